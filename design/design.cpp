@@ -1,0 +1,84 @@
+#include "design/design.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace design {
+
+Design filter[kTableSize];
+int16_t inuse = 0;
+int16_t ndesigns = 0;
+int16_t frequency_valid = 0;
+
+namespace {
+
+// The curve buffers are obtained once and belong to their record for the whole run.
+long double curve_storage[kTableSize][3][kCurvePoints];
+
+MessageSink& sink()
+{
+    static MessageSink current = [](std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    };
+    return current;
+}
+
+void set_unit(numeric::Polynomial& p)
+{
+    p = numeric::Polynomial{};
+    p.cte = 1;
+    p.a[0] = 1;
+}
+
+}  // namespace
+
+void PrepareDesignTable()
+{
+    for (int i = 0; i < kTableSize; ++i) {
+        Design& d = filter[i];
+        d = Design{};
+        std::snprintf(d.title, sizeof d.title, "filter%d", i + 1);
+        d.type = 1;
+        d.polynomial = 1;
+        d.order = 5;
+        d.anadig = 1;
+        d.sampling = 10;
+        for (numeric::Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &d.Ez, &d.Pz, &d.Fz})
+            set_unit(*p);
+        d.normalization = 1;
+        d.gain = curve_storage[i][0];
+        d.phase = curve_storage[i][1];
+        d.delay = curve_storage[i][2];
+        d.Amax = 1;
+        d.Amin = 40;
+    }
+    inuse = 0;
+    ndesigns = kTableSize - 1;
+    frequency_valid = 0;
+}
+
+void InvalidateDesign()
+{
+    filter[inuse].designed = 0;
+    filter[inuse].biquadsdesigned = 0;
+    frequency_valid = 0;
+    XPRINTF("Design cleared\n");
+}
+
+void XPRINTF(const char* format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0)
+        return;
+    std::size_t size = static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1;
+    if (sink())
+        sink()(std::string_view(buffer, size));
+}
+
+void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }
+
+}  // namespace design

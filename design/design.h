@@ -1,0 +1,74 @@
+#pragma once
+// The design table: five Design records, the current one filter[inuse], and the
+// message output through which every computation reports to the user.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "numeric/polynomial.h"
+
+namespace design {
+
+constexpr int kTableSize = 5;
+constexpr int kCurvePoints = 400;
+constexpr int kMaxSections = 20;
+
+struct Section {
+    int16_t pole[2] = {};   // indexes from 1 into the design's poles; 0 = empty slot
+    int16_t zero[2] = {};   // indexes from 1 into the design's tzeros; 0 = empty slot
+    long double a2 = 0, a1 = 0, a0 = 0;
+    long double b2 = 0, b1 = 0, b0 = 0;   // gain included
+    long double gain = 0;
+    long double peak = 0;
+    int16_t ylast = 0;
+};
+
+struct Design {
+    char title[60] = {};
+    int16_t type = 0;         // 1 low-pass, 2 high-pass, 3 band-pass, 4 band-reject
+    int16_t polynomial = 0;   // 0 none, 1 Butterworth, 2 Chebyshev
+    int16_t inverse = 0;      // 0 none, 1 inverse Chebyshev
+    int16_t rational = 0;     // 0 none, 1 elliptic, 2 irregular
+    int16_t order = 0;
+    int16_t anadig = 0;       // 1 continuous, 2 bilinear, 3 LDI; above 1 is digital
+    long double sampling = 0;
+    numeric::Polynomial Es, Ps, Fs;
+    numeric::Polynomial Ez, Pz, Fz;
+    numeric::Polynomial Xw, Yw;
+    numeric::RootList poles, tzeros, azeros;
+    long double normalization = 0;
+    long double* gain = nullptr;
+    long double* phase = nullptr;
+    long double* delay = nullptr;
+    int16_t ygain = 0, yphase = 0, ydelay = 0;
+    int16_t n = 0, nx = 0, ny = 0;
+    long double Amax = 0, Amin = 0;
+    long double epsilon = 0, alpha = 0;
+    long double fx[41] = {}, fy[41] = {};
+    long double wx[41] = {}, wy[41] = {};
+    int16_t nzeros = 0, npoles = 0, nbiquads = 0;
+    Section biquad[kMaxSections + 1];   // numbered from 1
+    int16_t designed = 0;
+    int16_t biquadsdesigned = 0;
+};
+
+extern Design filter[kTableSize];
+extern int16_t inuse;
+extern int16_t ndesigns;
+extern int16_t frequency_valid;
+
+// Gives every record its curve buffers and the defaults of a fresh run; ndesigns
+// becomes the index of the last record prepared.
+void PrepareDesignTable();
+
+void InvalidateDesign();
+
+// Formats into a 256-character buffer (longer text is cut, never overflows) and hands
+// the text to the message sink.
+void XPRINTF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+using MessageSink = std::function<void(std::string_view text)>;
+// The sink that receives every message; an empty sink discards them.
+void set_message_sink(MessageSink sink);
+
+}  // namespace design

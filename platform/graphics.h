@@ -1,0 +1,82 @@
+#pragma once
+// The graphics device: a 640 x 480 screen of 16 palette colours with the drawing
+// operations the toolkit is written against. Coordinates are pixels relative to the
+// current viewport, which clips when its clip flag is set.
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+enum { COPY_PUT = 0, XOR_PUT = 1 };
+enum { SOLID_LINE = 0, DOTTED_LINE = 1 };
+enum { EMPTY_FILL = 0, SOLID_FILL = 1, LTSLASH_FILL = 3, XHATCH_FILL = 8, USER_FILL = 12 };
+enum { DEFAULT_FONT = 0, SMALL_FONT = 2 };
+enum { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2 };
+enum { TOP_TEXT = 2 };
+enum { grOk = 0, grNotDetected = -2 };
+
+struct viewporttype {
+    int left, top, right, bottom;
+    int clip;
+};
+
+// Device open and close. driver and mode 0 ask for detection; path is the driver
+// directory, which this device does not need.
+void initgraph(int* driver, int* mode, const char* path);
+int graphresult();
+const char* grapherrormsg(int code);
+void closegraph();
+void restorecrtmode();
+
+int getmaxx();
+int getmaxy();
+int getmaxcolor();
+
+void setviewport(int left, int top, int right, int bottom, int clip);
+void getviewsettings(viewporttype* view);
+void clearviewport();
+void cleardevice();
+
+void setcolor(int color);
+int getcolor();
+void setbkcolor(int color);
+void setwritemode(int mode);
+void setlinestyle(int style, unsigned pattern, int thickness);
+void setfillstyle(int pattern, int color);
+void setfillpattern(const char* pattern, int color);
+
+void settextstyle(int font, int direction, int size);
+void settextjustify(int horizontal, int vertical);
+int textwidth(const char* text);
+int textheight(const char* text);
+void outtext(const char* text);
+void outtextxy(int x, int y, const char* text);
+
+void moveto(int x, int y);
+void moverel(int dx, int dy);
+int getx();
+int gety();
+void lineto(int x, int y);
+void linerel(int dx, int dy);
+void line(int x1, int y1, int x2, int y2);
+void rectangle(int left, int top, int right, int bottom);
+void circle(int x, int y, int radius);
+void bar(int left, int top, int right, int bottom);
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
+void fillpoly(int npoints, const int* points);
+void floodfill(int x, int y, int border);
+
+unsigned getpixel(int x, int y);
+void putpixel(int x, int y, int color);
+
+// Bytes needed for a block; getimage and putimage round-trip exactly.
+unsigned imagesize(int left, int top, int right, int bottom);
+void getimage(int left, int top, int right, int bottom, void* buffer);
+void putimage(int left, int top, const void* buffer, int op);
+
+void setrgbpalette(int entry, int red, int green, int blue);   // 6 bits each
+void setpalette(int entry, int color);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Collects every message written while it lives, and restores the discarding sink after.
+#include <string>
+
+#include "design/design.h"
+
+namespace testing_support {
+
+class MessageCapture {
+public:
+    MessageCapture()
+    {
+        design::set_message_sink([this](std::string_view text) { text_.append(text); });
+    }
+    ~MessageCapture() { design::set_message_sink(nullptr); }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    const std::string& text() const { return text_; }
+    void clear() { text_.clear(); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace testing_support
