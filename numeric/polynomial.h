@@ -5,23 +5,36 @@
 
 namespace numeric {
 
+// A stored polynomial (in a design record) has degree at most 40.
 constexpr int kMaxDegree = 40;
+// The working registers and the working root list have room for the products the
+// optimisation forms, of degree 2n - 1 for a prototype of order n up to 40.
+constexpr int kRegisterDegree = 2 * kMaxDegree - 1;
 
-struct Polynomial {
+template <int MaxDegree>
+struct PolynomialOf {
+    static constexpr int capacity = MaxDegree;
     int16_t degree = 0;
     long double cte = 0;
-    long double a[kMaxDegree + 1] = {};
+    long double a[MaxDegree + 1] = {};
 };
 
 // Roots numbered from 1; entry 0 holds nothing. The count is the degree of the
 // polynomial the roots belong to.
-struct RootList {
-    long double re[kMaxDegree + 1] = {};
-    long double im[kMaxDegree + 1] = {};
+template <int MaxDegree>
+struct RootListOf {
+    static constexpr int capacity = MaxDegree;
+    long double re[MaxDegree + 1] = {};
+    long double im[MaxDegree + 1] = {};
 };
 
-extern Polynomial x, y, z, t;
-extern RootList zt;
+using Polynomial = PolynomialOf<kMaxDegree>;
+using RootList = RootListOf<kMaxDegree>;
+using Register = PolynomialOf<kRegisterDegree>;
+using WorkRootList = RootListOf<kRegisterDegree>;
+
+extern Register x, y, z, t;
+extern WorkRootList zt;
 
 void Somar();
 void Negar();
