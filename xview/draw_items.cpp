@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/graphics.h"
+#include "xview/event.h"
 #include "xview/xview.h"
 
 namespace xview {
@@ -192,10 +193,7 @@ void draw_terminal(xv_object* tty)
     tty->text_width = static_cast<int16_t>(tty->width - 13);
     square(tty->x + tty->text_width + 3, tty->y, 10, tty->height, 1, 1);
     draw_scroll_arrows(tty);
-    tty->pen_y = tty->height;
-    tty->draw_index = tty->top_index;
-    redraw_mode = 1;
-    ttysw_output(tty, "");
+    tty_redraw(tty, tty->top_index);
     window_view(tty->owner);
 }
 
