@@ -298,10 +298,7 @@ TEST_P(Conflicts, OverlapWithBoundsIncluded)
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, Conflicts, ::testing::ValuesIn(kConflicts));
 
-class Refusals : public Stack {
-protected:
-    void leave_bytes(long bytes) { platform::set_memory_budget(charged() + bytes); }
-};
+class Refusals : public Stack {};
 
 TEST_F(Refusals, OpeningWithoutRoomForItsSaveAreaChangesNothing)
 {
@@ -355,7 +352,7 @@ TEST_F(Refusals, RaisingWithoutRoomChangesNeitherStackNorScreen)
     EXPECT_EQ(order(), (std::vector<xv_object*>{c, b, a}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(a->save_area, nullptr);
-    EXPECT_EQ(charged(), platform::kDefaultMemoryBudget - platform::maxavail());
+    EXPECT_EQ(platform::maxavail(), need - 1);   // nothing was taken and kept
 
     xv_end = 0;
     close_window(a);   // closing raises first, so it is refused too
