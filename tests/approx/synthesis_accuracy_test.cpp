@@ -7,6 +7,7 @@
 
 #include "approx/synthesis.h"
 #include "numeric/precision.h"
+#include "numeric/random.h"
 #include "tests/approx/prototype_fixtures.h"
 #include "tests/approx/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -27,6 +28,8 @@ struct Outcome {
 Outcome synthesise(const Reference& r)
 {
     testing_support::MessageCapture messages;
+    // As at start-up, so that each design restarts its root finders the same way.
+    numeric::seed_random(1);
     design::Design d;
     prototype_setup::prepare(d, prototype_setup::family_named(r.family), r.order, r.amax, r.amin);
     Outcome outcome;

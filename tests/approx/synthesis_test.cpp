@@ -12,6 +12,7 @@
 
 #include "approx/optimize.h"
 #include "numeric/precision.h"
+#include "numeric/random.h"
 #include "numeric/status.h"
 #include "tests/approx/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -36,6 +37,8 @@ class SynthesisTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // As at start-up: the root finders' restarts are then the same on every run.
+        numeric::seed_random(1);
         chosen_precision = numeric::Precision{};
         numeric::set_precision_source(read_chosen_precision);
     }
@@ -130,14 +133,14 @@ TEST_F(SynthesisTest, FourthOrderEllipticScalesEByBothConstants)
 
 TEST_F(SynthesisTest, PassesAreLimitedToOneMoreThanTheIterationLimit)
 {
-    // The root finders read the same limit for their attempts and give up below about
-    // 6; an order-5 elliptic design needs more passes than 7.
-    chosen_precision.timax = 6;
-    prepare(Family::elliptic, 5, 1, 40);
+    // The root finders read the same limit for their attempts and may give up below
+    // about 8; a 2 dB / 25 dB elliptic design of order 6 needs over 40 passes.
+    chosen_precision.timax = 10;
+    prepare(Family::elliptic, 6, 2, 25);
     EXPECT_TRUE(approx::NormalizedLPApproximation(d)) << messages.text();
-    EXPECT_EQ(approx::optiter, 7);
+    EXPECT_EQ(approx::optiter, 11);
     EXPECT_TRUE(has_line("* Precision not attained"));
-    EXPECT_TRUE(has_line("LP filter optimized in 7 iterations"));
+    EXPECT_TRUE(has_line("LP filter optimized in 11 iterations"));
 }
 
 TEST_F(SynthesisTest, SingularSystemStopsBeforeAnyListing)
