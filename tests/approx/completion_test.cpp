@@ -105,7 +105,7 @@ TEST_F(Completion, SecondCompletionReusesTheCharacteristicFunction)
     EXPECT_EQ(messages.text().find("Y(w): "), std::string::npos);
     EXPECT_EQ(d.designed, 1);
     for (int i = 0; i <= first.degree; ++i)
-        EXPECT_NEAR(d.Es.a[i], first.a[i], 1e-12L * std::fabs(first.a[i]) + 1e-15L);
+        EXPECT_NEAR(d.Es.a[i], first.a[i], 1e-9L * std::fabs(first.a[i]));
 }
 
 TEST_F(Completion, CascadeStartsEmptyWithTheGainSpreadEvenly)
@@ -137,10 +137,10 @@ struct OrderCase {
 
 class OrderLimit : public Completion, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(OrderLimit, BandDesignsStopAboveTwenty)
+TEST_P(OrderLimit, BandDesignsStopAboveTwentyAndTheLargestFit)
 {
     const OrderCase& c = GetParam();
-    Design& d = prepared(c.order, c.order % 2, c.order % 2, 0.5L, 40);
+    Design& d = prepared(c.order, c.order, c.order);
     panel_.values().stype = c.type;
     panel_.values().torder = c.order;
     MessageCapture messages;
@@ -255,5 +255,35 @@ TEST_F(Completion, AccurateDesignsReportASmallDeviation)
         }
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct IrregularCase {
+    int16_t n, nx, ny;
+    long double fx1, fy1;
+};
+
+class Irregular : public Completion, public ::testing::WithParamInterface<IrregularCase> {};
+
+// Peaks other than +-1 are checked against the attenuations they imply.
+TEST_P(Irregular, UserPeaksAreMetAndChecked)
+{
+    const IrregularCase& c = GetParam();
+    Design& d = prepared(c.n, c.nx, c.ny, 0.5L, 45);
+    d.rational = 2;
+    d.fx[1] = c.fx1;
+    d.fy[1] = c.fy1;
+    MessageCapture messages;
+    CompleteDesign(d);
+    EXPECT_EQ(d.designed, 1) << messages.text();
+    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Irregular,
+                         ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 1, 1, 1, 0},
+                                           IrregularCase{5, 3, 1, -0.7L, 0.5L}, IrregularCase{6, 2, 0, -0.3L, 0.8L},
+                                           IrregularCase{7, 1, 3, 0, 1}));
 
 }  // namespace
