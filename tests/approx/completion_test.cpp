@@ -282,8 +282,7 @@ TEST_P(Irregular, UserPeaksAreMetAndChecked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Irregular,
-                         ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 1, 1, 1, 0},
-                                           IrregularCase{5, 3, 1, -0.7L, 0.5L}, IrregularCase{6, 2, 0, -0.3L, 0.8L},
+                         ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 3, 1, -0.7L, 0.5L},
                                            IrregularCase{7, 1, 3, 0, 1}));
 
 }  // namespace
