@@ -89,7 +89,6 @@ const char* grapherrormsg(int code)
 {
     switch (code) {
     case grOk: return "No error";
-    case grNoInitGraph: return "Graphics device not opened";
     case grNotDetected: return "No graphics display found";
     case grError: return "Invalid graphics request";
     default: return "Unknown graphics error";
