@@ -70,7 +70,6 @@ public:
         SDL_ShowCursor(SDL_DISABLE);   // the program draws its own arrow
         SDL_StartTextInput();
         sync_modifiers();
-        sdl_audio::open();
         present();
         return true;
     }
