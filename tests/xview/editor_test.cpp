@@ -1,4 +1,5 @@
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct EditCase {
     std::vector<const char*> keys;   // Enter is added at the end
     std::string expect;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 const EditCase kEdits[] = {
     {"first key replaces", "12", 3, 0, {"3"}, "3"},

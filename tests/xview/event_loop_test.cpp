@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct CodeCase {
     std::function<void(EventScript&)> steps;
     std::vector<int16_t> codes;
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 const CodeCase kCodes[] = {
     {"move", [](EventScript& s) { s.move(410, 400); }, {256}},
@@ -194,6 +196,7 @@ struct CloseCase {
     int closable;
     bool closes;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 const CloseCase kClose[] = {
     {"both buttons", 3, false, 1, true},

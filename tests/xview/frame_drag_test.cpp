@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "event_script.h"
@@ -109,6 +110,7 @@ struct ResizeCase {
     int grab_x, grab_y, dx, dy;
     int x, y, w, h;
 };
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
 
 // The frame is at (100, 100), 200 by 150.
 const ResizeCase kResize[] = {
