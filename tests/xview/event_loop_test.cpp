@@ -90,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(All, EventCodes, ::testing::ValuesIn(kCodes),
                              return n;
                          });
 
+TEST_F(EventLoopTest, WithoutAMouseTheKeyboardStandsForIt)
+{
+    platform::set_mouse_driver_installed(false);
+    xv_init(0, 0);
+    xv_object* f = frame_with_button("Codes", 10, 10);
+    script->key("Right").key("a").key("Enter").key("b").key("Up");
+    interposer = record;
+    run(f);
+    platform::set_mouse_driver_installed(true);
+    std::vector<int16_t> codes;
+    for (const Seen& e : seen)
+        codes.push_back(e.code);
+    // An arrow moves the pointer, Enter clicks (released at the next read), other keys
+    // reach the program.
+    EXPECT_EQ(codes, (std::vector<int16_t>{256, 97, 1001, 1010, 98, 256}));
+    EXPECT_EQ(mickey::mousex, 319 + 8);
+    EXPECT_EQ(mickey::mousey, 239 - 8);
+}
+
 TEST_F(EventLoopTest, ShiftcodeIsTheButtonStateAfterTheEvent)
 {
     xv_object* f = frame_with_button("Codes", 10, 10);
