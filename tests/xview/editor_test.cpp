@@ -121,10 +121,12 @@ TEST_F(EditorTest, InsertModeIsKeptFromOneEditToTheNext)
 
 TEST_F(EditorTest, EndsWhenInputIsUsedUp)
 {
+    std::strcpy(ulttxt, "before");
     char text[kLabelSize] = "ab";
     script->key("End").type("c");
     Editar(text, 100, 100, 3, 16);
     EXPECT_STREQ(text, "abc");
+    EXPECT_STREQ(ulttxt, "before");   // never confirmed
     EXPECT_TRUE(script->used_up());
 }
 
