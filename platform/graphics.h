@@ -15,7 +15,9 @@ enum { EMPTY_FILL = 0, SOLID_FILL = 1, LTSLASH_FILL = 3, XHATCH_FILL = 8, USER_F
 enum { DEFAULT_FONT = 0, SMALL_FONT = 2 };
 enum { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2 };
 enum { TOP_TEXT = 2 };
-enum { grOk = 0, grNotDetected = -2 };
+enum { grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grError = -11 };
+enum { DETECT = 0, VGA = 9 };
+enum { VGAHI = 2 };
 
 struct viewporttype {
     int left, top, right, bottom;
@@ -33,6 +35,9 @@ void restorecrtmode();
 int getmaxx();
 int getmaxy();
 int getmaxcolor();
+// Tests of the toolkit's colour rules run the device as a 4- or 2-colour screen:
+// highest colour 3 or 1 (15 is the normal 16-colour screen). Drawing is unchanged.
+void set_max_color(int highest);
 
 void setviewport(int left, int top, int right, int bottom, int clip);
 void getviewsettings(viewporttype* view);
@@ -42,6 +47,7 @@ void cleardevice();
 void setcolor(int color);
 int getcolor();
 void setbkcolor(int color);
+int getbkcolor();
 void setwritemode(int mode);
 void setlinestyle(int style, unsigned pattern, int thickness);
 void setfillstyle(int pattern, int color);
@@ -76,7 +82,9 @@ unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* buffer);
 void putimage(int left, int top, const void* buffer, int op);
 
-void setrgbpalette(int entry, int red, int green, int blue);   // 6 bits each
-void setpalette(int entry, int color);
+// Sixteen palette entries, each showing one of 256 colour registers; at start entry
+// i shows register i, and registers 0..15 hold the classic 16 colours.
+void setrgbpalette(int entry, int red, int green, int blue);   // register; 6 bits each
+void setpalette(int entry, int color);                          // entry 0..15 shows register color
 
 }  // namespace platform

@@ -11,7 +11,9 @@
 namespace xview {
 
 // Settings the application may change before the objects that use them are created or
-// drawn. xv_init adapts the colours to 4- and 2-colour modes.
+// drawn. xv_init adapts the colours to 4- and 2-colour modes. Every setting and state
+// variable below is defined once in xview/settings.cpp, except redraw_mode, which
+// belongs to the terminal code.
 extern int16_t wallpaper;        // nonzero: never paint the desktop; every frame keeps a save area
 extern uint16_t normal_bsize;    // ring size of terminals created afterwards
 extern int16_t normal_length;    // default display_length of text fields
@@ -54,7 +56,8 @@ constexpr int16_t LOC_DRAG = 257;
 constexpr int16_t BUTTON_EVENT_BASE = 1000;
 constexpr int16_t KEY_EXTENDED_BASE = 2000;
 
-// Creation and relabelling.
+// Creation and relabelling. Records come from new and terminal rings from new[]; an
+// application that releases a temporary window deletes them itself.
 void xv_init(int driver, int mode);
 xv_object* xv_create(int type);
 void item_create(const char* string);

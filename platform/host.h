@@ -1,0 +1,33 @@
+#pragma once
+// The host the program runs on: where input comes from and where the picture and the
+// beep go. Platform code knows only this interface; main chooses the backend at start.
+#include <memory>
+
+namespace platform {
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Delivers pending host input into the input model and shows the screen when it has
+    // changed. may_wait: the caller is the once-per-poll point of a waiting loop, so a
+    // poll that finds nothing new may wait a few milliseconds for the next host event.
+    // The result is false when no more input can ever arrive.
+    virtual bool poll(bool may_wait) = 0;
+    // Shows the screen when it has changed, without taking input.
+    virtual void show() = 0;
+    virtual void beep(int frequency_hz, int duration_ms) = 0;
+};
+
+// Installs a host; the previous one is returned so a wrapping host can keep it.
+std::unique_ptr<Host> set_host(std::unique_ptr<Host> host);
+Host& host();
+
+// The default: no window, no input but what is fed, silent.
+void use_headless_host();
+
+// A window close or an interrupt asked the program to quit. The request is taken (and
+// cleared) by the one who will ask the user, the way the menu's quit does.
+void request_quit();
+bool take_quit_request();
+
+}  // namespace platform

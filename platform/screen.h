@@ -1,0 +1,22 @@
+#pragma once
+// What the backends show: the framebuffer of palette entries and the colour each entry
+// shows now.
+#include <cstdint>
+
+namespace platform {
+
+// Row-major kScreenWidth x kScreenHeight palette entries 0..15.
+const std::uint8_t* screen_pixels();
+
+// 0xRRGGBB of the colour palette entry `entry` shows (6-bit registers widened to 8 bits).
+std::uint32_t entry_rgb(int entry);
+
+// Changes with every change of pixels or palette, so a backend can skip presenting
+// a picture it has already shown.
+std::uint64_t screen_generation();
+
+// Writes the screen as an 8-bit RGB PNG. Failure is one "* " message on stderr naming
+// the file and the reason; the result says whether the file was written.
+bool write_screen_png(const char* path);
+
+}  // namespace platform
