@@ -1,6 +1,7 @@
 #pragma once
 // Polynomials, root lists and the reverse-Polish register stack the approximation code
 // is written on (x on top, then y, z, t).
+#include <cfloat>
 #include <cstdint>
 
 namespace numeric {
@@ -10,6 +11,13 @@ constexpr int kMaxDegree = 40;
 // The working registers and the working root list have room for the products the
 // optimisation forms, of degree 2n - 1 for a prototype of order n up to 40.
 constexpr int kRegisterDegree = 2 * kMaxDegree - 1;
+
+// A relative threshold at working precision for Limpar and Normalizar. A coefficient
+// formed as a sum of up to 80 products carries a rounding error of a few tens of
+// LDBL_EPSILON of the largest term; anything above 100 LDBL_EPSILON (about 1.1e-17) is
+// kept. Genuine coefficients of our polynomials are far larger: the derivative of the
+// 40th Chebyshev polynomial has a1 / max|ai| near 2.7e-13, which 1e-12 would destroy.
+constexpr long double kRoundingNoise = 100 * LDBL_EPSILON;
 
 template <int MaxDegree>
 struct PolynomialOf {
@@ -36,6 +44,9 @@ using WorkRootList = RootListOf<kRegisterDegree>;
 extern Register x, y, z, t;
 extern WorkRootList zt;
 
+// An operation whose result would not fit a register (degree above 79) writes one
+// "* " line, sets error to 1 and leaves x as it was; the stack still drops where the
+// operation drops, so the caller's stack discipline holds.
 void Somar();
 void Negar();
 void Subtrair();
@@ -44,11 +55,26 @@ void Enter();
 void MultC(long double k);
 void MultS();
 void Derivar();
-void Produto(const Polynomial& p);
+// x <- p(s)p(-s) in u = s^2; p may be a stored polynomial or a register.
+template <class P>
+void Produto(const P& p);
 void BuildPolynomial(int16_t n, long double k);
 
-void Inverter(Polynomial& p);
-void Limpar(Polynomial& p);
-void Normalizar(Polynomial& p);
+// Degree, constant and coefficients 0..degree; a stored polynomial always fits.
+void load_register(Register& r, const Polynomial& p);
+// A register of degree above 40 does not fit a record: p is left unchanged, one
+// "* " line is written, error is set to 1 and the result is false.
+bool store_register(Polynomial& p, const Register& r);
+// Entries 1..count. Storing more than 40 roots is refused like store_register.
+void load_roots(WorkRootList& to, const RootList& from, int16_t count);
+bool store_roots(RootList& to, const WorkRootList& from, int16_t count);
+
+// On a stored polynomial or a register alike.
+template <class P>
+void Inverter(P& p);
+template <class P>
+void Limpar(P& p, long double relative = 1e-12L);
+template <class P>
+void Normalizar(P& p, long double relative = 1e-12L);
 
 }  // namespace numeric

@@ -1,0 +1,56 @@
+#pragma once
+// The two root finders of real polynomials (Bairstow's RootsLib, silent; Birge-Vieta's
+// RootsBiv, with progress messages) and the ordering of root lists. Both read the
+// register x and write the roots to zt[1..x.degree].
+#include <cstdint>
+
+#include "numeric/polynomial.h"
+
+namespace numeric {
+
+// State of the root finders, valid during one call.
+extern long double tolr1;   // current convergence tolerance
+extern long double ul, vl;  // Bairstow's factor s^2 + ul s + vl
+extern long double dl;      // discriminant in Resolve; determinant in RootsLib
+extern long double tl;      // size of the last Bairstow correction
+extern int16_t nl;          // degree still to be factored in RootsLib
+
+// Restarts allowed for one root (or one quadratic factor) before the finder gives up:
+// far more than any convergent case needs, few enough to return at once on a
+// polynomial that cannot converge.
+constexpr int kMaxRestarts = 200;
+
+// True when every root was found. Otherwise one "* " line has been written, error is
+// set to 1 and zt holds only the roots found so far. Coefficients that are not finite
+// fail at once.
+bool RootsLib();
+// multiple = 0 or 1 selects the stricter or the looser multiple-root test.
+bool RootsBiv(int16_t multiple);
+void Resolve();
+
+// Mode 1 by ascending real part, mode 2 by descending imaginary part, any other mode
+// changes nothing. A stable bubble sort: equal keys keep their order.
+template <class L>
+void SortRoots(L& list, int16_t count, int16_t mode)
+{
+    if (mode != 1 && mode != 2) {
+        return;
+    }
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int k = 1; k < count; ++k) {
+            const bool out_of_order = mode == 1 ? list.re[k] > list.re[k + 1] : list.im[k] < list.im[k + 1];
+            if (out_of_order) {
+                const long double re = list.re[k], im = list.im[k];
+                list.re[k] = list.re[k + 1];
+                list.im[k] = list.im[k + 1];
+                list.re[k + 1] = re;
+                list.im[k + 1] = im;
+                swapped = true;
+            }
+        }
+    }
+}
+
+}  // namespace numeric
