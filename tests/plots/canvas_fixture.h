@@ -56,6 +56,7 @@ protected:
     // Placed at the top of the screen so that every row of it can be read back.
     void use_roots_canvas() { platform::setviewport(6, 23, 4 + kRootsWidth, 21 + kRootsHeight, 1); }
 
+public:
     static plots::FrequencyParameters settings() { return plots::frequency_parameters(); }
     static void set(const plots::FrequencyParameters& s) { plots::store_frequency_parameters(s); }
 
@@ -100,6 +101,7 @@ protected:
         xview::ie_shiftcode = static_cast<int16_t>(buttons);
     }
 
+protected:
     xview::xv_object frequency_canvas{};
     xview::xv_object roots_canvas{};
 };
