@@ -1,4 +1,4 @@
-#include "approx/specification.h"
+#include "approx/input_checks.h"
 
 #include <cmath>
 #include <numbers>
