@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct CompletedCase {
     int16_t anadig;
     int16_t function;
 };
+
+std::ostream& operator<<(std::ostream& out, const CompletedCase& c) { return out << c.name << " function " << c.function; }
 
 const CompletedCase kCompleted[] = {
     {"butterworth", false, 1, 1},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "plots/colors.h"
 #include "plots/scales.h"
@@ -79,6 +80,8 @@ struct MaskCase {
     double f, gain;
     bool forbidden;
 };
+
+std::ostream& operator<<(std::ostream& out, const MaskCase& c) { return out << c.what; }
 
 const MaskCase kMask[] = {
     {"low-pass: passband below -Amax", 1, 0.5, -20, true},
@@ -327,6 +330,8 @@ struct KeyCase {
     int16_t slog, splot;
     bool recomputed;
 };
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << "key " << c.key; }
 
 const KeyCase kKeys[] = {
     {2072, 0.2, 5, -57.5, 32.5, 2, 3, false},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "plots/frequency_window.h"
 #include "plots/pixels.h"
@@ -53,6 +54,8 @@ struct LimitsCase {
     double twmin, twmax, tgmin, tgmax, tdmin, tdmax;
     int16_t slog;
 };
+
+std::ostream& operator<<(std::ostream& out, const LimitsCase& c) { return out << c.what; }
 
 const LimitsCase kLimits[] = {
     {"infinite maximum frequency, logarithmic", 0.2, kInf, -80, 10, -10, 50, 2},
@@ -111,6 +114,8 @@ struct PressCase {
     int16_t slog;
     double twmin, twmax, tgmin, tgmax;   // where the presses start
 };
+
+std::ostream& operator<<(std::ostream& out, const PressCase& c) { return out << "key " << c.key << " x" << c.times; }
 
 // ',' and '.' reach zero and infinity; 'R' squares the ratio every time; '-' and the
 // arrows run the gain limits out of range.
@@ -192,6 +197,8 @@ struct RootsPressCase {
     int times;
     long double tdelta;   // where the presses start
 };
+
+std::ostream& operator<<(std::ostream& out, const RootsPressCase& c) { return out << "key " << c.key << " x" << c.times; }
 
 // About sixty '+' make the grid step smaller than the resolution of the view's corner;
 // '-' runs the view out of range.

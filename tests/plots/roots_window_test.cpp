@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "plots/colors.h"
@@ -118,6 +119,8 @@ struct ReadoutCase {
     const char* q_line;
 };
 
+std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) { return out << c.what; }
+
 const ReadoutCase kReadout[] = {
     {"real pole", column_of(-1), row_of(0), 1, 1, -1, 0, "Q:        0.5"},
     {"complex pole", column_of(-0.5L), row_of(1), 1, 2, -0.5L, 1, "Q:    1.11803"},
@@ -225,6 +228,8 @@ struct ViewKeyCase {
     int key;
     long double txmin, tymin, tdelta;
 };
+
+std::ostream& operator<<(std::ostream& out, const ViewKeyCase& c) { return out << "key " << c.key; }
 
 const ViewKeyCase kViewKeys[] = {
     {'+', -1, -1, 2},
