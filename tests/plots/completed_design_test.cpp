@@ -1,5 +1,5 @@
 // Designs completed by the real pipeline, then evaluated: the whole road from the
-// specification to the plotted numbers, against scipy's designs of the same filters.
+// attenuations asked for to the plotted numbers, against scipy's designs of the same filters.
 #include <gtest/gtest.h>
 
 #include <cmath>
