@@ -47,8 +47,14 @@ bool roots_not_found(const char* reason)
     return false;
 }
 
+bool roots_not_converged()
+{
+    design::XPRINTF("* Roots not found: no convergence after %d restarts\n", kMaxRestarts);
+    error = 1;
+    return false;
+}
+
 constexpr const char* kNotFinite = "coefficients not finite";
-constexpr const char* kNoConvergence = "no convergence after 200 restarts";
 constexpr const char* kRootsNotFinite = "a root is not finite";
 
 // The tolerance grows tenfold at a restart only while below the maximum; the stored
@@ -176,7 +182,7 @@ bool RootsLib()
             break;
         }
         if (!converge_factor()) {
-            return roots_not_found(kNoConvergence);
+            return roots_not_converged();
         }
         Resolve();
         tolr1 = precision().ttolr;
@@ -396,7 +402,7 @@ bool RootsBiv(int16_t multiple)
     const bool converged = iterate_biv(td, tp);
     design::XPRINTF("]\n");
     if (!converged) {
-        return roots_not_found(kNoConvergence);
+        return roots_not_converged();
     }
     return finite_roots(degree) || roots_not_found(kRootsNotFinite);
 }

@@ -183,6 +183,10 @@ TEST_F(Bitmaps, TheDirectoryComesFromTheEnvironment)
     EXPECT_FALSE(drawbitmap(0, 0, w3, h3, cache(), "biquad.bmp"));
     EXPECT_EQ(w3, 5);   // a missing file draws nothing and changes no size
     EXPECT_EQ(h3, 6);
+
+    // A path beyond 255 characters is not cut into the name of some other file.
+    ::setenv("BMP", (dir_.string() + "/" + std::string(300, 'd')).c_str(), 1);
+    EXPECT_FALSE(drawbitmap(0, 0, w3, h3, cache(), "biquad.bmp"));
 }
 
 TEST_F(Bitmaps, TheSecondDrawingComesFromTheCachedFigure)
