@@ -11,6 +11,7 @@ struct figure {
     int16_t height;         // and height + 1 rows
     uint16_t strip_bytes;   // image bytes of strips 0..n-1 (nlines rows)
     uint16_t last_bytes;    // image bytes of strip n
+    int16_t strip_rows;     // nlines when the figure was made, should the setting change later
     void** strips;          // n + 1 device images, held in the same block as the record
 };
 
@@ -27,7 +28,8 @@ int32_t figuresize(int x1, int y1, int x2, int y2);
 int32_t maxavail();
 
 // Draws a 4-bit bitmap file at (x, y) and returns its size less one in w and h. The
-// drawn picture is kept in cache, so the file is read only once.
-void drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char* name);
+// drawn picture is kept in cache, so the file is read only once. False when there was
+// no picture to draw (the file could not be opened), w and h then unchanged.
+bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char* name);
 
 }  // namespace xview

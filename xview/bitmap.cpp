@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "xview/xview.h"
+
+namespace xview {
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 118;   // file header, information header, colour table
+constexpr std::size_t kPathSize = 256;
+
+unsigned read_u16(const unsigned char* p)
+{
+    return static_cast<unsigned>(p[0]) | static_cast<unsigned>(p[1]) << 8;
+}
+
+int16_t as_size(unsigned pixels_less_one)
+{
+    return static_cast<int16_t>(std::min<unsigned>(pixels_less_one, std::numeric_limits<int16_t>::max()));
+}
+
+// False when the name does not fit the 255 characters a path may have.
+bool bitmap_path(char (&path)[kPathSize], const char* name)
+{
+    const char* directory = std::getenv("BMP");
+    const int n = directory != nullptr ? std::snprintf(path, kPathSize, "%s/%s", directory, name)
+                                       : std::snprintf(path, kPathSize, "%s", name);
+    return n >= 0 && static_cast<std::size_t>(n) < kPathSize;
+}
+
+void load_palette(const unsigned char* header)
+{
+    for (int i = 0; i < 16; ++i) {
+        const unsigned char* colour = header + 54 + 4 * i;   // blue, green, red, reserved
+        platform::setrgbpalette(base_pal + i, colour[2] / 4, colour[1] / 4, colour[0] / 4);
+        platform::setpalette(base_pal + i, base_pal + i);
+    }
+}
+
+// Rows are stored bottom first; a row cut short by the end of the file is drawn as far as
+// it goes and ends the picture. True when every row was there.
+bool draw_rows(std::FILE* file, int x, int y, unsigned w, unsigned h)
+{
+    const std::size_t row_bytes = ((w + 1 + 7) / 8 * 8) / 2;
+    std::vector<unsigned char> row(row_bytes);
+    platform::viewporttype view{};
+    platform::getviewsettings(&view);
+    const long lowest = (view.clip ? view.bottom : platform::getmaxy()) - static_cast<long>(view.top);
+    const long rightmost = (view.clip ? view.right : platform::getmaxx()) - static_cast<long>(view.left);
+    const std::size_t visible = static_cast<std::size_t>(std::max(0L, rightmost - x + 1));
+    for (long r = static_cast<long>(y) + h; r >= y; --r) {
+        const std::size_t got = std::fread(row.data(), 1, row_bytes, file);
+        // What lies below or right of the viewport is read past, not drawn, so a file that
+        // claims a huge size costs no more drawing than the screen can show.
+        if (r <= lowest) {
+            const std::size_t columns = std::min({std::size_t{w} + 1u, 2 * got, visible});
+            for (std::size_t i = 0; i < columns; ++i) {
+                const unsigned byte = row[i / 2];
+                const unsigned value = (i % 2 == 0) ? byte >> 4 : byte & 15u;
+                platform::putpixel(x + static_cast<int>(i), static_cast<int>(r),
+                                   base_pal + static_cast<int>(value));
+            }
+        }
+        if (got < row_bytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void keep_picture(int x, int y, int w, int h, figure*& cache)
+{
+    cache = getfiguremem(w, h);
+    if (cache != nullptr) {
+        getfigure(x, y, x + w, y + h, cache);
+    }
+}
+
+}  // namespace
+
+bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char* name)
+{
+    if (cache != nullptr) {
+        putfigure(x, y, cache, platform::COPY_PUT);
+        w = cache->width;
+        h = cache->height;
+        return true;
+    }
+    char path[kPathSize];
+    if (!bitmap_path(path, name)) {
+        return false;
+    }
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    unsigned char header[kHeaderBytes] = {};
+    if (std::fread(header, 1, kHeaderBytes, file) < kHeaderBytes) {
+        std::fclose(file);
+        return false;
+    }
+    const unsigned width = read_u16(header + 18);
+    const unsigned height = read_u16(header + 22);
+    if (width == 0 || height == 0) {
+        std::fclose(file);
+        return false;
+    }
+    w = as_size(width - 1);
+    h = as_size(height - 1);
+    if (use_palette) {
+        load_palette(header);
+    }
+    const bool whole = draw_rows(file, x, y, width - 1, height - 1);
+    std::fclose(file);
+    if (base_pal > 0 && base_pal < 240) {
+        base_pal = static_cast<int16_t>(base_pal + 16);
+    }
+    // A picture cut short is not kept: the next drawing reads the file again.
+    if (whole) {
+        keep_picture(x, y, w, h, cache);
+    }
+    return true;
+}
+
+}  // namespace xview

@@ -1,0 +1,142 @@
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "xview/event.h"
+
+namespace xview {
+
+namespace {
+
+using namespace platform;
+
+// A text holds at most 59 characters: positions 1..59, the terminator at most at index 59.
+constexpr int kLastPosition = kLabelSize - 1;
+
+int length_of(const char* text)
+{
+    return static_cast<int>(std::strlen(text));
+}
+
+void draw(const char* text, int x, int y, int first, int pos, int len)
+{
+    const int length = length_of(text);
+    int pen = x;
+    for (int i = first; i - first < len && (i <= length || i == pos); ++i, pen += 8) {
+        bar(pen, y, pen + 7, y + 7);
+        char cell[2] = {text[i - 1], '\0'};
+        if (i == pos) {
+            setcolor(insert ? c_insert : c_overwrite);
+            if (cell[0] == '\0' || cell[0] == ' ')
+                cell[0] = '_';
+        } else {
+            setcolor(c_edit);
+        }
+        outtextxy(pen, y, cell);
+    }
+    if (pen <= x + 8 * len - 1)
+        bar(pen, y, x + 8 * len - 1, y + 7);
+}
+
+void remove_at(char* text, int pos)
+{
+    const int length = length_of(text);
+    if (pos <= length)
+        std::memmove(text + pos - 1, text + pos, length - pos + 1);
+}
+
+void type_character(char* text, int& pos, char c, bool first_key)
+{
+    if (first_key) {
+        text[0] = c;
+        text[1] = '\0';
+        pos = 2;
+        return;
+    }
+    const int length = length_of(text);
+    if (insert && length < kLastPosition)
+        std::memmove(text + pos, text + pos - 1, length - pos + 2);
+    else if (!insert && pos == length + 1)
+        text[pos] = '\0';
+    text[pos - 1] = c;
+    if (pos < kLastPosition)
+        ++pos;
+}
+
+void extended_key(char* text, int& pos, int scan)
+{
+    const int length = length_of(text);
+    switch (scan) {
+    case 71: pos = 1; break;                                            // Home
+    case 75: if (pos > 1) --pos; break;                                 // Left
+    case 77: if (pos <= length && pos < kLastPosition) ++pos; break;    // Right
+    case 79: pos = length + 1 < kLastPosition ? length + 1 : kLastPosition; break;  // End
+    case 82: insert = !insert; break;                                   // Ins
+    case 83: remove_at(text, pos); break;                               // Del
+    default: break;
+    }
+}
+
+// Waits at the host for a key; false when no key can ever come.
+bool next_key(int& key)
+{
+    while (!kbhit()) {
+        if (!wait_for_input())
+            return false;
+    }
+    key = getch() & 0xFF;
+    return true;
+}
+
+}  // namespace
+
+void Editar(char* text, int x, int y, int pos, int len)
+{
+    // The text may come from anywhere; past index 59 nothing is ever read or written, and
+    // the cursor starts where typing can reach, so no key can write beyond the 60 bytes.
+    text[kLastPosition] = '\0';
+    const int start_limit = length_of(text) + 1 < kLastPosition ? length_of(text) + 1 : kLastPosition;
+    if (pos > start_limit)
+        pos = start_limit;
+    if (pos < 1)
+        pos = 1;
+    if (len < 1)
+        len = 1;
+    int first = 1;
+    bool first_key = true;
+    set_fill(c_normal);
+    for (;;) {
+        draw(text, x, y, first, pos, len);
+        int key;
+        if (!next_key(key) || key == 13)
+            break;
+        if (key == 0) {
+            int scan;
+            if (!next_key(scan))
+                break;
+            extended_key(text, pos, scan);
+        } else if (key == 8) {
+            if (pos > 1) {
+                --pos;
+                remove_at(text, pos);
+            }
+        } else if (key == 18) {
+            std::memcpy(text, ulttxt, kLabelSize);
+            text[kLastPosition] = '\0';
+            // The replacement may be shorter than the cursor is far: a cursor past its end
+            // would type beyond the terminator.
+            if (pos > length_of(text) + 1)
+                pos = length_of(text) + 1;
+        } else if (key >= 28 && key <= 127) {
+            type_character(text, pos, static_cast<char>(key), first_key);
+        }
+        if (pos < first)
+            first = pos;
+        if (pos >= first + len)
+            first = pos - len + 1;
+        first_key = false;
+    }
+    std::memcpy(ulttxt, text, kLabelSize);
+}
+
+}  // namespace xview

@@ -1,0 +1,35 @@
+#pragma once
+// The event loop's own calls beyond the toolkit header: the pieces of dispatch, the
+// terminal's scroll bar, the quit request of the host window and the message terminal.
+#include "xview/xview.h"
+
+namespace xview {
+
+// Called when the host window asks the program to quit. The default ends every running
+// loop; the application installs the procedure that asks the user first.
+extern void (*quit_proc)();
+void end_loops();
+
+// The one waiting point of every loop that reads the pointer or the keyboard: lets the
+// host deliver input, waiting a little when there is none. False when no more input can
+// ever arrive, so that no loop is left waiting.
+bool wait_for_input();
+
+// One event, already in ie_code, given to the frame and item under the pointer.
+void dispatch();
+
+// Built-in actions of a left press.
+void press_button(xv_object* button);
+void edit_text_field(xv_object* field);
+void click_choice(xv_object* choice);
+void move_or_resize(xv_object* frame);
+
+// A left press on the terminal's scroll bar, ie_locx and ie_locy relative to it.
+void tty_scroll(xv_object* tty);
+// Shows the page that begins at top (redraw mode).
+void tty_redraw(xv_object* tty, uint16_t top);
+
+// Makes tty the receiver of every XPRINTF message; nullptr disconnects it.
+void connect_message_terminal(xv_object* tty);
+
+}  // namespace xview

@@ -1,0 +1,113 @@
+#include "mickey/mickey.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "xview/event.h"
+
+namespace xview {
+
+void (*quit_proc)() = end_loops;
+
+namespace {
+
+using mickey::mouseb;
+using mickey::mousex;
+using mickey::mousey;
+
+int16_t key_event()
+{
+    const int key = platform::getch() & 0xFF;
+    if (key != 0)
+        return static_cast<int16_t>(key);
+    return static_cast<int16_t>(KEY_EXTENDED_BASE + (platform::getch() & 0xFF));
+}
+
+// One look at the keyboard and the pointer: an event code, or -1 when nothing changed.
+int16_t poll_once()
+{
+    if (mickey::mkbhit())
+        return key_event();
+    const int16_t old_x = mousex, old_y = mousey, old_b = mouseb;
+    mickey::mouse_read();
+    if (mouseb != old_b)
+        return static_cast<int16_t>(BUTTON_EVENT_BASE + 10 * old_b + mouseb);
+    if (mousex != old_x || mousey != old_y)
+        return mouseb == 0 ? LOC_MOVE : LOC_DRAG;
+    return -1;
+}
+
+// False when the loop must end: no more input, or the quit procedure ended it.
+bool next_event()
+{
+    ie_code = -1;
+    while (ie_code < 0) {
+        ie_code = poll_once();
+        if (ie_code >= 0)
+            break;
+        if (platform::take_quit_request()) {
+            quit_proc();
+            if (xv_end)
+                return false;
+        }
+        if (!wait_for_input())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void end_loops()
+{
+    xv_end = 1;
+}
+
+bool wait_for_input()
+{
+    return platform::host().poll(true);
+}
+
+void xv_main_loop(xv_object* frame)
+{
+    open_window(frame);
+    if (!xv_ok)
+        return;
+    wait_button();
+    xv_end = 0;
+    for (;;) {
+        mickey::cursor_on();
+        if (!next_event())
+            return;
+        ie_shiftcode = mouseb;
+        interposer();
+        dispatch();
+        if (xv_end)
+            return;
+    }
+}
+
+void callback(xv_proc procedure, xv_object* object)
+{
+    if (procedure == nullptr || procedure == nothing)
+        return;
+    platform::viewporttype saved;
+    platform::getviewsettings(&saved);
+    if (active_w != nullptr)
+        direct_output();
+    mickey::cursor_off();
+    procedure(object);
+    platform::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+    platform::settextstyle(platform::DEFAULT_FONT, 0, 1);
+    platform::settextjustify(platform::LEFT_TEXT, platform::TOP_TEXT);
+    platform::setlinestyle(platform::SOLID_LINE, 0, 1);
+    platform::setwritemode(platform::COPY_PUT);
+}
+
+void wait_button()
+{
+    mickey::mouse_read();
+    while (mouseb != 0 && wait_for_input())
+        mickey::mouse_read();
+}
+
+}  // namespace xview

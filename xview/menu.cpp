@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cstring>
+
+#include "mickey/mickey.h"
+#include "platform/graphics.h"
+#include "xview/event.h"
+
+namespace xview {
+
+namespace {
+
+using mickey::mouseb;
+using mickey::mousex;
+using mickey::mousey;
+
+xv_object* top_menu = nullptr;
+xv_object* chosen_menu = nullptr;
+
+struct Place {
+    int x, y, w, h;
+};
+
+bool has_submenu(const xv_object* menu)
+{
+    return std::any_of(menu->pullright, menu->pullright + menu->count, [](xv_object* m) { return m != nullptr; });
+}
+
+Place place_at_pointer(const xv_object* menu)
+{
+    std::size_t longest = std::strlen(menu->label);
+    for (int i = 0; i < menu->count; ++i)
+        longest = std::max(longest, std::strlen(menu->strings[i]));
+    Place p{mousex, mousey, 8 * static_cast<int>(longest) + 4, 8 * menu->count + 16};
+    if (has_submenu(menu))
+        p.w += 16;
+    size_adjust(p.x, p.y, p.w, p.h, 12, 20);
+    return p;
+}
+
+void write_item(const xv_object* menu, const Place& p, int i)
+{
+    platform::setcolor(i == menu->value ? c_white : c_black);
+    platform::outtextxy(p.x + 3, p.y + 8 * i + 7, menu->strings[i - 1]);
+}
+
+void draw_menu(const xv_object* menu, const Place& p)
+{
+    square(p.x, p.y, p.w, p.h, 0, 1);
+    square(p.x + 3, p.y + 11, p.w - 6, 2, 0, 1);
+    platform::setcolor(menu->fg_color);
+    platform::outtextxy(p.x + 3, p.y + 3, menu->label);
+    for (int i = 1; i <= menu->count; ++i) {
+        write_item(menu, p, i);
+        if (menu->pullright[i - 1] != nullptr) {
+            platform::setcolor(c_black);
+            platform::outtextxy(p.x + p.w - 8, p.y + 8 * i + 7, ">");
+        }
+    }
+}
+
+int item_under_pointer(const xv_object* menu, const Place& p)
+{
+    if (!(p.x < mousex && mousex < p.x + p.w))
+        return 0;
+    const int i = (mousey - p.y - 7) / 8;
+    return i >= 1 && i <= menu->count ? i : 0;
+}
+
+void highlight(xv_object* menu, const Place& p, int i)
+{
+    mickey::cursor_off();
+    const int old = menu->value;
+    menu->value = static_cast<int16_t>(i);
+    if (old >= 1 && old <= menu->count)
+        write_item(menu, p, old);
+    write_item(menu, p, i);
+    mickey::cursor_on();
+}
+
+// Follows the pointer until an item is chosen here or in a submenu, or the menu is
+// cancelled (or no input can come any more).
+void track(xv_object* menu, const Place& p)
+{
+    bool cancelled = false;
+    while (!cancelled && chosen_menu == nullptr) {
+        mickey::cursor_on();
+        if (!wait_for_input())
+            return;
+        mickey::mouse_read();
+        const int i = item_under_pointer(menu, p);
+        if (i != 0 && i != menu->value)
+            highlight(menu, p, i);
+        if (mouseb == 0)
+            continue;
+        if (mouseb > 2)
+            cancelled = true;
+        else if (menu->value != 0 && mouseb == 1)
+            chosen_menu = menu;
+        else if (menu->value != 0 && mouseb == 2 && menu->pullright[menu->value - 1] != nullptr)
+            menu_show(menu->pullright[menu->value - 1]);
+        wait_button();
+    }
+}
+
+}  // namespace
+
+void menu_show(xv_object* menu)
+{
+    if (menu == nullptr || menu->type != MENU)
+        return;
+    chosen_menu = nullptr;
+    if (top_menu == nullptr)
+        top_menu = menu;
+    mickey::cursor_on();
+    wait_button();
+    platform::viewporttype saved;
+    platform::getviewsettings(&saved);
+    total_view();
+    const Place p = place_at_pointer(menu);
+    figure* under = getfiguremem(p.w, p.h);
+    if (under == nullptr) {
+        impossible();
+        // Left set, it would keep every later menu from reporting its choice.
+        if (top_menu == menu)
+            top_menu = nullptr;
+        platform::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+        return;
+    }
+    mickey::cursor_off();
+    getfigure(p.x, p.y, p.x + p.w, p.y + p.h, under);
+    draw_menu(menu, p);
+    track(menu, p);
+    mickey::cursor_off();
+    putfigure(p.x, p.y, under, platform::COPY_PUT);
+    freefiguremem(under);
+    if (top_menu == menu) {
+        top_menu = nullptr;
+        if (chosen_menu != nullptr)
+            callback(chosen_menu->notify_proc, chosen_menu);
+    }
+    platform::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+}
+
+}  // namespace xview

@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "mickey/mickey.h"
+#include "platform/beep.h"
+#include "platform/graphics.h"
+#include "xview/xview.h"
+
+namespace xview {
+
+using namespace platform;
+
+namespace {
+
+bool overlaps(int start, int length, int other_start, int other_length)
+{
+    return start >= other_start ? start <= other_start + other_length
+                                : start + length >= other_start;
+}
+
+// Exchanges the pixels of the frame's rectangle with its save area strip by strip, so a
+// lifted frame needs no temporary figure beyond one strip of scratch.
+void swap_with_save_area(const xv_object* frame)
+{
+    static std::vector<unsigned char> scratch;
+    figure* area = frame->save_area;
+    const int right = frame->x + area->width;
+    const int bottom = frame->y + area->height;
+    for (int i = 0; i <= area->last_strip; ++i) {
+        const int top = frame->y + i * area->strip_rows;
+        const int last = std::min(top + area->strip_rows - 1, bottom);
+        const std::size_t bytes = imagesize(frame->x, top, right, last);
+        scratch.resize(std::max(scratch.size(), bytes));
+        getimage(frame->x, top, right, last, scratch.data());
+        putimage(frame->x, top, area->strips[i], COPY_PUT);
+        std::memcpy(area->strips[i], scratch.data(), bytes);
+    }
+}
+
+// The frame's picture goes into the given figure and what lay under it to the screen.
+void lift_into(xv_object* frame, figure* picture)
+{
+    getfigure(frame->x, frame->y, frame->x + frame->width, frame->y + frame->height, picture);
+    redraw_background(frame, 1);
+    frame->save_area = picture;
+}
+
+// The frames from the top down to `last` along below; empty when `last` is not in the stack.
+std::vector<xv_object*> range_down_to(xv_object* last)
+{
+    std::vector<xv_object*> range;
+    xv_object* p = active_w;
+    while (true) {
+        range.push_back(p);
+        if (p == last) {
+            return range;
+        }
+        p = p->below;
+        if (p == active_w) {
+            return {};
+        }
+    }
+}
+
+std::vector<xv_object*> range_up(xv_object* from, const xv_object* to)
+{
+    std::vector<xv_object*> range{from};
+    for (xv_object* p = from; p != to;) {
+        p = p->above;
+        range.push_back(p);
+    }
+    return range;
+}
+
+void mark_lifted(xv_object* frame, const std::vector<xv_object*>& range)
+{
+    frame->lifted = 0;
+    for (xv_object* p : range) {
+        if (p != frame) {
+            p->lifted = static_cast<int16_t>(
+                conflicts(p, frame->x, frame->y, frame->width, frame->height));
+            frame->lifted = static_cast<int16_t>(frame->lifted | p->lifted);
+        }
+    }
+}
+
+// The memory test, then every new save area taken before a single pixel moves, so a
+// restacking either happens whole or not at all.
+bool reserve_save_areas(const std::vector<xv_object*>& range, std::vector<figure*>& fresh)
+{
+    long total = 0;
+    for (xv_object* p : range) {
+        if (p->lifted) {
+            p->save_size = figuresize(0, 0, p->width, p->height);
+            total += p->save_area == nullptr ? p->save_size : 0;
+        }
+    }
+    const long available = maxavail() - total;
+    for (xv_object* p : range) {
+        if (p->lifted && p->save_size > available) {
+            return false;
+        }
+    }
+    for (xv_object* p : range) {
+        figure* f = nullptr;
+        if (p->lifted && p->save_area == nullptr) {
+            f = getfiguremem(p->width, p->height);
+            if (f == nullptr) {
+                for (figure* taken : fresh) {
+                    freefiguremem(taken);
+                }
+                fresh.clear();
+                return false;
+            }
+        }
+        fresh.push_back(f);
+    }
+    return true;
+}
+
+void move_to_top(xv_object* frame)
+{
+    frame->below->above = frame->above;
+    frame->above->below = frame->below;
+    frame->above = active_w->above;
+    active_w->above->below = frame;
+    active_w->above = frame;
+    frame->below = active_w;
+}
+
+}  // namespace
+
+int conflicts(const xv_object* frame, int x, int y, int w, int h)
+{
+    return overlaps(frame->x, frame->width, x, w) && overlaps(frame->y, frame->height, y, h);
+}
+
+int something_below(xv_object* frame, int x, int y, int w, int h)
+{
+    if (wallpaper) {
+        return 1;
+    }
+    if (active_w == nullptr || frame == active_w->above) {
+        return 0;
+    }
+    const xv_object* bottom = active_w->above;
+    for (xv_object* p = frame->below; p != frame; p = p->below) {
+        if (conflicts(p, x, y, w, h)) {
+            return 1;
+        }
+        if (p == bottom) {
+            break;
+        }
+    }
+    return 0;
+}
+
+void size_adjust(int& x, int& y, int& w, int& h, int min_w, int min_h)
+{
+    if (w < min_w) {
+        w = min_w;
+    } else if (w > getmaxx()) {
+        w = getmaxx();
+    }
+    if (h < min_h) {
+        h = min_h;
+    } else if (h > getmaxy()) {
+        h = getmaxy();
+    }
+    if (x < 0) {
+        x = 0;
+    } else if (x + w > getmaxx()) {
+        x = getmaxx() - w;
+    }
+    if (y < 0) {
+        y = 0;
+    } else if (y + h > getmaxy()) {
+        y = getmaxy() - h;
+    }
+}
+
+void redraw_background(xv_object* frame, int release)
+{
+    if (frame->save_area != nullptr) {
+        putfigure(frame->x, frame->y, frame->save_area, COPY_PUT);
+        if (release) {
+            freefiguremem(frame->save_area);
+            frame->save_area = nullptr;
+        }
+        return;
+    }
+    setfillstyle(type_hatch, c_hatch);
+    bar(frame->x, frame->y, frame->x + frame->width, frame->y + frame->height);
+}
+
+void impossible()
+{
+    beep(1000, 10);
+    xv_ok = 0;
+}
+
+void Flip(xv_object* frame, int take, int keep)
+{
+    if (take && keep && frame->save_area != nullptr) {
+        swap_with_save_area(frame);
+        return;
+    }
+    if (!take) {
+        redraw_background(frame, 1);
+        return;
+    }
+    figure* picture = getfiguremem(frame->width, frame->height);
+    if (picture == nullptr) {
+        impossible();
+        return;
+    }
+    lift_into(frame, picture);
+}
+
+void rearrange(xv_object* frame, int to_back)
+{
+    xv_ok = 1;
+    if (active_w == nullptr || (!to_back && frame == active_w)) {
+        return;
+    }
+    total_view();
+    mickey::cursor_off();
+    const std::vector<xv_object*> lifted_range = range_down_to(to_back ? active_w->above : frame);
+    if (lifted_range.empty()) {
+        return;
+    }
+    xv_object* old_above = frame->above;
+    xv_object* old_below = frame->below;
+    mark_lifted(frame, lifted_range);
+    std::vector<figure*> fresh;
+    if (!reserve_save_areas(lifted_range, fresh)) {
+        impossible();
+        return;
+    }
+    for (std::size_t i = 0; i < lifted_range.size(); ++i) {
+        xv_object* p = lifted_range[i];
+        if (!p->lifted) {
+            continue;
+        }
+        if (p->save_area != nullptr) {
+            swap_with_save_area(p);
+        } else {
+            lift_into(p, fresh[i]);
+        }
+    }
+    if (!to_back) {
+        move_to_top(frame);
+    }
+    const std::vector<xv_object*> put_back =
+        to_back ? range_up(frame, old_below) : range_up(old_above, frame);
+    active_w = put_back.back();
+    for (xv_object* p : put_back) {
+        if (p->lifted) {
+            const int below = something_below(p, p->x, p->y, p->width, p->height);
+            Flip(p, below, below);
+        }
+    }
+}
+
+void Back()
+{
+    if (active_w == nullptr) {
+        return;
+    }
+    rearrange(active_w, 1);
+    if (xv_ok) {
+        direct_output();
+    }
+}
+
+}  // namespace xview
