@@ -30,4 +30,8 @@ void use_headless_host();
 void request_quit();
 bool take_quit_request();
 
+// A read must wait for a key that no host can deliver any more (a headless run with its
+// input used up): it would hang, so the run ends with exit status 1 and a "* " line.
+[[noreturn]] void input_ended();
+
 }  // namespace platform

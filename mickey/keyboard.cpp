@@ -1,0 +1,78 @@
+#include "mickey/mickey.h"
+#include "platform/console.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+
+namespace mickey {
+
+namespace {
+
+void read_driver()
+{
+    int buttons = 0, x = 0, y = 0;
+    platform::mouse_status(&buttons, &x, &y);
+    mouseb = static_cast<int16_t>(buttons);
+    if (mouseb != 0 && Shift()) mouseb = 4;
+    mousex = static_cast<int16_t>(x);
+    mousey = static_cast<int16_t>(y);
+    if (mousex != cursor_x || mousey != cursor_y) mouse_move(mousex, mousey);
+}
+
+// The keys of the emulation move the pointer and stand for its buttons; any other key
+// stays in the buffer for the application until the next read.
+void emulate_with_keys()
+{
+    if (!emulation_active()) return;
+    if (!Shift()) mouseb = 0;
+    if (key_pending) platform::bios_read_key();
+    key_pending = 0;
+    unsigned key = 0;
+    if (!platform::bios_key_waiting(&key)) return;
+    switch (static_cast<int>(key >> 8)) {
+    case platform::SCAN_ESC: mouseb ^= 4; break;
+    case platform::SCAN_ENTER: mouseb ^= 1; break;
+    case platform::SCAN_SPACE: mouseb ^= 2; break;
+    case platform::SCAN_HOME: key_step = 1; break;
+    case platform::SCAN_UP: mouse_move(cursor_x, cursor_y - key_step); break;
+    case platform::SCAN_PGUP: key_step = 32; break;
+    case platform::SCAN_LEFT: mouse_move(cursor_x - key_step, cursor_y); break;
+    case platform::SCAN_RIGHT: mouse_move(cursor_x + key_step, cursor_y); break;
+    case platform::SCAN_DOWN: mouse_move(cursor_x, cursor_y + key_step); break;
+    case platform::SCAN_PGDN: key_step = 8; break;
+    default: key_pending = 1; break;
+    }
+    if (!key_pending) platform::bios_read_key();
+}
+
+}  // namespace
+
+void mouse_read()
+{
+    if (no_mouse)
+        emulate_with_keys();
+    else
+        read_driver();
+}
+
+int mkbhit()
+{
+    const int waiting = no_mouse && cursor_active && emulation_active() ? key_pending : platform::kbhit();
+    key_pending = 0;
+    return waiting;
+}
+
+int xkbhit()
+{
+    unsigned key = 0;
+    return platform::bios_key_waiting(&key) ? 1 : 0;
+}
+
+int Shift()
+{
+    return (platform::bios_shift_flags() &
+            (platform::RIGHT_SHIFT_FLAG | platform::LEFT_SHIFT_FLAG | platform::CAPS_LOCK_FLAG)) != 0;
+}
+
+int emulation_active() { return (platform::bios_shift_flags() & platform::SCROLL_LOCK_FLAG) == 0; }
+
+}  // namespace mickey

@@ -1,0 +1,54 @@
+#include "platform/host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+class HeadlessHost final : public Host {
+public:
+    bool poll(bool) override { return false; }
+    void show() override {}
+    void beep(int, int) override {}
+};
+
+std::unique_ptr<Host>& current()
+{
+    static std::unique_ptr<Host> host = std::make_unique<HeadlessHost>();
+    return host;
+}
+
+bool quit_requested = false;
+
+}  // namespace
+
+std::unique_ptr<Host> set_host(std::unique_ptr<Host> host)
+{
+    std::unique_ptr<Host> previous = std::move(current());
+    current() = std::move(host);
+    return previous;
+}
+
+Host& host() { return *current(); }
+
+void use_headless_host() { set_host(std::make_unique<HeadlessHost>()); }
+
+void request_quit() { quit_requested = true; }
+
+bool take_quit_request()
+{
+    const bool requested = quit_requested;
+    quit_requested = false;
+    return requested;
+}
+
+void input_ended()
+{
+    std::fflush(stdout);
+    std::fputs("* No input is left to wait for: the run ends\n", stderr);
+    std::exit(1);
+}
+
+}  // namespace platform
