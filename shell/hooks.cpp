@@ -1,7 +1,6 @@
 #include "shell/hooks.h"
 
 #include <cstdio>
-#include <string>
 
 #include "approx/panel.h"
 #include "design/design.h"
@@ -10,6 +9,7 @@
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
+#include "xview/event.h"
 
 namespace shell {
 
@@ -111,15 +111,6 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
     sfunction->value = p.sfunction;
 }
 
-// An empty text would clear the terminal's page; no message means nothing to show.
-void write_message(std::string_view text)
-{
-    if (text.empty())
-        return;
-    std::string line(text);
-    ttysw_output(tty1, line.c_str());
-}
-
 }  // namespace
 
 void connect_hooks()
@@ -129,7 +120,7 @@ void connect_hooks()
     approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
     approx::set_redraw_frequency(RedrawFrequency);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
-    design::set_message_sink(write_message);
+    connect_message_terminal(tty1);
 }
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "shell/hooks.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
+#include "xview/event.h"
 
 namespace shell {
 
@@ -16,15 +17,8 @@ using design::XPRINTF;
 
 namespace {
 
-// A close of the desktop window arrives as a request between events; it asks the same
-// question as the menu's "quit". The event that was pending is spent by the question.
-void take_desktop_close()
-{
-    if (!platform::take_quit_request())
-        return;
-    ask_to_quit();
-    ie_code = LOC_MOVE;
-}
+// The host says so when no input can ever arrive again (a script used up).
+bool input_over() { return !platform::host().poll(false); }
 
 }  // namespace
 
@@ -39,7 +33,8 @@ void start_up()
     xv_init(0, 0);
     create_layout();
     connect_hooks();
-    interposer = take_desktop_close;
+    // A close of the desktop window asks the same question as the menu's "quit".
+    quit_proc = ask_to_quit;
     open_window(ffrequency);
     open_window(flplimits);
     XPRINTF("Vorin\n");
@@ -55,10 +50,10 @@ void run_until_quit()
 {
     while (true) {
         xv_main_loop(fapproximation);
-        if (quit_confirmed())
+        if (quit_confirmed() || input_over())
             break;
         ask_to_quit();
-        if (quit_confirmed())
+        if (quit_confirmed() || input_over())
             break;
     }
     platform::restorecrtmode();
