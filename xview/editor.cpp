@@ -90,7 +90,7 @@ bool next_key(int& key)
 
 }  // namespace
 
-void Editar(char* text, int x, int y, int pos, int len)
+bool edit_line(char* text, int x, int y, int pos, int len)
 {
     // The text may come from anywhere; past index 59 nothing is ever read or written, and
     // the cursor starts where typing can reach, so no key can write beyond the 60 bytes.
@@ -104,12 +104,17 @@ void Editar(char* text, int x, int y, int pos, int len)
         len = 1;
     int first = 1;
     bool first_key = true;
+    bool confirmed = false;
     set_fill(c_normal);
     for (;;) {
         draw(text, x, y, first, pos, len);
         int key;
-        if (!next_key(key) || key == 13)
+        if (!next_key(key))
             break;
+        if (key == 13) {
+            confirmed = true;
+            break;
+        }
         if (key == 0) {
             int scan;
             if (!next_key(scan))
@@ -137,6 +142,12 @@ void Editar(char* text, int x, int y, int pos, int len)
         first_key = false;
     }
     std::memcpy(ulttxt, text, kLabelSize);
+    return confirmed;
+}
+
+void Editar(char* text, int x, int y, int pos, int len)
+{
+    edit_line(text, x, y, pos, len);
 }
 
 }  // namespace xview

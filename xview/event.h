@@ -18,6 +18,9 @@ bool wait_for_input();
 // One event, already in ie_code, given to the frame and item under the pointer.
 void dispatch();
 
+// Editar, answering false when the input ended before Enter.
+bool edit_line(char* text, int x, int y, int pos, int len);
+
 // Built-in actions of a left press.
 void press_button(xv_object* button);
 void edit_text_field(xv_object* field);

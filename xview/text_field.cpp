@@ -22,8 +22,8 @@ bool outside(const xv_object* field)
 void edit_text_field(xv_object* field)
 {
     const int x = field->x + platform::textwidth(field->label) + 7;
-    Editar(field->text_value, x, field->y, static_cast<int>(std::strlen(field->text_value)) + 1,
-           field->display_length);
+    bool confirmed = edit_line(field->text_value, x, field->y,
+                               static_cast<int>(std::strlen(field->text_value)) + 1, field->display_length);
     while (field->value_type != VALUE_TEXT) {
         field->real_value = std::strtod(field->text_value, nullptr);
         if (field->value_type != VALUE_INT)
@@ -32,10 +32,11 @@ void edit_text_field(xv_object* field)
             field->int_value = static_cast<int16_t>(field->real_value);
             break;
         }
-        if (field->text_value[0] == '\0')
+        // Without input to come, the value cannot be mended: int_value stays as it was.
+        if (field->text_value[0] == '\0' || !confirmed)
             break;
-        Editar(field->text_value, x, field->y, static_cast<int>(std::strlen(field->text_value)),
-               field->display_length);
+        confirmed = edit_line(field->text_value, x, field->y, static_cast<int>(std::strlen(field->text_value)),
+                              field->display_length);
     }
     draw_object(field, 0);
 }
