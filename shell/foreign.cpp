@@ -8,18 +8,12 @@ void unavailable(const char* what) { design::XPRINTF("* %s is not available in t
 
 }  // namespace
 
-void NotifyFrequency(xv_object*) {}
-void EventsFrequency(xv_object*) {}
-void RedrawFrequency() {}
-void NotifyRoots(xv_object*) {}
-void EventsRoots(xv_object*) {}
 void NotifyBiquads(xv_object*) {}
 void EventsBiquads(xv_object*) {}
 void DesignBiquads(xv_object*) { unavailable("Design biquads"); }
 void HelpBiquad(xv_object*) { unavailable("Biquad help"); }
 void ComputeMultipliers(design::Design*) { unavailable("Biquad multipliers"); }
 void ApplyApproxNotify(xv_object*) { unavailable("Design"); }
-void CompleteCurrentDesign() { unavailable("Complete design"); }
 void ListDesign(int) { unavailable("List design"); }
 void SaveDesign(int) { unavailable("Save design"); }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "approx/characteristic.h"
+#include "approx/complete.h"
 #include "design/design.h"
 #include "shell/attenuation.h"
 #include "shell/callbacks.h"
@@ -164,7 +165,7 @@ void ListExtremes(xv_object*)
     }
 }
 
-void Complete(xv_object*) { CompleteCurrentDesign(); }
+void Complete(xv_object*) { approx::CompleteDesign(current()); }
 
 void HelpIrregular(xv_object*)
 {
