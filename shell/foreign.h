@@ -4,6 +4,9 @@
 // repaint procedures paint nothing, and commands say plainly that they are not available.
 #include "approx/complete.h"
 #include "design/design.h"
+#include "design/driver.h"
+#include "design/files.h"
+#include "design/listing.h"
 #include "plots/frequency_window.h"
 #include "plots/roots_window.h"
 #include "xview/xview.h"
@@ -23,8 +26,9 @@ void EventsBiquads(xv_object* object);
 void DesignBiquads(xv_object* object);
 void HelpBiquad(xv_object* object);
 void ComputeMultipliers(design::Design* d);
+// "Design" is a button; its procedure takes no object.
 void ApplyApproxNotify(xv_object* object);
-void ListDesign(int index);
-void SaveDesign(int index);
+using design::ListDesign;
+using design::SaveDesign;
 
 }  // namespace shell

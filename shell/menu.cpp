@@ -72,11 +72,11 @@ void ProcessMenu1(xv_object* menu)
     case 5: SaveDesign(design::inuse); break;
     case 6:
         for (int k = 0; k <= design::ndesigns; ++k)
-            ListDesign(k);
+            ListDesign(static_cast<int16_t>(k));
         break;
     case 7:
         for (int k = 0; k <= design::ndesigns; ++k)
-            SaveDesign(k);
+            SaveDesign(static_cast<int16_t>(k));
         break;
     case 8: open_biquad_window(); break;
     case 9: biquad_multipliers(); break;
