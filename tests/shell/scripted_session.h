@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/script.h"
 #include "shell/layout.h"
+#include "xview/event.h"
 #include "started_program.h"
 
 namespace testing_support {
@@ -65,10 +66,11 @@ inline void play(const std::string& script)
     platform::use_headless_host();
 }
 
-// What the Messages terminal received since the mark was taken.
+// What the Messages terminal received since the mark was taken. The terminal becomes the
+// message sink again, which a message capture of an earlier test may have taken.
 class MessagesSince {
 public:
-    MessagesSince() : start_(shell::tty1->end_index) {}
+    MessagesSince() : start_(shell::tty1->end_index) { xview::connect_message_terminal(shell::tty1); }
     std::string text() const
     {
         const xview::xv_object* tty = shell::tty1;

@@ -8,7 +8,6 @@
 
 #include "design/design.h"
 #include "shell/callbacks.h"
-#include "shell/hooks.h"
 #include "shell/layout.h"
 #include "shell/startup.h"
 
@@ -56,7 +55,6 @@ protected:
     static void SetUpTestSuite() { start_program_once(); }
     void SetUp() override
     {
-        shell::connect_hooks();   // a message capture of an earlier test took the sink
         reset_designs();
         reset_windows();
     }
