@@ -1,0 +1,273 @@
+#include "numeric/polynomial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/design.h"
+#include "numeric/status.h"
+
+namespace numeric {
+
+Register x, y, z, t;
+WorkRootList zt;
+
+namespace {
+
+// The fourth register is duplicated on a drop, as on a pocket calculator: callers rely on it.
+void drop()
+{
+    y = z;
+    z = t;
+}
+
+bool fits_register(int degree)
+{
+    if (degree <= kRegisterDegree) {
+        return true;
+    }
+    design::XPRINTF("* Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
+    error = 1;
+    return false;
+}
+
+bool fits_record(int count, const char* what)
+{
+    if (count <= kMaxDegree) {
+        return true;
+    }
+    design::XPRINTF("* %s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
+    error = 1;
+    return false;
+}
+
+}  // namespace
+
+void Somar()
+{
+    for (int i = x.degree + 1; i <= y.degree; ++i) {
+        x.a[i] = 0;
+    }
+    x.degree = std::max(x.degree, y.degree);
+    for (int i = 0; i <= x.degree; ++i) {
+        const long double from_y = i <= y.degree ? y.a[i] * y.cte : 0;
+        x.a[i] = x.a[i] * x.cte + from_y;
+    }
+    x.cte = 1;
+    drop();
+}
+
+void Negar() { x.cte = -x.cte; }
+
+void Subtrair()
+{
+    Negar();
+    Somar();
+}
+
+void Multiplicar()
+{
+    // A zero polynomial (degree -1) times anything stays the zero polynomial; adding
+    // its degree would give a degree that indexes below the coefficients.
+    if (x.degree < 0 || y.degree < 0) {
+        x.degree = -1;
+        x.cte *= y.cte;
+        drop();
+        return;
+    }
+    const int degree = x.degree + y.degree;
+    if (!fits_register(degree)) {
+        drop();
+        return;
+    }
+    long double copy[kRegisterDegree + 1];
+    std::copy(x.a, x.a + x.degree + 1, copy);
+    std::fill(x.a, x.a + degree + 1, 0.0L);
+    for (int i = 0; i <= x.degree; ++i) {
+        for (int j = 0; j <= y.degree; ++j) {
+            x.a[i + j] += copy[i] * y.a[j];
+        }
+    }
+    x.cte *= y.cte;
+    x.degree = static_cast<int16_t>(degree);
+    drop();
+}
+
+void Enter()
+{
+    t = z;
+    z = y;
+    y = x;
+}
+
+void MultC(long double k) { x.cte *= k; }
+
+void MultS()
+{
+    if (!fits_register(x.degree + 1)) {
+        return;
+    }
+    for (int i = x.degree; i >= 0; --i) {
+        x.a[i + 1] = x.a[i];
+    }
+    x.a[0] = 0;
+    ++x.degree;
+}
+
+void Derivar()
+{
+    if (x.degree < 0) {
+        return;  // the zero polynomial is its own derivative
+    }
+    if (x.degree == 0) {
+        x.a[0] = 0;
+        return;
+    }
+    for (int i = 1; i <= x.degree; ++i) {
+        x.a[i - 1] = i * x.a[i];
+    }
+    --x.degree;
+}
+
+template <class P>
+void Produto(const P& p)
+{
+    x.degree = p.degree;
+    x.cte = p.cte * p.cte;
+    std::fill(x.a, x.a + std::max(0, p.degree + 1), 0.0L);
+    for (int i = 0; i <= p.degree; ++i) {
+        const long double sign = i % 2 ? -1 : 1;
+        // Only i + j even survives: the odd terms of p(s)p(-s) cancel in pairs.
+        for (int j = i % 2; j <= p.degree; j += 2) {
+            x.a[(i + j) / 2] += sign * p.a[i] * p.a[j];
+        }
+    }
+}
+
+template void Produto(const Polynomial&);
+template void Produto(const Register&);
+
+void BuildPolynomial(int16_t n, long double k)
+{
+    if (n < 0 || !fits_register(n)) {
+        return;
+    }
+    x.cte = k;
+    y.cte = k;
+    x.degree = n;
+    y.degree = n;
+    std::fill(x.a, x.a + n + 1, 0.0L);
+    std::fill(y.a, y.a + n + 1, 0.0L);
+    x.a[0] = 1;
+    for (int i = 1; i <= n; ++i) {
+        const long double rr = zt.re[i], ri = zt.im[i];
+        for (int d = i; d >= 1; --d) {
+            const long double xd = x.a[d - 1] - rr * x.a[d] + ri * y.a[d];
+            const long double yd = y.a[d - 1] - rr * y.a[d] - ri * x.a[d];
+            x.a[d] = xd;
+            y.a[d] = yd;
+        }
+        const long double x0 = ri * y.a[0] - rr * x.a[0];
+        const long double y0 = -rr * y.a[0] - ri * x.a[0];
+        x.a[0] = x0;
+        y.a[0] = y0;
+    }
+    long double imaginary = 0, real = 1;
+    for (int i = 0; i <= n; ++i) {
+        imaginary = std::max(imaginary, std::fabs(y.a[i]));
+        real = std::max(real, std::fabs(x.a[i]));
+    }
+    // Without cte, and relative to the real coefficients once they exceed 1: the
+    // rounding left in the imaginary parts grows with them, and an absolute test
+    // reports every high-order product (a Butterworth denominator of order 40 has
+    // coefficients near 1e10) as imprecise.
+    if (imaginary > 1e-12L * real) {
+        design::XPRINTF("* Imprecise polynomial reconstruction\n");
+    }
+}
+
+void load_register(Register& r, const Polynomial& p)
+{
+    r.degree = p.degree;
+    r.cte = p.cte;
+    std::copy(p.a, p.a + kMaxDegree + 1, r.a);
+}
+
+bool store_register(Polynomial& p, const Register& r)
+{
+    if (!fits_record(r.degree, "Polynomial")) {
+        return false;
+    }
+    p.degree = r.degree;
+    p.cte = r.cte;
+    std::copy(r.a, r.a + kMaxDegree + 1, p.a);
+    return true;
+}
+
+void load_roots(WorkRootList& to, const RootList& from, int16_t count)
+{
+    const int n = std::clamp<int>(count, 0, kMaxDegree);
+    std::copy(from.re + 1, from.re + n + 1, to.re + 1);
+    std::copy(from.im + 1, from.im + n + 1, to.im + 1);
+}
+
+bool store_roots(RootList& to, const WorkRootList& from, int16_t count)
+{
+    if (!fits_record(count, "Root list")) {
+        return false;
+    }
+    const int n = std::max<int>(count, 0);
+    std::copy(from.re + 1, from.re + n + 1, to.re + 1);
+    std::copy(from.im + 1, from.im + n + 1, to.im + 1);
+    return true;
+}
+
+template <class P>
+void Inverter(P& p)
+{
+    if (p.degree < 0) {
+        return;
+    }
+    for (int i = 0; i <= p.degree / 2; ++i) {
+        std::swap(p.a[i], p.a[p.degree - i]);
+    }
+}
+
+template <class P>
+void Limpar(P& p, long double relative)
+{
+    long double largest = 0;
+    for (int i = 0; i <= p.degree; ++i) {
+        largest = std::max(largest, std::fabs(p.a[i]));
+    }
+    for (int i = 0; i <= p.degree; ++i) {
+        if (std::fabs(p.a[i]) < largest * relative) {
+            p.a[i] = 0;
+        }
+    }
+    while (p.degree >= 0 && p.a[p.degree] == 0) {
+        --p.degree;
+    }
+}
+
+template <class P>
+void Normalizar(P& p, long double relative)
+{
+    Limpar(p, relative);
+    if (p.degree < 0 || p.a[p.degree] == 1) {
+        return;
+    }
+    const long double leading = p.a[p.degree];
+    p.cte = leading * p.cte;
+    for (int i = 0; i <= p.degree; ++i) {
+        p.a[i] /= leading;
+    }
+}
+
+template void Inverter(Polynomial&);
+template void Inverter(Register&);
+template void Limpar(Polynomial&, long double);
+template void Limpar(Register&, long double);
+template void Normalizar(Polynomial&, long double);
+template void Normalizar(Register&, long double);
+
+}  // namespace numeric
