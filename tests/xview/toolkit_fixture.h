@@ -96,7 +96,14 @@ protected:
     }
 
     // Bytes of the budget in use now.
-    static long charged() { return platform::kDefaultMemoryBudget - platform::maxavail(); }
+    long charged() const { return budget_ - platform::maxavail(); }
+
+    // Sets the budget so that exactly this much is left to take.
+    void leave_bytes(long bytes)
+    {
+        budget_ = charged() + bytes;
+        platform::set_memory_budget(budget_);
+    }
 
 private:
     static void release(xview::xv_object* o)
@@ -113,6 +120,7 @@ private:
     }
 
     std::vector<xview::xv_object*> owned_;
+    long budget_ = platform::kDefaultMemoryBudget;
 };
 
 }  // namespace xview_test
