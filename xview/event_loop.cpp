@@ -40,19 +40,18 @@ int16_t poll_once()
 bool next_event()
 {
     ie_code = -1;
-    while (ie_code < 0) {
-        ie_code = poll_once();
-        if (ie_code >= 0)
-            break;
+    for (;;) {
         if (platform::take_quit_request()) {
             quit_proc();
             if (xv_end)
                 return false;
         }
+        ie_code = poll_once();
+        if (ie_code >= 0)
+            return true;
         if (!wait_for_input())
             return false;
     }
-    return true;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct CodeCase {
 };
 
 const CodeCase kCodes[] = {
-    {"move", [](EventScript& s) { s.move(400, 400); }, {256}},
+    {"move", [](EventScript& s) { s.move(410, 400); }, {256}},
     {"left click", [](EventScript& s) { s.press(1).release(); }, {1001, 1010}},
     {"drag", [](EventScript& s) { s.press(1).move(410, 400).release(); }, {1001, 257, 1010}},
     {"right click", [](EventScript& s) { s.press(2).release(); }, {1002, 1020}},
@@ -68,7 +68,7 @@ TEST_P(EventCodes, ReachTheInterposer)
     script->move(400, 400);
     GetParam().steps(*script);
     interposer = record;
-    xv_main_loop(f);
+    run(f);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().code, 256);   // the first move to the desktop
     std::vector<int16_t> codes;
@@ -92,7 +92,7 @@ TEST_F(EventLoopTest, ShiftcodeIsTheButtonStateAfterTheEvent)
     xv_object* f = frame_with_button("Codes", 10, 10);
     script->move(400, 400).press(2).release();
     interposer = record;
-    xv_main_loop(f);
+    run(f);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[1].shiftcode, 2);
     EXPECT_EQ(seen[2].shiftcode, 0);
@@ -104,7 +104,7 @@ TEST_F(EventLoopTest, InterposerSeesThePreviousEventsPosition)
     // Two moves in an empty part of the client area: relative to the client origin (105, 122).
     script->move(250, 200).move(260, 210);
     interposer = record;
-    xv_main_loop(f);
+    run(f);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].locx, 250 - 105);
     EXPECT_EQ(seen[1].locy, 200 - 122);
@@ -117,7 +117,7 @@ TEST_F(EventLoopTest, PressOnAButtonCallsItsNotifyAfterRelease)
     xv_object* button = f->next;
     int16_t pressed_pixel = -1;
     script->move(120, 137).press(1).then([&] { pressed_pixel = static_cast<int16_t>(pixel(116, 133)); }).release();
-    xv_main_loop(f);
+    run(f);
     // The release is spent by the button itself: no event follows the press.
     EXPECT_EQ(calls, (std::vector<std::string>{"Go:256", "Go:1001"}));
     EXPECT_EQ(active_o, button);
@@ -131,7 +131,7 @@ TEST_F(EventLoopTest, ItemEventsCarryPositionsRelativeToTheItem)
     xv_object* f = frame_with_button("Frame", 100, 100);
     script->move(120, 137);
     interposer = [] {};
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(ie_locx, 120 - 105 - 10);
     EXPECT_EQ(ie_locy, 137 - 122 - 10);
 }
@@ -142,7 +142,7 @@ TEST_F(EventLoopTest, PressOnALowerFrameRaisesItAndPressesItsButton)
     xv_object* upper = frame_with_button("Upper", 300, 60);
     open_window(lower);
     script->move(65, 82).press(1).release();
-    xv_main_loop(upper);
+    run(upper);
     EXPECT_EQ(active_w, lower);
     EXPECT_EQ(calls, (std::vector<std::string>{"Lower:256", "Go:1001"}));
 }
@@ -155,7 +155,7 @@ TEST_F(EventLoopTest, KeysGoWhereThePointerIs)
     open_window(lower);
     // Over the canvas of the top frame, over an empty part of the lower frame, over the desktop.
     script->move(350, 180).key("x").move(150, 160).key("y").move(600, 450).key("z");
-    xv_main_loop(upper);
+    run(upper);
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"Canvas:256", "Canvas:120", "Lower:256", "Lower:121"}));
     EXPECT_EQ(active_w, upper);
@@ -166,7 +166,7 @@ TEST_F(EventLoopTest, CanvasGetsItsLeftPressAsAnEvent)
     xv_object* f = frame_with_button("Frame", 100, 100);
     create(f, CANVAS, XV_LABEL, "Canvas", XV_X, 0, XV_Y, 40, PANEL_NOTIFY_PROC, nothing, WIN_EVENT_PROC, note);
     script->move(150, 200).press(1).release();
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(calls, (std::vector<std::string>{"Canvas:256", "Canvas:1001", "Canvas:1010"}));
 }
 
@@ -198,7 +198,7 @@ TEST_P(Closing, PressOutsideTheItems)
     f->notify_proc = note;
     open_window(back);
     script->move(250, 200).shift(c.shifted).press(c.buttons).then([&] { EXPECT_TRUE(f->is_open); }).release();
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(f->is_open, c.closes ? 0 : 1);
     EXPECT_EQ(active_w, c.closes ? back : f);
     // A closed frame's notify procedure is called once, after the close.
@@ -218,7 +218,7 @@ TEST_F(EventLoopTest, ClosingTheLastFrameEndsTheLoop)
 {
     xv_object* f = frame_with_button("Only", 100, 100);
     script->move(250, 200).press(4).release().move(260, 210).move(270, 220);
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(xv_end, 1);
     EXPECT_EQ(active_w, nullptr);
     EXPECT_FALSE(script->used_up());   // the loop ended with the close, not with the input
@@ -228,7 +228,7 @@ TEST_F(EventLoopTest, HostQuitRequestEndsTheLoop)
 {
     xv_object* f = frame_with_button("Only", 100, 100);
     script->move(250, 200).then(platform::request_quit).move(260, 210).move(270, 220);
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(xv_end, 1);
     EXPECT_FALSE(script->used_up());
 }
@@ -242,7 +242,7 @@ TEST_F(EventLoopTest, QuitRequestGoesToTheInstalledProcedure)
     quit_asks = 0;
     quit_proc = refuse_quit;
     script->move(250, 200).then(platform::request_quit).move(260, 210);
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(quit_asks, 1);
     EXPECT_EQ(xv_end, 0);
     EXPECT_TRUE(script->used_up());
@@ -277,7 +277,7 @@ TEST_F(EventLoopTest, ModalWindowRunsANestedLoop)
         .click(65, 82)               // outside the modal stack: dropped
         .click(315, 332)             // its button closes it
         .move(150, 180).key("k");    // the outer loop goes on
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(calls, (std::vector<std::string>{"Go:1001", "Ok:1001", "Outer:256", "Outer:107"}));
     EXPECT_EQ(active_w, f);
     EXPECT_FALSE(modal->is_open);
@@ -299,7 +299,7 @@ TEST_F(EventLoopTest, ChoiceLabelClickKeepsTheValue)
         .click(105 + 60, row1).then(keep)       // "z" (54..67)
         .click(105 + 40, row2).then(keep)       // bit 1 on
         .click(105 + 60, row2).then(keep);      // bit 2 off
-    xv_main_loop(f);
+    run(f);
     EXPECT_EQ(values, (std::vector<int>{1, 5, 2, 5, 3, 5, 3, 7, 3, 3}));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Ab:1001"), 5);
 }

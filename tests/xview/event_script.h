@@ -1,7 +1,6 @@
 #pragma once
-// Scripted input for the toolkit's loops: a host that applies one step of input each time
-// a loop waits for input, and reports the end of input when the steps are used up, so no
-// loop can be left waiting. A fixture opens the headless device and cleans up the
+// Scripted input for the toolkit's loops: a host that gives one step of input at a time
+// and reports the end of input when the steps are used up, so no loop is left waiting. A fixture opens the headless device and cleans up the
 // objects a test creates.
 #include <gtest/gtest.h>
 
@@ -21,6 +20,10 @@
 
 namespace xview_test {
 
+// Every read of the input model lets the host deliver input, so a step is given only
+// once the program has looked at the one before: a pointer read or a key taken since,
+// or three polls without either (a loop that reads only the keyboard still sees a
+// button change come in, and no step can stall).
 class EventScript : public platform::Host {
 public:
     bool poll(bool may_wait) override
@@ -29,26 +32,33 @@ public:
             return !steps_.empty();
         if (steps_.empty())
             return false;
-        std::function<void()> step = std::move(steps_.front());
+        if (!previous_seen()) {
+            ++polls_since_step_;
+            return true;
+        }
+        Step step = std::move(steps_.front());
         steps_.pop_front();
-        step();
+        step.apply();
+        reads_at_step_ = platform::mouse_status_reads();
+        keys_at_step_ = platform::keys_removed();
+        polls_since_step_ = 0;
+        unseen_input_ = !step.probe;
         return true;
     }
     void show() override {}
-    void beep(int, int) override { ++beeps; }
+    void beep(int, int) override {}
 
-    EventScript& move(int x, int y) { return then([=] { platform::feed_pointer(x, y); }); }
-    EventScript& buttons(int b) { return then([=] { platform::feed_buttons(b); }); }
-    EventScript& press(int b = 1) { return buttons(b); }
-    EventScript& release() { return buttons(0); }
+    EventScript& move(int x, int y) { return input([=] { platform::feed_pointer(x, y); }); }
+    EventScript& press(int b = 1) { return input([=] { platform::feed_buttons(b); }); }
+    EventScript& release() { return press(0); }
     EventScript& click(int x, int y, int b = 1) { return move(x, y).press(b).release(); }
-    EventScript& shift(bool on) { return then([=] { platform::feed_shift_flag(platform::LEFT_SHIFT_FLAG, on); }); }
+    EventScript& shift(bool on) { return input([=] { platform::feed_shift_flag(platform::LEFT_SHIFT_FLAG, on); }); }
     // A key by the names of the keyboard table: "a", "Enter", "Del", "Ctrl+R" ...
     EventScript& key(const char* name)
     {
         int scan = 0, character = 0;
         EXPECT_TRUE(platform::key_by_name(name, &scan, &character)) << name;
-        return then([=] { platform::feed_key(scan, character); });
+        return input([=] { platform::feed_key(scan, character); });
     }
     EventScript& type(const char* text)
     {
@@ -59,17 +69,36 @@ public:
         return *this;
     }
     // Runs at its place in the input, for looking at the screen while a loop waits.
-    EventScript& then(std::function<void()> step)
+    EventScript& then(std::function<void()> probe)
     {
-        steps_.push_back(std::move(step));
+        steps_.push_back({std::move(probe), true});
         return *this;
     }
     bool used_up() const { return steps_.empty(); }
-
-    int beeps = 0;
+    // The loop reads the pointer once before its first poll, for a button still held.
+    void settle_first() { steps_.push_front({[] {}, true}); }
 
 private:
-    std::deque<std::function<void()>> steps_;
+    struct Step {
+        std::function<void()> apply;
+        bool probe;
+    };
+
+    EventScript& input(std::function<void()> change)
+    {
+        steps_.push_back({std::move(change), false});
+        return *this;
+    }
+    bool previous_seen() const
+    {
+        return !unseen_input_ || platform::mouse_status_reads() > reads_at_step_ ||
+               platform::keys_removed() > keys_at_step_ || polls_since_step_ >= 3;
+    }
+
+    std::deque<Step> steps_;
+    bool unseen_input_ = false;   // an input step waits to be seen; a probe never does
+    std::uint64_t reads_at_step_ = 0, keys_at_step_ = 0;
+    int polls_since_step_ = 0;
 };
 
 class ToolkitTest : public ::testing::Test {
@@ -97,6 +126,12 @@ protected:
         xview::interposer = xview::nointerpose;
         xview::quit_proc = xview::end_loops;
         platform::set_host(std::move(previous_host_));
+    }
+
+    void run(xview::xv_object* frame)
+    {
+        script->settle_first();
+        xview::xv_main_loop(frame);
     }
 
     // Every object a test creates goes through here, so it is released afterwards.

@@ -52,12 +52,14 @@ TEST_P(FieldEditing, ConvertsAndChecksTheRange)
     script->click(135, 137);
     for (const char* k : c.keys)
         script->key(k);
-    xv_main_loop(f);
+    run(f);
     EXPECT_STREQ(field->text_value, c.shown);
-    if (c.value_type == VALUE_INT)
+    if (c.value_type == VALUE_INT) {
         EXPECT_EQ(field->int_value, c.expect_int);
-    if (c.value_type != VALUE_TEXT)
+    }
+    if (c.value_type != VALUE_TEXT) {
         EXPECT_DOUBLE_EQ(field->real_value, c.expect_real);
+    }
     EXPECT_EQ(notified, 1);
     EXPECT_TRUE(script->used_up());
 }
