@@ -148,6 +148,7 @@ void compare(const Design& d, long double omega, long double specified, int16_t 
 AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool hertz)
 {
     AccuracyReport report;
+    report.hertz = hertz;
     find_unstable_pole(d, report);
     const long double w0 = normalising_frequency(d);
     if (!std::isfinite(w0) || w0 <= 0) {
@@ -182,8 +183,8 @@ bool ReportAccuracy(const AccuracyReport& report, bool digital)
         return false;
     }
     if (report.worst_db > kAcceptedDeviationDb) {
-        XPRINTF("* Attenuation %.6Lg dB at frequency %Lg instead of %.6Lg dB: %.3Lg dB off\n",
-                report.worst_attenuation, report.worst_frequency, report.worst_specified, report.worst_db);
+        XPRINTF("* Attenuation %.6Lg dB at %Lg %s instead of %.6Lg dB: %.3Lg dB off\n", report.worst_attenuation,
+                report.worst_frequency, report.hertz ? "Hz" : "rd/s", report.worst_specified, report.worst_db);
         return false;
     }
     return true;

@@ -20,6 +20,7 @@ struct AccuracyReport {
     long double worst_frequency = 0; // where it occurs, in the panel's frequency unit
     long double worst_attenuation = 0;
     long double worst_specified = 0;
+    bool hertz = false;              // the unit of worst_frequency
 };
 
 // type is the filter type the design was transformed to, b its relative bandwidth

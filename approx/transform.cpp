@@ -20,6 +20,10 @@ namespace {
 // under conjugation maps to one that is too.
 numeric::Complex complex_sqrt(long double re, long double im)
 {
+    // A negative real q has the root +j sqrt|q| whichever sign its zero imaginary part
+    // carries, as the map of a real root -1 to (-1 + j sqrt 3)/2 first expects.
+    if (im == 0)
+        im = 0;
     long double modulus = std::sqrt(std::sqrt(re * re + im * im));
     long double angle = std::atan2(im, re) / 2;
     return {modulus * std::cos(angle), modulus * std::sin(angle)};
