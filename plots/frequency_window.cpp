@@ -6,7 +6,7 @@
 #include "plots/colors.h"
 #include "plots/evaluate.h"
 #include "plots/scales.h"
-#include "shell/layout.h"
+#include "plots/windows.h"
 
 namespace plots {
 
@@ -70,7 +70,10 @@ void draw_curves(const FrequencyParameters& s)
 
 void NotifyFrequency(xview::xv_object*)
 {
-    int width = shell::cfrequency->width, height = shell::cfrequency->height;
+    const xview::xv_object* canvas = plot_windows().cfrequency;
+    if (!canvas)
+        return;
+    int width = canvas->width, height = canvas->height;
     FrequencyParameters s = frequency_parameters();
     fxmin = 50;
     fymin = 3;
@@ -97,15 +100,18 @@ void NotifyFrequency(xview::xv_object*)
 void RedrawFrequency()
 {
     using xview::active_w;
-    while (active_w && active_w != shell::ffrequency) {
+    const PlotWindows& w = plot_windows();
+    if (!w.ffrequency)
+        return;
+    while (active_w && active_w != w.ffrequency) {
         xview::xv_object* top = active_w;
         xview::close_window(top);
         if (active_w == top)
             return;   // the window could not be closed: the main frame stays covered
     }
-    if (active_w == shell::ffrequency) {
+    if (active_w == w.ffrequency) {
         xview::direct_output();
-        NotifyFrequency(shell::cfrequency);
+        NotifyFrequency(w.cfrequency);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "plots/parameters.h"
 #include "plots/pixels.h"
 #include "plots/scales.h"
-#include "shell/layout.h"
+#include "plots/windows.h"
 
 namespace plots {
 
@@ -98,7 +98,10 @@ void PlotRoots(const numeric::RootList& roots, int count, int cross, long double
 
 void NotifyRoots(xview::xv_object*)
 {
-    int width = shell::croots->width, height = shell::croots->height;
+    const xview::xv_object* canvas = plot_windows().croots;
+    if (!canvas)
+        return;
+    int width = canvas->width, height = canvas->height;
     rxmin = 50;
     rymin = 3;
     rymax = static_cast<int16_t>(height - 11);
@@ -130,10 +133,13 @@ void ShowPolesAndZeros()
         design::XPRINTF("No filter designed.\n");
         return;
     }
-    bool was_open = shell::froots->is_open;
-    xview::open_window(shell::froots);
+    const PlotWindows& w = plot_windows();
+    if (!w.froots)
+        return;
+    bool was_open = w.froots->is_open;
+    xview::open_window(w.froots);
     if (was_open && xview::xv_ok)
-        NotifyRoots(shell::croots);
+        NotifyRoots(w.croots);
 }
 
 }  // namespace plots
