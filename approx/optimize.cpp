@@ -82,6 +82,23 @@ long double value_at(const Register& p, long double w)
     return value;
 }
 
+// True when p1 over R (in y, both without their cte) already takes the prescribed values at the new extremes.
+// Extremes pinned at w = 0 never move, so without this an order-2 design would stop
+// after one pass with X fitted to a Y that has changed since.
+bool values_met(const Register& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
+                long double b, long double tol)
+{
+    bool met = true;
+    for (int i = 1; i <= q - 1 && met; ++i) {
+        const long double value = value_at(p1, w[i]) / value_at(y, w[i]);
+        if (!(std::fabs(value - v[i] / b) <= tol)) {
+            met = false;
+            convergiu_direto = 0;
+        }
+    }
+    return met;
+}
+
 // Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. R is in y,
 // without its cte.
 void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41], int16_t q,
@@ -116,6 +133,7 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
     bool conv = false;
     int it = 0;
     do {
+        const Register current = x;
         load_register(y, p2);
         Inverter(y);
         Limpar(y);
@@ -127,6 +145,7 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
             return;
         take_extremes(w, q);
         conv = extremes_settled(w, w_old, q, tol);
+        conv = values_met(current, v, w, q, b, tol) && conv;
         LinearSystem m = {};
         build_system(m, v, w, q, k, b);
         ResolverSistema(m, q);

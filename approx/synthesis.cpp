@@ -4,6 +4,8 @@
 
 #include "approx/listing.h"
 #include "approx/optimize.h"
+#include "approx/pole_refinement.h"
+#include "approx/prototype_check.h"
 #include "numeric/precision.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
@@ -98,6 +100,12 @@ bool NormalizedLPApproximation(design::Design& d)
     XPRINTF("Computing attenuation zeros...\n");
     if (!find_roots(d.Fs, d.azeros))
         return false;
+    const long double mismatch = prototype_response_error(d);
+    if (!(mismatch <= kPrototypeTolerance)) {
+        XPRINTF("* Roots not accurate enough: response error %.1Le\n", mismatch);
+        error = 1;
+        return false;
+    }
     XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(optiter));
     return true;
 }
@@ -156,6 +164,7 @@ bool HdeK(const Polynomial& f, const Polynomial& p, Polynomial& e)
         zt.re[i] = -rho * std::cos(theta);
         zt.im[i] = rho * std::sin(theta);
     }
+    refine_poles(f, p, zt, x.degree);
     ListRoots("E(s)", zt, x);
     const long double k = f.degree == p.degree ? std::sqrt(f.cte * f.cte + p.cte * p.cte) : f.cte;
     BuildPolynomial(x.degree, 1);

@@ -24,9 +24,9 @@ from scipy import optimize, signal
 
 FAMILIES = ("butterworth", "chebyshev", "inverse_chebyshev", "elliptic")
 
-# (Amax, Amin, highest order): one pair over the whole range of orders, two more
+# (Amax, Amin, highest order): one pair over the whole range of orders, three more
 # over the range the accuracy targets cover.
-SPECIFICATIONS = ((1.0, 40.0, 40), (0.1, 50.0, 20), (2.0, 25.0, 20))
+SPECIFICATIONS = ((1.0, 40.0, 40), (0.1, 100.0, 20), (0.5, 80.0, 20), (2.0, 25.0, 20))
 
 
 def prototype(family, order, amax, amin):
