@@ -6,6 +6,7 @@
 #include "design/design.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
+#include "plots/windows.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
@@ -120,6 +121,7 @@ void connect_hooks()
     approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
     approx::set_redraw_frequency(RedrawFrequency);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
+    plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
     connect_message_terminal(tty1);
 }
 
