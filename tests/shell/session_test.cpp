@@ -1,12 +1,16 @@
 // Whole user sessions with the mouse: clicks and typing replayed against the program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/design.h"
+#include "design/files.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 
@@ -167,6 +171,31 @@ TEST_F(Session, IrregularFilterWithEditedPeaks)
     play(menu_command(1) + click(button_place(bapplyapprox)));
     EXPECT_EQ(d.nx, 3);
     EXPECT_EQ(d.fy[2], 0);
+}
+
+TEST_F(Session, SaveWritesTheFilesOfTheDesignsThatAreDesigned)
+{
+    namespace fs = std::filesystem;
+    char dir_template[] = "/tmp/vorin-save-XXXXXX";
+    const fs::path dir = mkdtemp(dir_template);
+    design::set_save_directory(dir.string());
+    play(type_into(ttitle, "lowpass") + click(button_place(bapplyapprox)) + menu_command(5));
+    for (const char* name : {"lowpass.ps", "lowpass.es", "lowpass.rps", "lowpass.res"}) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+        EXPECT_GT(fs::file_size(dir / name), 0u) << name;
+    }
+    // "save all designs" visits every record and writes only the designed one again.
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    play(menu_command(7));
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().stem(), "lowpass");
+        ++files;
+    }
+    EXPECT_EQ(files, 4u);
+    design::set_save_directory("");
+    fs::remove_all(dir);
 }
 
 }  // namespace
