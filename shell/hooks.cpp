@@ -1,6 +1,8 @@
 #include "shell/hooks.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "approx/panel.h"
 #include "design/design.h"
@@ -112,9 +114,20 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
     sfunction->value = p.sfunction;
 }
 
+// A message is at most 255 characters: the buffer XPRINTF formats into.
+void write_message_and_echo(std::string_view text)
+{
+    char line[256];
+    const std::size_t size = text.size() < sizeof line ? text.size() : sizeof line - 1;
+    std::memcpy(line, text.data(), size);
+    line[size] = '\0';
+    ttysw_output(tty1, line);
+    std::fwrite(line, 1, size, stdout);
+}
+
 }  // namespace
 
-void connect_hooks()
+void connect_hooks(bool echo_messages)
 {
     numeric::set_precision_source(read_precision);
     approx::set_panel_source(read_panel);
@@ -122,7 +135,10 @@ void connect_hooks()
     approx::set_redraw_frequency(RedrawFrequency);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
     plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
-    connect_message_terminal(tty1);
+    if (echo_messages)
+        design::set_message_sink(write_message_and_echo);
+    else
+        connect_message_terminal(tty1);
 }
 
 }  // namespace shell

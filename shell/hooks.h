@@ -3,6 +3,8 @@
 // layout, and the message output to the Messages terminal.
 namespace shell {
 
-void connect_hooks();
+// echo_messages: every message also goes to stdout, so that a replayed session can be
+// checked from outside.
+void connect_hooks(bool echo_messages = false);
 
 }  // namespace shell

@@ -22,7 +22,7 @@ bool input_over() { return !platform::host().poll(false); }
 
 }  // namespace
 
-void start_up()
+void start_up(bool echo_messages)
 {
     use_palette = 0;
     design::PrepareDesignTable();
@@ -32,7 +32,7 @@ void start_up()
     normal_bsize = 20000;
     xv_init(0, 0);
     create_layout();
-    connect_hooks();
+    connect_hooks(echo_messages);
     // A close of the desktop window asks the same question as the menu's "quit".
     quit_proc = ask_to_quit;
     open_window(ffrequency);

@@ -5,7 +5,8 @@ namespace shell {
 
 // Prepares the design table, starts the toolkit, creates every object, connects the
 // hooks, opens the first windows, prints the start-up text and loads design 1.
-void start_up();
+// echo_messages: messages also go to stdout.
+void start_up(bool echo_messages = false);
 
 // Runs the event loop on the Approximation window until the user confirms "Quit?",
 // then leaves graphics mode.
