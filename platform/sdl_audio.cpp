@@ -10,15 +10,14 @@ namespace platform::sdl_audio {
 namespace {
 
 SDL_AudioDeviceID device = 0;
+bool tried = false;
 constexpr int kRate = 44100;
 
-}  // namespace
-
-bool open()
+void open()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "* No sound, beeps are silent: %s\n", SDL_GetError());
-        return false;
+        return;
     }
     SDL_AudioSpec want{};
     want.freq = kRate;
@@ -29,14 +28,19 @@ bool open()
     if (device == 0) {
         std::fprintf(stderr, "* No sound, beeps are silent: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
     SDL_PauseAudioDevice(device, 0);
-    return true;
 }
+
+}  // namespace
 
 void tone(int frequency_hz, int duration_ms)
 {
+    if (!tried) {
+        tried = true;
+        open();
+    }
     if (device == 0 || frequency_hz <= 0 || duration_ms <= 0) return;
     const int samples = kRate * duration_ms / 1000;
     const int half_period = kRate / (2 * frequency_hz) > 0 ? kRate / (2 * frequency_hz) : 1;

@@ -3,10 +3,9 @@
 // it does not include SDL.
 namespace platform::sdl_audio {
 
-// Opens the default audio output; false (with one "* " line on stderr) when there is
-// none, and the beeps are then silent.
-bool open();
-// Queues a square-wave tone and returns at once.
+// Queues a square-wave tone and returns at once. The audio output is opened at the first
+// tone, so a run that never beeps never touches it; when there is none, one "* " line on
+// stderr says so and the beeps are silent.
 void tone(int frequency_hz, int duration_ms);
 void close();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <memory>
 
 #include "platform/graphics.h"
@@ -70,7 +71,6 @@ public:
         SDL_ShowCursor(SDL_DISABLE);   // the program draws its own arrow
         SDL_StartTextInput();
         sync_modifiers();
-        sdl_audio::open();
         present();
         return true;
     }
@@ -119,7 +119,19 @@ private:
         bool any = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) any |= handle(event, take_input);
-        return any;
+        return release_buttons() || any;
+    }
+
+    // The program reads the buttons' state, not their events: a quick click whose press
+    // and release arrive between two reads would never be seen. Each change of the
+    // buttons therefore waits until the program has read the one before.
+    bool release_buttons()
+    {
+        if (pending_buttons_.empty() || mouse_status_reads() == reads_at_button_change_) return false;
+        feed_buttons(pending_buttons_.front());
+        pending_buttons_.pop_front();
+        reads_at_button_change_ = mouse_status_reads();
+        return true;
     }
 
     // Feeds one event into the input model; true when it changed something the
@@ -141,8 +153,7 @@ private:
         case SDL_MOUSEBUTTONUP: {
             const int bit = button_bit(event.button.button);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit : buttons_ & ~bit;
-            feed_pointer(event.button.x, event.button.y);
-            feed_buttons(buttons_);
+            pending_buttons_.push_back(buttons_);
             return true;
         }
         case SDL_TEXTINPUT:
@@ -210,6 +221,8 @@ private:
     std::uint64_t shown_ = ~std::uint64_t{0};
     Uint32 last_shown_ = 0;
     int buttons_ = 0;
+    std::deque<int> pending_buttons_;
+    std::uint64_t reads_at_button_change_ = ~std::uint64_t{0};
     bool scroll_lock_ = false;
 };
 

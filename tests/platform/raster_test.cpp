@@ -242,3 +242,13 @@ TEST_F(Raster, FloodfillStaysInTheClippingViewport)
     floodfill(10, 10, 15);
     EXPECT_EQ(count(5), 50 * 40);
 }
+
+// A polygon far larger than the screen fills what shows and no more.
+TEST_F(Raster, HugePolygonFillsTheViewport)
+{
+    setviewport(100, 100, 199, 149, 1);
+    setfillstyle(SOLID_FILL, 6);
+    const int square[] = {-100000, -100000, 100000, -100000, 100000, 100000, -100000, 100000};
+    fillpoly(4, square);
+    EXPECT_EQ(count(6), 100 * 50);
+}
