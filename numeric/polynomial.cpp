@@ -148,15 +148,16 @@ template void Produto(const Register&);
 
 void BuildPolynomial(int16_t n, long double k)
 {
-    if (n < 0 || !fits_register(n)) {
+    if (!fits_register(n)) {
         return;
     }
     x.cte = k;
     y.cte = k;
     x.degree = n;
     y.degree = n;
-    std::fill(x.a, x.a + n + 1, 0.0L);
-    std::fill(y.a, y.a + n + 1, 0.0L);
+    const int count = std::max(0, n + 1);
+    std::fill(x.a, x.a + count, 0.0L);
+    std::fill(y.a, y.a + count, 0.0L);
     x.a[0] = 1;
     for (int i = 1; i <= n; ++i) {
         const long double rr = zt.re[i], ri = zt.im[i];

@@ -65,7 +65,8 @@ void load_register(Register& r, const Polynomial& p);
 // A register of degree above 40 does not fit a record: p is left unchanged, one
 // "* " line is written, error is set to 1 and the result is false.
 bool store_register(Polynomial& p, const Register& r);
-// Entries 1..count. Storing more than 40 roots is refused like store_register.
+// Entries 1..count. A stored list holds at most 40, so loading copies at most 40;
+// storing more than 40 is refused like store_register.
 void load_roots(WorkRootList& to, const RootList& from, int16_t count);
 bool store_roots(RootList& to, const WorkRootList& from, int16_t count);
 

@@ -22,7 +22,8 @@ constexpr int kMaxRestarts = 200;
 
 // True when every root was found. Otherwise one "* " line has been written, error is
 // set to 1 and zt holds only the roots found so far. Coefficients that are not finite
-// fail at once.
+// fail at once. A constant has no roots to find: the result is true (RootsBiv still
+// writes its "* No roots to compute" line).
 bool RootsLib();
 // multiple = 0 or 1 selects the stricter or the looser multiple-root test.
 bool RootsBiv(int16_t multiple);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "event_script.h"
+#include "platform/beep.h"
 
 namespace xview_test {
 namespace {
@@ -145,6 +146,22 @@ TEST_F(EventLoopTest, PressOnALowerFrameRaisesItAndPressesItsButton)
     run(upper);
     EXPECT_EQ(active_w, lower);
     EXPECT_EQ(calls, (std::vector<std::string>{"Lower:256", "Go:1001"}));
+}
+
+TEST_F(EventLoopTest, RaisingWithoutMemoryBeepsAndPressesNothing)
+{
+    xv_object* lower = frame_with_button("Lower", 50, 50);
+    xv_object* upper = frame_with_button("Upper", 100, 100);   // covers part of the lower one
+    open_window(lower);
+    open_window(upper);
+    const long beeps = platform::beep_count();
+    platform::set_memory_budget(0);
+    script->move(65, 82).press(1).release();
+    run(upper);
+    platform::set_memory_budget(platform::kDefaultMemoryBudget);
+    EXPECT_EQ(platform::beep_count(), beeps + 1);
+    EXPECT_EQ(active_w, upper);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Go:1001"), 0);
 }
 
 TEST_F(EventLoopTest, KeysGoWhereThePointerIs)

@@ -221,6 +221,20 @@ TEST_P(Choices, SelectedBoxesAreSunken)
 
 INSTANTIATE_TEST_SUITE_P(Values, Choices, ::testing::ValuesIn(kChoices));
 
+TEST_F(Rendering, AToggleChoiceHoldsOnlySixteenStrings)
+{
+    xv_object* f = create(nullptr, FRAME, XV_X, 0, XV_Y, 0, XV_WIDTH, 630, XV_HEIGHT, 100, 0);
+    const char* s = "";
+    xv_object* ch = create(f, PANEL_CHOICE, PANEL_CHOICE_STRINGS, s, s, s, s, s, s, s, s, s, s,
+                           s, s, s, s, s, s, s, s, s, s, NULL, PANEL_CHOICE_VALUE, -1, 0);
+    open_window(f);
+    EXPECT_EQ(ch->count, 20);
+    for (int i = 1; i <= 20; ++i) {
+        const int left = 5 + 4 + 5 * (i - 1);
+        EXPECT_EQ(pixel(left + 1, 22 + 1), i <= 16 ? c_active : c_normal) << "box " << i;
+    }
+}
+
 TEST_F(Rendering, MessagesAreTextWithoutABox)
 {
     xv_object* f = panel();

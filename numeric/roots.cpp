@@ -1,0 +1,410 @@
+#include "numeric/roots.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "design/design.h"
+#include "numeric/complex.h"
+#include "numeric/precision.h"
+#include "numeric/random.h"
+#include "numeric/status.h"
+
+namespace numeric {
+
+long double tolr1 = 0;
+long double ul = 0, vl = 0;
+long double dl = 0;
+long double tl = 0;
+int16_t nl = 0;
+
+namespace {
+
+bool finite_coefficients(const Register& p)
+{
+    for (int i = 0; i <= p.degree; ++i) {
+        if (!std::isfinite(p.a[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool finite_roots(int16_t count)
+{
+    for (int i = 1; i <= count; ++i) {
+        if (!std::isfinite(zt.re[i]) || !std::isfinite(zt.im[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool roots_not_found(const char* reason)
+{
+    design::XPRINTF("* Roots not found: %s\n", reason);
+    error = 1;
+    return false;
+}
+
+bool roots_not_converged()
+{
+    design::XPRINTF("* Roots not found: no convergence after %d restarts\n", kMaxRestarts);
+    error = 1;
+    return false;
+}
+
+constexpr const char* kNotFinite = "coefficients not finite";
+constexpr const char* kRootsNotFinite = "a root is not finite";
+
+// The tolerance grows tenfold at a restart only while below the maximum; the stored
+// doubles times ten are exact in extended precision, so the steps are reproducible.
+void relax_tolerance()
+{
+    if (tolr1 < precision().ttolrmax) {
+        tolr1 = 10 * tolr1;
+    }
+}
+
+}  // namespace
+
+void Resolve()
+{
+    dl = ul * ul - 4 * vl;
+    if (dl >= 0) {
+        const long double root = std::sqrt(dl);
+        zt.re[nl] = (root - ul) / 2;
+        zt.im[nl] = 0;
+        zt.re[nl - 1] = (-ul - root) / 2;
+        zt.im[nl - 1] = 0;
+    } else {
+        const long double imaginary = std::sqrt(-dl) / 2;
+        zt.re[nl] = -ul / 2;
+        zt.im[nl] = imaginary;
+        zt.re[nl - 1] = -ul / 2;
+        zt.im[nl - 1] = -imaginary;
+    }
+    nl -= 2;
+}
+
+namespace {
+
+long double a[kRegisterDegree + 1], b[kRegisterDegree + 1], g[kRegisterDegree + 1];
+
+// One Bairstow step on the factor s^2 + ul s + vl of a[0..nl]; leaves b, the quotient
+// shifted by two, for the deflation.
+void bairstow_step()
+{
+    const int n = nl;
+    const long double u = ul, v = vl;
+    b[n] = a[n];
+    b[n - 1] = a[n - 1] - u * b[n];
+    for (int i = n - 2; i >= 0; --i) {
+        b[i] = a[i] - u * b[i + 1] - v * b[i + 2];
+    }
+    g[n] = b[n];
+    g[n - 1] = b[n - 1] - u * g[n];
+    for (int i = n - 2; i >= 1; --i) {
+        g[i] = b[i] - u * g[i + 1] - v * g[i + 2];
+    }
+    long double du, dv;
+    if (g[3] != 0 && g[2] != 0 && g[1] != 0) {
+        // Ratios instead of products: the g grow as powers of the factor's roots.
+        du = (b[0] / g[2] - b[1] / g[3]) / (g[2] / g[3] - g[1] / g[2]);
+        dv = (b[1] / g[2] - b[0] / g[1]) / (g[2] / g[1] - g[3] / g[2]);
+    } else {
+        dl = g[2] * g[2] - g[1] * g[3];
+        du = (b[0] * g[3] - b[1] * g[2]) / dl;
+        dv = (b[1] * g[1] - b[0] * g[2]) / dl;
+    }
+    ul -= du;
+    vl -= dv;
+    tl = std::fabs(du) + std::fabs(dv);
+}
+
+// Iterates until the correction is within tolr1; false after too many restarts.
+bool converge_factor()
+{
+    int k = 0;
+    int restarts = 0;
+    do {
+        if (k >= precision().timax) {
+            if (++restarts > kMaxRestarts) {
+                return false;
+            }
+            relax_tolerance();
+            vl = random_restart_value();
+            ul = random_restart_value();
+            k = 0;
+        }
+        ++k;
+        bairstow_step();
+    } while (!(tl <= tolr1));  // a NaN correction is not convergence
+    return true;
+}
+
+}  // namespace
+
+bool RootsLib()
+{
+    nl = x.degree;
+    if (nl <= 0) {
+        return true;
+    }
+    if (!finite_coefficients(x)) {
+        return roots_not_found(kNotFinite);
+    }
+    const int16_t degree = x.degree;
+    tolr1 = precision().ttolr;
+    for (int i = 0; i <= nl; ++i) {
+        a[i] = x.a[i];
+    }
+    vl = 2.42L;
+    ul = 0;
+    while (a[0] == 0 && nl > 1) {
+        zt.re[nl] = 0;
+        zt.im[nl] = 0;
+        --nl;
+        for (int i = 0; i <= nl; ++i) {
+            a[i] = a[i + 1];
+        }
+    }
+    for (;;) {
+        if (nl == 1) {
+            zt.re[1] = -a[0] / a[1];
+            zt.im[1] = 0;
+            break;
+        }
+        if (nl == 2) {
+            ul = a[1] / a[2];
+            vl = a[0] / a[2];
+            Resolve();
+            break;
+        }
+        if (!converge_factor()) {
+            return roots_not_converged();
+        }
+        Resolve();
+        tolr1 = precision().ttolr;
+        for (int i = 0; i <= nl; ++i) {
+            a[i] = b[i + 2];
+        }
+    }
+    return finite_roots(degree) || roots_not_found(kRootsNotFinite);
+}
+
+}  // namespace numeric
+
+namespace numeric {
+
+namespace {
+
+Complex operator*(Complex p, Complex q)
+{
+    const long double re = Cmult(p.re, p.im, q.re, q.im);
+    return {re, Imag};
+}
+
+Complex operator+(Complex p, Complex q) { return {p.re + q.re, p.im + q.im}; }
+
+long double norm1(Complex c) { return std::fabs(c.re) + std::fabs(c.im); }
+
+struct BirgeVieta {
+    int n = 0;
+    int m = 0;                            // derivative steps taken at the current root
+    Complex A[kRegisterDegree + 1];
+    Complex saved[kRegisterDegree + 1];   // the coefficients before the first derivative step
+    Complex z;
+};
+
+BirgeVieta bv;
+
+// p(z), p'(z) and half p''(z) by Horner's scheme, each with the rounding bound of its
+// evaluation (4n LDBL_EPSILON times the same sums taken over |A_i| and |z|).
+struct Evaluation {
+    Complex P, D, H;
+    long double noise_D = 0, noise_H = 0;
+};
+
+Evaluation evaluate()
+{
+    Evaluation e;
+    const long double r = norm1(bv.z);
+    e.P = e.D = e.H = bv.A[bv.n];
+    long double size_P = norm1(bv.A[bv.n]);
+    long double size_D = size_P, size_H = size_P;
+    for (int i = bv.n - 1; i >= 0; --i) {
+        e.P = e.P * bv.z + bv.A[i];
+        size_P = size_P * r + norm1(bv.A[i]);
+        if (i > 0) {
+            e.D = e.D * bv.z + e.P;
+            size_D = size_D * r + size_P;
+        }
+        if (i > 1) {
+            e.H = e.H * bv.z + e.D;
+            size_H = size_H * r + size_D;
+        }
+    }
+    const long double bound = 4 * bv.n * LDBL_EPSILON;
+    e.noise_D = bound * size_D;
+    e.noise_H = bound * size_H;
+    return e;
+}
+
+// Multiple when z is near a zero of p' (|p'/p''| below td of |z|) at which p nearly
+// vanishes (|p/p''| below tp of |z|^2). Both ratios are free of the polynomial's scale;
+// p' and p'' must stand above their rounding, or the ratios say nothing: on clusters
+// that the coefficients resolve only to working precision a value test would see
+// multiple roots everywhere.
+bool at_multiple_root(const Evaluation& e, long double td, long double tp)
+{
+    const long double d = norm1(e.D), h2 = 2 * norm1(e.H), rho = norm1(bv.z);
+    if (d <= e.noise_D || norm1(e.H) <= e.noise_H) {
+        return false;
+    }
+    return d < td * h2 * rho && norm1(e.P) < tp * h2 * rho * rho;
+}
+
+void store_equal_roots()
+{
+    for (int index = bv.n + bv.m; index >= bv.n; --index) {
+        zt.re[index] = bv.z.re;
+        zt.im[index] = bv.z.im;
+        design::XPRINTF("%d ", index);
+    }
+}
+
+void derivative_step()
+{
+    if (bv.m == 0) {
+        std::copy(bv.A, bv.A + kRegisterDegree + 1, bv.saved);
+    }
+    const long double n = bv.n;
+    for (int i = 1; i <= bv.n; ++i) {
+        bv.A[i - 1] = {i * bv.A[i].re / n, i * bv.A[i].im / n};
+    }
+    --bv.n;
+    ++bv.m;
+    design::XPRINTF("+");
+}
+
+void deflate()
+{
+    for (int i = bv.n - 1; i >= 1; --i) {
+        bv.A[i] = bv.A[i] + bv.A[i + 1] * bv.z;
+    }
+    --bv.n;
+    for (int i = 0; i <= bv.n; ++i) {
+        bv.A[i] = bv.A[i + 1];
+    }
+}
+
+void accept_root()
+{
+    store_equal_roots();
+    if (bv.m > 0) {
+        std::copy(bv.saved, bv.saved + kRegisterDegree + 1, bv.A);
+        bv.n += bv.m;
+    }
+    for (int i = 0; i <= bv.m; ++i) {
+        deflate();
+    }
+    // Next start: the conjugate of a complex root, or off the axis after a real one.
+    if (std::fabs(bv.z.im) <= 0.01L) {
+        bv.z.im = 0.1L;
+    } else {
+        bv.z.im = -bv.z.im;
+    }
+    if (bv.m > 0) {
+        bv.z.re -= 0.01L;
+    }
+    bv.m = 0;
+}
+
+void store_linear_root()
+{
+    const long double re = Cdiv(-bv.A[0].re, -bv.A[0].im, bv.A[1].re, bv.A[1].im);
+    bv.z = {re, Imag};
+    store_equal_roots();
+}
+
+// Newton's iteration down to the last linear factor; false after too many restarts
+// for one root.
+bool iterate_biv(long double td, long double tp)
+{
+    int k = 0;
+    int restarts = 0;
+    while (bv.n > 1) {
+        const Evaluation e = evaluate();
+        const long double qre = Cdiv(e.P.re, e.P.im, e.D.re, e.D.im);
+        const Complex Q{qre, Imag};
+        if (at_multiple_root(e, td, tp)) {
+            derivative_step();
+            continue;
+        }
+        bv.z = {bv.z.re - Q.re, bv.z.im - Q.im};
+        if (norm1(Q) < tolr1) {
+            accept_root();
+            k = 0;
+            restarts = 0;
+            continue;
+        }
+        if (++k > precision().timax) {
+            if (++restarts > kMaxRestarts) {
+                return false;
+            }
+            relax_tolerance();
+            bv.z.re = random_restart_value();
+            bv.z.im = random_restart_value();
+            k = 0;
+        }
+    }
+    store_linear_root();
+    return true;
+}
+
+void remove_roots_at_origin()
+{
+    while (bv.n > 1 && bv.A[0].re == 0) {
+        zt.re[bv.n] = 0;
+        zt.im[bv.n] = 0;
+        design::XPRINTF("%d ", bv.n);
+        --bv.n;
+        for (int i = 0; i <= bv.n; ++i) {
+            bv.A[i] = bv.A[i + 1];
+        }
+    }
+}
+
+}  // namespace
+
+bool RootsBiv(int16_t multiple)
+{
+    bv.n = x.degree;
+    if (bv.n < 1) {
+        design::XPRINTF("* No roots to compute\n");
+        return true;
+    }
+    if (!finite_coefficients(x)) {
+        return roots_not_found(kNotFinite);
+    }
+    const int16_t degree = x.degree;
+    tolr1 = precision().ttolr;
+    const long double td = multiple ? 1e-7L : 1e-12L;
+    const long double tp = 1e-12L;
+    for (int i = 0; i <= kRegisterDegree; ++i) {
+        bv.A[i] = {i <= bv.n ? x.a[i] : 0, 0};
+    }
+    bv.m = 0;
+    bv.z = {-1.1L, 1.1L};
+    design::XPRINTF("Roots: [");
+    remove_roots_at_origin();
+    const bool converged = iterate_biv(td, tp);
+    design::XPRINTF("]\n");
+    if (!converged) {
+        return roots_not_converged();
+    }
+    return finite_roots(degree) || roots_not_found(kRootsNotFinite);
+}
+
+}  // namespace numeric
