@@ -6,7 +6,7 @@
 #include "approx/accuracy.h"
 #include "approx/characteristic.h"
 #include "approx/panel.h"
-#include "approx/specification.h"
+#include "approx/input_checks.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "numeric/roots.h"

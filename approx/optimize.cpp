@@ -146,7 +146,7 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         take_extremes(w, q);
         conv = extremes_settled(w, w_old, q, tol);
         conv = values_met(current, v, w, q, b, tol) && conv;
-        LinearSystem m = {};
+        LinearSystem m;
         build_system(m, v, w, q, k, b);
         ResolverSistema(m, q);
         if (error)

@@ -20,8 +20,9 @@ namespace {
 // under conjugation maps to one that is too.
 numeric::Complex complex_sqrt(long double re, long double im)
 {
-    // A negative real q has the root +j sqrt|q| whichever sign its zero imaginary part
-    // carries, as the map of a real root -1 to (-1 + j sqrt 3)/2 first expects.
+    // A zero imaginary part may carry a sign, which would put a negative real q on
+    // either side of atan2's cut; +j sqrt|q| is taken either way, so the image of a real
+    // root with the positive imaginary part always comes first.
     if (im == 0)
         im = 0;
     long double modulus = std::sqrt(std::sqrt(re * re + im * im));
@@ -58,8 +59,6 @@ long double distance_product(const RootList& roots, int count, long double re, l
     }
     return std::hypot(pr, pi);
 }
-
-void build(int16_t degree, long double k) { numeric::BuildPolynomial(degree, k); }
 
 }  // namespace
 
@@ -135,12 +134,12 @@ void LowPassToHighPass(Design& d)
     long double gF = d.Fs.cte * d.Fs.a[d.nx] / e0;
 
     InvertRoots(d.Es, d.poles);
-    build(d.Es.degree, 1);
+    numeric::BuildPolynomial(d.Es.degree, 1);
     numeric::store_register(d.Es, x);
     keep(d.poles);
 
     InvertRoots(d.Ps, d.tzeros);
-    build(d.Ps.degree, gP);
+    numeric::BuildPolynomial(d.Ps.degree, gP);
     // Each zero at infinity of the prototype becomes a zero at the origin.
     while (x.degree < d.Es.degree) {
         numeric::MultS();
@@ -150,7 +149,7 @@ void LowPassToHighPass(Design& d)
     keep(d.tzeros);
 
     InvertRoots(d.Fs, d.azeros);
-    build(d.Fs.degree, gF);
+    numeric::BuildPolynomial(d.Fs.degree, gF);
     numeric::store_register(d.Fs, x);
     keep(d.azeros);
 }
@@ -162,12 +161,12 @@ void LowPassToBandPass(Design& d, long double b)
     int zeros_at_infinity = d.Es.degree - d.Ps.degree;
 
     LpBpRoots(d.Es, d.poles, b);
-    build(2 * d.Es.degree, 1);
+    numeric::BuildPolynomial(2 * d.Es.degree, 1);
     keep(d.poles);
     numeric::store_register(d.Es, x);
 
     LpBpRoots(d.Ps, d.tzeros, b);
-    build(2 * d.Ps.degree, gP);
+    numeric::BuildPolynomial(2 * d.Ps.degree, gP);
     // A zero at infinity gives one zero at the origin and keeps one at infinity.
     for (int i = 0; i < zeros_at_infinity; ++i) {
         numeric::MultS();
@@ -178,7 +177,7 @@ void LowPassToBandPass(Design& d, long double b)
     keep(d.tzeros);
 
     LpBpRoots(d.Fs, d.azeros, b);
-    build(2 * d.Fs.degree, gF);
+    numeric::BuildPolynomial(2 * d.Fs.degree, gF);
     keep(d.azeros);
     numeric::store_register(d.Fs, x);
 }
@@ -194,7 +193,7 @@ void LowPassToBandReject(Design& d, long double b)
     keep(d.poles);
     LpBpRoots(d.Es, d.poles, b);
     keep(d.poles);
-    build(2 * d.Es.degree, 1);
+    numeric::BuildPolynomial(2 * d.Es.degree, 1);
     keep(d.poles);
     numeric::store_register(d.Es, x);
 
@@ -206,7 +205,7 @@ void LowPassToBandReject(Design& d, long double b)
         set_root(2 * d.Ps.degree + 2 * i - 1, 0, 1);
         set_root(2 * d.Ps.degree + 2 * i, 0, -1);
     }
-    build(d.Es.degree, gP);
+    numeric::BuildPolynomial(d.Es.degree, gP);
     numeric::store_register(d.Ps, x);
     keep(d.tzeros);
 
@@ -216,7 +215,7 @@ void LowPassToBandReject(Design& d, long double b)
     for (int i = 1; i <= d.nx; ++i)
         set_root(2 * d.Fs.degree + i, 0, 0);
     keep(d.azeros);
-    build(2 * d.Fs.degree + d.nx, gF);
+    numeric::BuildPolynomial(2 * d.Fs.degree + d.nx, gF);
     keep(d.azeros);
     numeric::store_register(d.Fs, x);
 }
@@ -228,7 +227,7 @@ void BilinearTransformation(Design& d)
     long double e_at_k = d.Es.cte * coefficients_at(d.Es, k);
 
     BilinearRoots(d.Es, d.poles);
-    build(nE, 1);
+    numeric::BuildPolynomial(nE, 1);
     keep(d.poles);
     numeric::store_register(d.Ez, x);
 
@@ -236,7 +235,7 @@ void BilinearTransformation(Design& d)
     // Zeros at infinity go to z = -1.
     for (int i = nP + 1; i <= nE; ++i)
         set_root(i, -1, 0);
-    build(nE, 1);
+    numeric::BuildPolynomial(nE, 1);
     numeric::MultC(d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
     keep(d.tzeros);
     numeric::store_register(d.Pz, x);
@@ -244,7 +243,7 @@ void BilinearTransformation(Design& d)
     BilinearRoots(d.Fs, d.azeros);
     for (int i = nF + 1; i <= nE; ++i)
         set_root(i, -1, 0);
-    build(nE, 1);
+    numeric::BuildPolynomial(nE, 1);
     numeric::MultC(d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);
     keep(d.azeros);
     numeric::store_register(d.Fz, x);
@@ -259,15 +258,15 @@ void LDITransformation(Design& d)
     long double gF = distance_product(d.azeros, d.Fs.degree, 0, w) / pE * d.Fs.cte / d.Es.cte;
 
     LDIRoots(d.Es, d.poles);
-    build(d.Es.degree, 1);
+    numeric::BuildPolynomial(d.Es.degree, 1);
     keep(d.poles);
     numeric::store_register(d.Ez, x);
     LDIRoots(d.Ps, d.tzeros);
-    build(d.Ps.degree, 1);
+    numeric::BuildPolynomial(d.Ps.degree, 1);
     keep(d.tzeros);
     numeric::store_register(d.Pz, x);
     LDIRoots(d.Fs, d.azeros);
-    build(d.Fs.degree, 1);
+    numeric::BuildPolynomial(d.Fs.degree, 1);
     keep(d.azeros);
     numeric::store_register(d.Fz, x);
 

@@ -6,7 +6,7 @@
 #include "approx/characteristic.h"
 #include "approx/complete.h"
 #include "approx/panel.h"
-#include "approx/specification.h"
+#include "approx/input_checks.h"
 #include "design/design.h"
 
 namespace design {

@@ -158,6 +158,11 @@ def main():
                    domain='bilinear', wn=4.0, fs=5.0)
     transform_case(t, 'elliptic4_highpass_bilinear', 'ellip', 4, 0.5, 50, 'hp',
                    domain='bilinear', wn=1.5, fs=2.0)
+    # F loses roots in these, so azeros gains zeros at z = -1.
+    transform_case(t, 'butterworth3_highpass_bilinear', 'butter', 3, 1.0, 0, 'hp',
+                   domain='bilinear', wn=2.0, fs=3.0)
+    transform_case(t, 'elliptic5_bandreject_bilinear', 'ellip', 5, 1.0, 40, 'br', b=1.5,
+                   domain='bilinear', wn=2.5, fs=4.0)
     with open(os.path.join(OUT, 'transforms.txt'), 'w') as f:
         f.write('\n'.join(t) + '\n')
 

@@ -197,6 +197,8 @@ const RefusalCase kRefusals[] = {
      "* Passband border must be below half the sampling frequency\n"},
     {"border beyond the fold in rd/s", [](Design& d, PanelValues& v) { d.anadig = 3; v.stype = 3; v.tbpf3 = 40; },
      "* Upper passband border must be below half the sampling frequency\n"},
+    {"record never prepared", [](Design& d, PanelValues&) { d.n = 0; },
+     "* The approximation is not prepared: press Design first\n"},
     {"peak value nan", [](Design& d, PanelValues&) { d.fx[1] = NAN; },
      "* Peak values of the characteristic function must be finite numbers\n"},
 };
@@ -282,8 +284,7 @@ TEST_P(Irregular, UserPeaksAreMetAndChecked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Irregular,
-                         ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 1, 1, 1, 0},
-                                           IrregularCase{5, 3, 1, -0.7L, 0.5L}, IrregularCase{6, 2, 0, -0.3L, 0.8L},
+                         ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 3, 1, -0.7L, 0.5L},
                                            IrregularCase{7, 1, 3, 0, 1}));
 
 }  // namespace

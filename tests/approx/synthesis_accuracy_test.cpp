@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "approx/synthesis.h"
@@ -49,6 +50,12 @@ struct AccuracyCase {
     double ttolo;
     int timax;
 };
+
+std::ostream& operator<<(std::ostream& out, const AccuracyCase& c)
+{
+    return out << c.family << " " << c.amax << "/" << c.amin << " dB to order " << c.highest_order << ", ttolo "
+               << c.ttolo;
+}
 
 // Default precision unless the last two columns say otherwise. Elliptic designs with a
 // narrow transition band (2 dB / 25 dB) need more than the default 50 passes above

@@ -1,4 +1,4 @@
-#include "approx/specification.h"
+#include "approx/input_checks.h"
 
 #include <cmath>
 #include <numbers>
@@ -87,6 +87,11 @@ bool attenuations_usable(const Design& d)
 
 bool completion_inputs_usable(const Design& d, const PanelValues& v)
 {
+    // "Complete design" can be pressed on a record "Design" never prepared.
+    if (d.n < 1 || d.n > numeric::kMaxDegree) {
+        XPRINTF("* The approximation is not prepared: press Design first\n");
+        return false;
+    }
     if (d.anadig > 1 && !positive_finite(d.sampling, "Sampling frequency"))
         return false;
     if (!positive_finite(d.epsilon, "Ripple factor epsilon") || !positive_finite(d.alpha, "Selectivity factor alpha"))
