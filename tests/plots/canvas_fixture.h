@@ -9,6 +9,7 @@
 #include "design/design.h"
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
+#include "plots/frequency_window.h"
 #include "plots/parameters.h"
 #include "plots/windows.h"
 #include "xview/xview.h"
@@ -52,8 +53,10 @@ protected:
     }
 
     void use_frequency_canvas() { platform::setviewport(6, 23, 633, 473, 1); }
-    void use_roots_canvas() { platform::setviewport(6, 259 + 23, 6 + kRootsWidth - 2, 259 + 21 + kRootsHeight, 1); }
+    // Placed at the top of the screen so that every row of it can be read back.
+    void use_roots_canvas() { platform::setviewport(6, 23, 4 + kRootsWidth, 21 + kRootsHeight, 1); }
 
+public:
     static plots::FrequencyParameters settings() { return plots::frequency_parameters(); }
     static void set(const plots::FrequencyParameters& s) { plots::store_frequency_parameters(s); }
 
@@ -98,6 +101,7 @@ protected:
         xview::ie_shiftcode = static_cast<int16_t>(buttons);
     }
 
+protected:
     xview::xv_object frequency_canvas{};
     xview::xv_object roots_canvas{};
 };
