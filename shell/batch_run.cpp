@@ -1,0 +1,93 @@
+#include "shell/batch_run.h"
+
+#include <string_view>
+
+#include "design/files.h"
+#include "numeric/random.h"
+#include "shell/batch_steps.h"
+#include "shell/callbacks.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+using xview::xv_object;
+
+namespace {
+
+// Notes whether a message line the outputs wrote was a refusal.
+struct RefusalWatch {
+    design::MessageSink print;
+    bool at_line_start = true;
+    bool refused = false;
+    void operator()(std::string_view text)
+    {
+        if (at_line_start && text.starts_with("* "))
+            refused = true;
+        if (!text.empty())
+            at_line_start = text.back() == '\n';
+        if (print)
+            print(text);
+    }
+};
+
+// Each run starts as the program does: a fresh table, design 1 in the panel, the
+// first screen's windows and the same random sequence.
+void start_afresh()
+{
+    for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
+                         fcircuit, fmessages})
+        xview::close_window(f);
+    design::PrepareDesignTable();
+    tnumber->int_value = 1;
+    SelectDesign(tnumber);
+    numeric::seed_random(1);
+}
+
+void press(xv_object* button) { button->notify_proc(button); }
+
+void menu_command(int item)
+{
+    menu1->value = static_cast<int16_t>(item);
+    menu1->notify_proc(menu1);
+}
+
+void design_filter(const BatchOptions& o)
+{
+    set_panels(o);
+    watch_irregular_editor();
+    press(bapplyapprox);
+    edit_irregular(o);
+}
+
+void write_outputs(const BatchOptions& o)
+{
+    if (!o.plot.empty())
+        write_frequency_picture(o.plot.c_str());
+    if (!o.roots.empty())
+        write_roots_picture(o.roots.c_str());
+    if (!o.response.empty())
+        write_response(o.response.c_str());
+    if (o.list)
+        menu_command(4);
+    if (o.save)
+        menu_command(5);
+}
+
+}  // namespace
+
+int run_batch(const BatchOptions& o, design::MessageSink print)
+{
+    RefusalWatch watch{std::move(print)};
+    RefusalWatch* w = &watch;
+    design::set_message_sink([w](std::string_view text) { (*w)(text); });
+    design::set_save_directory(o.dir == "." ? std::string() : o.dir);
+    start_afresh();
+    design_filter(o);
+    const bool completed = design::filter[design::inuse].designed != 0;
+    watch.refused = false;
+    write_outputs(o);
+    design::set_message_sink(watch.print);
+    return completed && !watch.refused ? 0 : 1;
+}
+
+}  // namespace shell
