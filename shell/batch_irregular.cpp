@@ -23,11 +23,13 @@ void open_and_note()
         shell_hooks.open_editor();
 }
 
-void enter(xv_object* field, double value)
+// A refused value is put back by the field's procedure: the field no longer holds it.
+bool enter(xv_object* field, double value)
 {
     std::snprintf(field->text_value, sizeof field->text_value, "%.17g", value);
     field->real_value = value;
     field->notify_proc(field);
+    return field->real_value == value;
 }
 
 // The window's integer fields refuse a number outside their range before their
@@ -40,28 +42,33 @@ bool accepted(const xv_object* field, int value, const char* option)
     return false;
 }
 
-void enter_count(xv_object* field, int value, const char* option)
+bool enter_count(xv_object* field, int value, const char* option)
 {
-    if (value < 0 || !accepted(field, value, option))
-        return;
+    if (value < 0)
+        return true;
+    if (!accepted(field, value, option))
+        return false;
     field->int_value = static_cast<int16_t>(value);
     field->real_value = value;
     field->notify_proc(field);
+    return field->int_value == value;
 }
 
-void enter_extremes(xv_object* selector, xv_object* field, const std::vector<double>& values, const char* option)
+bool enter_extremes(xv_object* selector, xv_object* field, const std::vector<double>& values, const char* option)
 {
+    bool all = true;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         if (index > selector->max_value) {
             XPRINTF("* %s: this design has %d extremes to set; the values from %d on are not used\n", option,
                     selector->max_value, index);
-            return;
+            return false;
         }
         selector->int_value = static_cast<int16_t>(index);
         selector->notify_proc(selector);
-        enter(field, values[i]);
+        all = enter(field, values[i]) && all;
     }
+    return all;
 }
 
 }  // namespace
@@ -78,17 +85,18 @@ void watch_irregular_editor()
 
 bool irregular_editor_opened() { return opened; }
 
-void edit_irregular(const BatchOptions& o)
+bool edit_irregular(const BatchOptions& o)
 {
     if (!opened)
-        return;
-    enter_count(tpx, o.nx, "--nx");
-    enter_count(tpy, o.ny, "--ny");
-    enter_extremes(tchangefx, tfxto, o.fx, "--fx");
-    enter_extremes(tchangefx, tchangeAx, o.ax, "--ax");
-    enter_extremes(tchangefy, tfyto, o.fy, "--fy");
-    enter_extremes(tchangefy, tchangeAy, o.ay, "--ay");
+        return true;
+    bool all = enter_count(tpx, o.nx, "--nx");
+    all = enter_count(tpy, o.ny, "--ny") && all;
+    all = enter_extremes(tchangefx, tfxto, o.fx, "--fx") && all;
+    all = enter_extremes(tchangefx, tchangeAx, o.ax, "--ax") && all;
+    all = enter_extremes(tchangefy, tfyto, o.fy, "--fy") && all;
+    all = enter_extremes(tchangefy, tchangeAy, o.ay, "--ay") && all;
     bcomplete->notify_proc(bcomplete);
+    return all;
 }
 
 }  // namespace shell

@@ -51,12 +51,13 @@ void menu_command(int item)
     menu1->notify_proc(menu1);
 }
 
-void design_filter(const BatchOptions& o)
+// False when the irregular-filter window refused one of the values asked for.
+bool design_filter(const BatchOptions& o)
 {
     set_panels(o);
     watch_irregular_editor();
     press(bapplyapprox);
-    edit_irregular(o);
+    return edit_irregular(o);
 }
 
 void write_outputs(const BatchOptions& o)
@@ -82,8 +83,8 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     design::set_message_sink([w](std::string_view text) { (*w)(text); });
     design::set_save_directory(o.dir == "." ? std::string() : o.dir);
     start_afresh();
-    design_filter(o);
-    const bool completed = design::filter[design::inuse].designed != 0;
+    const bool as_asked = design_filter(o);
+    const bool completed = as_asked && design::filter[design::inuse].designed != 0;
     watch.refused = false;
     write_outputs(o);
     design::set_message_sink(watch.print);

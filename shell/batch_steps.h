@@ -9,10 +9,10 @@ void set_panels(const BatchOptions& options);
 
 // The irregular-filter window after "Design": root counts at zero, then the peak
 // values or their attenuations, then "Complete design". Does nothing unless "Design"
-// opened that window.
+// opened that window; false when a value was refused (the design goes on without it).
 void watch_irregular_editor();
 bool irregular_editor_opened();
-void edit_irregular(const BatchOptions& options);
+bool edit_irregular(const BatchOptions& options);
 
 // The exports; false, after one "* " line, when the file was not written.
 bool write_response(const char* path);
