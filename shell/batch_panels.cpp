@@ -81,14 +81,14 @@ void set_precision_window(const numeric::Precision& p)
 }  // namespace
 
 // The controls take their values without their notify procedures: on a fresh design
-// table each would only clear a design that does not exist yet.
+// table each would only clear a design that does not exist yet, and nothing is
+// redrawn, since no window is shown.
 void set_panels(const BatchOptions& o)
 {
     set_approximation_window(o);
     set_edges(o);
     set_parameters_window(o);
     set_precision_window(o.precision);
-    OpenFrequency(nullptr);
 }
 
 }  // namespace shell

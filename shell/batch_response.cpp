@@ -21,6 +21,12 @@ std::vector<ResponsePoint> response_points()
         return points;
     plots::FrequencyParameters settings = plots::frequency_parameters();
     plots::apply_scale_rule(settings);
+    // The grid step is set where the window is drawn, and a run without pictures draws
+    // nothing; the column map belongs to the window as last drawn and stays as it was.
+    const long double ah = plots::ah, bh = plots::bh;
+    plots::PrepareGrid(settings, 0, 1);
+    plots::ah = ah;
+    plots::bh = bh;
     plots::EvaluationPass(settings);
     for (int i = 0; i <= plots::ultpt; ++i)
         points.push_back({plots::Frq[i], d.gain[i], d.phase[i], d.delay[i]});

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "approx/panel.h"
 #include "design/files.h"
 #include "numeric/random.h"
+#include "plots/frequency_window.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
@@ -30,8 +32,9 @@ struct RefusalWatch {
     }
 };
 
-// Each run starts as the program does: a fresh table, design 1 in the panel, the
-// first screen's windows and the same random sequence.
+// Each run starts as the program does: a fresh table with design 1 current, the first
+// screen's windows and the same random sequence. Loading design 1 into the panel is
+// left out: the panels are filled from the options next, every control of it included.
 void start_afresh()
 {
     for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
@@ -39,7 +42,6 @@ void start_afresh()
         xview::close_window(f);
     design::PrepareDesignTable();
     tnumber->int_value = 1;
-    SelectDesign(tnumber);
     numeric::seed_random(1);
 }
 
@@ -74,6 +76,10 @@ void write_outputs(const BatchOptions& o)
         menu_command(5);
 }
 
+// Without a window the response is drawn only for a picture that is asked for; the
+// design and its response are computed the same either way.
+bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty(); }
+
 }  // namespace
 
 int run_batch(const BatchOptions& o, design::MessageSink print)
@@ -82,12 +88,14 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     RefusalWatch* w = &watch;
     design::set_message_sink([w](std::string_view text) { (*w)(text); });
     design::set_save_directory(o.dir == "." ? std::string() : o.dir);
+    approx::set_redraw_frequency(draws(o) ? plots::RedrawFrequency : nullptr);
     start_afresh();
     const bool as_asked = design_filter(o);
     const bool completed = as_asked && design::filter[design::inuse].designed != 0;
     watch.refused = false;
     write_outputs(o);
     design::set_message_sink(watch.print);
+    approx::set_redraw_frequency(plots::RedrawFrequency);
     return completed && !watch.refused ? 0 : 1;
 }
 
