@@ -15,7 +15,7 @@ enum { EMPTY_FILL = 0, SOLID_FILL = 1, LTSLASH_FILL = 3, XHATCH_FILL = 8, USER_F
 enum { DEFAULT_FONT = 0, SMALL_FONT = 2 };
 enum { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2 };
 enum { BOTTOM_TEXT = 0, TOP_TEXT = 2 };   // CENTER_TEXT (1) centres vertically too
-enum { grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grError = -11 };
+enum { grOk = 0, grNotDetected = -2, grError = -11 };
 enum { DETECT = 0, VGA = 9 };
 enum { VGAHI = 2 };
 
@@ -49,11 +49,11 @@ int getcolor();
 void setbkcolor(int color);
 int getbkcolor();
 void setwritemode(int mode);
-void setlinestyle(int style, unsigned pattern, int thickness);
+void setlinestyle(int style, unsigned pattern, int thickness);   // lines are always 1 pixel wide
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* pattern, int color);
 
-void settextstyle(int font, int direction, int size);
+void settextstyle(int font, int direction, int size);   // text is always horizontal
 void settextjustify(int horizontal, int vertical);
 int textwidth(const char* text);
 int textheight(const char* text);
