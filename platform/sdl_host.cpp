@@ -56,6 +56,9 @@ class SdlHost final : public Host {
 public:
     bool open(int scale)
     {
+        // Signals keep their usual meaning: an interrupt or a terminate ends the program
+        // (files are written under a temporary name and renamed, so none is left cut).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("Cannot start SDL video");
         // Without a display SDL falls back to drivers that show nothing and take no input;
         // the program would wait for ever behind a window nobody sees.
