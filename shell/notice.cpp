@@ -78,6 +78,9 @@ int notice(const char* text)
         platform::viewporttype view;
         platform::getviewsettings(&view);
         xv_main_loop(fnotice);
+        // The loop also ends when no more input can arrive; the box must not stay on the
+        // screen, nor its save area outlive it.
+        close_window(fnotice);
         platform::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
         xv_end = 0;
         wallpaper = outer_wallpaper;

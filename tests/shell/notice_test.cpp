@@ -99,10 +99,13 @@ TEST_F(Notice, WideTextWidensTheBoxAndCentresIt)
     EXPECT_EQ(y, 220);
 }
 
-TEST_F(Notice, WithoutInputTheAnswerIsNo)
+TEST_F(Notice, WithoutInputTheAnswerIsNoAndTheScreenIsRestored)
 {
+    const std::vector<uint8_t> before = screen();
     EXPECT_EQ(notice("Quit?"), 0);
     EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_TRUE(screen() == before) << "the notice stayed on the screen";
 }
 
 }  // namespace
