@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/host.h"
 #include "platform/screen.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -106,6 +107,19 @@ TEST_F(Notice, WithoutInputTheAnswerIsNoAndTheScreenIsRestored)
     EXPECT_EQ(xview::active_w, fapproximation);
     EXPECT_EQ(xview::xv_end, 0);
     EXPECT_TRUE(screen() == before) << "the notice stayed on the screen";
+}
+
+// Closing the desktop window reaches the program as a request between events.
+TEST_F(Notice, DesktopCloseAsksQuitLikeTheMenu)
+{
+    bool asked = false;
+    {
+        PlayedSteps steps({run([] { platform::request_quit(); }), run([&] { asked = fnotice != nullptr; }),
+                           press(&btno), buttons(1), buttons(0), move(176, 52), buttons(1), buttons(0)});
+        xview::xv_main_loop(fapproximation);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(stype->value, 2) << "the program did not go on after no";   // "high-pass" was clicked
 }
 
 }  // namespace
