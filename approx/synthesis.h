@@ -8,10 +8,12 @@
 namespace approx {
 
 // Reads n, nx, ny, epsilon, alpha, fx, fy, wx, wy, Xw, Yw; writes Xw, Yw, wx, wy, Fs,
-// Ps, Es, poles, tzeros, azeros. True when the prototype is complete. False when it is
-// not possible (singular system, roots not found, normalisation not converged): the
-// reason has been written as a "* " line and numeric::error is 1; the fields written
-// before the failure hold partial results, so the design must not be marked valid.
+// Ps, Es, poles, tzeros, azeros. True, with numeric::error 0, when the prototype is
+// complete. False, with numeric::error 1, when it is not possible: a singular system,
+// roots not found, a normalisation that does not converge, or root lists that do not
+// reproduce the response of F and P (checked before the last message). The reason has
+// been written as a "* " line; fields written before the failure hold partial results,
+// so the design must not be marked valid.
 bool NormalizedLPApproximation(design::Design& d);
 
 // With x = alpha X and y = the reflected Y, scales the frequency so that x(1) = y(1).

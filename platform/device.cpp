@@ -21,9 +21,7 @@ void reset_state(State& s)
     s.color = s.max_color;
     s.bkcolor = 0;
     s.writemode = COPY_PUT;
-    s.line_style = SOLID_LINE;
     s.line_pattern = 0xFFFF;
-    s.fill_style = SOLID_FILL;
     s.fill_color = s.max_color;
     std::memset(s.fill_pattern, 0xFF, sizeof s.fill_pattern);
     std::memset(s.user_pattern, 0xFF, sizeof s.user_pattern);

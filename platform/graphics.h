@@ -49,11 +49,11 @@ int getcolor();
 void setbkcolor(int color);
 int getbkcolor();
 void setwritemode(int mode);
-void setlinestyle(int style, unsigned pattern, int thickness);
+void setlinestyle(int style, unsigned pattern, int thickness);   // lines are always 1 pixel wide
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* pattern, int color);
 
-void settextstyle(int font, int direction, int size);
+void settextstyle(int font, int direction, int size);   // text is always horizontal
 void settextjustify(int horizontal, int vertical);
 int textwidth(const char* text);
 int textheight(const char* text);

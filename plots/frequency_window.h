@@ -18,7 +18,7 @@ void RedrawFrequency();
 
 // Draws the cursor at fcsr with its readout box, when the cached curves are current.
 void DrawCursor();
-// Hatches the forbidden regions of the specification in the current controls.
+// Hatches where the filter asked for in the current controls may not go: the mask.
 void DrawLimits();
 
 }  // namespace plots

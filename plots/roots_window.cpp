@@ -27,12 +27,40 @@ constexpr int kHorizontal = 0;
 // Roots closer than this in both parts are one multiple root.
 constexpr long double kSameRoot = 1e-12L;
 
-// The unit circle is drawn only while its centre and radius fit the device's
-// coordinates; zoomed in further, no circle of that size could be drawn where it lies.
+// Zoomed in closely or panned far, the circle no longer fits the device's coordinates. The
+// part of it near the view is then drawn as short chords, each well under a pixel away
+// from the arc, and only those that lie close to the view, so that no end is clamped.
+void unit_circle_arc()
+{
+    constexpr int kChords = 64;
+    long double centre_re = txmin + tdelta / 2, centre_im = tymin + tdelta / 2;
+    long double middle = std::atan2(centre_im, centre_re), half_width = 1.5L * tdelta;
+    int x0 = 0, y0 = 0;
+    bool have_previous = false;
+    for (int i = 0; i <= kChords; ++i) {
+        long double angle = middle - half_width + 2 * half_width * i / kChords;
+        long double u = ax * std::cos(angle) + bx, v = ay * std::sin(angle) + by;
+        bool near_view = std::fabs(u - rxmin) < 4 * (rxmax - rxmin) && std::fabs(v - rymin) < 4 * (rymax - rymin);
+        int x = 0, y = 0;
+        bool usable = near_view && drawable_pixel(u, x) && drawable_pixel(v, y);
+        if (usable && have_previous)
+            platform::line(x0, y0, x, y);
+        x0 = x;
+        y0 = y;
+        have_previous = usable;
+    }
+}
+
+// Drawn solid, as the device applies line patterns to straight lines only.
 void unit_circle()
 {
-    if (!(std::fabs(bx) < 32000 && std::fabs(by) < 32000 && ax >= 0 && ax < 32000))
+    if (!(std::isfinite(ax) && std::isfinite(bx) && std::isfinite(by) && ax >= 0))
+        return;   // a view that is not a number has no place for it
+    if (ax >= 32000 || std::fabs(bx) >= 32000 || std::fabs(by) >= 32000) {
+        platform::setlinestyle(platform::SOLID_LINE, 0, 1);
+        unit_circle_arc();
         return;
+    }
     auto nearest = [](long double v) { return static_cast<int>(std::floor(v + 0.5L)); };
     platform::circle(nearest(bx), nearest(by), nearest(ax));
 }

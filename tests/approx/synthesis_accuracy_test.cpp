@@ -7,6 +7,7 @@
 
 #include "approx/synthesis.h"
 #include "numeric/precision.h"
+#include "numeric/random.h"
 #include "tests/approx/prototype_fixtures.h"
 #include "tests/approx/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -27,6 +28,8 @@ struct Outcome {
 Outcome synthesise(const Reference& r)
 {
     testing_support::MessageCapture messages;
+    // As at start-up, so that each design restarts its root finders the same way.
+    numeric::seed_random(1);
     design::Design d;
     prototype_setup::prepare(d, prototype_setup::family_named(r.family), r.order, r.amax, r.amin);
     Outcome outcome;
@@ -105,6 +108,23 @@ TEST_P(SynthesisAccuracy, PolesAndTransmissionZerosMatchTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccuracy));
+
+// Every order the panel accepts either gives the right filter or says why not: the
+// registers have room for the optimisation's products up to order 40, and what the
+// extended precision cannot resolve ends in a "* " refusal, never in a wrong design.
+TEST(SynthesisAtEveryOrder, IsRightOrRefusedWithAReason)
+{
+    for (const Reference& r : prototype_fixtures::load()) {
+        if (r.amax != 1.0 || r.amin != 40.0)
+            continue;
+        const Outcome outcome = synthesise(r);
+        if (outcome.possible) {
+            EXPECT_LE(outcome.error, 1e-6L) << r.family << " order " << r.order << ": " << outcome.warnings;
+        } else {
+            EXPECT_FALSE(outcome.warnings.empty()) << r.family << " order " << r.order;
+        }
+    }
+}
 
 // Run on demand (--gtest_also_run_disabled_tests): the largest relative error per family
 // and order, 1 dB / 40 dB, default precision.

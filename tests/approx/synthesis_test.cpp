@@ -1,17 +1,18 @@
 #include "approx/synthesis.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "approx/optimize.h"
 #include "numeric/precision.h"
+#include "numeric/random.h"
 #include "numeric/status.h"
 #include "tests/approx/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -36,6 +37,8 @@ class SynthesisTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // As at start-up: the root finders' restarts are then the same on every run.
+        numeric::seed_random(1);
         chosen_precision = numeric::Precision{};
         numeric::set_precision_source(read_chosen_precision);
     }
@@ -65,29 +68,32 @@ TEST_F(SynthesisTest, MessagesOfASecondOrderButterworthDesign)
     // 10 log10(2) dB makes epsilon 1: F = s^2, P = 1, E = s^2 + sqrt(2) s + 1.
     prepare(Family::butterworth, 2, 10 * std::log10(2.0), 40);
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
-    const std::vector<std::string> expect = {
-        "Optimizing characteristic function\\.\\.\\.",
-        "Polynomial X\\(w\\):", "a\\(0\\): 0", "a\\(1\\): 0", "a\\(2\\): 1", "cte: 1",
-        "Polynomial Y\\(w\\):", "a\\(0\\): 0", "a\\(1\\): 0", "a\\(2\\): 1", "cte: 1",
-        "Normalizing LP filter\\.\\.\\.",
-        // Negating a zero coefficient to make the leading one positive lists it as -0.
-        "Polynomial F\\(s\\):", "a\\(0\\): -?0", "a\\(1\\): -?0", "a\\(2\\): 1", "cte: 1",
-        "Polynomial P\\(s\\):", "a\\(0\\): 1", "cte: 1",
-        "Solving FeldtKeller's equation\\.\\.\\.",
-        "Roots: \\[2 1 \\]",
-        "Roots of E\\(s\\):",
-        "x\\( 1\\):-0\\.707107 -?0\\.707107j",
-        "x\\( 2\\):-0\\.707107 -?0\\.707107j",
-        "w,Q\\( [12]\\):1 0\\.707107",
-        "Polynomial E\\(s\\):", "a\\(0\\): 1", "a\\(1\\): 1\\.41421", "a\\(2\\): 1", "cte: 1",
-        "Computing attenuation zeros\\.\\.\\.",
-        "Roots: \\[2 1 \\]",
-        "LP filter optimized in 1 iterations",
+    // Each line may take one of a few forms: the listing order of a conjugate pair
+    // follows the root finder, and negating a zero coefficient to make the leading one
+    // positive lists it as -0.
+    const std::vector<std::vector<std::string>> expect = {
+        {"Optimizing characteristic function..."},
+        {"Polynomial X(w):"}, {"a(0): 0"}, {"a(1): 0"}, {"a(2): 1"}, {"cte: 1"},
+        {"Polynomial Y(w):"}, {"a(0): 0"}, {"a(1): 0"}, {"a(2): 1"}, {"cte: 1"},
+        {"Normalizing LP filter..."},
+        {"Polynomial F(s):"}, {"a(0): 0", "a(0): -0"}, {"a(1): 0", "a(1): -0"}, {"a(2): 1"}, {"cte: 1"},
+        {"Polynomial P(s):"}, {"a(0): 1"}, {"cte: 1"},
+        {"Solving FeldtKeller's equation..."},
+        {"Roots: [2 1 ]"},
+        {"Roots of E(s):"},
+        {"x( 1):-0.707107 0.707107j", "x( 1):-0.707107 -0.707107j"},
+        {"x( 2):-0.707107 0.707107j", "x( 2):-0.707107 -0.707107j"},
+        {"w,Q( 1):1 0.707107", "w,Q( 2):1 0.707107"},
+        {"Polynomial E(s):"}, {"a(0): 1"}, {"a(1): 1.41421"}, {"a(2): 1"}, {"cte: 1"},
+        {"Computing attenuation zeros..."},
+        {"Roots: [2 1 ]"},
+        {"LP filter optimized in 1 iterations"},
     };
     const std::vector<std::string> got = lines_of(messages.text());
     ASSERT_EQ(got.size(), expect.size()) << messages.text();
     for (std::size_t i = 0; i < expect.size(); ++i)
-        EXPECT_TRUE(std::regex_match(got[i], std::regex(expect[i]))) << "line " << i << ": " << got[i];
+        EXPECT_THAT(expect[i], testing::Contains(got[i])) << "line " << i;
+    EXPECT_NE(got[23].ends_with(" -0.707107j"), got[24].ends_with(" -0.707107j")) << "a conjugate pair";
     EXPECT_NE(d.poles.im[1], d.poles.im[2]);
     EXPECT_GT(d.poles.im[1], d.poles.im[2]) << "poles sorted by descending imaginary part";
 }
@@ -125,16 +131,34 @@ TEST_F(SynthesisTest, FourthOrderEllipticScalesEByBothConstants)
         EXPECT_NEAR(d.tzeros.re[i], 0, 1e-15L) << "transmission zeros on the imaginary axis";
 }
 
+TEST_F(SynthesisTest, ASecondRunStartsFromTheOptimisedPolynomials)
+{
+    prepare(Family::elliptic, 5, 1, 40);
+    ASSERT_TRUE(approx::NormalizedLPApproximation(d));
+    const int first_passes = approx::optiter;
+    const design::Design first = d;
+    approx::InicW(d.n, d.nx, d.wx);
+    approx::InicW(d.n, d.ny, d.wy);
+    ASSERT_TRUE(approx::NormalizedLPApproximation(d));
+    EXPECT_LE(approx::optiter, 2);
+    EXPECT_GT(first_passes, 2);
+    // The same filter, refined a little further than the optimisation tolerance.
+    for (int i = 1; i <= d.Es.degree; ++i) {
+        EXPECT_NEAR(d.poles.re[i], first.poles.re[i], 1e-10L);
+        EXPECT_NEAR(d.poles.im[i], first.poles.im[i], 1e-10L);
+    }
+}
+
 TEST_F(SynthesisTest, PassesAreLimitedToOneMoreThanTheIterationLimit)
 {
-    // The root finders read the same limit for their attempts and give up below about
-    // 6; an order-5 elliptic design needs more passes than 7.
-    chosen_precision.timax = 6;
-    prepare(Family::elliptic, 5, 1, 40);
+    // The root finders read the same limit for their attempts and may give up below
+    // about 8; a 2 dB / 25 dB elliptic design of order 6 needs over 40 passes.
+    chosen_precision.timax = 10;
+    prepare(Family::elliptic, 6, 2, 25);
     EXPECT_TRUE(approx::NormalizedLPApproximation(d)) << messages.text();
-    EXPECT_EQ(approx::optiter, 7);
+    EXPECT_EQ(approx::optiter, 11);
     EXPECT_TRUE(has_line("* Precision not attained"));
-    EXPECT_TRUE(has_line("LP filter optimized in 7 iterations"));
+    EXPECT_TRUE(has_line("LP filter optimized in 11 iterations"));
 }
 
 TEST_F(SynthesisTest, SingularSystemStopsBeforeAnyListing)

@@ -100,3 +100,38 @@ TEST_F(RootFailure, AVanishingLeadingCoefficientIsNotARoot)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace numeric;
+
+Precision five_iterations_per_attempt()
+{
+    Precision p;
+    p.timax = 5;
+    return p;
+}
+
+// Relaxation lasts for one factor in RootsLib and for the rest of the call in RootsBiv.
+// Five iterations per attempt are too few from most random points, so both restart.
+TEST(Relaxation, LastsOneFactorInBairstowAndTheWholeCallInBirgeVieta)
+{
+    testing_support::MessageCapture messages;
+    set_precision_source(five_iterations_per_attempt);
+    const Register quartic = testing_support::make_polynomial<Register>({26, 30, 19, 4, 1});   // (s^2 + 2s + 2)(s^2 + 2s + 13)
+    const long double start = static_cast<long double>(Precision{}.ttolr);
+
+    seed_random(1);
+    x = quartic;
+    EXPECT_TRUE(RootsLib());
+    EXPECT_NE(random_integer(), 16838);   // restarts drew from the generator
+    EXPECT_EQ(tolr1, start);
+
+    seed_random(1);
+    x = quartic;
+    EXPECT_TRUE(RootsBiv(0));
+    EXPECT_GT(tolr1, start);
+    set_precision_source(nullptr);
+}
+
+}  // namespace

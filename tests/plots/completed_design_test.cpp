@@ -1,10 +1,11 @@
 // Designs completed by the real pipeline, then evaluated: the whole road from the
-// specification to the plotted numbers, against scipy's designs of the same filters.
+// attenuations asked for to the plotted numbers, against scipy's designs of the same filters.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct CompletedCase {
     int16_t anadig;
     int16_t function;
 };
+
+std::ostream& operator<<(std::ostream& out, const CompletedCase& c) { return out << c.name << " function " << c.function; }
 
 const CompletedCase kCompleted[] = {
     {"butterworth", false, 1, 1},

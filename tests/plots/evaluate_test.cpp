@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "tests/plots/reference_designs.h"
 
@@ -130,6 +131,8 @@ struct OnRootCase {
     long double gain;
 };
 
+std::ostream& operator<<(std::ostream& out, const OnRootCase& c) { return out << c.what; }
+
 const OnRootCase kOnRoot[] = {
     {"continuous pole on the axis", 1, 0, 1, true, 1, HUGE_VALL},
     {"continuous zero on the axis", 1, 0, 1, false, 1, -HUGE_VALL},
@@ -173,6 +176,8 @@ struct GridCase {
     int points;
     long double first, last;
 };
+
+std::ostream& operator<<(std::ostream& out, const GridCase& c) { return out << c.what; }
 
 const GridCase kGrid[] = {
     {"defaults", 0.2, 5, 2, 299, 2, 300, 0.2, 5},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "plots/colors.h"
 #include "plots/scales.h"
@@ -79,6 +80,8 @@ struct MaskCase {
     double f, gain;
     bool forbidden;
 };
+
+std::ostream& operator<<(std::ostream& out, const MaskCase& c) { return out << c.what; }
 
 const MaskCase kMask[] = {
     {"low-pass: passband below -Amax", 1, 0.5, -20, true},
@@ -195,6 +198,17 @@ TEST_F(FrequencyWindow, CurvesAreColouredByTypeOrByDesign)
     EXPECT_GT(by_design[14], by_type[14]);
     EXPECT_EQ(by_design[15], 0);
     EXPECT_EQ(by_design[2], 0);
+}
+
+TEST_F(FrequencyWindow, NoCurvesWhileTheCurrentDesignIsNotCompleted)
+{
+    load("butterworth5", 1);
+    plot_only(0);
+    plots::NotifyFrequency(nullptr);
+    std::vector<int> seen = curve_colours(pixel);
+    EXPECT_EQ(seen[0], static_cast<int>((kBottom - 10 - kTop) * (kRight - kLeft)));
+    EXPECT_EQ(plots::ultpt, -1);
+    EXPECT_EQ(design::frequency_valid, 0);
 }
 
 TEST_F(FrequencyWindow, DisplayTogglesNeverRecompute)
@@ -327,6 +341,8 @@ struct KeyCase {
     int16_t slog, splot;
     bool recomputed;
 };
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << "key " << c.key; }
 
 const KeyCase kKeys[] = {
     {2072, 0.2, 5, -57.5, 32.5, 2, 3, false},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "plots/frequency_window.h"
 #include "plots/pixels.h"
@@ -53,6 +54,8 @@ struct LimitsCase {
     double twmin, twmax, tgmin, tgmax, tdmin, tdmax;
     int16_t slog;
 };
+
+std::ostream& operator<<(std::ostream& out, const LimitsCase& c) { return out << c.what; }
 
 const LimitsCase kLimits[] = {
     {"infinite maximum frequency, logarithmic", 0.2, kInf, -80, 10, -10, 50, 2},
@@ -112,6 +115,8 @@ struct PressCase {
     double twmin, twmax, tgmin, tgmax;   // where the presses start
 };
 
+std::ostream& operator<<(std::ostream& out, const PressCase& c) { return out << "key " << c.key << " x" << c.times; }
+
 // ',' and '.' reach zero and infinity; 'R' squares the ratio every time; '-' and the
 // arrows run the gain limits out of range.
 const PressCase kPresses[] = {
@@ -163,6 +168,20 @@ TEST_F(Robustness, DrawScalesOnImpossibleLimits)
     SUCCEED();
 }
 
+TEST_F(Robustness, CanvasesTooSmallForAPlot)
+{
+    for (int size : {0, 10, 55}) {
+        frequency_canvas.width = frequency_canvas.height = static_cast<int16_t>(size);
+        roots_canvas.width = roots_canvas.height = static_cast<int16_t>(size);
+        plots::NotifyFrequency(nullptr);
+        press(' ', 1);
+        plots::NotifyRoots(nullptr);
+        send(' ', 5, 5);
+        plots::EventsRoots(nullptr);
+    }
+    SUCCEED();
+}
+
 TEST(Pixels, NotANumberAndInfinityNeverReachTheDevice)
 {
     EXPECT_EQ(plots::clamped_pixel(NAN, 3, 441, 441), 441);
@@ -192,6 +211,8 @@ struct RootsPressCase {
     int times;
     long double tdelta;   // where the presses start
 };
+
+std::ostream& operator<<(std::ostream& out, const RootsPressCase& c) { return out << "key " << c.key << " x" << c.times; }
 
 // About sixty '+' make the grid step smaller than the resolution of the view's corner;
 // '-' runs the view out of range.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "plots/colors.h"
@@ -118,6 +119,8 @@ struct ReadoutCase {
     const char* q_line;
 };
 
+std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) { return out << c.what; }
+
 const ReadoutCase kReadout[] = {
     {"real pole", column_of(-1), row_of(0), 1, 1, -1, 0, "Q:        0.5"},
     {"complex pole", column_of(-0.5L), row_of(1), 1, 2, -0.5L, 1, "Q:    1.11803"},
@@ -197,6 +200,25 @@ TEST_F(RootsWindow, DigitalDesignShowsTheUnitCircle)
     EXPECT_EQ(pixel(column_of(0.5L), row_of(0)), 15);
 }
 
+TEST_F(RootsWindow, UnitCircleStaysInPlaceWhenZoomedClose)
+{
+    design::Design& d = design::filter[0];
+    d.anadig = 2;
+    d.Ez.degree = 1;
+    d.poles.re[1] = 0.5L;
+    d.designed = 1;
+    plots::txmin = 0.8L - 0.0005L;
+    plots::tymin = 0.6L - 0.0005L;
+    plots::tdelta = 0.001L;   // 198000 pixels to the unit: no circle of that radius fits
+    plots::NotifyRoots(nullptr);
+    for (long double angle : {std::atan2(0.6L, 0.8L), std::atan2(0.6L, 0.8L) + 0.0003L}) {
+        int x = plots::rlimx(std::cos(angle)), y = plots::rlimy(std::sin(angle));
+        EXPECT_GT(count(12, x - 1, y - 1, x + 1, y + 1), 0) << static_cast<double>(angle);
+    }
+    int x = plots::rlimx(0.8L * 1.0003L), y = plots::rlimy(0.6L * 1.0003L);   // just outside
+    EXPECT_EQ(count(12, x - 1, y - 1, x + 1, y + 1), 0);
+}
+
 TEST_F(RootsWindow, ZoomSquareBecomesTheView)
 {
     continuous(0, {{-1, 0}}, {});
@@ -225,6 +247,8 @@ struct ViewKeyCase {
     int key;
     long double txmin, tymin, tdelta;
 };
+
+std::ostream& operator<<(std::ostream& out, const ViewKeyCase& c) { return out << "key " << c.key; }
 
 const ViewKeyCase kViewKeys[] = {
     {'+', -1, -1, 2},

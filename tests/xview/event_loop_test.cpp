@@ -343,6 +343,20 @@ TEST_F(EventLoopTest, ChoiceLabelClickKeepsTheValue)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Ab:1001"), 5);
 }
 
+TEST_F(EventLoopTest, ToggleBeyondSixteenStringsChangesNoBit)
+{
+    xv_object* f = create(nullptr, FRAME, XV_LABEL, "Wide", XV_X, 10, XV_Y, 10, XV_WIDTH, 400, XV_HEIGHT, 100);
+    const char* s = "a";
+    // No label: 4 pixels; every box 13: box 16 ends at 212, box 17 at 225.
+    xv_object* toggles = create(f, PANEL_CHOICE, PANEL_CHOICE_STRINGS, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s,
+                                s, s, nullptr, PANEL_CHOICE_VALUE, 1);
+    int16_t after_16 = -1;
+    script->click(15 + 210, 32 + 5).then([&] { after_16 = toggles->value; }).click(15 + 220, 32 + 5);
+    run(f);
+    EXPECT_EQ(after_16, static_cast<int16_t>(0x8001));
+    EXPECT_EQ(toggles->value, static_cast<int16_t>(0x8001));
+}
+
 TEST_F(EventLoopTest, CallbackRestoresTheGraphicsState)
 {
     xv_object* f = frame_with_button("Frame", 100, 100);
