@@ -24,6 +24,12 @@ struct viewporttype {
     int clip;
 };
 
+struct linesettingstype {
+    int linestyle;
+    unsigned upattern;
+    int thickness;
+};
+
 // Device open and close. driver and mode 0 ask for detection; path is the driver
 // directory, which this device does not need.
 void initgraph(int* driver, int* mode, const char* path);
@@ -49,7 +55,9 @@ int getcolor();
 void setbkcolor(int color);
 int getbkcolor();
 void setwritemode(int mode);
+int getwritemode();
 void setlinestyle(int style, unsigned pattern, int thickness);   // lines are always 1 pixel wide
+void getlinesettings(linesettingstype* settings);
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* pattern, int color);
 
