@@ -13,6 +13,6 @@ void EventsBiquads(xv_object*) {}
 void DesignBiquads(xv_object*) { unavailable("Design biquads"); }
 void HelpBiquad(xv_object*) { unavailable("Biquad help"); }
 void ComputeMultipliers(design::Design*) { unavailable("Biquad multipliers"); }
-void ApplyApproxNotify(xv_object*) { design::ApplyApprox(); }
+void ApplyApprox(xv_object*) { design::ApplyApprox(); }
 
 }  // namespace shell

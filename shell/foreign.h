@@ -1,7 +1,8 @@
 #pragma once
 // The procedures other folders own that the shell installs in its objects or calls from
-// its menu. Until the owner's code is part of the build, each is a stand-in of the shell:
-// repaint procedures paint nothing, and commands say plainly that they are not available.
+// its menu. Those of the biquad cascade are stand-ins of the shell until that folder is
+// part of the build: its repaint procedures paint nothing, and its commands say plainly
+// that they are not available.
 #include "approx/complete.h"
 #include "design/design.h"
 #include "design/driver.h"
@@ -15,20 +16,21 @@ namespace shell {
 
 using xview::xv_object;
 
+using design::ListDesign;
+using design::SaveDesign;
 using plots::EventsFrequency;
 using plots::EventsRoots;
 using plots::NotifyFrequency;
 using plots::NotifyRoots;
 using plots::RedrawFrequency;
 
+// The notify procedure of "Design": the driver itself takes no object.
+void ApplyApprox(xv_object* object);
+
 void NotifyBiquads(xv_object* object);
 void EventsBiquads(xv_object* object);
 void DesignBiquads(xv_object* object);
 void HelpBiquad(xv_object* object);
 void ComputeMultipliers(design::Design* d);
-// "Design" is a button; its procedure takes no object.
-void ApplyApproxNotify(xv_object* object);
-using design::ListDesign;
-using design::SaveDesign;
 
 }  // namespace shell

@@ -58,7 +58,7 @@ TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
     auto passes = [] {
         testing_support::MessageCapture messages;
         design::filter[0].designed = 0;
-        ApplyApproxNotify(bapplyapprox);
+        ApplyApprox(bapplyapprox);
         const std::string& text = messages.text();
         std::size_t at = text.find("LP filter optimized in ");
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + 23));
@@ -74,12 +74,12 @@ TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
 TEST_F(Hooks, BandEdgesAndUnitAreReadWhenADesignCompletes)
 {
     tlpf1->real_value = 2;
-    ApplyApproxNotify(bapplyapprox);
+    ApplyApprox(bapplyapprox);
     ASSERT_EQ(design::filter[0].designed, 1);
     EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 2, 1e-15);
 
     sHertz->value = 1;
-    ApplyApproxNotify(bapplyapprox);
+    ApplyApprox(bapplyapprox);
     EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 4 * std::numbers::pi, 1e-12);
 }
 
