@@ -26,10 +26,16 @@ std::vector<uint8_t> screen()
     return {p, p + platform::kScreenWidth * platform::kScreenHeight};
 }
 
-// The middle of a notice button on the screen, read while the notice is shown.
+// Moves to the middle of a notice button, read while the notice is shown; a missing
+// notice is counted instead.
+int notices_missed = 0;
 testing_support::StepHost::Step press(xview::xv_object* const* button)
 {
     return run([button] {
+        if (!fnotice) {
+            ++notices_missed;
+            return;
+        }
         const xview::xv_object* b = *button;
         platform::feed_pointer(fnotice->x + 5 + b->x + 10, fnotice->y + 22 + b->y + 5);
     });
@@ -112,13 +118,13 @@ TEST_F(Notice, WithoutInputTheAnswerIsNoAndTheScreenIsRestored)
 // Closing the desktop window reaches the program as a request between events.
 TEST_F(Notice, DesktopCloseAsksQuitLikeTheMenu)
 {
-    bool asked = false;
+    notices_missed = 0;
     {
-        PlayedSteps steps({run([] { platform::request_quit(); }), run([&] { asked = fnotice != nullptr; }),
-                           press(&btno), buttons(1), buttons(0), move(176, 52), buttons(1), buttons(0)});
+        PlayedSteps steps({run([] { platform::request_quit(); }), move(300, 100), move(310, 100), press(&btno),
+                           buttons(1), buttons(0), move(176, 52), buttons(1), buttons(0)});
         xview::xv_main_loop(fapproximation);
     }
-    EXPECT_TRUE(asked);
+    EXPECT_EQ(notices_missed, 0) << "no Quit? notice";
     EXPECT_EQ(stype->value, 2) << "the program did not go on after no";   // "high-pass" was clicked
 }
 
