@@ -67,6 +67,9 @@ void InvalidateDesign()
 
 void XPRINTF(const char* format, ...)
 {
+    // Formatting extended values is costly; a discarding sink needs none of it.
+    if (!sink())
+        return;
     char buffer[256];
     va_list args;
     va_start(args, format);
@@ -75,8 +78,7 @@ void XPRINTF(const char* format, ...)
     if (length < 0)
         return;
     std::size_t size = static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1;
-    if (sink())
-        sink()(std::string_view(buffer, size));
+    sink()(std::string_view(buffer, size));
 }
 
 void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }

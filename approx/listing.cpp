@@ -1,0 +1,33 @@
+#include "approx/listing.h"
+
+#include <cmath>
+
+#include "design/design.h"
+
+namespace approx {
+
+using design::XPRINTF;
+
+void list_coefficients(const char* name, const long double* a, int16_t degree, long double cte)
+{
+    XPRINTF("Polynomial %s:\n", name);
+    for (int i = 0; i <= degree; ++i)
+        XPRINTF("a(%d): %Lg\n", i, a[i]);
+    XPRINTF("cte: %Lg\n", cte);
+}
+
+void list_roots(const char* name, const long double* re, const long double* im, int16_t count)
+{
+    XPRINTF("Roots of %s:\n", name);
+    for (int i = 1; i <= count; ++i)
+        XPRINTF("x(%2d):%Lg %Lgj\n", i, re[i], im[i]);
+    // Once per conjugate pair, never for real or purely imaginary roots.
+    for (int i = 1; i <= count; ++i) {
+        if (im[i] > 1e-12L && std::fabs(re[i]) > 1e-12L) {
+            const long double w = std::sqrt(re[i] * re[i] + im[i] * im[i]);
+            XPRINTF("w,Q(%2d):%Lg %Lg\n", i, w, -w / (2 * re[i]));
+        }
+    }
+}
+
+}  // namespace approx

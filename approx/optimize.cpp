@@ -1,0 +1,195 @@
+#include "approx/optimize.h"
+
+#include <cmath>
+#include <utility>
+
+#include "design/design.h"
+#include "numeric/precision.h"
+#include "numeric/roots.h"
+#include "numeric/status.h"
+
+namespace approx {
+
+using namespace numeric;
+
+int16_t convergiu_direto = 0;
+int32_t optiter = 0;
+
+namespace {
+
+// x <- p1'R - p1R' with p1 in x and R in y; y keeps R.
+void derivative_numerator()
+{
+    z = x;
+    t = y;
+    Derivar();
+    Multiplicar();
+    z = x;
+    x = t;
+    Derivar();
+    Multiplicar();
+    Subtrair();
+    // The numerator spans many decades at high orders (T40' has a1 = -1600 beside 6e15):
+    // only rounding noise may go, or a genuine coefficient becomes a false extreme at 0.
+    Limpar(x, kRoundingNoise);
+}
+
+// The numerator is w^(k-1) times a polynomial in u = w^2; keep that polynomial. For
+// k = 0, a[0] stays: it is zero, so u = 0 (the extreme at w = 0) is a root.
+void change_to_u(int16_t k)
+{
+    const int h = k - 1;
+    x.degree = static_cast<int16_t>((x.degree - h) / 2);
+    for (int i = 0; i <= x.degree; ++i) {
+        if (2 * i + h >= 0)
+            x.a[i] = x.a[2 * i + h];
+    }
+}
+
+// w[1..q-1] <- the square roots of the first q-1 roots in u, in ascending order.
+void take_extremes(long double (&w)[41], int16_t q)
+{
+    SortRoots(zt, x.degree, 1);
+    for (int i = 1; i <= q - 1; ++i) {
+        if (zt.im[i] != 0)
+            design::XPRINTF("* Insufficient precision in roots calculation\n");
+        if (zt.re[i] < 0)
+            design::XPRINTF("* Invalid sequence of extremes\n");
+        w[i] = std::sqrt(std::fabs(zt.re[i]));
+    }
+}
+
+// True when no extreme moved by more than tol; w_old then follows w.
+bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int16_t q, long double tol)
+{
+    bool conv = true;
+    for (int i = 1; i <= q - 1 && conv; ++i) {
+        if (std::fabs(w[i] - w_old[i]) > tol) {
+            conv = false;
+            convergiu_direto = 0;
+        }
+    }
+    for (int i = 0; i < 41; ++i)
+        w_old[i] = w[i];
+    return conv;
+}
+
+long double value_at(const Register& p, long double w)
+{
+    long double value = 0;
+    for (int i = p.degree; i >= 0; --i)
+        value = value * w + p.a[i];
+    return value;
+}
+
+// True when p1 over R (in y, both without their cte) already takes the prescribed values at the new extremes.
+// Extremes pinned at w = 0 never move, so without this an order-2 design would stop
+// after one pass with X fitted to a Y that has changed since.
+bool values_met(const Register& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
+                long double b, long double tol)
+{
+    bool met = true;
+    for (int i = 1; i <= q - 1 && met; ++i) {
+        const long double value = value_at(p1, w[i]) / value_at(y, w[i]);
+        if (!(std::fabs(value - v[i] / b) <= tol)) {
+            met = false;
+            convergiu_direto = 0;
+        }
+    }
+    return met;
+}
+
+// Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. R is in y,
+// without its cte.
+void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41], int16_t q,
+                  int16_t k, long double b)
+{
+    for (int i = 1; i <= q - 1; ++i) {
+        m[i][q + 1] = v[i] * value_at(y, w[i]) / b;
+        const long double w2 = w[i] * w[i];
+        long double power = 1;
+        for (int j = 0; j < k; ++j)
+            power *= w[i];
+        for (int j = 1; j <= q; ++j) {
+            m[i][j] = power;
+            power *= w2;
+        }
+    }
+    for (int j = 1; j <= q + 1; ++j)
+        m[q][j] = 1;
+}
+
+}  // namespace
+
+void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+              int16_t k, long double b)
+{
+    const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
+    long double w_old[41];
+    for (int i = 0; i < 41; ++i)
+        w_old[i] = w[i];
+    const long double tol = precision().ttolo;
+    load_register(x, p1);
+    bool conv = false;
+    int it = 0;
+    do {
+        const Register current = x;
+        load_register(y, p2);
+        Inverter(y);
+        Limpar(y);
+        derivative_numerator();
+        if (error)
+            return;
+        change_to_u(k);
+        if (!RootsLib())
+            return;
+        take_extremes(w, q);
+        conv = extremes_settled(w, w_old, q, tol);
+        conv = values_met(current, v, w, q, b, tol) && conv;
+        LinearSystem m;
+        build_system(m, v, w, q, k, b);
+        ResolverSistema(m, q);
+        if (error)
+            return;
+        for (int i = 0; i <= n; ++i)
+            x.a[i] = 0;
+        for (int j = 1; j <= q; ++j)
+            x.a[k + 2 * j - 2] = m[j][q + 1];
+        x.degree = n;
+        x.cte = 1;
+        ++it;
+    } while (it < precision().tikmax && !conv);
+    store_register(p1, x);
+}
+
+void ResolverSistema(LinearSystem& m, int16_t q)
+{
+    error = 0;
+    for (int i = 1; i <= q; ++i) {
+        int r = i;
+        for (int row = i + 1; row <= q; ++row) {
+            if (std::fabs(m[row][i]) > std::fabs(m[r][i]))
+                r = row;
+        }
+        const long double p = m[r][i];
+        if (r != i) {
+            for (int col = 1; col <= q + 1; ++col)
+                std::swap(m[i][col], m[r][col]);
+        }
+        if (std::fabs(p) < 1e-12L) {
+            design::XPRINTF("* Singular system of equations\n");
+            error = 1;
+            return;
+        }
+        // Columns up to the pivot's are never read again, so they are left as they are.
+        for (int col = q + 1; col > i; --col) {
+            m[i][col] = m[i][col] / p;
+            for (int other = 1; other <= q; ++other) {
+                if (other != i)
+                    m[other][col] -= m[other][i] * m[i][col];
+            }
+        }
+    }
+}
+
+}  // namespace approx

@@ -1,0 +1,74 @@
+#include "approx/prototype_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+
+namespace approx {
+
+namespace {
+
+using Value = std::complex<long double>;
+
+// Frequencies tan(k pi / 64), k = 0..31: dense around 1 rad/s, reaching 20 rad/s.
+constexpr int kGridPoints = 32;
+
+// The factors are of moderate size, so the plain root of the squares cannot overflow
+// and is many times cheaper than a guarded hypot.
+long double modulus(Value v) { return std::sqrt(std::norm(v)); }
+
+long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w)
+{
+    Value value = p.a[p.degree];
+    for (int i = p.degree - 1; i >= 0; --i)
+        value = value * Value(0, w) + p.a[i];
+    return modulus(value) * std::fabs(p.cte);
+}
+
+long double magnitude_from_roots(const numeric::RootList& roots, const numeric::Polynomial& p, long double w)
+{
+    long double squares = 1;
+    for (int i = 1; i <= p.degree; ++i)
+        squares *= std::norm(Value(-roots.re[i], w - roots.im[i]));
+    return std::sqrt(squares) * std::fabs(p.cte);
+}
+
+const std::array<long double, kGridPoints>& grid()
+{
+    static const std::array<long double, kGridPoints> frequencies = [] {
+        std::array<long double, kGridPoints> w{};
+        for (int k = 0; k < kGridPoints; ++k)
+            w[k] = std::tan(k * std::numbers::pi_v<long double> / (2 * kGridPoints));
+        return w;
+    }();
+    return frequencies;
+}
+
+long double mismatch_at(const design::Design& d, long double w)
+{
+    const long double f = magnitude_from_coefficients(d.Fs, w);
+    const long double p = magnitude_from_coefficients(d.Ps, w);
+    const long double e = std::sqrt(f * f + p * p);
+    const long double worst = std::max({std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e),
+                                        std::fabs(magnitude_from_roots(d.tzeros, d.Ps, w) - p),
+                                        std::fabs(magnitude_from_roots(d.azeros, d.Fs, w) - f)});
+    return worst / e;
+}
+
+}  // namespace
+
+long double prototype_response_error(const design::Design& d)
+{
+    long double worst = 0;
+    for (long double w : grid())
+        worst = std::max(worst, mismatch_at(d, w));
+    for (int i = 1; i <= d.Es.degree; ++i)
+        worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
+    // A mismatch that is not a number is the worst of all.
+    return std::isnan(worst) ? std::numeric_limits<long double>::infinity() : worst;
+}
+
+}  // namespace approx

@@ -1,0 +1,86 @@
+#pragma once
+// The scipy references of tests/fixtures/prototypes.txt and the comparison of a
+// synthesised prototype with them.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+
+namespace prototype_fixtures {
+
+using Root = std::complex<long double>;
+
+struct Reference {
+    std::string family;
+    int order = 0;
+    double amax = 0, amin = 0;
+    std::vector<Root> poles, zeros;
+};
+
+inline void read_roots(std::istream& in, std::vector<Root>& roots)
+{
+    std::string word;
+    std::size_t count = 0;
+    in >> word >> count;
+    for (std::size_t i = 0; i < count; ++i) {
+        long double re = 0, im = 0;
+        in >> re >> im;
+        roots.emplace_back(re, im);
+    }
+}
+
+inline std::vector<Reference> load()
+{
+    std::vector<Reference> references;
+    std::ifstream in(std::string(VORIN_FIXTURES) + "/prototypes.txt");
+    std::string word;
+    while (in >> word) {
+        if (word != "design") {
+            std::getline(in, word);
+            continue;
+        }
+        Reference r;
+        in >> r.family >> r.order >> r.amax >> r.amin;
+        read_roots(in, r.poles);
+        read_roots(in, r.zeros);
+        references.push_back(r);
+    }
+    return references;
+}
+
+// Largest relative error of a one-to-one nearest match of ours against the reference;
+// infinite when the counts differ or a root is not finite.
+inline long double set_error(const long double* re, const long double* im, int count, const std::vector<Root>& expect)
+{
+    if (count != static_cast<int>(expect.size()))
+        return std::numeric_limits<long double>::infinity();
+    std::vector<bool> used(expect.size(), false);
+    long double worst = 0;
+    for (int i = 1; i <= count; ++i) {
+        const Root ours(re[i], im[i]);
+        if (!std::isfinite(re[i]) || !std::isfinite(im[i]))
+            return std::numeric_limits<long double>::infinity();
+        std::size_t best = expect.size();
+        for (std::size_t j = 0; j < expect.size(); ++j) {
+            if (!used[j] && (best == expect.size() || std::abs(ours - expect[j]) < std::abs(ours - expect[best])))
+                best = j;
+        }
+        used[best] = true;
+        worst = std::max(worst, std::abs(ours - expect[best]) / std::abs(expect[best]));
+    }
+    return worst;
+}
+
+// Poles and transmission zeros together.
+inline long double prototype_error(const design::Design& d, const Reference& r)
+{
+    return std::max(set_error(d.poles.re, d.poles.im, d.Es.degree, r.poles),
+                    set_error(d.tzeros.re, d.tzeros.im, d.Ps.degree, r.zeros));
+}
+
+}  // namespace prototype_fixtures
