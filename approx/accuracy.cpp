@@ -1,0 +1,193 @@
+#include "approx/accuracy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+namespace approx {
+
+using design::Design;
+using design::XPRINTF;
+using Cx = std::complex<long double>;
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+// An extreme at infinite frequency is evaluated this far out: the response there is
+// within 1e-12 of its limit.
+constexpr long double kFarFrequency = 1e6L;
+
+// The frequency where alpha X(w) meets the reflected Y(w), found by Newton's method
+// from 1 as the synthesis finds it; the synthesis scaled this frequency to 1.
+long double normalising_frequency(const Design& d)
+{
+    long double c[numeric::kMaxDegree + 1] = {};
+    const int m = std::max(d.Xw.degree, d.Yw.degree);
+    for (int i = 0; i <= d.Xw.degree; ++i)
+        c[i] += d.alpha * d.Xw.cte * d.Xw.a[i];
+    for (int i = 0; i <= d.Yw.degree; ++i)
+        c[d.Yw.degree - i] -= d.Yw.cte * d.Yw.a[i];
+    long double w = 1;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        long double value = c[m], slope = 0;
+        for (int i = m - 1; i >= 0; --i) {
+            slope = slope * w + value;
+            value = value * w + c[i];
+        }
+        const long double step = value / slope;
+        w -= step;
+        if (!std::isfinite(w) || std::fabs(step) <= 1e-18L * std::fabs(w))
+            break;
+    }
+    return w;
+}
+
+// The frequencies of the transformed continuous design (normalised) where the
+// prototype has frequency omega, on both sides of the band centre when there are two.
+std::vector<long double> images(long double omega, int16_t type, long double b)
+{
+    switch (type) {
+    case 2: return {1 / omega};
+    case 3: {
+        const long double upper = (b * omega + std::sqrt(b * b * omega * omega + 4)) / 2;
+        return {1 / upper, upper};
+    }
+    case 4: {
+        if (std::isinf(omega))
+            return {1};
+        const long double lower = 2 * omega / (b + std::sqrt(b * b + 4 * omega * omega));
+        return {lower, 1 / lower};
+    }
+    default: return {omega};
+    }
+}
+
+struct Point {
+    Cx v;                  // where the product form is evaluated
+    long double frequency; // in rad/s
+};
+
+// Maps a normalised continuous frequency to the design's own variable; false when the
+// domain has no image of it (beyond the fold of the LDI map).
+bool place(const Design& d, long double w, Point& point)
+{
+    if (d.anadig <= 1) {
+        const long double far = std::isinf(w) ? kFarFrequency : w;
+        point = {Cx(0, far), far * d.normalization};
+        return true;
+    }
+    const long double half = w * d.normalization / (2 * d.sampling);
+    long double theta;
+    if (d.anadig == 2) {
+        theta = 2 * std::atan(half);
+    } else {
+        if (half > 1)
+            return false;
+        theta = 2 * std::asin(half);
+    }
+    point = {std::polar(1.0L, theta), theta * d.sampling};
+    return true;
+}
+
+long double attenuation_at(const Design& d, Cx v)
+{
+    const bool digital = d.anadig > 1;
+    const numeric::Polynomial& E = digital ? d.Ez : d.Es;
+    const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
+    long double db = -20 * std::log10(std::fabs(P.cte / E.cte));
+    for (int i = 1; i <= P.degree; ++i)
+        db -= 20 * std::log10(std::abs(v - Cx(d.tzeros.re[i], d.tzeros.im[i])));
+    for (int i = 1; i <= E.degree; ++i)
+        db += 20 * std::log10(std::abs(v - Cx(d.poles.re[i], d.poles.im[i])));
+    return db;
+}
+
+long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
+
+void find_unstable_pole(const Design& d, AccuracyReport& report)
+{
+    const bool digital = d.anadig > 1;
+    const int count = digital ? d.Ez.degree : d.Es.degree;
+    for (int i = 1; i <= count; ++i) {
+        const long double measure = digital ? std::hypot(d.poles.re[i], d.poles.im[i]) : d.poles.re[i];
+        if (!std::isfinite(measure) || !std::isfinite(d.poles.im[i]))
+            report.finite = false;
+        else if (measure >= (digital ? 1 : 0) && report.unstable_pole == 0) {
+            report.unstable_pole = static_cast<int16_t>(i);
+            report.pole_measure = measure;
+        }
+    }
+}
+
+void compare(const Design& d, long double omega, long double specified, int16_t type, long double b,
+             bool hertz, AccuracyReport& report)
+{
+    for (long double w : images(omega, type, b)) {
+        Point point;
+        if (!place(d, w, point))
+            continue;
+        const long double got = attenuation_at(d, point.v);
+        if (!std::isfinite(got) || !std::isfinite(specified)) {
+            report.finite = false;
+            continue;
+        }
+        const long double off = std::fabs(got - specified);
+        if (off > report.worst_db) {
+            report.worst_db = off;
+            report.worst_frequency = hertz ? point.frequency / (2 * kPi) : point.frequency;
+            report.worst_attenuation = got;
+            report.worst_specified = specified;
+        }
+    }
+}
+
+}  // namespace
+
+AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool hertz)
+{
+    AccuracyReport report;
+    report.hertz = hertz;
+    find_unstable_pole(d, report);
+    const long double w0 = normalising_frequency(d);
+    if (!std::isfinite(w0) || w0 <= 0) {
+        report.finite = false;
+        return report;
+    }
+    compare(d, 1, d.Amax, type, b, hertz, report);
+    for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
+        compare(d, d.wx[i] / w0, decibels(d.epsilon * d.fx[i]), type, b, hertz, report);
+    for (int j = 1; j <= (d.n - d.ny) / 2; ++j) {
+        // A zero peak is a double transmission zero: its attenuation is infinite.
+        if (d.fy[j] == 0)
+            continue;
+        const long double stopband = d.wy[j] == 0 ? INFINITY : 1 / (d.wy[j] * w0);
+        compare(d, stopband, decibels(d.epsilon * d.alpha * d.alpha / d.fy[j]), type, b, hertz, report);
+    }
+    return report;
+}
+
+bool ReportAccuracy(const AccuracyReport& report, bool digital)
+{
+    if (!report.finite) {
+        XPRINTF("* The design holds values that are not finite numbers\n");
+        return false;
+    }
+    XPRINTF("Largest deviation from the specification: %.3Lg dB\n", report.worst_db);
+    if (report.unstable_pole != 0) {
+        if (digital)
+            XPRINTF("* Pole %d is not inside the unit circle: modulus %Lg\n", report.unstable_pole, report.pole_measure);
+        else
+            XPRINTF("* Pole %d is not in the left half-plane: real part %Lg\n", report.unstable_pole, report.pole_measure);
+        return false;
+    }
+    if (report.worst_db > kAcceptedDeviationDb) {
+        XPRINTF("* Attenuation %.6Lg dB at %Lg %s instead of %.6Lg dB: %.3Lg dB off\n", report.worst_attenuation,
+                report.worst_frequency, report.hertz ? "Hz" : "rd/s", report.worst_specified, report.worst_db);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace approx

@@ -1,0 +1,147 @@
+#include "approx/complete.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "approx/accuracy.h"
+#include "approx/characteristic.h"
+#include "approx/panel.h"
+#include "approx/input_checks.h"
+#include "approx/synthesis.h"
+#include "approx/transform.h"
+#include "numeric/roots.h"
+#include "numeric/status.h"
+
+namespace approx {
+
+using design::Design;
+using design::XPRINTF;
+
+namespace {
+
+bool order_fits(const Design& d, const PanelValues& v)
+{
+    // A band-pass or band-reject filter doubles the degree, and 40 is the most a
+    // polynomial holds.
+    const int most = v.stype > 2 ? 20 : 40;
+    return v.torder <= most && d.n <= most;
+}
+
+// Runs the type step; returns the relative bandwidth of a band transformation.
+long double transform_type(Design& d, const PanelValues& v)
+{
+    long double b = 0;
+    auto band = [&](long double lower, long double upper) {
+        const long double wl = warp(lower), wh = warp(upper);
+        const long double w0 = std::sqrt(wl * wh);
+        d.normalization = w0;
+        b = (wh - wl) / w0;
+    };
+    switch (v.stype) {
+    case 1:
+        d.normalization = warp(v.tlpf1);
+        break;
+    case 2:
+        XPRINTF("Doing LP-HP transformation...\n");
+        d.normalization = warp(v.thpf2);
+        LowPassToHighPass(d);
+        break;
+    case 3:
+        XPRINTF("Doing LP-BP transformation...\n");
+        band(v.tbpf2, v.tbpf3);
+        LowPassToBandPass(d, b);
+        break;
+    case 4:
+        XPRINTF("Doing LP-BR transformation...\n");
+        band(v.tbrf1, v.tbrf4);
+        LowPassToBandReject(d, b);
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+void transform_domain(Design& d)
+{
+    if (d.anadig == 2) {
+        XPRINTF("Doing bilinear transformation...\n");
+        BilinearTransformation(d);
+    } else if (d.anadig == 3) {
+        XPRINTF("Doing LDI transformation...\n");
+        LDITransformation(d);
+    }
+}
+
+void prepare_cascade(Design& d)
+{
+    XPRINTF("Preparing cascade design...\n");
+    const bool digital = d.anadig > 1;
+    const numeric::Polynomial& E = digital ? d.Ez : d.Es;
+    const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
+    const numeric::Polynomial& F = digital ? d.Fz : d.Fs;
+    d.npoles = E.degree;
+    d.nzeros = P.degree;
+    numeric::SortRoots(d.tzeros, d.nzeros, 2);
+    numeric::SortRoots(d.poles, d.npoles, 2);
+    numeric::SortRoots(d.azeros, F.degree, 2);
+    d.nbiquads = static_cast<int16_t>((d.npoles + 1) / 2);
+    // The cascade starts with nothing assigned and the overall gain spread evenly.
+    const long double gain = d.nbiquads > 0 ? std::pow(P.cte, 1.0L / d.nbiquads) : 0;
+    for (int i = 1; i <= d.nbiquads && i <= design::kMaxSections; ++i) {
+        design::Section& s = d.biquad[i];
+        s.pole[0] = s.pole[1] = 0;
+        s.zero[0] = s.zero[1] = 0;
+        s.gain = gain;
+    }
+}
+
+void refuse(Design& d)
+{
+    d.designed = 0;
+    design::frequency_valid = 0;
+    redraw_frequency();
+}
+
+}  // namespace
+
+void CompleteDesign(Design& d)
+{
+    const PanelValues v = panel();
+    if (!completion_inputs_usable(d, v)) {
+        refuse(d);
+        return;
+    }
+    if (!d.designed) {
+        XPRINTF("X(w): ");
+        AproxInic(d.n, d.nx, d.Xw);
+        XPRINTF("Y(w): ");
+        AproxInic(d.n, d.ny, d.Yw);
+    }
+    InicW(d.n, d.nx, d.wx);
+    InicW(d.n, d.ny, d.wy);
+    if (!order_fits(d, v)) {
+        XPRINTF("* Too high order\n");
+        numeric::error = 1;
+    } else {
+        NormalizedLPApproximation(d);
+    }
+    d.designed = numeric::error == 0 ? 1 : 0;
+    if (d.designed) {
+        const long double b = transform_type(d, v);
+        if (v.sHertz != 2)
+            d.normalization *= 2 * std::numbers::pi_v<long double>;
+        transform_domain(d);
+        const bool digital = d.anadig > 1;
+        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
+            d.designed = 0;
+    }
+    prepare_cascade(d);
+    XPRINTF("Design complete\n");
+    design::frequency_valid = 0;
+    redraw_frequency();
+    if (!d.designed)
+        XPRINTF("* The specified design was not possible\n");
+}
+
+}  // namespace approx

@@ -1,0 +1,110 @@
+#include "approx/input_checks.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace approx {
+
+using design::Design;
+using design::XPRINTF;
+
+namespace {
+
+bool positive_finite(long double value, const char* name)
+{
+    if (!std::isfinite(value)) {
+        XPRINTF("* %s must be a finite number\n", name);
+        return false;
+    }
+    if (value <= 0) {
+        XPRINTF("* %s must be positive\n", name);
+        return false;
+    }
+    return true;
+}
+
+bool uses_amin(const Design& d) { return d.polynomial != 1; }
+
+bool peaks_finite(const long double (&peaks)[41], int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        if (!std::isfinite(peaks[i])) {
+            XPRINTF("* Peak values of the characteristic function must be finite numbers\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The prewarping folds at half the sampling frequency: tan has its pole there and sin
+// turns back, so a border at or beyond it has no digital image.
+bool below_half_sampling(const Design& d, const PanelValues& v, long double border, const char* name)
+{
+    if (d.anadig <= 1)
+        return true;
+    long double half_turn = border / d.sampling / 2;
+    if (v.sHertz != 2)
+        half_turn *= 2 * std::numbers::pi_v<long double>;
+    if (half_turn < std::numbers::pi_v<long double> / 2)
+        return true;
+    XPRINTF("* %s must be below half the sampling frequency\n", name);
+    return false;
+}
+
+bool border_usable(const Design& d, const PanelValues& v, long double border, const char* name)
+{
+    return positive_finite(border, name) && below_half_sampling(d, v, border, name);
+}
+
+bool borders_usable(const Design& d, const PanelValues& v, long double lower, long double upper)
+{
+    if (!border_usable(d, v, lower, "Lower passband border") || !border_usable(d, v, upper, "Upper passband border"))
+        return false;
+    if (lower < upper)
+        return true;
+    XPRINTF("* Lower passband border must be below the upper passband border\n");
+    return false;
+}
+
+}  // namespace
+
+bool attenuations_usable(const Design& d)
+{
+    if (!positive_finite(d.Amax, "Max passband attenuation"))
+        return false;
+    if (!uses_amin(d))
+        return true;
+    if (!std::isfinite(d.Amin)) {
+        XPRINTF("* Min stopband attenuation must be a finite number\n");
+        return false;
+    }
+    if (d.Amin <= d.Amax) {
+        XPRINTF("* Min stopband attenuation must be above the max passband attenuation\n");
+        return false;
+    }
+    return true;
+}
+
+bool completion_inputs_usable(const Design& d, const PanelValues& v)
+{
+    // "Complete design" can be pressed on a record "Design" never prepared.
+    if (d.n < 1 || d.n > numeric::kMaxDegree) {
+        XPRINTF("* The approximation is not prepared: press Design first\n");
+        return false;
+    }
+    if (d.anadig > 1 && !positive_finite(d.sampling, "Sampling frequency"))
+        return false;
+    if (!positive_finite(d.epsilon, "Ripple factor epsilon") || !positive_finite(d.alpha, "Selectivity factor alpha"))
+        return false;
+    if (!peaks_finite(d.fx, (d.n - d.nx) / 2) || !peaks_finite(d.fy, (d.n - d.ny) / 2))
+        return false;
+    switch (v.stype) {
+    case 1: return border_usable(d, v, v.tlpf1, "Passband border");
+    case 2: return border_usable(d, v, v.thpf2, "Passband border");
+    case 3: return borders_usable(d, v, v.tbpf2, v.tbpf3);
+    case 4: return borders_usable(d, v, v.tbrf1, v.tbrf4);
+    default: return true;
+    }
+}
+
+}  // namespace approx

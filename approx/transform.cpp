@@ -1,0 +1,280 @@
+#include "approx/transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "approx/panel.h"
+#include "numeric/complex.h"
+
+namespace approx {
+
+using design::Design;
+using numeric::Polynomial;
+using numeric::RootList;
+using numeric::x;
+using numeric::zt;
+
+namespace {
+
+// Principal square root, taken at half the angle atan2 gives, so that a list closed
+// under conjugation maps to one that is too.
+numeric::Complex complex_sqrt(long double re, long double im)
+{
+    // A zero imaginary part may carry a sign, which would put a negative real q on
+    // either side of atan2's cut; +j sqrt|q| is taken either way, so the image of a real
+    // root with the positive imaginary part always comes first.
+    if (im == 0)
+        im = 0;
+    long double modulus = std::sqrt(std::sqrt(re * re + im * im));
+    long double angle = std::atan2(im, re) / 2;
+    return {modulus * std::cos(angle), modulus * std::sin(angle)};
+}
+
+// Keeps every entry a stored list can hold; the count is the polynomial's business.
+void keep(RootList& list) { numeric::store_roots(list, zt, numeric::kMaxDegree); }
+
+void set_root(int i, long double re, long double im)
+{
+    zt.re[i] = re;
+    zt.im[i] = im;
+}
+
+// The coefficients summed at v, without the constant factor.
+long double coefficients_at(const Polynomial& p, long double v)
+{
+    long double sum = 0;
+    for (int i = p.degree; i >= 0; --i)
+        sum = sum * v + p.a[i];
+    return sum;
+}
+
+// |v - r_1| |v - r_2| ... over the first count roots, v = (re, im).
+long double distance_product(const RootList& roots, int count, long double re, long double im)
+{
+    long double pr = 1, pi = 0;
+    for (int i = 1; i <= count; ++i) {
+        long double r = numeric::Cmult(pr, pi, re - roots.re[i], im - roots.im[i]);
+        pi = numeric::Imag;
+        pr = r;
+    }
+    return std::hypot(pr, pi);
+}
+
+}  // namespace
+
+void InvertRoots(Polynomial& p, const RootList& r)
+{
+    int16_t count = p.degree;
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (std::fabs(r.re[i]) <= 1e-12L && std::fabs(r.im[i]) <= 1e-12L) {
+            --p.degree;
+            continue;
+        }
+        ++kept;
+        zt.re[kept] = numeric::Cdiv(1, 0, r.re[i], r.im[i]);
+        zt.im[kept] = numeric::Imag;
+    }
+}
+
+void LpBpRoots(const Polynomial& p, const RootList& r, long double b)
+{
+    for (int i = 1; i <= p.degree; ++i) {
+        long double br = b * r.re[i], bi = b * r.im[i];
+        long double qr = numeric::Cmult(br, bi, br, bi) - 4;
+        long double qi = numeric::Imag;
+        numeric::Complex root = complex_sqrt(qr, qi);
+        set_root(2 * i - 1, (br + root.re) / 2, (bi + root.im) / 2);
+        set_root(2 * i, (br - root.re) / 2, (bi - root.im) / 2);
+    }
+}
+
+void BilinearRoots(const Polynomial& p, const RootList& r)
+{
+    const Design& d = design::filter[design::inuse];
+    long double k = d.normalization / (2 * d.sampling);
+    for (int i = 1; i <= p.degree; ++i) {
+        long double kr = k * r.re[i], ki = k * r.im[i];
+        zt.re[i] = numeric::Cdiv(1 + kr, ki, 1 - kr, -ki);
+        zt.im[i] = numeric::Imag;
+    }
+}
+
+void LDIRoots(const Polynomial& p, const RootList& r)
+{
+    const Design& d = design::filter[design::inuse];
+    long double k = d.normalization / d.sampling;
+    for (int i = 1; i <= p.degree; ++i) {
+        long double sr = k * r.re[i], si = k * r.im[i];
+        long double qr = numeric::Cmult(sr, si, sr, si) + 4;
+        numeric::Complex root = complex_sqrt(qr, numeric::Imag);
+        long double ur = (sr + root.re) / 2, ui = (si + root.im) / 2;
+        zt.re[i] = numeric::Cmult(ur, ui, ur, ui);
+        zt.im[i] = numeric::Imag;
+    }
+}
+
+long double warp(long double f)
+{
+    const Design& d = design::filter[design::inuse];
+    if (d.anadig <= 1)
+        return f;
+    long double period = 1 / d.sampling;
+    if (panel().sHertz != 2)
+        period *= 2 * std::numbers::pi_v<long double>;
+    if (d.anadig == 2)
+        return (2 / period) * std::tan(f * period / 2);
+    return (2 / period) * std::sin(f * period / 2);
+}
+
+void LowPassToHighPass(Design& d)
+{
+    long double e0 = d.Es.cte * d.Es.a[0];
+    long double gP = d.Ps.cte * d.Ps.a[0] / e0;
+    long double gF = d.Fs.cte * d.Fs.a[d.nx] / e0;
+
+    InvertRoots(d.Es, d.poles);
+    numeric::BuildPolynomial(d.Es.degree, 1);
+    numeric::store_register(d.Es, x);
+    keep(d.poles);
+
+    InvertRoots(d.Ps, d.tzeros);
+    numeric::BuildPolynomial(d.Ps.degree, gP);
+    // Each zero at infinity of the prototype becomes a zero at the origin.
+    while (x.degree < d.Es.degree) {
+        numeric::MultS();
+        set_root(x.degree, 0, 0);
+    }
+    numeric::store_register(d.Ps, x);
+    keep(d.tzeros);
+
+    InvertRoots(d.Fs, d.azeros);
+    numeric::BuildPolynomial(d.Fs.degree, gF);
+    numeric::store_register(d.Fs, x);
+    keep(d.azeros);
+}
+
+void LowPassToBandPass(Design& d, long double b)
+{
+    long double gP = d.Ps.cte / d.Es.cte;
+    long double gF = d.Fs.cte / d.Es.cte;
+    int zeros_at_infinity = d.Es.degree - d.Ps.degree;
+
+    LpBpRoots(d.Es, d.poles, b);
+    numeric::BuildPolynomial(2 * d.Es.degree, 1);
+    keep(d.poles);
+    numeric::store_register(d.Es, x);
+
+    LpBpRoots(d.Ps, d.tzeros, b);
+    numeric::BuildPolynomial(2 * d.Ps.degree, gP);
+    // A zero at infinity gives one zero at the origin and keeps one at infinity.
+    for (int i = 0; i < zeros_at_infinity; ++i) {
+        numeric::MultS();
+        numeric::MultC(b);
+        set_root(x.degree, 0, 0);
+    }
+    numeric::store_register(d.Ps, x);
+    keep(d.tzeros);
+
+    LpBpRoots(d.Fs, d.azeros, b);
+    numeric::BuildPolynomial(2 * d.Fs.degree, gF);
+    keep(d.azeros);
+    numeric::store_register(d.Fs, x);
+}
+
+void LowPassToBandReject(Design& d, long double b)
+{
+    long double e0 = d.Es.cte * d.Es.a[0];
+    long double gP = d.Ps.cte * d.Ps.a[0] / e0;
+    long double gF = d.Fs.cte * d.Fs.a[d.nx] / e0 * std::pow(b, static_cast<long double>(d.nx));
+    int zeros_at_infinity = d.Es.degree - d.Ps.degree;
+
+    InvertRoots(d.Es, d.poles);
+    keep(d.poles);
+    LpBpRoots(d.Es, d.poles, b);
+    keep(d.poles);
+    numeric::BuildPolynomial(2 * d.Es.degree, 1);
+    keep(d.poles);
+    numeric::store_register(d.Es, x);
+
+    InvertRoots(d.Ps, d.tzeros);
+    keep(d.tzeros);
+    LpBpRoots(d.Ps, d.tzeros, b);
+    // A zero at infinity of the prototype lands in the centre of the rejected band.
+    for (int i = 1; i <= zeros_at_infinity; ++i) {
+        set_root(2 * d.Ps.degree + 2 * i - 1, 0, 1);
+        set_root(2 * d.Ps.degree + 2 * i, 0, -1);
+    }
+    numeric::BuildPolynomial(d.Es.degree, gP);
+    numeric::store_register(d.Ps, x);
+    keep(d.tzeros);
+
+    InvertRoots(d.Fs, d.azeros);
+    keep(d.azeros);
+    LpBpRoots(d.Fs, d.azeros, b);
+    for (int i = 1; i <= d.nx; ++i)
+        set_root(2 * d.Fs.degree + i, 0, 0);
+    keep(d.azeros);
+    numeric::BuildPolynomial(2 * d.Fs.degree + d.nx, gF);
+    keep(d.azeros);
+    numeric::store_register(d.Fs, x);
+}
+
+void BilinearTransformation(Design& d)
+{
+    long double k = 2 * d.sampling / d.normalization;
+    int nE = d.Es.degree, nP = d.Ps.degree, nF = d.Fs.degree;
+    long double e_at_k = d.Es.cte * coefficients_at(d.Es, k);
+
+    BilinearRoots(d.Es, d.poles);
+    numeric::BuildPolynomial(nE, 1);
+    keep(d.poles);
+    numeric::store_register(d.Ez, x);
+
+    BilinearRoots(d.Ps, d.tzeros);
+    // Zeros at infinity go to z = -1.
+    for (int i = nP + 1; i <= nE; ++i)
+        set_root(i, -1, 0);
+    numeric::BuildPolynomial(nE, 1);
+    numeric::MultC(d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
+    keep(d.tzeros);
+    numeric::store_register(d.Pz, x);
+
+    BilinearRoots(d.Fs, d.azeros);
+    for (int i = nF + 1; i <= nE; ++i)
+        set_root(i, -1, 0);
+    numeric::BuildPolynomial(nE, 1);
+    numeric::MultC(d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);
+    keep(d.azeros);
+    numeric::store_register(d.Fz, x);
+}
+
+void LDITransformation(Design& d)
+{
+    // The point s = j 2 fs / wn is where z = -1 lands; the gains are matched there.
+    long double w = 2 * d.sampling / d.normalization;
+    long double pE = distance_product(d.poles, d.Es.degree, 0, w);
+    long double gP = distance_product(d.tzeros, d.Ps.degree, 0, w) / pE * d.Ps.cte / d.Es.cte;
+    long double gF = distance_product(d.azeros, d.Fs.degree, 0, w) / pE * d.Fs.cte / d.Es.cte;
+
+    LDIRoots(d.Es, d.poles);
+    numeric::BuildPolynomial(d.Es.degree, 1);
+    keep(d.poles);
+    numeric::store_register(d.Ez, x);
+    LDIRoots(d.Ps, d.tzeros);
+    numeric::BuildPolynomial(d.Ps.degree, 1);
+    keep(d.tzeros);
+    numeric::store_register(d.Pz, x);
+    LDIRoots(d.Fs, d.azeros);
+    numeric::BuildPolynomial(d.Fs.degree, 1);
+    keep(d.azeros);
+    numeric::store_register(d.Fz, x);
+
+    long double qE = distance_product(d.poles, d.Ez.degree, -1, 0);
+    long double qP = distance_product(d.tzeros, d.Pz.degree, -1, 0);
+    long double qF = distance_product(d.azeros, d.Fz.degree, -1, 0);
+    d.Pz.cte = gP / (qP / qE);
+    d.Fz.cte = gF * qE / qF;
+}
+
+}  // namespace approx

@@ -1,0 +1,33 @@
+#pragma once
+// Type transformations of the normalised low-pass prototype (high-pass, band-pass,
+// band-reject) and domain transformations into the z-plane (bilinear, LDI). Each maps
+// roots one by one into the working list zt and rebuilds monic polynomials from them,
+// with constant factors chosen so that H = P/E and K = F/P carry over exactly.
+#include "design/design.h"
+#include "numeric/polynomial.h"
+
+namespace approx {
+
+// 1/root for every root not at the origin, packed from entry 1 of zt; a root at the
+// origin is dropped and lowers p.degree by one.
+void InvertRoots(numeric::Polynomial& p, const numeric::RootList& r);
+// Root i gives entries 2i-1 and 2i of zt: (b r +- sqrt(b^2 r^2 - 4)) / 2.
+void LpBpRoots(const numeric::Polynomial& p, const numeric::RootList& r, long double b);
+// Root i gives entry i of zt: (1 + k r) / (1 - k r), k = normalization / (2 sampling),
+// from the current design.
+void BilinearRoots(const numeric::Polynomial& p, const numeric::RootList& r);
+// Root i gives entry i of zt: ((s' + sqrt(s'^2 + 4)) / 2)^2, s' = r normalization / sampling,
+// from the current design.
+void LDIRoots(const numeric::Polynomial& p, const numeric::RootList& r);
+
+// The band edge f prewarped for the current design's domain, in the unit of f.
+long double warp(long double f);
+
+// The recipes, run on the current design d (they read its normalization and sampling).
+void LowPassToHighPass(design::Design& d);
+void LowPassToBandPass(design::Design& d, long double b);
+void LowPassToBandReject(design::Design& d, long double b);
+void BilinearTransformation(design::Design& d);
+void LDITransformation(design::Design& d);
+
+}  // namespace approx

@@ -1,0 +1,106 @@
+#include "design/driver.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "approx/characteristic.h"
+#include "approx/complete.h"
+#include "approx/panel.h"
+#include "approx/input_checks.h"
+#include "design/design.h"
+
+namespace design {
+
+namespace {
+
+void copy_panel(Design& d, const approx::PanelValues& v)
+{
+    d.type = v.stype;
+    d.polynomial = v.spolynomial;
+    d.inverse = v.sinverse;
+    d.rational = v.srational;
+    d.order = v.torder;
+    d.anadig = v.sanadig;
+    d.sampling = v.tsampling;
+    d.Amax = v.tamax;
+    d.Amin = v.tamin;
+    std::snprintf(d.title, sizeof d.title, "%s", v.ttitle);
+}
+
+// Sets n, nx and ny by the family and prints its name; false when no family is chosen.
+bool select_family(Design& d)
+{
+    const int16_t order = d.order;
+    const int16_t odd = order & 1;
+    auto set = [&](const char* message, int16_t nx, int16_t ny) {
+        XPRINTF("%s", message);
+        d.n = order;
+        d.nx = nx;
+        d.ny = ny;
+    };
+    if (d.polynomial == 1)
+        set("Butterworth filter\n", order, order);
+    else if (d.polynomial == 2)
+        set("Chebyshev filter\n", odd, order);
+    else if (d.inverse == 1)
+        set("Inverse Chebyshev filter\n", order, odd);
+    else if (d.rational == 1)
+        set("Elliptic filter\n", odd, odd);
+    else if (d.rational == 2 && !d.designed)
+        set("Irregular filter\n", odd, odd);
+    else if (d.rational == 2)
+        set("Irregular filter\n", d.nx, d.ny);
+    else {
+        XPRINTF("* No approximation chosen\n");
+        return false;
+    }
+    return true;
+}
+
+void compute_factors(Design& d)
+{
+    d.epsilon = std::sqrt(std::pow(10.0L, 0.1L * d.Amax) - 1);
+    XPRINTF("epsilon: %10.6Lf\n", d.epsilon);
+    d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1) / d.epsilon);
+    // A Butterworth design ignores Amin: alpha only moves the frequency its
+    // normalisation cancels, so any positive value gives the same filter.
+    if (d.polynomial == 1 && !(std::isfinite(d.alpha) && d.alpha > 0))
+        d.alpha = 1;
+    XPRINTF("alpha:   %10.6Lf\n", d.alpha);
+}
+
+void reset_extremes(Design& d)
+{
+    approx::FDefault(d.n, d.nx, d.fx);
+    approx::FDefault(d.n, d.ny, d.fy);
+    const approx::IrregularPanelHooks hooks = approx::irregular_panel();
+    if (hooks.set_limits)
+        hooks.set_limits({d.nx, d.n, d.ny, d.n, static_cast<int16_t>((d.n - d.nx) / 2),
+                          static_cast<int16_t>((d.n - d.ny) / 2)});
+}
+
+}  // namespace
+
+void ApplyApprox()
+{
+    Design& d = filter[inuse];
+    copy_panel(d, approx::panel());
+    if (!select_family(d) || !approx::attenuations_usable(d)) {
+        d.designed = 0;
+        frequency_valid = 0;
+        approx::redraw_frequency();
+        return;
+    }
+    compute_factors(d);
+    if (!d.designed)
+        reset_extremes(d);
+    if (d.rational == 2 && d.polynomial == 0 && d.inverse == 0) {
+        const approx::IrregularPanelHooks hooks = approx::irregular_panel();
+        if (hooks.open_editor)
+            hooks.open_editor();
+        return;
+    }
+    approx::CompleteDesign(d);
+}
+
+}  // namespace design

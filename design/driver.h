@@ -1,0 +1,12 @@
+#pragma once
+// The "Design" button: copies the approximation panel into the current design, sets
+// the order and the root counts of the family, epsilon and alpha, resets the default
+// extremes of a design that is not valid, and completes the design, or for an
+// irregular filter hands the extremes to the irregular-filter window.
+namespace design {
+
+// Acts on filter[inuse]; the panel is read through approx::panel() and the
+// irregular-filter window written through approx::irregular_panel().
+void ApplyApprox();
+
+}  // namespace design

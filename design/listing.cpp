@@ -1,0 +1,36 @@
+#include "design/listing.h"
+
+#include "approx/listing.h"
+
+namespace design {
+
+namespace {
+CascadeOutput current_cascade;
+}
+
+void set_cascade_output(CascadeOutput output) { current_cascade = output; }
+
+CascadeOutput cascade_output() { return current_cascade; }
+
+void ListDesign(int16_t index)
+{
+    Design& d = filter[index];
+    if (!d.designed)
+        return;
+    XPRINTF("\nDesign #%d - %s:\n", index + 1, d.title);
+    const bool digital = d.anadig > 1;
+    const char* p_name = digital ? "P(z)" : "P(s)";
+    const char* e_name = digital ? "E(z)" : "E(s)";
+    const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
+    const numeric::Polynomial& E = digital ? d.Ez : d.Es;
+    approx::ListPolynomial(p_name, P);
+    approx::ListPolynomial(e_name, E);
+    approx::ListRoots(p_name, d.tzeros, P);
+    approx::ListRoots(e_name, d.poles, E);
+    if (d.biquadsdesigned == 1 && current_cascade.list)
+        current_cascade.list(&d);
+    if (!digital)
+        XPRINTF("Normalization factor: %Lg\n", d.normalization);
+}
+
+}  // namespace design

@@ -1,0 +1,24 @@
+#pragma once
+// The listing of a design in the Messages window: its polynomials and roots, the
+// cascade when one has been designed, and the normalisation factor of a continuous
+// design. One polynomial or root list is listed by approx::ListPolynomial and
+// approx::ListRoots, which the synthesis shares.
+#include <cstdint>
+
+#include "design/design.h"
+
+namespace design {
+
+// Nothing when filter[index] is not designed.
+void ListDesign(int16_t index);
+
+// The cascade's own listing and file, for a design whose biquads are designed; both
+// do nothing until the cascade connects them.
+struct CascadeOutput {
+    void (*list)(Design*) = nullptr;
+    void (*save)(Design*) = nullptr;
+};
+void set_cascade_output(CascadeOutput output);
+CascadeOutput cascade_output();
+
+}  // namespace design

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "approx/complete.h"
+#include "approx/panel.h"
+#include "design/design.h"
+#include "design/driver.h"
+#include "tests/support/message_capture.h"
+#include "tests/support/test_panel.h"
+
+using namespace design;
+using approx::IrregularLimits;
+using approx::PanelValues;
+using testing_support::MessageCapture;
+using testing_support::TestPanel;
+
+namespace {
+
+IrregularLimits last_limits;
+int limit_calls = 0;
+int editor_openings = 0;
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrepareDesignTable();
+        last_limits = {};
+        limit_calls = editor_openings = 0;
+        approx::set_irregular_panel({[](const IrregularLimits& l) { last_limits = l, ++limit_calls; },
+                                     [] { ++editor_openings; }});
+    }
+    void TearDown() override { approx::set_irregular_panel({}); }
+    PanelValues& panel() { return panel_.values(); }
+    TestPanel panel_;
+};
+
+bool starts_with(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+bool ends_with(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+TEST_F(Driver, ButterworthPrintsTheFamilyAndBothFactorsThenCompletes)
+{
+    std::snprintf(panel().ttitle, sizeof panel().ttitle, "lowpass");
+    MessageCapture messages;
+    ApplyApprox();
+    EXPECT_TRUE(starts_with(messages.text(), "Butterworth filter\nepsilon:   0.508847\nalpha:    14.018304\n"))
+        << messages.text();
+    EXPECT_TRUE(ends_with(messages.text(), "Preparing cascade design...\nDesign complete\n"));
+    const Design& d = filter[0];
+    EXPECT_EQ(d.designed, 1);
+    EXPECT_EQ(std::string(d.title), "lowpass");
+    EXPECT_EQ(d.n, 5);
+    EXPECT_EQ(d.Amax, 1);
+    EXPECT_EQ(d.Amin, 40);
+}
+
+struct FamilyCase {
+    int16_t polynomial, inverse, rational, order;
+    const char* message;
+    int16_t nx, ny;
+};
+
+class Family : public Driver, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(Family, SetsTheRootCountsAtZero)
+{
+    const FamilyCase& c = GetParam();
+    panel().spolynomial = c.polynomial;
+    panel().sinverse = c.inverse;
+    panel().srational = c.rational;
+    panel().torder = c.order;
+    MessageCapture messages;
+    ApplyApprox();
+    EXPECT_TRUE(starts_with(messages.text(), c.message));
+    const Design& d = filter[0];
+    EXPECT_EQ(d.n, c.order);
+    EXPECT_EQ(d.nx, c.nx);
+    EXPECT_EQ(d.ny, c.ny);
+    EXPECT_EQ(d.designed, c.rational == 2 ? 0 : 1) << messages.text();
+    EXPECT_EQ(limit_calls, 1);
+    EXPECT_EQ(last_limits.tpx, c.nx);
+    EXPECT_EQ(last_limits.tpy, c.ny);
+    EXPECT_EQ(last_limits.tpx_max, c.order);
+    EXPECT_EQ(last_limits.tpy_max, c.order);
+    EXPECT_EQ(last_limits.tchangefx_max, (c.order - c.nx) / 2);
+    EXPECT_EQ(last_limits.tchangefy_max, (c.order - c.ny) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Family,
+                         ::testing::Values(FamilyCase{1, 0, 0, 5, "Butterworth filter\n", 5, 5},
+                                           FamilyCase{2, 0, 0, 4, "Chebyshev filter\n", 0, 4},
+                                           FamilyCase{2, 0, 0, 5, "Chebyshev filter\n", 1, 5},
+                                           FamilyCase{0, 1, 0, 4, "Inverse Chebyshev filter\n", 4, 0},
+                                           FamilyCase{0, 1, 0, 5, "Inverse Chebyshev filter\n", 5, 1},
+                                           FamilyCase{0, 0, 1, 5, "Elliptic filter\n", 1, 1},
+                                           FamilyCase{0, 0, 1, 6, "Elliptic filter\n", 0, 0},
+                                           FamilyCase{0, 0, 2, 5, "Irregular filter\n", 1, 1}));
+
+TEST_F(Driver, EllipticDefaultsAlternateTowardsTheBandEdge)
+{
+    panel().spolynomial = 0;
+    panel().srational = 1;
+    ApplyApprox();
+    const Design& d = filter[0];
+    EXPECT_EQ(d.fx[1], 1);
+    EXPECT_EQ(d.fx[2], -1);
+    EXPECT_EQ(d.fy[1], 1);
+    EXPECT_EQ(d.fy[2], -1);
+}
+
+TEST_F(Driver, IrregularStopsBeforeCompletionAndOpensTheEditor)
+{
+    panel().spolynomial = 0;
+    panel().srational = 2;
+    MessageCapture messages;
+    ApplyApprox();
+    EXPECT_EQ(editor_openings, 1);
+    EXPECT_EQ(messages.text().find("Design complete"), std::string::npos);
+    EXPECT_EQ(messages.text().find("X(w)"), std::string::npos);
+    EXPECT_EQ(filter[0].designed, 0);
+}
+
+TEST_F(Driver, DesignedIrregularKeepsTheUsersCountsAndPeaks)
+{
+    panel().spolynomial = 0;
+    panel().srational = 2;
+    Design& d = filter[0];
+    d.designed = 1;
+    d.nx = 3;
+    d.ny = 1;
+    d.fx[1] = 0.5L;
+    d.fy[1] = 0;
+    d.fy[2] = -0.7L;
+    ApplyApprox();
+    EXPECT_EQ(d.nx, 3);
+    EXPECT_EQ(d.ny, 1);
+    EXPECT_EQ(d.fx[1], 0.5L);
+    EXPECT_EQ(d.fy[1], 0);
+    EXPECT_EQ(d.fy[2], -0.7L);
+    EXPECT_EQ(limit_calls, 0);
+    EXPECT_EQ(editor_openings, 1);
+}
+
+// "Complete design" after the editor, with the defaults untouched, gives the elliptic filter.
+TEST_F(Driver, IrregularWithDefaultPeaksCompletesAsTheElliptic)
+{
+    panel().spolynomial = 0;
+    panel().srational = 1;
+    ApplyApprox();
+    const Design elliptic = filter[0];
+    ASSERT_EQ(elliptic.designed, 1);
+    PrepareDesignTable();
+    panel().srational = 2;
+    ApplyApprox();
+    approx::CompleteDesign(filter[inuse]);
+    const Design& d = filter[0];
+    ASSERT_EQ(d.designed, 1);
+    for (int i = 1; i <= elliptic.npoles; ++i) {
+        EXPECT_NEAR(d.poles.re[i], elliptic.poles.re[i], 1e-12L);
+        EXPECT_NEAR(d.poles.im[i], elliptic.poles.im[i], 1e-12L);
+    }
+}
+
+TEST_F(Driver, PressingDesignAgainReusesTheValidApproximation)
+{
+    panel().spolynomial = 0;
+    panel().srational = 1;
+    ApplyApprox();
+    ASSERT_EQ(filter[0].designed, 1);
+    filter[0].fx[1] = 0.999L;   // kept: only a design that is not valid gets the defaults
+    MessageCapture messages;
+    ApplyApprox();
+    EXPECT_EQ(messages.text().find("X(w): "), std::string::npos);
+    EXPECT_EQ(filter[0].fx[1], 0.999L);
+    EXPECT_EQ(limit_calls, 1);
+}
+
+struct BadInputCase {
+    const char* what;
+    int16_t polynomial, rational;
+    double amax, amin;
+    const char* messages;
+};
+
+const BadInputCase kBadInputs[] = {
+    {"Amax 0", 1, 0, 0, 40, "Butterworth filter\n* Max passband attenuation must be positive\n"},
+    {"Amax negative", 0, 1, -1, 40, "Elliptic filter\n* Max passband attenuation must be positive\n"},
+    {"Amax inf", 2, 0, INFINITY, 40, "Chebyshev filter\n* Max passband attenuation must be a finite number\n"},
+    {"Amax nan", 0, 1, NAN, 40, "Elliptic filter\n* Max passband attenuation must be a finite number\n"},
+    {"Amin equal to Amax", 0, 1, 1, 1,
+     "Elliptic filter\n* Min stopband attenuation must be above the max passband attenuation\n"},
+    {"Amin below Amax", 2, 0, 3, 2,
+     "Chebyshev filter\n* Min stopband attenuation must be above the max passband attenuation\n"},
+    {"Amin nan", 0, 2, 1, NAN, "Irregular filter\n* Min stopband attenuation must be a finite number\n"},
+    {"no approximation", 0, 0, 1, 40, "* No approximation chosen\n"},
+};
+
+class BadInput : public Driver, public ::testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(BadInput, IsRefusedWithOneLine)
+{
+    const BadInputCase& c = GetParam();
+    panel().spolynomial = c.polynomial;
+    panel().srational = c.rational;
+    panel().tamax = c.amax;
+    panel().tamin = c.amin;
+    filter[0].designed = 1;
+    MessageCapture messages;
+    ApplyApprox();
+    EXPECT_EQ(messages.text(), c.messages) << c.what;
+    EXPECT_EQ(filter[0].designed, 0);
+    EXPECT_EQ(editor_openings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadInputs));
+
+TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
+{
+    for (double amin : {0.0, -5.0, static_cast<double>(NAN), 40.0}) {
+        PrepareDesignTable();
+        panel().tamin = amin;
+        MessageCapture messages;
+        ApplyApprox();
+        EXPECT_EQ(filter[0].designed, 1) << amin << "\n" << messages.text();
+        EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    }
+}
+
+}  // namespace

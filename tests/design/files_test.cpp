@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "design/files.h"
+#include "tests/support/message_capture.h"
+#include "tests/support/small_designs.h"
+
+using namespace design;
+using testing_support::MessageCapture;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SavedFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory_ = fs::temp_directory_path() / ("vorin_files_" + std::to_string(::getpid()));
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        set_save_directory(directory_.string());
+    }
+    void TearDown() override
+    {
+        set_save_directory("");
+        fs::remove_all(directory_);
+    }
+    std::size_t file_count() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()));
+    }
+    fs::path directory_;
+};
+
+const fs::path kExpected = fs::path(VORIN_FIXTURES) / "saved";
+
+TEST_F(SavedFiles, ContinuousDesignMatchesTheHandWrittenFiles)
+{
+    testing_support::small_continuous_design();
+    MessageCapture messages;
+    SaveDesign(1);
+    for (const char* name : {"filter2.ps", "filter2.es", "filter2.rps", "filter2.res"})
+        EXPECT_EQ(contents(directory_ / name), contents(kExpected / name)) << name;
+    EXPECT_EQ(file_count(), 4u);
+    EXPECT_EQ(messages.text(),
+              "Polynomial saved in file filter2.ps\n"
+              "Polynomial saved in file filter2.es\n"
+              "Roots saved in file filter2.rps\n"
+              "Roots saved in file filter2.res\n");
+}
+
+TEST_F(SavedFiles, DigitalDesignWritesTheZPlaneFilesWithFactorOne)
+{
+    testing_support::small_digital_design();
+    MessageCapture messages;
+    SaveDesign(2);
+    for (const char* name : {"digital.pz", "digital.rpz"})
+        EXPECT_EQ(contents(directory_ / name), contents(kExpected / name)) << name;
+    EXPECT_TRUE(fs::exists(directory_ / "digital.ez"));
+    EXPECT_TRUE(fs::exists(directory_ / "digital.rez"));
+    EXPECT_EQ(file_count(), 4u);
+}
+
+TEST_F(SavedFiles, DesignNotDesignedWritesNothing)
+{
+    testing_support::small_continuous_design().designed = 0;
+    MessageCapture messages;
+    SaveDesign(1);
+    EXPECT_EQ(file_count(), 0u);
+    EXPECT_EQ(messages.text(), "");
+}
+
+struct TitleCase {
+    const char* title;
+    const char* message;
+};
+
+class RefusedTitle : public SavedFiles, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(RefusedTitle, IsNotUsedAsAPath)
+{
+    Design& d = testing_support::small_continuous_design();
+    std::snprintf(d.title, sizeof d.title, "%s", GetParam().title);
+    MessageCapture messages;
+    SaveDesign(1);
+    EXPECT_EQ(messages.text(), GetParam().message);
+    EXPECT_EQ(file_count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, RefusedTitle,
+                         ::testing::Values(TitleCase{"", "* The design has no title to name its files\n"},
+                                           TitleCase{"../up", "* Title ../up is not a file name: it holds a path separator\n"},
+                                           TitleCase{"/tmp/x", "* Title /tmp/x is not a file name: it holds a path separator\n"}));
+
+TEST_F(SavedFiles, MissingDirectoryIsReportedPerFileAndTheProgramGoesOn)
+{
+    testing_support::small_continuous_design();
+    set_save_directory((directory_ / "absent").string());
+    MessageCapture messages;
+    SaveDesign(1);
+    EXPECT_EQ(messages.text(),
+              "* Cannot create file filter2.ps: No such file or directory\n"
+              "* Cannot create file filter2.es: No such file or directory\n"
+              "* Cannot create file filter2.rps: No such file or directory\n"
+              "* Cannot create file filter2.res: No such file or directory\n");
+}
+
+TEST_F(SavedFiles, FailedWriteLeavesTheOldFileWhole)
+{
+    Design& d = testing_support::small_continuous_design();
+    SaveDesign(1);
+    const std::string before = contents(directory_ / "filter2.es");
+    d.Es.a[1] = 1e600L;   // far wider than any line of the format
+    MessageCapture messages;
+    EXPECT_FALSE(SavePolynomial("filter2", "es", d.Es, 1));
+    EXPECT_EQ(messages.text(), "* Cannot write file filter2.es: a value is too large for the file format\n");
+    EXPECT_EQ(contents(directory_ / "filter2.es"), before);
+    EXPECT_EQ(file_count(), 4u);   // no temporary left behind
+}
+
+TEST_F(SavedFiles, SavingAgainOverwrites)
+{
+    Design& d = testing_support::small_continuous_design();
+    SaveDesign(1);
+    d.normalization = 1;
+    SaveDesign(1);
+    const std::string text = contents(directory_ / "filter2.ps");
+    EXPECT_EQ(text.substr(text.size() - 21), "                   1\n");
+    EXPECT_EQ(file_count(), 4u);
+}
+
+TEST_F(SavedFiles, NewFilesFollowTheUserMask)
+{
+    testing_support::small_continuous_design();
+    const mode_t old = umask(022);
+    SaveDesign(1);
+    umask(old);
+    const fs::perms p = fs::status(directory_ / "filter2.ps").permissions();
+    EXPECT_EQ(p & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::others_read);
+}
+
+}  // namespace
