@@ -21,9 +21,9 @@ void reset_state(State& s)
     s.color = s.max_color;
     s.bkcolor = 0;
     s.writemode = COPY_PUT;
-    s.line_style = SOLID_LINE;
     s.line_pattern = 0xFFFF;
-    s.fill_style = SOLID_FILL;
+    s.line_style = SOLID_LINE;
+    s.user_line_pattern = 0xFFFF;
     s.fill_color = s.max_color;
     std::memset(s.fill_pattern, 0xFF, sizeof s.fill_pattern);
     std::memset(s.user_pattern, 0xFF, sizeof s.user_pattern);
@@ -62,7 +62,17 @@ void fill_span(int x1, int x2, int y, const Clip& clip)
     if (y < clip.top || y > clip.bottom) return;
     x1 = std::max(x1, clip.left);
     x2 = std::min(x2, clip.right);
-    for (int x = x1; x <= x2; ++x) store(x, y, fill_pixel_color(x, y));
+    if (x1 > x2) return;
+    const State& s = state();
+    const std::uint8_t bits = s.fill_pattern[y & 7];
+    std::uint8_t* row = state().pixels[y];
+    if (bits == 0xFF || bits == 0) {
+        std::memset(row + x1, bits ? s.fill_color : 0, static_cast<std::size_t>(x2 - x1 + 1));
+        return;
+    }
+    std::uint8_t colours[8];
+    for (int i = 0; i < 8; ++i) colours[i] = static_cast<std::uint8_t>((bits >> (7 - i)) & 1 ? s.fill_color : 0);
+    for (int x = x1; x <= x2; ++x) row[x] = colours[x & 7];
 }
 
 }  // namespace device
@@ -89,7 +99,6 @@ const char* grapherrormsg(int code)
 {
     switch (code) {
     case grOk: return "No error";
-    case grNoInitGraph: return "Graphics device not opened";
     case grNotDetected: return "No graphics display found";
     case grError: return "Invalid graphics request";
     default: return "Unknown graphics error";
@@ -150,6 +159,8 @@ void setwritemode(int mode)
     else
         state().result = grError;
 }
+
+int getwritemode() { return state().writemode; }
 
 unsigned getpixel(int x, int y)
 {

@@ -14,7 +14,8 @@ struct State {
     int color = 15, bkcolor = 0, writemode = COPY_PUT;
     unsigned line_pattern = 0xFFFF;
     int line_style = SOLID_LINE;
-    int fill_style = SOLID_FILL, fill_color = 15;
+    unsigned user_line_pattern = 0xFFFF;
+    int fill_color = 15;
     std::uint8_t fill_pattern[8] = {};
     std::uint8_t user_pattern[8] = {};
     int font = DEFAULT_FONT, text_size = 1;
@@ -50,15 +51,8 @@ inline void store_xor(int x, int y, int color)
 }
 inline void touched() { ++state().generation; }
 
-// Colour of the current fill at a screen pixel: the pattern aligns to the screen, so
-// neighbouring fills join without a seam; clear bits show the background.
-inline int fill_pixel_color(int x, int y)
-{
-    const State& s = state();
-    return (s.fill_pattern[y & 7] >> (7 - (x & 7))) & 1 ? s.fill_color : 0;
-}
-
-// Fills screen columns x1..x2 of row y with the current fill, clipped.
+// Fills screen columns x1..x2 of row y with the current fill, clipped. The pattern aligns
+// to the screen, so neighbouring fills join without a seam; clear bits show the background.
 void fill_span(int x1, int x2, int y, const Clip& clip);
 
 }  // namespace platform::device

@@ -45,6 +45,9 @@ void fillpoly(int npoints, const int* points)
     }
     // Even-odd spans between edge crossings at each row; the outline drawn after covers
     // the boundary pixels the rounding of the crossings may leave.
+    // Only rows that can show are scanned, whatever the points.
+    ymin = std::max(ymin, c.top - v.top);
+    ymax = std::min(ymax, c.bottom - v.top);
     std::vector<int> crossings;
     for (int y = ymin; y <= ymax; ++y) {
         crossings.clear();
@@ -54,7 +57,8 @@ void fillpoly(int npoints, const int* points)
             if (y0 == y1) continue;
             if (y0 > y1) std::swap(x0, x1), std::swap(y0, y1);
             if (y < y0 || y >= y1) continue;
-            crossings.push_back(x0 + ((x1 - x0) * (y - y0) * 2 + (y1 - y0)) / (2 * (y1 - y0)));
+            const long long run = static_cast<long long>(x1 - x0) * (y - y0) * 2 + (y1 - y0);
+            crossings.push_back(x0 + static_cast<int>(run / (2LL * (y1 - y0))));
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)

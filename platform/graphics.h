@@ -15,13 +15,19 @@ enum { EMPTY_FILL = 0, SOLID_FILL = 1, LTSLASH_FILL = 3, XHATCH_FILL = 8, USER_F
 enum { DEFAULT_FONT = 0, SMALL_FONT = 2 };
 enum { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2 };
 enum { BOTTOM_TEXT = 0, TOP_TEXT = 2 };   // CENTER_TEXT (1) centres vertically too
-enum { grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grError = -11 };
+enum { grOk = 0, grNotDetected = -2, grError = -11 };
 enum { DETECT = 0, VGA = 9 };
 enum { VGAHI = 2 };
 
 struct viewporttype {
     int left, top, right, bottom;
     int clip;
+};
+
+struct linesettingstype {
+    int linestyle;
+    unsigned upattern;
+    int thickness;
 };
 
 // Device open and close. driver and mode 0 ask for detection; path is the driver
@@ -49,11 +55,13 @@ int getcolor();
 void setbkcolor(int color);
 int getbkcolor();
 void setwritemode(int mode);
-void setlinestyle(int style, unsigned pattern, int thickness);
+int getwritemode();
+void setlinestyle(int style, unsigned pattern, int thickness);   // lines are always 1 pixel wide
+void getlinesettings(linesettingstype* settings);
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* pattern, int color);
 
-void settextstyle(int font, int direction, int size);
+void settextstyle(int font, int direction, int size);   // text is always horizontal
 void settextjustify(int horizontal, int vertical);
 int textwidth(const char* text);
 int textheight(const char* text);

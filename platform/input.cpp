@@ -152,6 +152,7 @@ std::uint64_t keys_fed() { return fed; }
 void reset_input()
 {
     mouse = Mouse{};
+    removed += keyboard.keys.size();   // dropped keys count as gone, for whoever waits on one
     keyboard.keys.clear();
     keyboard.flags = 0;
 }

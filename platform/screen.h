@@ -11,6 +11,10 @@ const std::uint8_t* screen_pixels();
 // 0xRRGGBB of the colour palette entry `entry` shows (6-bit registers widened to 8 bits).
 std::uint32_t entry_rgb(int entry);
 
+// Fills a kScreenWidth x kScreenHeight picture of opaque 0xAARRGGBB pixels whose rows
+// are pitch_bytes apart.
+void screen_to_argb(std::uint32_t* target, int pitch_bytes);
+
 // Changes with every change of pixels or palette, so a backend can skip presenting
 // a picture it has already shown.
 std::uint64_t screen_generation();

@@ -33,10 +33,16 @@ void setlinestyle(int style, unsigned pattern, int)
     switch (style) {
     case SOLID_LINE: s.line_pattern = 0xFFFF; break;
     case DOTTED_LINE: s.line_pattern = kDotted; break;
-    case USERBIT_LINE: s.line_pattern = pattern & 0xFFFF; break;
+    case USERBIT_LINE: s.line_pattern = s.user_line_pattern = pattern & 0xFFFF; break;
     default: s.result = grError; return;
     }
     s.line_style = style;
+}
+
+void getlinesettings(linesettingstype* settings)
+{
+    const device::State& s = state();
+    *settings = {s.line_style, s.user_line_pattern, 1};
 }
 
 void setfillstyle(int pattern, int color)
@@ -50,7 +56,6 @@ void setfillstyle(int pattern, int color)
     case USER_FILL: std::memcpy(s.fill_pattern, s.user_pattern, 8); break;
     default: s.result = grError; return;
     }
-    s.fill_style = pattern;
     s.fill_color = color & 15;
 }
 
@@ -59,7 +64,6 @@ void setfillpattern(const char* pattern, int color)
     device::State& s = state();
     std::memcpy(s.user_pattern, pattern, 8);
     std::memcpy(s.fill_pattern, pattern, 8);
-    s.fill_style = USER_FILL;
     s.fill_color = color & 15;
 }
 

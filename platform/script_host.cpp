@@ -1,0 +1,143 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/script.h"
+#include "platform/script_parser.h"
+
+namespace platform {
+
+namespace {
+
+// Polls a step may wait to be seen before the script goes on without it: enough for
+// any loop that reads the input it waits for, few enough to finish at once where the
+// program waits for something else (a key typed while a button is held).
+constexpr int kStallPolls = 1000;
+
+class ScriptHost final : public Host {
+public:
+    ScriptHost(std::vector<script::Step> steps, void (*at_end)()) : steps_(std::move(steps)), at_end_(at_end) {}
+
+    void keep(std::unique_ptr<Host> display) { display_ = std::move(display); }
+
+    bool poll(bool) override
+    {
+        if (display_) display_->show();
+        if (ended_) return false;
+        if (waiting_ && !seen() && ++stalled_ < kStallPolls) return true;
+        waiting_ = false;
+        while (next_ < steps_.size() && !waiting_) apply(steps_[next_++]);
+        if (!waiting_ && next_ == steps_.size()) end();
+        return !ended_;
+    }
+
+    void show() override
+    {
+        if (display_) display_->show();
+    }
+
+    void beep(int frequency_hz, int duration_ms) override
+    {
+        if (display_) display_->beep(frequency_hz, duration_ms);
+    }
+
+private:
+    // A pointer step is seen once the driver has been read after it, a key once it has
+    // left the buffer (read by the program or dropped by the emulation).
+    bool seen() const
+    {
+        return awaiting_key_ ? keys_removed() >= key_serial_ : mouse_status_reads() > reads_at_apply_;
+    }
+
+    void wait_for_pointer()
+    {
+        waiting_ = true;
+        awaiting_key_ = false;
+        reads_at_apply_ = mouse_status_reads();
+        stalled_ = 0;
+    }
+
+    void apply(const script::Step& step)
+    {
+        switch (step.action) {
+        case script::Action::Move:
+            feed_pointer(step.x, step.y);
+            wait_for_pointer();
+            break;
+        case script::Action::Press:
+            buttons_ |= step.buttons;
+            feed_buttons(buttons_);
+            wait_for_pointer();
+            break;
+        case script::Action::Release:
+            buttons_ = 0;
+            feed_buttons(0);
+            wait_for_pointer();
+            break;
+        case script::Action::Key:
+            if (feed_key(step.scan, step.character)) {
+                waiting_ = awaiting_key_ = true;
+                key_serial_ = keys_fed();
+                stalled_ = 0;
+            }
+            break;
+        case script::Action::Flag: feed_shift_flag(step.flag, step.on); break;
+        case script::Action::Snapshot: write_screen_png(step.path.c_str()); break;
+        }
+    }
+
+    void end()
+    {
+        ended_ = true;
+        if (!at_end_) {
+            std::fflush(nullptr);
+            std::exit(0);
+        }
+        at_end_();
+    }
+
+    std::vector<script::Step> steps_;
+    void (*at_end_)();
+    std::unique_ptr<Host> display_;
+    std::size_t next_ = 0;
+    bool waiting_ = false, awaiting_key_ = false, ended_ = false;
+    int stalled_ = 0;
+    int buttons_ = 0;
+    std::uint64_t reads_at_apply_ = 0;
+    std::uint64_t key_serial_ = 0;   // keys are removed in the order fed: this one is removed
+                                     // once as many have been removed
+};
+
+bool install(std::string_view text, const char* name, void (*at_end)())
+{
+    std::vector<script::Step> steps;
+    if (!script::parse(text, name, &steps)) return false;
+    auto* script_host = new ScriptHost(std::move(steps), at_end);
+    script_host->keep(set_host(std::unique_ptr<Host>(script_host)));
+    return true;
+}
+
+}  // namespace
+
+bool use_script_host(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    if (!file || file.bad()) {
+        std::fprintf(stderr, "* Cannot read the script %s\n", path);
+        return false;
+    }
+    return install(text.str(), path, nullptr);
+}
+
+bool use_script_text(std::string_view text, const char* name, void (*at_end)())
+{
+    return install(text, name, at_end);
+}
+
+}  // namespace platform

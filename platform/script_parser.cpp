@@ -1,0 +1,170 @@
+#include "platform/script_parser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/input.h"
+#include "platform/keys.h"
+
+namespace platform::script {
+
+namespace {
+
+struct Line {
+    std::string_view rest;
+
+    void skip_blanks()
+    {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\r'))
+            rest.remove_prefix(1);
+    }
+    std::string word()
+    {
+        skip_blanks();
+        std::size_t n = 0;
+        while (n < rest.size() && rest[n] != ' ' && rest[n] != '\t' && rest[n] != '\r') ++n;
+        std::string w(rest.substr(0, n));
+        rest.remove_prefix(n);
+        return w;
+    }
+    bool number(int* value)
+    {
+        const std::string w = word();
+        if (w.empty()) return false;
+        char* end = nullptr;
+        const long v = std::strtol(w.c_str(), &end, 10);
+        if (*end != '\0' || v < -100000 || v > 100000) return false;
+        *value = static_cast<int>(v);
+        return true;
+    }
+    bool at_end()
+    {
+        skip_blanks();
+        return rest.empty();
+    }
+};
+
+Step make(Action action, int buttons = 0)
+{
+    Step step;
+    step.action = action;
+    step.buttons = buttons;
+    return step;
+}
+
+int button_of(const std::string& name)
+{
+    if (name.empty() || name == "left") return 1;
+    if (name == "right") return 2;
+    if (name == "middle") return 4;
+    return 0;
+}
+
+// The text between double quotes, with \" and \\ standing for themselves.
+bool quoted(Line& line, std::string* text)
+{
+    line.skip_blanks();
+    if (line.rest.empty() || line.rest.front() != '"') return false;
+    line.rest.remove_prefix(1);
+    while (!line.rest.empty() && line.rest.front() != '"') {
+        char c = line.rest.front();
+        line.rest.remove_prefix(1);
+        if (c == '\\' && !line.rest.empty()) {
+            c = line.rest.front();
+            line.rest.remove_prefix(1);
+        }
+        text->push_back(c);
+    }
+    if (line.rest.empty()) return false;
+    line.rest.remove_prefix(1);
+    return true;
+}
+
+// Appends the steps of one command; the result names what is wrong, or is empty.
+const char* command(Line& line, std::vector<Step>* steps)
+{
+    const std::string verb = line.word();
+    if (verb == "move" || verb == "click") {
+        Step move = make(Action::Move);
+        if (!line.number(&move.x) || !line.number(&move.y)) return "expected X and Y";
+        steps->push_back(move);
+        if (verb == "move") return "";
+        const int button = button_of(line.word());
+        if (!button) return "expected left, right or middle";
+        steps->push_back(make(Action::Press, button));
+        steps->push_back(make(Action::Release));
+        return "";
+    }
+    if (verb == "press") {
+        const int button = button_of(line.word());
+        if (!button) return "expected left, right or middle";
+        steps->push_back(make(Action::Press, button));
+        return "";
+    }
+    if (verb == "release") {
+        steps->push_back(make(Action::Release));
+        return "";
+    }
+    if (verb == "key") {
+        Step key = make(Action::Key);
+        line.skip_blanks();
+        const std::string name(line.rest.substr(0, line.rest.find_last_not_of(" \t\r") + 1));
+        line.rest = {};
+        if (!key_by_name(name.c_str(), &key.scan, &key.character)) return "unknown key name";
+        steps->push_back(key);
+        return "";
+    }
+    if (verb == "type") {
+        std::string text;
+        if (!quoted(line, &text)) return "expected a text in double quotes";
+        for (const char c : text) {
+            if (c < ' ' || c > '~') return "type takes printable characters only";
+            Step key = make(Action::Key);
+            key.scan = scan_code_of(c);
+            key.character = c;
+            steps->push_back(key);
+        }
+        return "";
+    }
+    if (verb == "shift" || verb == "capslock" || verb == "scrolllock") {
+        Step flag = make(Action::Flag);
+        flag.flag = verb == "shift" ? LEFT_SHIFT_FLAG : verb == "capslock" ? CAPS_LOCK_FLAG : SCROLL_LOCK_FLAG;
+        const std::string state = line.word();
+        if (state != "on" && state != "off") return "expected on or off";
+        flag.on = state == "on";
+        steps->push_back(flag);
+        return "";
+    }
+    if (verb == "snapshot") {
+        Step shot = make(Action::Snapshot);
+        shot.path = line.word();
+        if (shot.path.empty()) return "expected a file name";
+        steps->push_back(shot);
+        return "";
+    }
+    return "unknown command";
+}
+
+}  // namespace
+
+bool parse(std::string_view text, const char* name, std::vector<Step>* steps)
+{
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        Line line{text.substr(0, end)};
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.at_end() || line.rest.front() == '#') continue;
+        const char* fault = command(line, steps);
+        if (!*fault && !line.at_end()) fault = "unexpected text after the command";
+        if (*fault) {
+            std::fprintf(stderr, "* Script %s, line %d: %s\n", name, number, fault);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform::script

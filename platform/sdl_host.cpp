@@ -1,0 +1,249 @@
+#include "platform/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/sdl_audio.h"
+
+namespace platform {
+
+namespace {
+
+// An idle poll sleeps until the next host event or this long, whichever comes first:
+// short enough that nothing feels late, long enough that an idle window costs nothing.
+constexpr int kIdleWaitMs = 30;
+// While input streams in (a drag), the picture is shown at most this often.
+constexpr Uint32 kFramePeriodMs = 16;
+
+struct SpecialKey {
+    SDL_Keycode code;
+    int scan, character;
+};
+constexpr SpecialKey kSpecialKeys[] = {
+    {SDLK_RETURN, SCAN_ENTER, 13}, {SDLK_KP_ENTER, SCAN_ENTER, 13}, {SDLK_ESCAPE, SCAN_ESC, 27},
+    {SDLK_BACKSPACE, SCAN_BACKSPACE, 8}, {SDLK_TAB, SCAN_TAB, 9},  {SDLK_UP, SCAN_UP, 0},
+    {SDLK_DOWN, SCAN_DOWN, 0},   {SDLK_LEFT, SCAN_LEFT, 0},       {SDLK_RIGHT, SCAN_RIGHT, 0},
+    {SDLK_HOME, SCAN_HOME, 0},   {SDLK_END, SCAN_END, 0},         {SDLK_PAGEUP, SCAN_PGUP, 0},
+    {SDLK_PAGEDOWN, SCAN_PGDN, 0}, {SDLK_INSERT, SCAN_INS, 0},    {SDLK_DELETE, SCAN_DEL, 0},
+    {SDLK_F1, SCAN_F1, 0},       {SDLK_F2, SCAN_F1 + 1, 0},       {SDLK_F3, SCAN_F1 + 2, 0},
+    {SDLK_F4, SCAN_F1 + 3, 0},   {SDLK_F5, SCAN_F1 + 4, 0},       {SDLK_F6, SCAN_F1 + 5, 0},
+    {SDLK_F7, SCAN_F1 + 6, 0},   {SDLK_F8, SCAN_F1 + 7, 0},       {SDLK_F9, SCAN_F1 + 8, 0},
+    {SDLK_F10, SCAN_F1 + 9, 0},
+};
+
+int button_bit(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+    }
+}
+
+class SdlHost final : public Host {
+public:
+    bool open(int scale)
+    {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("Cannot start SDL video");
+        // Without a display SDL falls back to drivers that show nothing and take no input;
+        // the program would wait for ever behind a window nobody sees.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!std::getenv("SDL_VIDEODRIVER") && driver &&
+            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            std::fprintf(stderr, "* Cannot open the window: no display found\n");
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                                   kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+        if (!window_) return fail("Cannot open the window");
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) return fail("Cannot draw in the window");
+        // Logical size with whole-number scaling gives the letterbox, and SDL maps pointer
+        // positions back to screen pixels.
+        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                     kScreenHeight);
+        if (!texture_) return fail("Cannot draw in the window");
+        SDL_ShowCursor(SDL_DISABLE);   // the program draws its own arrow
+        SDL_StartTextInput();
+        sync_modifiers();
+        present();
+        return true;
+    }
+
+    ~SdlHost() override
+    {
+        sdl_audio::close();
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool poll(bool may_wait) override
+    {
+        bool news = drain(true);
+        if (!news) show_if_changed(true);
+        if (!news && may_wait && shown_ == screen_generation()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
+                handle(event, true);
+                drain(true);
+            }
+        }
+        show_if_changed(false);
+        return true;
+    }
+
+    void show() override
+    {
+        drain(false);
+        show_if_changed(false);
+    }
+
+    void beep(int frequency_hz, int duration_ms) override { sdl_audio::tone(frequency_hz, duration_ms); }
+
+private:
+    bool fail(const char* what)
+    {
+        std::fprintf(stderr, "* %s: %s\n", what, SDL_GetError());
+        return false;
+    }
+
+    bool drain(bool take_input)
+    {
+        bool any = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) any |= handle(event, take_input);
+        return release_buttons() || any;
+    }
+
+    // The program reads the buttons' state, not their events: a quick click whose press
+    // and release arrive between two reads would never be seen. Each change of the
+    // buttons therefore waits until the program has read the one before.
+    bool release_buttons()
+    {
+        if (pending_buttons_.empty() || mouse_status_reads() == reads_at_button_change_) return false;
+        feed_buttons(pending_buttons_.front());
+        pending_buttons_.pop_front();
+        reads_at_button_change_ = mouse_status_reads();
+        return true;
+    }
+
+    // Feeds one event into the input model; true when it changed something the
+    // program may look at.
+    bool handle(const SDL_Event& event, bool take_input)
+    {
+        switch (event.type) {
+        case SDL_QUIT: request_quit(); return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) request_quit();
+            shown_ = ~screen_generation();   // exposed or resized: show it again
+            return false;
+        default: break;
+        }
+        if (!take_input) return false;
+        switch (event.type) {
+        case SDL_MOUSEMOTION: feed_pointer(event.motion.x, event.motion.y); return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int bit = button_bit(event.button.button);
+            buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit : buttons_ & ~bit;
+            pending_buttons_.push_back(buttons_);
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            for (const char* p = event.text.text; *p; ++p)
+                if (*p >= ' ' && *p <= '~') feed_key(scan_code_of(*p), *p);
+            return true;
+        case SDL_KEYDOWN: key_down(event.key.keysym); return true;
+        case SDL_KEYUP: sync_modifiers(); return true;
+        default: return false;
+        }
+    }
+
+    void key_down(const SDL_Keysym& key)
+    {
+        sync_modifiers();
+        if (key.sym == SDLK_SCROLLLOCK) {
+            scroll_lock_ = !scroll_lock_;
+            feed_shift_flag(SCROLL_LOCK_FLAG, scroll_lock_);
+            return;
+        }
+        for (const SpecialKey& k : kSpecialKeys)
+            if (k.code == key.sym) {
+                feed_key(k.scan, k.character);
+                return;
+            }
+        // With Ctrl held no text arrives: the letter is the control character.
+        if ((key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z)
+            feed_key(scan_code_of(static_cast<int>(key.sym)), static_cast<int>(key.sym - SDLK_a + 1));
+    }
+
+    void sync_modifiers()
+    {
+        const SDL_Keymod mod = SDL_GetModState();
+        feed_shift_flag(LEFT_SHIFT_FLAG, mod & KMOD_LSHIFT);
+        feed_shift_flag(RIGHT_SHIFT_FLAG, mod & KMOD_RSHIFT);
+        feed_shift_flag(CAPS_LOCK_FLAG, mod & KMOD_CAPS);
+    }
+
+    void show_if_changed(bool at_once)
+    {
+        if (shown_ == screen_generation()) return;
+        if (!at_once && SDL_GetTicks() - last_shown_ < kFramePeriodMs) return;
+        present();
+    }
+
+    void present()
+    {
+        void* target = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &target, &pitch) == 0) {
+            screen_to_argb(static_cast<std::uint32_t*>(target), pitch);
+            SDL_UnlockTexture(texture_);
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        shown_ = screen_generation();
+        last_shown_ = SDL_GetTicks();
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::uint64_t shown_ = ~std::uint64_t{0};
+    Uint32 last_shown_ = 0;
+    int buttons_ = 0;
+    std::deque<int> pending_buttons_;
+    std::uint64_t reads_at_button_change_ = ~std::uint64_t{0};
+    bool scroll_lock_ = false;
+};
+
+}  // namespace
+
+bool use_sdl_host(int scale)
+{
+    auto host = std::make_unique<SdlHost>();
+    if (!host->open(std::clamp(scale, 1, 8))) return false;
+    set_host(std::move(host));
+    return true;
+}
+
+}  // namespace platform
