@@ -88,6 +88,43 @@ bool next_key(int& key)
     return true;
 }
 
+enum class Outcome { Edited, Confirmed, NoInput };
+
+void replace_by_last_text(char* text, int& pos)
+{
+    std::memcpy(text, ulttxt, kLabelSize);
+    text[kLastPosition] = '\0';
+    // The replacement may be shorter than the cursor is far: a cursor past its end would
+    // type beyond the terminator.
+    if (pos > length_of(text) + 1)
+        pos = length_of(text) + 1;
+}
+
+Outcome act_on_next_key(char* text, int& pos, bool first_key)
+{
+    int key;
+    if (!next_key(key))
+        return Outcome::NoInput;
+    if (key == 13)
+        return Outcome::Confirmed;
+    if (key == 0) {
+        int scan;
+        if (!next_key(scan))
+            return Outcome::NoInput;
+        extended_key(text, pos, scan);
+    } else if (key == 8) {
+        if (pos > 1) {
+            --pos;
+            remove_at(text, pos);
+        }
+    } else if (key == 18) {
+        replace_by_last_text(text, pos);
+    } else if (key >= 28 && key <= 127) {
+        type_character(text, pos, static_cast<char>(key), first_key);
+    }
+    return Outcome::Edited;
+}
+
 }  // namespace
 
 bool edit_line(char* text, int x, int y, int pos, int len)
@@ -100,49 +137,25 @@ bool edit_line(char* text, int x, int y, int pos, int len)
         pos = start_limit;
     if (pos < 1)
         pos = 1;
-    if (len < 1)
-        len = 1;
     int first = 1;
     bool first_key = true;
-    bool confirmed = false;
+    Outcome outcome;
     set_fill(c_normal);
     for (;;) {
         draw(text, x, y, first, pos, len);
-        int key;
-        if (!next_key(key))
+        outcome = act_on_next_key(text, pos, first_key);
+        if (outcome != Outcome::Edited)
             break;
-        if (key == 13) {
-            confirmed = true;
-            break;
-        }
-        if (key == 0) {
-            int scan;
-            if (!next_key(scan))
-                break;
-            extended_key(text, pos, scan);
-        } else if (key == 8) {
-            if (pos > 1) {
-                --pos;
-                remove_at(text, pos);
-            }
-        } else if (key == 18) {
-            std::memcpy(text, ulttxt, kLabelSize);
-            text[kLastPosition] = '\0';
-            // The replacement may be shorter than the cursor is far: a cursor past its end
-            // would type beyond the terminator.
-            if (pos > length_of(text) + 1)
-                pos = length_of(text) + 1;
-        } else if (key >= 28 && key <= 127) {
-            type_character(text, pos, static_cast<char>(key), first_key);
-        }
         if (pos < first)
             first = pos;
         if (pos >= first + len)
             first = pos - len + 1;
         first_key = false;
     }
+    if (outcome != Outcome::Confirmed)
+        return false;
     std::memcpy(ulttxt, text, kLabelSize);
-    return confirmed;
+    return true;
 }
 
 void Editar(char* text, int x, int y, int pos, int len)

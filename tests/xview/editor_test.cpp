@@ -1,4 +1,5 @@
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct EditCase {
     std::vector<const char*> keys;   // Enter is added at the end
     std::string expect;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 const EditCase kEdits[] = {
     {"first key replaces", "12", 3, 0, {"3"}, "3"},
@@ -119,10 +121,12 @@ TEST_F(EditorTest, InsertModeIsKeptFromOneEditToTheNext)
 
 TEST_F(EditorTest, EndsWhenInputIsUsedUp)
 {
+    std::strcpy(ulttxt, "before");
     char text[kLabelSize] = "ab";
     script->key("End").type("c");
     Editar(text, 100, 100, 3, 16);
     EXPECT_STREQ(text, "abc");
+    EXPECT_STREQ(ulttxt, "before");   // never confirmed
     EXPECT_TRUE(script->used_up());
 }
 

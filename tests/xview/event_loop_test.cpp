@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct CodeCase {
     std::function<void(EventScript&)> steps;
     std::vector<int16_t> codes;
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 const CodeCase kCodes[] = {
     {"move", [](EventScript& s) { s.move(410, 400); }, {256}},
@@ -87,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(All, EventCodes, ::testing::ValuesIn(kCodes),
                                      c = '_';
                              return n;
                          });
+
+TEST_F(EventLoopTest, WithoutAMouseTheKeyboardStandsForIt)
+{
+    platform::set_mouse_driver_installed(false);
+    xv_init(0, 0);
+    xv_object* f = frame_with_button("Codes", 10, 10);
+    script->key("Right").key("a").key("Enter").key("b").key("Up");
+    interposer = record;
+    run(f);
+    platform::set_mouse_driver_installed(true);
+    std::vector<int16_t> codes;
+    for (const Seen& e : seen)
+        codes.push_back(e.code);
+    // An arrow moves the pointer, Enter clicks (released at the next read), other keys
+    // reach the program.
+    EXPECT_EQ(codes, (std::vector<int16_t>{256, 97, 1001, 1010, 98, 256}));
+    EXPECT_EQ(mickey::mousex, 319 + 8);
+    EXPECT_EQ(mickey::mousey, 239 - 8);
+}
 
 TEST_F(EventLoopTest, ShiftcodeIsTheButtonStateAfterTheEvent)
 {
@@ -194,6 +215,7 @@ struct CloseCase {
     int closable;
     bool closes;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 const CloseCase kClose[] = {
     {"both buttons", 3, false, 1, true},
@@ -319,6 +341,20 @@ TEST_F(EventLoopTest, ChoiceLabelClickKeepsTheValue)
     run(f);
     EXPECT_EQ(values, (std::vector<int>{1, 5, 2, 5, 3, 5, 3, 7, 3, 3}));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Ab:1001"), 5);
+}
+
+TEST_F(EventLoopTest, ToggleBeyondSixteenStringsChangesNoBit)
+{
+    xv_object* f = create(nullptr, FRAME, XV_LABEL, "Wide", XV_X, 10, XV_Y, 10, XV_WIDTH, 400, XV_HEIGHT, 100);
+    const char* s = "a";
+    // No label: 4 pixels; every box 13: box 16 ends at 212, box 17 at 225.
+    xv_object* toggles = create(f, PANEL_CHOICE, PANEL_CHOICE_STRINGS, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s,
+                                s, s, nullptr, PANEL_CHOICE_VALUE, 1);
+    int16_t after_16 = -1;
+    script->click(15 + 210, 32 + 5).then([&] { after_16 = toggles->value; }).click(15 + 220, 32 + 5);
+    run(f);
+    EXPECT_EQ(after_16, static_cast<int16_t>(0x8001));
+    EXPECT_EQ(toggles->value, static_cast<int16_t>(0x8001));
 }
 
 TEST_F(EventLoopTest, CallbackRestoresTheGraphicsState)

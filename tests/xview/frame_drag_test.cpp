@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "event_script.h"
@@ -55,8 +56,15 @@ TEST_F(FrameDragTest, TitleBarDragMovesThePicture)
     const auto desktop = snapshot();
     open_window(f);
     const auto shown = snapshot();
-    script->move(200, 110).press(1).move(230, 130).move(260, 150).release();
+    int band = -1, inside = -1;
+    script->move(200, 110).press(1).move(230, 130).then([&] {
+        band = pixel(130 + 100, 120);     // on the outline's top edge, over the frame's title bar
+        inside = pixel(130 + 100, 121);
+    }).move(260, 150).release();
     run(f);
+    // The outline is drawn in XOR with white over what is there.
+    EXPECT_EQ(band, shown[120 * platform::kScreenWidth + 230] ^ c_white);
+    EXPECT_EQ(inside, shown[121 * platform::kScreenWidth + 230]);
     EXPECT_EQ(f->x, 160);
     EXPECT_EQ(f->y, 140);
     expect_moved(desktop, shown, final_screen(), 100, 100, 160, 140, 200, 150);
@@ -109,6 +117,7 @@ struct ResizeCase {
     int grab_x, grab_y, dx, dy;
     int x, y, w, h;
 };
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
 
 // The frame is at (100, 100), 200 by 150.
 const ResizeCase kResize[] = {

@@ -45,6 +45,22 @@ TEST_F(MenuTest, LeftPressChoosesTheItemUnderThePointer)
     EXPECT_EQ(snapshot(), shown);   // the pixels under the menu are back
 }
 
+int button_notified = 0;
+void count_button(xv_object*) { ++button_notified; }
+
+TEST_F(MenuTest, RightPressOnAnItemShowsItsMenu)
+{
+    create(f, PANEL_BUTTON, XV_LABEL, "Menu here", XV_X, 20, XV_Y, 20, WIN_MENU, menu, PANEL_NOTIFY_PROC,
+           count_button);
+    button_notified = 0;
+    xv_set(f->next, f->next->label);
+    // The button spans client (20, 20)..(96, 32): on the screen from (125, 142).
+    script->move(130, 145).press(2).release().move(140, item_y(145, 3)).press(1).release();
+    run(f);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Main:3"}));
+    EXPECT_EQ(button_notified, 0);
+}
+
 TEST_F(MenuTest, MiddlePressCancels)
 {
     script->move(150, 150).press(2).release().move(160, item_y(150, 3)).press(4).release();

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct RingCase {
     const char* op;
     uint16_t a, b, max, expect;
 };
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.op << "(" << c.a << ", " << c.b << ", " << c.max << ")"; }
 
 const RingCase kRing[] = {
     {"inc", 0, 0, 10, 1},
@@ -197,6 +199,7 @@ struct ScrollCase {
     int locy;        // press on the scroll bar, relative to the terminal
     int to_line;
 };
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
 const ScrollCase kScroll[] = {
     {"down arrow", 0, 205, 1},

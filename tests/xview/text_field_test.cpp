@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct FieldCase {
     int expect_int;
     double expect_real;
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 const FieldCase kFields[] = {
     {"text: first key replaces", VALUE_TEXT, -32767, 32767, 0, "12", {"3", "Enter"}, "3", 0, 0},
