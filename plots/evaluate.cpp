@@ -1,0 +1,180 @@
+#include "plots/evaluate.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "numeric/complex.h"
+
+namespace plots {
+
+long double Frq[design::kCurvePoints];
+int16_t ultpt = -1;
+long double dw = 1, ah = 1, bh = 0;
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+// Roots this close to the imaginary axis have no delay term: their term is a spike of
+// zero width that the grid cannot show.
+constexpr long double kAxisThreshold = 1e-12L;
+
+struct Product {
+    long double re = 1, im = 0;
+    void times(long double g, long double h)
+    {
+        re = numeric::Cmult(re, im, g, h);
+        im = numeric::Imag;
+    }
+};
+
+struct Function {
+    const numeric::Polynomial* numerator;
+    const numeric::Polynomial* denominator;
+    const numeric::RootList* zeros;
+    const numeric::RootList* poles;
+};
+
+Function chosen_function(const design::Design& d, const FrequencyParameters& settings)
+{
+    bool digital = d.anadig > 1;
+    if (settings.sfunction == 2)
+        return {digital ? &d.Pz : &d.Ps, digital ? &d.Fz : &d.Fs, &d.tzeros, &d.azeros};
+    return {digital ? &d.Pz : &d.Ps, digital ? &d.Ez : &d.Es, &d.tzeros, &d.poles};
+}
+
+// Contribution of one root factor to the delay of a continuous design, as the
+// derivative of its phase with respect to the normalised frequency.
+long double axis_delay_term(long double re, long double im, long double wv)
+{
+    if (std::fabs(re) <= kAxisThreshold)
+        return 0;
+    long double t = (wv - im) / re;
+    return (1 / (1 + t * t)) / re;
+}
+
+// The same on the unit circle, in samples. Exactly on the root the factor has no
+// phase; its limit beside the root, for a root on the circle, is one half.
+long double circle_delay_term(long double dx, long double dy, long double c, long double s)
+{
+    long double squared = dx * dx + dy * dy;
+    if (squared == 0)
+        return 0.5L;
+    return (dx * c + dy * s) / squared;
+}
+
+}  // namespace
+
+int16_t segment_count(const FrequencyParameters& settings)
+{
+    if (settings.tsegmf < 1)
+        return 1;
+    if (settings.tsegmf > design::kCurvePoints - 1)
+        return design::kCurvePoints - 1;
+    return settings.tsegmf;
+}
+
+void apply_scale_rule(FrequencyParameters& settings)
+{
+    if (settings.slog == 2 && !(settings.twmin * settings.twmax > 0)) {
+        settings.slog = 1;
+        store_frequency_parameters(settings);
+    }
+}
+
+void PrepareGrid(const FrequencyParameters& settings, int left, int right)
+{
+    long double n = segment_count(settings);
+    long double wmin = settings.twmin, wmax = settings.twmax;
+    if (settings.slog == 2)
+        dw = std::pow(wmax / wmin, 1 / n);
+    else
+        dw = (wmax - wmin) / n;
+    ah = (right - left) / n;
+    bh = left;
+}
+
+long double next_frequency(long double w, const FrequencyParameters& settings)
+{
+    return settings.slog == 2 ? w * dw : w + dw;
+}
+
+long double design_frequency(const design::Design& d, long double w, const FrequencyParameters& settings)
+{
+    long double omega = settings.sHertz == 1 ? 2 * kPi * w : w;
+    return d.anadig > 1 ? omega : omega / d.normalization;
+}
+
+Response EvaluateResponse(const design::Design& d, long double w, const FrequencyParameters& settings)
+{
+    Function f = chosen_function(d, settings);
+    long double wv = design_frequency(d, w, settings);
+    Product a, b;
+    long double t = 0;
+    if (d.anadig > 1) {
+        long double theta = wv / d.sampling, c = std::cos(theta), s = std::sin(theta);
+        for (int i = f.numerator->degree; i >= 1; --i) {
+            long double dx = c - f.zeros->re[i], dy = s - f.zeros->im[i];
+            a.times(dx, dy);
+            t -= circle_delay_term(dx, dy, c, s);
+        }
+        for (int i = f.denominator->degree; i >= 1; --i) {
+            long double dx = c - f.poles->re[i], dy = s - f.poles->im[i];
+            b.times(dx, dy);
+            t += circle_delay_term(dx, dy, c, s);
+        }
+        t /= d.sampling;
+    } else {
+        for (int i = f.numerator->degree; i >= 1; --i) {
+            a.times(-f.zeros->re[i], wv - f.zeros->im[i]);
+            t += axis_delay_term(f.zeros->re[i], f.zeros->im[i], wv);
+        }
+        for (int i = f.denominator->degree; i >= 1; --i) {
+            b.times(-f.poles->re[i], wv - f.poles->im[i]);
+            t -= axis_delay_term(f.poles->re[i], f.poles->im[i], wv);
+        }
+        t /= d.normalization;
+    }
+    Response r;
+    r.delay = t;
+    // On a pole the quotient has no finite value: the gain is stored as +infinity and
+    // the plot clamps it to its top edge.
+    if (b.re == 0 && b.im == 0) {
+        r.gain = HUGE_VALL;
+        return r;
+    }
+    long double gc = f.numerator->cte / f.denominator->cte;
+    long double vre = gc * numeric::Cdiv(a.re, a.im, b.re, b.im);
+    long double vim = gc * numeric::Imag;
+    r.phase = std::atan2(vim, vre) * 180 / kPi;
+    r.gain = 10 * std::log10(vre * vre + vim * vim);
+    return r;
+}
+
+void EvaluationPass(const FrequencyParameters& settings)
+{
+    using design::filter;
+    if (!design::frequency_valid)
+        ultpt = -1;
+    if (!filter[design::inuse].designed)
+        return;
+    int16_t n = segment_count(settings);
+    long double w = settings.twmin;
+    for (int i = 0; i <= n; ++i) {
+        if (i > ultpt) {
+            for (int k = 0; k <= design::ndesigns; ++k) {
+                if (!filter[k].designed)
+                    continue;
+                Response r = EvaluateResponse(filter[k], w, settings);
+                filter[k].gain[i] = r.gain;
+                filter[k].phase[i] = r.phase;
+                filter[k].delay[i] = r.delay;
+            }
+            Frq[i] = w;
+        }
+        w = next_frequency(w, settings);
+    }
+    ultpt = n;
+    design::frequency_valid = 1;
+}
+
+}  // namespace plots

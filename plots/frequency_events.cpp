@@ -1,0 +1,195 @@
+#include <cctype>
+#include <cmath>
+
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/evaluate.h"
+#include "plots/frequency_window.h"
+#include "plots/scales.h"
+
+namespace plots {
+
+namespace {
+
+constexpr int kLeftPress = 1001;
+constexpr int kOtherPress = 1004;   // middle button, or a button with Shift
+constexpr int kLeftArrow = 2075, kRightArrow = 2077, kUpArrow = 2072, kDownArrow = 2080;
+
+struct Zoom {
+    bool dragging = false;
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double saved[4] = {0.2, 5, -80, 10};   // frequencies and gains before the last zoom
+} zoom;
+
+void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
+
+void repaint(bool invalidate)
+{
+    if (invalidate)
+        design::frequency_valid = 0;
+    NotifyFrequency(nullptr);
+}
+
+void zoom_to_outline(FrequencyParameters& s)
+{
+    bool logarithmic = s.slog == 2;
+    long double f1 = (zoom.x1 - bw) / aw, f2 = (zoom.x2 - bw) / aw;
+    s.twmin = static_cast<double>(logarithmic ? std::exp(f1) : f1);
+    s.twmax = static_cast<double>(logarithmic ? std::exp(f2) : f2);
+    s.tgmin = static_cast<double>((zoom.y2 - bg) / ag);
+    s.tgmax = static_cast<double>((zoom.y1 - bg) / ag);
+    store_frequency_parameters(s);
+}
+
+void drag_event()
+{
+    platform::setwritemode(platform::XOR_PUT);
+    platform::setcolor(cor[6]);
+    if (xview::ie_code == xview::LOC_DRAG) {
+        outline();
+        zoom.x2 = xview::ie_locx;
+        zoom.y2 = xview::ie_locy;
+        outline();
+        return;
+    }
+    if (xview::ie_shiftcode == 0) {
+        FrequencyParameters s = frequency_parameters();
+        zoom.saved[0] = s.twmin;
+        zoom.saved[1] = s.twmax;
+        zoom.saved[2] = s.tgmin;
+        zoom.saved[3] = s.tgmax;
+        zoom.dragging = false;
+        outline();
+        platform::setwritemode(platform::COPY_PUT);
+        if (zoom.x1 < zoom.x2 && zoom.y1 < zoom.y2) {
+            zoom_to_outline(s);
+            repaint(true);
+        }
+        return;
+    }
+    platform::setwritemode(platform::COPY_PUT);
+    repaint(true);
+    // The repaint wiped the outline; drawing it again keeps the next erase an erase.
+    platform::setwritemode(platform::XOR_PUT);
+    platform::setcolor(cor[6]);
+    outline();
+    platform::setwritemode(platform::COPY_PUT);
+}
+
+void move_cursor_to_pointer()
+{
+    long double point = std::floor((xview::ie_locx - bh) / ah + 0.5L);
+    if (!(point > 0))
+        fcsr = 0;
+    else if (point > ultpt)
+        fcsr = ultpt < 0 ? 0 : ultpt;
+    else
+        fcsr = static_cast<int16_t>(point);
+}
+
+// Pans and stretches of the frequency range; the logarithmic ratio is taken as two
+// square roots.
+void shift_frequencies(FrequencyParameters& s, int direction)
+{
+    long double wmin = s.twmin, wmax = s.twmax;
+    if (s.slog == 2) {
+        long double r = std::sqrt(std::sqrt(wmax / wmin));
+        if (direction < 0)
+            r = 1 / r;
+        wmin *= r;
+        wmax *= r;
+    } else {
+        long double quarter = direction * (wmax - wmin) / 4;
+        wmin += quarter;
+        wmax += quarter;
+    }
+    s.twmin = static_cast<double>(wmin);
+    s.twmax = static_cast<double>(wmax);
+}
+
+// 'A' halves the range and 'R' doubles it, on the scale in use.
+void set_maximum_frequency(FrequencyParameters& s, bool halve)
+{
+    long double wmin = s.twmin, wmax = s.twmax, ratio = wmax / wmin;
+    if (s.slog == 2)
+        wmax = wmin * (halve ? std::sqrt(ratio) : ratio * ratio);
+    else
+        wmax = wmin + (halve ? (wmax - wmin) / 2 : 2 * (wmax - wmin));
+    s.twmax = static_cast<double>(wmax);
+}
+
+// Keys that change the settings; false when the key is not one of them. invalidate
+// tells whether the curves must be computed again.
+bool settings_key(int code, FrequencyParameters& s, bool& invalidate)
+{
+    double gain_quarter = (s.tgmax - s.tgmin) / 4;
+    invalidate = true;
+    switch (code) {
+    case kUpArrow: s.tgmin += gain_quarter; s.tgmax += gain_quarter; invalidate = false; break;
+    case kDownArrow: s.tgmin -= gain_quarter; s.tgmax -= gain_quarter; invalidate = false; break;
+    case '+': s.tgmax = (s.tgmax + s.tgmin) / 2; invalidate = false; break;
+    case '-': s.tgmax = 2 * s.tgmax - s.tgmin; invalidate = false; break;
+    case ',': case '<': shift_frequencies(s, -1); break;
+    case '.': case '>': shift_frequencies(s, 1); break;
+    case 'A': set_maximum_frequency(s, true); break;
+    case 'R': set_maximum_frequency(s, false); break;
+    case 'L': s.slog = s.slog == 2 ? 1 : 2; break;
+    case 'G': s.splot ^= kPlotGrid; invalidate = false; break;
+    case 'M': s.splot ^= kPlotLimits; invalidate = false; break;
+    case 'P': s.splot ^= kPlotPhase; invalidate = false; break;
+    case 'D': s.splot ^= kPlotDelay; invalidate = false; break;
+    case 'Z':
+        s.twmin = zoom.saved[0];
+        s.twmax = zoom.saved[1];
+        s.tgmin = zoom.saved[2];
+        s.tgmax = zoom.saved[3];
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EventsFrequency(xview::xv_object*)
+{
+    if (zoom.dragging) {
+        drag_event();
+        return;
+    }
+    int code = xview::ie_code;
+    if (code >= 0 && code < 256)
+        code = std::toupper(code);
+    switch (code) {
+    case kLeftPress:
+        zoom.x1 = zoom.x2 = xview::ie_locx;
+        zoom.y1 = zoom.y2 = xview::ie_locy;
+        zoom.dragging = true;
+        return;
+    case ' ': case kOtherPress: case xview::LOC_DRAG:
+        if (design::frequency_valid)
+            move_cursor_to_pointer();
+        DrawCursor();
+        return;
+    case kLeftArrow:
+        if (design::frequency_valid && fcsr >= 1)
+            --fcsr;
+        DrawCursor();
+        return;
+    case kRightArrow:
+        if (design::frequency_valid && fcsr < ultpt)
+            ++fcsr;
+        DrawCursor();
+        return;
+    default:
+        break;
+    }
+    FrequencyParameters s = frequency_parameters();
+    bool invalidate = false;
+    if (!settings_key(code, s, invalidate))
+        return;
+    store_frequency_parameters(s);
+    repaint(invalidate);
+}
+
+}  // namespace plots

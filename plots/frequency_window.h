@@ -1,0 +1,24 @@
+#pragma once
+// The frequency response canvas of the main frame: its repaint and event procedures,
+// the cursor, and the repaint that completion and the "Apply" buttons ask for.
+#include <cstdint>
+
+#include "xview/xview.h"
+
+namespace plots {
+
+// Point under the cursor (kept across repaints), and the column of its line and row of
+// its square as last drawn; -100 when nothing is drawn.
+extern int16_t fcsr, fcolcsr, fycsr;
+
+void NotifyFrequency(xview::xv_object* object);
+void EventsFrequency(xview::xv_object* object);
+// Closes the windows above the main frame, then repaints the canvas.
+void RedrawFrequency();
+
+// Draws the cursor at fcsr with its readout box, when the cached curves are current.
+void DrawCursor();
+// Hatches where the filter asked for in the current controls may not go: the mask.
+void DrawLimits();
+
+}  // namespace plots

@@ -1,0 +1,38 @@
+#pragma once
+// The settings of the "Frequency response parameters" window as the plots use them.
+// They are read at each repaint or command and written back when a command changes
+// them (zoom, pan, scale type): the running program connects both to its fields,
+// tests connect nothing and work on the values kept here.
+#include <cstdint>
+
+namespace plots {
+
+struct FrequencyParameters {
+    double twmin = 0.2;       // "Minimum frequency"
+    double twmax = 5;         // "Maximum frequency"
+    double tgmin = -80;       // "Minimum gain (dB)"
+    double tgmax = 10;        // "Maximum gain (dB)"
+    double tdmin = -10;       // "Minimum delay (s)"
+    double tdmax = 50;        // "Maximum delay (s)"
+    int16_t slog = 2;         // "Frequency scale": 1 linear, 2 logarithmic
+    int16_t sHertz = 2;       // "Frequency unit ": 1 Hz, 2 rd/s
+    int16_t splot = 3;        // "Plot" toggles: 1 grid, 2 limits, 4 phase, 8 delay
+    int16_t tsegmf = 299;     // "Segments in the plots"
+    int16_t scolor = 1;       // "Color curves": 1 by type, 2 by design
+    int16_t sfunction = 1;    // "Function to plot": 1 "1/H(jw)", 2 "1/K(jw)"
+};
+
+enum PlotToggle : int16_t { kPlotGrid = 1, kPlotLimits = 2, kPlotPhase = 4, kPlotDelay = 8 };
+
+struct FrequencyParameterHooks {
+    FrequencyParameters (*read)() = nullptr;
+    void (*write)(const FrequencyParameters&) = nullptr;
+};
+
+// Connects the window's fields; a default-constructed value goes back to the values
+// kept here, which start as the window's defaults.
+void set_frequency_parameter_hooks(FrequencyParameterHooks hooks);
+FrequencyParameters frequency_parameters();
+void store_frequency_parameters(const FrequencyParameters& values);
+
+}  // namespace plots

@@ -1,0 +1,160 @@
+#include <cmath>
+#include <cstdio>
+
+#include "design/design.h"
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/parameters.h"
+#include "plots/pixels.h"
+#include "plots/roots_window.h"
+
+namespace plots {
+
+namespace {
+
+constexpr int kLeftPress = 1001;
+constexpr int kOtherPress = 1004;   // middle button, or a button with Shift
+constexpr int kLeftArrow = 2075, kRightArrow = 2077, kUpArrow = 2072, kDownArrow = 2080;
+constexpr int kHorizontal = 0;
+// Q is -w / (2 re): a root this close to the imaginary axis has no finite one.
+constexpr long double kInfiniteQ = 1e-12L;
+
+struct Square {
+    bool dragging = false;
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+} square;
+
+void outline() { platform::rectangle(square.x1, square.y1, square.x2, square.y2); }
+
+void drag_event()
+{
+    platform::setwritemode(platform::XOR_PUT);
+    platform::setcolor(cor[6]);
+    if (xview::ie_code == xview::LOC_DRAG) {
+        outline();
+        square.y2 = xview::ie_locy;
+        square.x2 = clamped_pixel(square.x1 + std::floor((square.y1 - square.y2) * ax / ay + 0.5L),
+                                  -32000, 32000, square.x1);
+        outline();
+        return;
+    }
+    square.dragging = false;
+    outline();
+    platform::setwritemode(platform::COPY_PUT);
+    if (square.x1 < square.x2 && square.y1 < square.y2) {
+        txmin = (square.x1 - bx) / ax;
+        tymin = (square.y2 - by) / ay;
+        tdelta = (square.y1 - square.y2) / ay;
+        NotifyRoots(nullptr);
+    }
+}
+
+bool root_found = false;
+
+void readout()
+{
+    int x = rxmax + 5;
+    platform::setfillstyle(platform::SOLID_FILL, cor[8]);
+    platform::bar(rxmax + 3, rymin + 1, rxmax + 91, rymin + 55);
+    platform::setcolor(cor[0]);
+    platform::rectangle(rxmax + 2, rymin, rxmax + 92, rymin + 56);
+    platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
+    char text[64];
+    platform::outtextxy(x, rymin, design::filter[ratual].title);
+    std::snprintf(text, sizeof text, "%s(%d):", rpolos == 1 ? "Pole" : "Zero", ix);
+    platform::outtextxy(x, rymin + 9, text);
+    std::snprintf(text, sizeof text, "Re:%10Lg", rx);
+    platform::outtextxy(x, rymin + 18, text);
+    std::snprintf(text, sizeof text, "Im:%10Lg", ry);
+    platform::outtextxy(x, rymin + 27, text);
+    long double w = std::sqrt(rx * rx + ry * ry);
+    std::snprintf(text, sizeof text, "w: %10Lg", w);
+    platform::outtextxy(x, rymin + 36, text);
+    if (std::fabs(rx) <= kInfiniteQ)
+        std::snprintf(text, sizeof text, "Q: infinite");
+    else
+        std::snprintf(text, sizeof text, "Q: %10Lg", -0.5L * w / rx);
+    platform::outtextxy(x, rymin + 45, text);
+}
+
+void select_nearest_root()
+{
+    rx1 = (xview::ie_locx - bx) / ax;
+    ry1 = (xview::ie_locy - by) / ay;
+    rdist = 1e38L;
+    root_found = false;
+    for (int k = 0; k <= design::ndesigns; ++k) {
+        const design::Design& d = design::filter[k];
+        if (!d.designed)
+            continue;
+        DisplayedRoots r = displayed_roots(d);
+        rnorm = r.scale;
+        Testar(k, r.crosses_count, *r.crosses, 1);
+        Testar(k, r.zeros_count, d.tzeros, 0);
+    }
+    // Nothing completed, or no distance that compares (a view that is not a number).
+    if (!root_found)
+        return;
+    platform::setwritemode(platform::XOR_PUT);
+    platform::setcolor(cor[1]);
+    platform::rectangle(xcsr - 5, ycsr - 5, xcsr + 5, ycsr + 5);
+    xcsr = rlimx(rx);
+    ycsr = rlimy(ry);
+    platform::rectangle(xcsr - 5, ycsr - 5, xcsr + 5, ycsr + 5);
+    platform::setwritemode(platform::COPY_PUT);
+    readout();
+}
+
+}  // namespace
+
+void Testar(int k, int count, const numeric::RootList& roots, int pole)
+{
+    for (int i = 1; i <= count; ++i) {
+        long double d = std::fabs(rx1 - roots.re[i] * rnorm) + std::fabs(ry1 - roots.im[i] * rnorm);
+        if (d < rdist) {
+            rdist = d;
+            ratual = static_cast<int16_t>(k);
+            rpolos = static_cast<int16_t>(pole);
+            rx = roots.re[i] * rnorm;
+            ry = roots.im[i] * rnorm;
+            ix = static_cast<int16_t>(i);
+            root_found = true;
+        }
+    }
+}
+
+void EventsRoots(xview::xv_object*)
+{
+    if (square.dragging) {
+        drag_event();
+        return;
+    }
+    switch (xview::ie_code) {
+    case kLeftPress:
+        square.x1 = square.x2 = xview::ie_locx;
+        square.y1 = square.y2 = xview::ie_locy;
+        square.dragging = true;
+        return;
+    case ' ': case kOtherPress: case xview::LOC_DRAG:
+        select_nearest_root();
+        return;
+    case '+':
+        tymin += tdelta / 4;
+        txmin += tdelta / 4;
+        tdelta /= 2;
+        break;
+    case '-':
+        tymin -= tdelta / 2;
+        txmin -= tdelta / 2;
+        tdelta *= 2;
+        break;
+    case kUpArrow: tymin += tdelta / 4; break;
+    case kDownArrow: tymin -= tdelta / 4; break;
+    case kRightArrow: txmin += tdelta / 4; break;
+    case kLeftArrow: txmin -= tdelta / 4; break;
+    default: return;
+    }
+    NotifyRoots(nullptr);
+}
+
+}  // namespace plots

@@ -1,0 +1,173 @@
+#include "plots/roots_window.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "design/design.h"
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/parameters.h"
+#include "plots/pixels.h"
+#include "plots/scales.h"
+#include "plots/windows.h"
+
+namespace plots {
+
+long double txmin = -2, tymin = -2, tdelta = 4;
+int16_t rxmin = 50, rxmax = 516, rymin = 3, rymax = 469;
+long double ax = 1, bx = 0, ay = 1, by = 0;
+long double rx1 = 0, ry1 = 0, rdist = 0;
+int16_t ratual = 0, rpolos = 0, ix = 0;
+long double rx = 0, ry = 0, rnorm = 1;
+int16_t xcsr = -100, ycsr = -100;
+
+namespace {
+
+constexpr int kHorizontal = 0;
+// Roots closer than this in both parts are one multiple root.
+constexpr long double kSameRoot = 1e-12L;
+
+// Zoomed in closely or panned far, the circle no longer fits the device's coordinates. The
+// part of it near the view is then drawn as short chords, each well under a pixel away
+// from the arc, and only those that lie close to the view, so that no end is clamped.
+void unit_circle_arc()
+{
+    constexpr int kChords = 64;
+    long double centre_re = txmin + tdelta / 2, centre_im = tymin + tdelta / 2;
+    long double middle = std::atan2(centre_im, centre_re), half_width = 1.5L * tdelta;
+    int x0 = 0, y0 = 0;
+    bool have_previous = false;
+    for (int i = 0; i <= kChords; ++i) {
+        long double angle = middle - half_width + 2 * half_width * i / kChords;
+        long double u = ax * std::cos(angle) + bx, v = ay * std::sin(angle) + by;
+        bool near_view = std::fabs(u - rxmin) < 4 * (rxmax - rxmin) && std::fabs(v - rymin) < 4 * (rymax - rymin);
+        int x = 0, y = 0;
+        bool usable = near_view && drawable_pixel(u, x) && drawable_pixel(v, y);
+        if (usable && have_previous)
+            platform::line(x0, y0, x, y);
+        x0 = x;
+        y0 = y;
+        have_previous = usable;
+    }
+}
+
+// Drawn solid, as the device applies line patterns to straight lines only.
+void unit_circle()
+{
+    if (!(std::isfinite(ax) && std::isfinite(bx) && std::isfinite(by) && ax >= 0))
+        return;   // a view that is not a number has no place for it
+    if (ax >= 32000 || std::fabs(bx) >= 32000 || std::fabs(by) >= 32000) {
+        platform::setlinestyle(platform::SOLID_LINE, 0, 1);
+        unit_circle_arc();
+        return;
+    }
+    auto nearest = [](long double v) { return static_cast<int>(std::floor(v + 0.5L)); };
+    platform::circle(nearest(bx), nearest(by), nearest(ax));
+}
+
+void axes_of(const design::Design& d)
+{
+    platform::setlinestyle(platform::DOTTED_LINE, 0, 1);
+    platform::setcolor(cor[5]);
+    if (d.anadig > 1) {
+        unit_circle();
+    } else {
+        platform::line(rxmin, rlimy(0), rxmax, rlimy(0));
+        platform::line(rlimx(0), rymin, rlimx(0), rymax);
+    }
+    platform::setlinestyle(platform::SOLID_LINE, 0, 1);
+}
+
+int multiplicity(const numeric::RootList& roots, int count, int i)
+{
+    int m = 1;
+    for (int j = 1; j <= count; ++j)
+        if (j != i && std::fabs(roots.re[i] - roots.re[j]) < kSameRoot &&
+            std::fabs(roots.im[i] - roots.im[j]) < kSameRoot)
+            ++m;
+    return m;
+}
+
+}  // namespace
+
+DisplayedRoots displayed_roots(const design::Design& d)
+{
+    bool digital = d.anadig > 1;
+    bool characteristic = frequency_parameters().sfunction == 2;
+    const numeric::Polynomial& denominator =
+        characteristic ? (digital ? d.Fz : d.Fs) : (digital ? d.Ez : d.Es);
+    return {characteristic ? &d.azeros : &d.poles, denominator.degree,
+            (digital ? d.Pz : d.Ps).degree, digital ? 1 : d.normalization};
+}
+
+int16_t rlimx(long double v) { return clamped_pixel(ax * v + bx, rxmin, rxmax, rxmin); }
+
+int16_t rlimy(long double v) { return clamped_pixel(ay * v + by, rymin, rymax, rymax); }
+
+void PlotRoots(const numeric::RootList& roots, int count, int cross, long double scale)
+{
+    platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
+    for (int i = 1; i <= count; ++i) {
+        int x = rlimx(scale * roots.re[i]), y = rlimy(scale * roots.im[i]);
+        if (cross) {
+            platform::line(x - 2, y - 2, x + 2, y + 2);
+            platform::line(x - 2, y + 2, x + 2, y - 2);
+        } else {
+            platform::circle(x, y, 4);
+        }
+        int m = multiplicity(roots, count, i);
+        if (m > 1) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", m);
+            platform::outtextxy(x + 5, y + 2, text);
+        }
+    }
+}
+
+void NotifyRoots(xview::xv_object*)
+{
+    const xview::xv_object* canvas = plot_windows().croots;
+    if (!canvas)
+        return;
+    int width = canvas->width, height = canvas->height;
+    rxmin = 50;
+    rymin = 3;
+    rymax = static_cast<int16_t>(height - 11);
+    rxmax = static_cast<int16_t>(rymax - rymin + rxmin);
+    xcsr = ycsr = -100;
+    platform::setfillstyle(platform::SOLID_FILL, cor[8]);
+    platform::bar(0, 0, width - 2, height - 2);
+    ay = (rymax - rymin) / -tdelta;
+    by = rymax - ay * tymin;
+    ax = (rxmax - rxmin) / tdelta;
+    bx = rxmin - ax * txmin;
+    bool grid = frequency_parameters().splot & kPlotGrid;
+    DrawScales(txmin, txmin + tdelta, tymin, tymin + tdelta, rxmin, rxmax, rymin, rymax, false, grid);
+    for (int k = 0; k <= design::ndesigns; ++k) {
+        const design::Design& d = design::filter[k];
+        if (!d.designed)
+            continue;
+        axes_of(d);
+        platform::setcolor(cor[k]);
+        DisplayedRoots r = displayed_roots(d);
+        PlotRoots(*r.crosses, r.crosses_count, 1, r.scale);
+        PlotRoots(d.tzeros, r.zeros_count, 0, r.scale);
+    }
+}
+
+void ShowPolesAndZeros()
+{
+    if (!design::filter[design::inuse].designed) {
+        design::XPRINTF("No filter designed.\n");
+        return;
+    }
+    const PlotWindows& w = plot_windows();
+    if (!w.froots)
+        return;
+    bool was_open = w.froots->is_open;
+    xview::open_window(w.froots);
+    if (was_open && xview::xv_ok)
+        NotifyRoots(w.croots);
+}
+
+}  // namespace plots

@@ -1,0 +1,249 @@
+#include "shell/layout.h"
+
+#include "design/design.h"
+#include "platform/graphics.h"
+#include "shell/callbacks.h"
+#include "shell/foreign.h"
+
+namespace shell {
+
+using namespace xview;
+
+xv_object* menu1;
+xv_object *ffrequency, *cfrequency;
+xv_object *fmessages, *tty1;
+xv_object* fapproximation;
+xv_object *stype, *spolynomial, *sinverse, *srational, *tnumber, *torder, *sanadig;
+xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox;
+xv_object *fbplimits, *tbpf1, *tbpf2, *tbpf3, *tbpf4, *bapplyfBP;
+xv_object *fbrlimits, *tbrf1, *tbrf2, *tbrf3, *tbrf4, *bapplyfbr;
+xv_object *flplimits, *tlpf1, *tlpf2, *bapplyflp;
+xv_object *fhplimits, *thpf1, *thpf2, *bapplyfhp;
+xv_object *froots, *croots;
+xv_object* fparameters;
+xv_object *twmin, *twmax, *tgmin, *tgmax, *slog, *sHertz, *tdmin, *tdmax;
+xv_object *splot, *tsegmf, *scolor, *sfunction, *bapplyparameters;
+xv_object *fprecision, *timax, *ttolr, *ttolrmax, *tikmax, *ttolo;
+xv_object* firregular;
+xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchangeAy;
+xv_object *blistf, *bcomplete, *bhelpirr;
+xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad;
+xv_object *fcircuit, *mcircuit;
+
+namespace {
+
+// 99 is the toolkit's own minimum height; only the two short limits windows go lower.
+xv_object* frame(const char* label, int x, int y, int width, int height, int min_height = 99)
+{
+    return XV_CREATE(nullptr, FRAME, XV_LABEL, label, XV_X, x, XV_Y, y, XV_WIDTH, width,
+                     XV_HEIGHT, height, FRAME_MIN_HEIGHT, min_height, WIN_MENU, menu1, 0);
+}
+
+xv_object* real_field(xv_object* parent, const char* label, int x, int y, const char* value, xv_proc notify)
+{
+    return XV_CREATE(parent, PANEL_TEXT, XV_LABEL, label, XV_X, x, XV_Y, y, PANEL_VALUE_TYPE, VALUE_REAL,
+                     PANEL_REAL_VALUE, value, PANEL_NOTIFY_PROC, notify, 0);
+}
+
+xv_object* int_field(xv_object* parent, const char* label, int y, int length, int value, int minimum,
+                     xv_proc notify)
+{
+    return XV_CREATE(parent, PANEL_TEXT, XV_LABEL, label, XV_Y, y, PANEL_VALUE_DISPLAY_LENGTH, length,
+                     PANEL_VALUE_TYPE, VALUE_INT, PANEL_INT_VALUE, value, PANEL_MIN_VALUE, minimum,
+                     PANEL_NOTIFY_PROC, notify, 0);
+}
+
+xv_object* button(xv_object* parent, const char* label, int x, int y, xv_proc notify)
+{
+    return XV_CREATE(parent, PANEL_BUTTON, XV_LABEL, label, XV_X, x, XV_Y, y, PANEL_NOTIFY_PROC, notify, 0);
+}
+
+void create_menu()
+{
+    menu1 = XV_CREATE(nullptr, MENU, XV_LABEL, "Menu", MENU_STRINGS, "approximation", "frequency response",
+                      "poles and zeros", "list design", "save design", "list all designs",
+                      "save all designs", "design biquad cascade", "biquad multipliers",
+                      "precision control", "messages", "biquad structure", "quit", nullptr,
+                      MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
+}
+
+void create_main_frame()
+{
+    ffrequency = frame("Vorin", 0, 0, platform::getmaxx(), platform::getmaxy());
+    cfrequency = XV_CREATE(ffrequency, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
+                           PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
+                           WIN_MENU, menu1, 0);
+}
+
+void create_messages()
+{
+    fmessages = frame("Messages", 330, 240, 309, 239);
+    tty1 = XV_CREATE(fmessages, TTY, 0);
+}
+
+void create_approximation()
+{
+    fapproximation = frame("Approximation", 7, 24, 445, 177);
+    stype = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Filter type", PANEL_CHOOSE_ONE, 1,
+                      PANEL_CHOICE_STRINGS, "low-pass", "high-pass", "band-pass", "band-reject", nullptr,
+                      PANEL_NOTIFY_PROC, OpenFrequency, 0);
+    spolynomial = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Approximation", XV_Y, 15,
+                            PANEL_CHOOSE_ONE, 1, PANEL_CHOICE_STRINGS, "Butterworth", "Chebyshev", nullptr,
+                            PANEL_NOTIFY_PROC, ProcessPolynomial, 0);
+    sinverse = XV_CREATE(fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 30, PANEL_CHOOSE_ONE, 1,
+                         PANEL_CHOICE_STRINGS, "Inverse Chebyshev", nullptr,
+                         PANEL_NOTIFY_PROC, ProcessInverse, 0);
+    srational = XV_CREATE(fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 45, PANEL_CHOOSE_ONE, 1,
+                          PANEL_CHOICE_STRINGS, "Elliptic", "Irregular", nullptr,
+                          PANEL_NOTIFY_PROC, ProcessRational, 0);
+    tnumber = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Design #", XV_X, 310, XV_Y, 135,
+                        WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
+                        PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::ndesigns},
+                        PANEL_NOTIFY_PROC, SelectDesign, 0);
+    torder = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Order of low-pass prototype", XV_Y, 60,
+                       PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
+                       PANEL_MAX_VALUE, 40, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+    sanadig = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Time", XV_Y, 75, PANEL_CHOOSE_ONE, 1,
+                        PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
+                        PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+    tsampling = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Sampling frequency (Hz)", XV_Y, 90,
+                          PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
+                          PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+    tamin = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Min stopband attenuation (dB)", XV_Y, 105,
+                      PANEL_VALUE_TYPE, VALUE_REAL, 0);
+    tamax = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Max passband attenuation (dB)", XV_Y, 120,
+                      PANEL_VALUE_TYPE, VALUE_REAL, 0);
+    ttitle = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Title", XV_X, 80, XV_Y, 135,
+                       PANEL_NOTIFY_PROC, AdjustTitle, 0);
+    bapplyapprox = button(fapproximation, "Design", 0, 135, ApplyApproxNotify);
+}
+
+void create_limits()
+{
+    fbplimits = frame("Band-Pass frequency limits", 7, 202, 319, 101);
+    tbpf1 = real_field(fbplimits, "lower stopband border", 0, 0, "0.5", nothing);
+    tbpf2 = real_field(fbplimits, "lower passband border", 0, 15, "0.8", nothing);
+    tbpf3 = real_field(fbplimits, "upper passband border", 0, 30, "1.25", nothing);
+    tbpf4 = real_field(fbplimits, "upper stopband border", 0, 45, "2", nothing);
+    bapplyfBP = button(fbplimits, "Apply", 0, 62, ProcessfBP);
+
+    fbrlimits = frame("Band-Reject frequency limits", 7, 202, 319, 100);
+    tbrf1 = real_field(fbrlimits, "lower passband border", 0, 0, "0.5", nothing);
+    tbrf2 = real_field(fbrlimits, "lower stopband border", 0, 15, "0.8", nothing);
+    tbrf3 = real_field(fbrlimits, "upper stopband border", 0, 30, "1.25", nothing);
+    tbrf4 = real_field(fbrlimits, "upper passband border", 0, 45, "2", nothing);
+    bapplyfbr = button(fbrlimits, "Apply", 0, 60, Processfbr);
+
+    flplimits = frame("Low-Pass filter frequency limits", 7, 202, 319, 69, 27);
+    tlpf1 = real_field(flplimits, "passband border", 0, 0, "1", nothing);
+    tlpf2 = real_field(flplimits, "stopband border", 0, 15, "1.2", nothing);
+    bapplyflp = button(flplimits, "Apply", 0, 30, ProcessfLP);
+
+    fhplimits = frame("High-Pass filter frequency limits", 7, 202, 319, 70, 27);
+    thpf1 = real_field(fhplimits, "stopband border", 0, 0, "1", nothing);
+    thpf2 = real_field(fhplimits, "passband border", 0, 15, "1.2", nothing);
+    bapplyfhp = button(fhplimits, "Apply", 0, 30, ProcessfHP);
+}
+
+void create_roots()
+{
+    froots = frame("Poles and Zeros", 0, 259, 354, 239);
+    croots = XV_CREATE(froots, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
+                       PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, menu1, 0);
+}
+
+xv_object* parameter_field(const char* label, int y, const char* value, xv_proc notify)
+{
+    return XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, label, XV_Y, y, PANEL_VALUE_DISPLAY_LENGTH, 20,
+                     PANEL_VALUE_TYPE, VALUE_REAL, PANEL_REAL_VALUE, value, PANEL_NOTIFY_PROC, notify, 0);
+}
+
+xv_object* parameter_choice(const char* label, int y, const char* first, const char* second, int value,
+                            xv_proc notify)
+{
+    return XV_CREATE(fparameters, PANEL_CHOICE, XV_LABEL, label, XV_Y, y, PANEL_CHOOSE_ONE, 1,
+                     PANEL_CHOICE_STRINGS, first, second, nullptr, PANEL_CHOICE_VALUE, value,
+                     PANEL_NOTIFY_PROC, notify, 0);
+}
+
+void create_parameters()
+{
+    fparameters = frame("Frequency response parameters", 314, 39, 319, 219);
+    twmin = parameter_field("Minimum frequency", 0, "0.2", InvalidateFrequency);
+    twmax = parameter_field("Maximum frequency", 15, "5", InvalidateFrequency);
+    tgmin = parameter_field("Minimum gain (dB)", 30, "-80", nothing);
+    tgmax = parameter_field("Maximum gain (dB)", 45, "10", nothing);
+    slog = parameter_choice("Frequency scale", 90, "linear", "logarithmic", 2, InvalidateFrequency);
+    sHertz = parameter_choice("Frequency unit ", 105, "Hz", "rd/s", 2, InvalidateFrequency);
+    tdmin = parameter_field("Minimum delay (s)", 60, "-10", nothing);
+    tdmax = parameter_field("Maximum delay (s)", 76, "50", nothing);
+    splot = XV_CREATE(fparameters, PANEL_CHOICE, XV_LABEL, "Plot", XV_Y, 120, PANEL_CHOICE_STRINGS, "grid",
+                      "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, 3, 0);
+    tsegmf = XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
+                       PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT, PANEL_INT_VALUE, 299,
+                       PANEL_MAX_VALUE, 399, PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
+    scolor = parameter_choice("Color curves", 150, "by type", "by design", 1, nothing);
+    sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", 1, InvalidateFrequency);
+    bapplyparameters = button(fparameters, "Apply", 0, 180, ApplyParameters);
+}
+
+void create_precision()
+{
+    fprecision = frame("Precision control parameters", 0, 0, 319, 100);
+    timax = int_field(fprecision, "Max. number of iterations", 0, 5, 50, 1, nothing);
+    ttolr = real_field(fprecision, "Min. tol. for roots", 0, 15, "1e-11", nothing);
+    ttolrmax = real_field(fprecision, "Max. tol. for roots", 0, 30, "1e-9", nothing);
+    tikmax = int_field(fprecision, "Max. iter. before inversion", 45, 5, 1, 1, nothing);
+    ttolo = real_field(fprecision, "Tol. for optimization", 0, 60, "1e-11", nothing);
+}
+
+void create_irregular()
+{
+    firregular = frame("Irregular filter specifications", 56, 63, 278, 129);
+    tpx = int_field(firregular, "Atten. zeros at zero    ", 0, 5, 0, 0, Npx);
+    tpy = int_field(firregular, "Trans. zeros at infinity", 15, 5, 0, 0, Npy);
+    tchangefx = int_field(firregular, "Change fx", 30, 4, 1, 1, Ntchangefx);
+    tfxto = real_field(firregular, "to", 112, 30, "0", Changefx);
+    tchangeAx = real_field(firregular, "Passband att(dB)", 0, 45, "0", ChangeAx);
+    tchangefy = int_field(firregular, "Change fy", 60, 4, 1, 1, Ntchangefy);
+    tfyto = real_field(firregular, "to", 112, 60, "0", Changefy);
+    tchangeAy = real_field(firregular, "Stopband att(dB)", 0, 75, "0", ChangeAy);
+    blistf = button(firregular, "List extremes", 0, 90, ListExtremes);
+    bcomplete = button(firregular, "Complete design", 114, 90, Complete);
+    bhelpirr = button(firregular, "?", 250, 0, HelpIrregular);
+}
+
+void create_biquad()
+{
+    fbiquad = frame("Pole-Zero pairing/order", 7, 24, 445, 177);
+    cbiquad = XV_CREATE(fbiquad, CANVAS, XV_Y, 15, PANEL_NOTIFY_PROC, NotifyBiquads,
+                        WIN_EVENT_PROC, EventsBiquads, 0);
+    bbiquad = button(fbiquad, "Design biquads", 0, 0, DesignBiquads);
+    bhelpbiquad = button(fbiquad, "?", 125, 0, HelpBiquad);
+}
+
+void create_circuit()
+{
+    fcircuit = XV_CREATE(nullptr, FRAME, XV_LABEL, "Digital biquad structure", XV_WIDTH, 496, XV_HEIGHT, 168,
+                         FRAME_SHOW_RESIZE_CORNER, 0, 0);
+    mcircuit = XV_CREATE(fcircuit, PANEL_MESSAGE, PANEL_MESSAGE_IMAGE, 1, XV_LABEL, "biquad.bmp", 0);
+}
+
+}  // namespace
+
+void create_layout()
+{
+    create_menu();
+    create_main_frame();
+    create_messages();
+    create_approximation();
+    create_limits();
+    create_roots();
+    create_parameters();
+    create_precision();
+    create_irregular();
+    create_biquad();
+    create_circuit();
+}
+
+}  // namespace shell

@@ -1,0 +1,235 @@
+// Limits and key sequences that must neither hang nor crash either window. Each case
+// returning at all is the main check; the pixel maps must also stay inside the plot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "plots/frequency_window.h"
+#include "plots/pixels.h"
+#include "plots/roots_window.h"
+#include "plots/scales.h"
+#include "tests/plots/canvas_fixture.h"
+#include "tests/plots/reference_designs.h"
+
+namespace {
+
+using plots::FrequencyParameters;
+using plots_test::CanvasTest;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class Robustness : public CanvasTest {
+protected:
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        static const auto designs = plots_test::load_reference_designs();
+        designs.at("butterworth5").load_into(design::filter[0]);
+        designs.at("chebyshev3_bp").load_into(design::filter[1]);
+    }
+    static void press(int key, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            send(key, 300, 200);
+            plots::EventsFrequency(nullptr);
+        }
+    }
+    static void expect_inside_plot()
+    {
+        EXPECT_GE(plots::fcolcsr, -100);
+        for (long double v : {0.0L, 1.0L, -1e30L, 1e30L}) {
+            int16_t y = plots::flimy(v, plots::ag, plots::bg);
+            EXPECT_TRUE(y >= plots::fymin && y <= plots::fymax);
+            int16_t x = plots::flimx(v);
+            EXPECT_TRUE(x >= plots::fxmin && x <= plots::fxmax);
+        }
+    }
+};
+
+struct LimitsCase {
+    const char* what;
+    double twmin, twmax, tgmin, tgmax, tdmin, tdmax;
+    int16_t slog;
+};
+
+std::ostream& operator<<(std::ostream& out, const LimitsCase& c) { return out << c.what; }
+
+const LimitsCase kLimits[] = {
+    {"infinite maximum frequency, logarithmic", 0.2, kInf, -80, 10, -10, 50, 2},
+    {"infinite maximum frequency, linear", 0.2, kInf, -80, 10, -10, 50, 1},
+    {"both frequencies infinite", -kInf, kInf, -80, 10, -10, 50, 1},
+    {"frequency not a number", kNaN, 5, -80, 10, -10, 50, 2},
+    {"zero minimum, logarithmic", 0, 5, -80, 10, -10, 50, 2},
+    {"negative limits, logarithmic", -5, -0.2, -80, 10, -10, 50, 2},
+    {"reversed frequencies", 5, 0.2, -80, 10, -10, 50, 2},
+    {"equal frequencies", 1, 1, -80, 10, -10, 50, 2},
+    {"span below the resolution", 1, 1 + 4e-16, -80, 10, -10, 50, 1},
+    {"six hundred decades", 1e-300, 1e300, -80, 10, -10, 50, 2},
+    {"infinite gain limit", 0.2, 5, -kInf, 10, -10, 50, 2},
+    {"gain limits not numbers", 0.2, 5, kNaN, kNaN, -10, 50, 2},
+    {"reversed gains", 0.2, 5, 10, -80, -10, 50, 2},
+    {"equal gains", 0.2, 5, 0, 0, 0, 0, 2},
+    {"huge gains", 0.2, 5, -1e308, 1e308, -1e308, 1e308, 2},
+};
+
+class Limits : public Robustness, public ::testing::WithParamInterface<LimitsCase> {};
+
+TEST_P(Limits, RepaintCursorAndZoomReturn)
+{
+    const LimitsCase& c = GetParam();
+    FrequencyParameters s = settings();
+    s.twmin = c.twmin;
+    s.twmax = c.twmax;
+    s.tgmin = c.tgmin;
+    s.tgmax = c.tgmax;
+    s.tdmin = c.tdmin;
+    s.tdmax = c.tdmax;
+    s.slog = c.slog;
+    s.splot = 15;
+    set(s);
+    plots::NotifyFrequency(nullptr);
+    expect_inside_plot();
+    for (int key : {int{' '}, 2077, 2075}) {
+        send(key, 300, 200);
+        plots::EventsFrequency(nullptr);
+    }
+    send(1001, 100, 50, 1);
+    plots::EventsFrequency(nullptr);
+    send(xview::LOC_DRAG, 300, 200, 1);
+    plots::EventsFrequency(nullptr);
+    send(xview::LOC_MOVE, 300, 200, 0);
+    plots::EventsFrequency(nullptr);
+    expect_inside_plot();
+    SUCCEED() << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Limits, ::testing::ValuesIn(kLimits));
+
+struct PressCase {
+    int key;
+    int times;
+    int16_t slog;
+    double twmin, twmax, tgmin, tgmax;   // where the presses start
+};
+
+std::ostream& operator<<(std::ostream& out, const PressCase& c) { return out << "key " << c.key << " x" << c.times; }
+
+// ',' and '.' reach zero and infinity; 'R' squares the ratio every time; '-' and the
+// arrows run the gain limits out of range.
+const PressCase kPresses[] = {
+    {'.', 400, 2, 0.2, 5, -80, 10},
+    {',', 400, 2, 0.2, 5, -80, 10},
+    {'.', 40, 1, 1e300, 1e307, -80, 10},
+    {',', 40, 1, -1e307, -1e300, -80, 10},
+    {'R', 20, 2, 0.2, 5, -80, 10},
+    {'R', 40, 1, 0, 1e300, -80, 10},
+    {'A', 400, 2, 0.2, 5, -80, 10},
+    {'-', 40, 2, 0.2, 5, -1e300, 1e300},
+    {'+', 200, 2, 0.2, 5, -80, 10},
+    {2072, 40, 2, 0.2, 5, 1e307, 1.7e308},
+    {2080, 40, 2, 0.2, 5, -1.7e308, -1e307},
+    {'L', 5, 2, 0.2, 5, -80, 10},
+};
+
+class Presses : public Robustness, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(Presses, RepeatedKeysReturn)
+{
+    const PressCase& c = GetParam();
+    FrequencyParameters s = settings();
+    s.slog = c.slog;
+    s.twmin = c.twmin;
+    s.twmax = c.twmax;
+    s.tgmin = c.tgmin;
+    s.tgmax = c.tgmax;
+    set(s);
+    plots::NotifyFrequency(nullptr);
+    press(c.key, c.times);
+    press(2077, 3);
+    expect_inside_plot();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Presses, ::testing::ValuesIn(kPresses));
+
+TEST_F(Robustness, DrawScalesOnImpossibleLimits)
+{
+    const long double inf = HUGE_VALL, nan = NAN;
+    const long double limits[][4] = {
+        {0.2L, inf, -80, 10}, {-inf, inf, -inf, inf}, {nan, nan, nan, nan}, {0, 5, -80, 10},
+        {-1, -0.1L, -80, 10}, {1, 1 + 1e-19L, 1, 1 + 1e-19L}, {1e-4000L, 1e4000L, -1e4000L, 1e4000L},
+        {5, 0.2L, 10, -80},
+    };
+    for (const auto& l : limits)
+        for (bool logarithmic : {false, true})
+            plots::DrawScales(l[0], l[1], l[2], l[3], 50, 624, 3, 441, logarithmic, true);
+    SUCCEED();
+}
+
+TEST(Pixels, NotANumberAndInfinityNeverReachTheDevice)
+{
+    EXPECT_EQ(plots::clamped_pixel(NAN, 3, 441, 441), 441);
+    EXPECT_EQ(plots::clamped_pixel(HUGE_VALL, 3, 441, 441), 441);
+    EXPECT_EQ(plots::clamped_pixel(-HUGE_VALL, 3, 441, 441), 3);
+    EXPECT_EQ(plots::clamped_pixel(99.5L, 3, 441, 441), 100);
+    int out = 7;
+    EXPECT_FALSE(plots::drawable_pixel(NAN, out));
+    EXPECT_FALSE(plots::drawable_pixel(-HUGE_VALL, out));
+    ASSERT_TRUE(plots::drawable_pixel(1e30L, out));
+    EXPECT_EQ(out, 32000);
+}
+
+class RootsRobustness : public Robustness {
+protected:
+    void SetUp() override
+    {
+        Robustness::SetUp();
+        use_roots_canvas();
+        plots::txmin = plots::tymin = -2;
+        plots::tdelta = 4;
+    }
+};
+
+struct RootsPressCase {
+    int key;
+    int times;
+    long double tdelta;   // where the presses start
+};
+
+std::ostream& operator<<(std::ostream& out, const RootsPressCase& c) { return out << "key " << c.key << " x" << c.times; }
+
+// About sixty '+' make the grid step smaller than the resolution of the view's corner;
+// '-' runs the view out of range.
+const RootsPressCase kRootsPresses[] = {
+    {'+', 200, 4}, {'+', 100, 1e-4900L}, {'-', 40, 1e4920L}, {2077, 40, 1e4931L}, {2080, 40, 1e4931L},
+};
+
+class RootsPresses : public RootsRobustness, public ::testing::WithParamInterface<RootsPressCase> {};
+
+TEST_P(RootsPresses, RepeatedKeysReturn)
+{
+    const RootsPressCase& c = GetParam();
+    plots::tdelta = c.tdelta;
+    plots::txmin = plots::tymin = 1;   // off zero, so that small steps lose resolution
+    for (int i = 0; i < c.times; ++i) {
+        send(c.key);
+        plots::EventsRoots(nullptr);
+    }
+    send(' ', 100, 100);
+    plots::EventsRoots(nullptr);
+    send(1001, 60, 20, 1);
+    plots::EventsRoots(nullptr);
+    send(xview::LOC_DRAG, 60, 120, 1);
+    plots::EventsRoots(nullptr);
+    send(xview::LOC_MOVE, 60, 120, 0);
+    plots::EventsRoots(nullptr);
+    int16_t x = plots::rlimx(0), y = plots::rlimy(0);
+    EXPECT_TRUE(x >= plots::rxmin && x <= plots::rxmax);
+    EXPECT_TRUE(y >= plots::rymin && y <= plots::rymax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RootsPresses, ::testing::ValuesIn(kRootsPresses));
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "plots/roots_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+#include "plots/colors.h"
+#include "tests/plots/canvas_fixture.h"
+#include "tests/support/message_capture.h"
+
+namespace {
+
+using plots_test::CanvasTest;
+
+// The canvas is 344 x 212: a square plot from column 50 to 248 and row 3 to 201, so the
+// default view of side 4 has 49.5 pixels per unit with the origin at (149, 102).
+constexpr int kLeft = 50, kRight = 248, kTop = 3, kBottom = 201;
+
+int column_of(long double re) { return static_cast<int>(std::floor(49.5L * re + 149 + 0.5L)); }
+int row_of(long double im) { return static_cast<int>(std::floor(-49.5L * im + 102 + 0.5L)); }
+
+class RootsWindow : public CanvasTest {
+protected:
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        use_roots_canvas();
+        plots::txmin = plots::tymin = -2;
+        plots::tdelta = 4;
+    }
+
+    // A continuous design whose poles and zeros are given directly, normalised by 1.
+    static void continuous(int k, std::initializer_list<std::pair<long double, long double>> poles,
+                           std::initializer_list<std::pair<long double, long double>> zeros,
+                           long double normalization = 1)
+    {
+        design::Design& d = design::filter[k];
+        d.anadig = 1;
+        d.normalization = normalization;
+        d.Es.degree = static_cast<int16_t>(poles.size());
+        d.Ps.degree = static_cast<int16_t>(zeros.size());
+        int i = 1;
+        for (auto [re, im] : poles) {
+            d.poles.re[i] = re;
+            d.poles.im[i++] = im;
+        }
+        i = 1;
+        for (auto [re, im] : zeros) {
+            d.tzeros.re[i] = re;
+            d.tzeros.im[i++] = im;
+        }
+        d.designed = 1;
+    }
+
+    static void select_at(int x, int y)
+    {
+        send(' ', x, y);
+        plots::EventsRoots(nullptr);
+    }
+};
+
+TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
+{
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(plots::rxmax, kRight);
+    EXPECT_EQ(plots::rymax, kBottom);
+    for (long double v : {-1.0L, 0.0L, 1.0L}) {
+        EXPECT_GT(count(7, column_of(v), kTop, column_of(v), kBottom - 1), 50) << static_cast<double>(v);
+        EXPECT_GT(count(7, kLeft + 1, row_of(v), kRight, row_of(v)), 50) << static_cast<double>(v);
+    }
+    EXPECT_EQ(count(7, column_of(0.5L), kTop, column_of(0.5L), kBottom - 1), 3);   // only crossings
+    EXPECT_TRUE(shows_text(0, kTop, "  2.0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(0, kBottom - 8, " -2.0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2.000", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 64, kBottom + 2, "   2.000", platform::DEFAULT_FONT, 1, 15));
+}
+
+TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
+{
+    std::initializer_list<std::pair<long double, long double>> poles = {
+        {-0.309016994374947424L, 0.951056516295153572L}, {-0.809016994374947424L, 0.587785252292473129L},
+        {-1, 0}, {-0.809016994374947424L, -0.587785252292473129L}, {-0.309016994374947424L, -0.951056516295153572L}};
+    continuous(0, poles, {});
+    plots::NotifyRoots(nullptr);
+    for (auto [re, im] : poles) {
+        int x = column_of(re), y = row_of(im);
+        EXPECT_EQ(pixel(x, y), 15);
+        EXPECT_EQ(pixel(x + 2, y + 2), 15);
+        EXPECT_EQ(pixel(x - 2, y + 2), 15);
+    }
+    EXPECT_GT(count(12, kLeft, row_of(0), kRight, row_of(0)), 50);   // the real axis, dotted
+
+    // Scaled by 2 pi every pole leaves the view: each is drawn on the border instead.
+    design::filter[0].normalization = 2 * std::numbers::pi_v<long double>;
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(plots::rlimx(-2 * std::numbers::pi_v<long double>), kLeft);
+    EXPECT_EQ(pixel(kLeft, row_of(0)), 15);                               // the real pole
+    EXPECT_EQ(pixel(column_of(-0.309016994374947424L * 2 * std::numbers::pi_v<long double>), kTop), 15);
+}
+
+TEST_F(RootsWindow, MultipleZeroShowsItsMultiplicity)
+{
+    continuous(0, {{-1, 0}}, {{0, 1}, {0, 1}, {0, -1}, {0, -1}});
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(pixel(column_of(0) + 4, row_of(1)), 15);   // the circle
+    EXPECT_TRUE(shows_text(column_of(0) + 5, row_of(1) + 2, "2", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of(0) + 5, row_of(-1) + 2, "2", platform::SMALL_FONT, 4, 15));
+    EXPECT_EQ(count(15, column_of(-1) + 5, row_of(0) + 2, column_of(-1) + 12, row_of(0) + 9), 0);   // single pole
+}
+
+struct ReadoutCase {
+    const char* what;
+    int x, y;
+    int16_t pole, index;
+    long double re, im;
+    const char* q_line;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) { return out << c.what; }
+
+const ReadoutCase kReadout[] = {
+    {"real pole", column_of(-1), row_of(0), 1, 1, -1, 0, "Q:        0.5"},
+    {"complex pole", column_of(-0.5L), row_of(1), 1, 2, -0.5L, 1, "Q:    1.11803"},
+    {"zero on the imaginary axis", column_of(0), row_of(1.5L), 0, 1, 0, 1.5L, "Q: infinite"},
+};
+
+class Readout : public RootsWindow, public ::testing::WithParamInterface<ReadoutCase> {};
+
+TEST_P(Readout, ShowsTheNearestRoot)
+{
+    const ReadoutCase& c = GetParam();
+    continuous(0, {{-1, 0}, {-0.5L, 1}, {-0.5L, -1}}, {{0, 1.5L}, {0, -1.5L}});
+    plots::NotifyRoots(nullptr);
+    select_at(c.x + 3, c.y - 2);
+    EXPECT_EQ(plots::ratual, 0) << c.what;
+    EXPECT_EQ(plots::rpolos, c.pole) << c.what;
+    EXPECT_EQ(plots::ix, c.index) << c.what;
+    EXPECT_EQ(plots::rx, c.re) << c.what;
+    EXPECT_EQ(plots::ry, c.im) << c.what;
+    EXPECT_EQ(plots::xcsr, c.x);
+    EXPECT_EQ(pixel(c.x - 5, c.y - 5), 14);   // corner of the selection square
+    int column = kRight + 5;
+    EXPECT_TRUE(shows_text(column, kTop + 45, c.q_line, platform::SMALL_FONT, 4, 15)) << c.what;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s(%d):", c.pole ? "Pole" : "Zero", c.index);
+    EXPECT_TRUE(shows_text(column, kTop + 9, text, platform::SMALL_FONT, 4, 15)) << c.what;
+    std::snprintf(text, sizeof text, "Re:%10Lg", c.re);
+    EXPECT_TRUE(shows_text(column, kTop + 18, text, platform::SMALL_FONT, 4, 15)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, Readout, ::testing::ValuesIn(kReadout));
+
+TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
+{
+    continuous(1, {{-1, 0}}, {{-1, 0}});
+    continuous(0, {{-1, 0}}, {});
+    plots::NotifyRoots(nullptr);
+    select_at(column_of(-1), row_of(0));
+    EXPECT_EQ(plots::ratual, 0);
+    EXPECT_EQ(plots::rpolos, 1);
+
+    design::filter[0].designed = 0;
+    plots::NotifyRoots(nullptr);
+    select_at(column_of(-1), row_of(0));
+    EXPECT_EQ(plots::ratual, 1);
+    EXPECT_EQ(plots::rpolos, 1);
+}
+
+TEST_F(RootsWindow, CharacteristicFunctionShowsTheRootsOfF)
+{
+    continuous(0, {{-1, 0}}, {});
+    design::Design& d = design::filter[0];
+    d.Fs.degree = 1;
+    d.azeros.re[1] = 0;
+    d.azeros.im[1] = 0.5L;
+    plots::FrequencyParameters s = settings();
+    s.sfunction = 2;
+    set(s);
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(pixel(column_of(0) + 2, row_of(0.5L) + 2), 15);
+    EXPECT_NE(pixel(column_of(-1) + 2, row_of(0) + 2), 15);
+    select_at(column_of(-1), row_of(0));
+    EXPECT_EQ(plots::rpolos, 1);
+    EXPECT_EQ(plots::ry, 0.5L);
+}
+
+TEST_F(RootsWindow, DigitalDesignShowsTheUnitCircle)
+{
+    design::Design& d = design::filter[0];
+    d.anadig = 2;
+    d.Ez.degree = 1;
+    d.poles.re[1] = 0.5L;
+    d.designed = 1;
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(pixel(column_of(1), row_of(0)), 12);
+    EXPECT_EQ(pixel(column_of(0), row_of(-1)), 12);
+    EXPECT_EQ(pixel(column_of(0.5L), row_of(0)), 15);
+}
+
+TEST_F(RootsWindow, UnitCircleStaysInPlaceWhenZoomedClose)
+{
+    design::Design& d = design::filter[0];
+    d.anadig = 2;
+    d.Ez.degree = 1;
+    d.poles.re[1] = 0.5L;
+    d.designed = 1;
+    plots::txmin = 0.8L - 0.0005L;
+    plots::tymin = 0.6L - 0.0005L;
+    plots::tdelta = 0.001L;   // 198000 pixels to the unit: no circle of that radius fits
+    plots::NotifyRoots(nullptr);
+    for (long double angle : {std::atan2(0.6L, 0.8L), std::atan2(0.6L, 0.8L) + 0.0003L}) {
+        int x = plots::rlimx(std::cos(angle)), y = plots::rlimy(std::sin(angle));
+        EXPECT_GT(count(12, x - 1, y - 1, x + 1, y + 1), 0) << static_cast<double>(angle);
+    }
+    int x = plots::rlimx(0.8L * 1.0003L), y = plots::rlimy(0.6L * 1.0003L);   // just outside
+    EXPECT_EQ(count(12, x - 1, y - 1, x + 1, y + 1), 0);
+}
+
+TEST_F(RootsWindow, ZoomSquareBecomesTheView)
+{
+    continuous(0, {{-1, 0}}, {});
+    plots::NotifyRoots(nullptr);
+    send(1001, column_of(-1), row_of(1), 1);
+    plots::EventsRoots(nullptr);
+    send(xview::LOC_DRAG, 10, row_of(0), 1);   // the square follows the pointer's row only
+    plots::EventsRoots(nullptr);
+    send(xview::LOC_MOVE, 10, row_of(0), 0);
+    plots::EventsRoots(nullptr);
+    EXPECT_NEAR(static_cast<double>(plots::txmin), -1, 0.02);
+    EXPECT_NEAR(static_cast<double>(plots::tymin), 0, 0.02);
+    EXPECT_NEAR(static_cast<double>(plots::tdelta), 1, 0.03);
+
+    long double before = plots::tdelta;
+    send(1001, 150, 150, 1);
+    plots::EventsRoots(nullptr);
+    send(xview::LOC_DRAG, 150, 50, 1);   // upwards
+    plots::EventsRoots(nullptr);
+    send(xview::LOC_MOVE, 150, 50, 0);
+    plots::EventsRoots(nullptr);
+    EXPECT_EQ(plots::tdelta, before);
+}
+
+struct ViewKeyCase {
+    int key;
+    long double txmin, tymin, tdelta;
+};
+
+std::ostream& operator<<(std::ostream& out, const ViewKeyCase& c) { return out << "key " << c.key; }
+
+const ViewKeyCase kViewKeys[] = {
+    {'+', -1, -1, 2},
+    {'-', -4, -4, 8},
+    {2072, -2, -1, 4},
+    {2080, -2, -3, 4},
+    {2077, -1, -2, 4},
+    {2075, -3, -2, 4},
+    {'Z', -2, -2, 4},   // not a key of this window
+};
+
+class ViewKeys : public RootsWindow, public ::testing::WithParamInterface<ViewKeyCase> {};
+
+TEST_P(ViewKeys, MoveTheView)
+{
+    const ViewKeyCase& c = GetParam();
+    send(c.key);
+    plots::EventsRoots(nullptr);
+    EXPECT_EQ(plots::txmin, c.txmin);
+    EXPECT_EQ(plots::tymin, c.tymin);
+    EXPECT_EQ(plots::tdelta, c.tdelta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ViewKeys, ::testing::ValuesIn(kViewKeys));
+
+TEST_F(RootsWindow, ZoomInThenOutGivesBackTheView)
+{
+    for (int key : {int{'+'}, int{'-'}}) {
+        send(key);
+        plots::EventsRoots(nullptr);
+    }
+    EXPECT_EQ(plots::txmin, -2);
+    EXPECT_EQ(plots::tymin, -2);
+    EXPECT_EQ(plots::tdelta, 4);
+}
+
+TEST_F(RootsWindow, MenuCommandNeedsACompletedDesign)
+{
+    testing_support::MessageCapture messages;
+    plots::ShowPolesAndZeros();
+    EXPECT_EQ(messages.text(), "No filter designed.\n");
+}
+
+}  // namespace
