@@ -1,7 +1,29 @@
 #include <cstdio>
+#include <string>
 
-int main()
+#include "platform/input.h"
+#include "platform/script.h"
+#include "platform/sdl_host.h"
+#include "shell/options.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv)
 {
-    std::puts("Vorin " VORIN_VERSION ": the interactive program is not built yet.");
+    shell::Options options;
+    std::string error;
+    if (!shell::parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s\n", error.c_str(), shell::kUsage);
+        return 2;
+    }
+    const bool scripted = !options.script.empty();
+    // A script without its window runs on the headless device; a failed window leaves a
+    // script running headless, and the interactive program with nothing to show ends.
+    if ((!scripted || options.window) && !platform::use_sdl_host(options.scale) && !scripted)
+        return 1;
+    if (scripted && !platform::use_script_host(options.script.c_str()))
+        return 1;
+    platform::set_mouse_driver_installed(!options.no_mouse);
+    shell::start_up(scripted);
+    shell::run_until_quit();
     return 0;
 }

@@ -1,0 +1,144 @@
+#include "shell/hooks.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "approx/panel.h"
+#include "design/design.h"
+#include "numeric/precision.h"
+#include "plots/parameters.h"
+#include "plots/windows.h"
+#include "shell/callbacks.h"
+#include "shell/foreign.h"
+#include "shell/layout.h"
+#include "xview/event.h"
+
+namespace shell {
+
+using namespace xview;
+
+namespace {
+
+numeric::Precision read_precision()
+{
+    numeric::Precision p;
+    p.timax = timax->int_value;
+    p.ttolr = ttolr->real_value;
+    p.ttolrmax = ttolrmax->real_value;
+    p.tikmax = tikmax->int_value;
+    p.ttolo = ttolo->real_value;
+    return p;
+}
+
+approx::PanelValues read_panel()
+{
+    approx::PanelValues v;
+    v.stype = stype->value;
+    v.spolynomial = spolynomial->value;
+    v.sinverse = sinverse->value;
+    v.srational = srational->value;
+    v.torder = torder->int_value;
+    v.sanadig = sanadig->value;
+    v.tsampling = tsampling->real_value;
+    v.tamax = tamax->real_value;
+    v.tamin = tamin->real_value;
+    std::snprintf(v.ttitle, sizeof v.ttitle, "%s", ttitle->text_value);
+    v.tlpf1 = tlpf1->real_value;
+    v.tlpf2 = tlpf2->real_value;
+    v.thpf1 = thpf1->real_value;
+    v.thpf2 = thpf2->real_value;
+    v.tbpf1 = tbpf1->real_value;
+    v.tbpf2 = tbpf2->real_value;
+    v.tbpf3 = tbpf3->real_value;
+    v.tbpf4 = tbpf4->real_value;
+    v.tbrf1 = tbrf1->real_value;
+    v.tbrf2 = tbrf2->real_value;
+    v.tbrf3 = tbrf3->real_value;
+    v.tbrf4 = tbrf4->real_value;
+    v.sHertz = sHertz->value;
+    return v;
+}
+
+void set_irregular_limits(const approx::IrregularLimits& limits)
+{
+    tpx->int_value = limits.tpx;
+    tpx->max_value = limits.tpx_max;
+    tpy->int_value = limits.tpy;
+    tpy->max_value = limits.tpy_max;
+    tchangefx->max_value = limits.tchangefx_max;
+    tchangefy->max_value = limits.tchangefy_max;
+}
+
+void open_irregular_editor()
+{
+    xv_set(tpx, tpx->label);
+    xv_set(tpy, tpy->label);
+    Ntchangefx(tchangefx);
+    Ntchangefy(tchangefy);
+}
+
+plots::FrequencyParameters read_frequency_parameters()
+{
+    plots::FrequencyParameters p;
+    p.twmin = twmin->real_value;
+    p.twmax = twmax->real_value;
+    p.tgmin = tgmin->real_value;
+    p.tgmax = tgmax->real_value;
+    p.tdmin = tdmin->real_value;
+    p.tdmax = tdmax->real_value;
+    p.slog = slog->value;
+    p.sHertz = sHertz->value;
+    p.splot = splot->value;
+    p.tsegmf = tsegmf->int_value;
+    p.scolor = scolor->value;
+    p.sfunction = sfunction->value;
+    return p;
+}
+
+// The window shows the new values the next time it is drawn; redisplaying them now
+// would raise it over the plot that changed them.
+void write_frequency_parameters(const plots::FrequencyParameters& p)
+{
+    twmin->real_value = p.twmin;
+    twmax->real_value = p.twmax;
+    tgmin->real_value = p.tgmin;
+    tgmax->real_value = p.tgmax;
+    tdmin->real_value = p.tdmin;
+    tdmax->real_value = p.tdmax;
+    slog->value = p.slog;
+    sHertz->value = p.sHertz;
+    splot->value = p.splot;
+    tsegmf->int_value = p.tsegmf;
+    scolor->value = p.scolor;
+    sfunction->value = p.sfunction;
+}
+
+// A message is at most 255 characters: the buffer XPRINTF formats into.
+void write_message_and_echo(std::string_view text)
+{
+    char line[256];
+    const std::size_t size = text.size() < sizeof line ? text.size() : sizeof line - 1;
+    std::memcpy(line, text.data(), size);
+    line[size] = '\0';
+    ttysw_output(tty1, line);
+    std::fwrite(line, 1, size, stdout);
+}
+
+}  // namespace
+
+void connect_hooks(bool echo_messages)
+{
+    numeric::set_precision_source(read_precision);
+    approx::set_panel_source(read_panel);
+    approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
+    approx::set_redraw_frequency(RedrawFrequency);
+    plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
+    plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
+    if (echo_messages)
+        design::set_message_sink(write_message_and_echo);
+    else
+        connect_message_terminal(tty1);
+}
+
+}  // namespace shell

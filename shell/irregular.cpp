@@ -1,0 +1,197 @@
+#include <cmath>
+#include <cstdio>
+
+#include "approx/characteristic.h"
+#include "approx/complete.h"
+#include "design/design.h"
+#include "shell/attenuation.h"
+#include "shell/callbacks.h"
+#include "shell/foreign.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+using namespace xview;
+using design::XPRINTF;
+
+namespace {
+
+constexpr int kMaxExtremes = 20;
+
+design::Design& current() { return design::filter[design::inuse]; }
+
+void redisplay(xv_object* control) { xv_set(control, control->label); }
+
+void show(xv_object* field, long double value)
+{
+    field->real_value = static_cast<double>(value);
+    redisplay(field);
+}
+
+// The selectors' maxima come from the driver; before the first irregular design they
+// are the toolkit's, so an index is checked before it reaches the tables of extremes.
+bool selected(xv_object* selector, int& index)
+{
+    index = selector->int_value;
+    if (index >= 1 && index <= kMaxExtremes)
+        return true;
+    XPRINTF("* No extreme %d\n", index);
+    return false;
+}
+
+void set_root_count(xv_object* field, int16_t& count, long double (&peaks)[41], const char* refusal)
+{
+    design::Design& d = current();
+    int k = field->int_value;
+    if ((k - d.n) % 2 != 0) {
+        XPRINTF("%s", refusal);
+        field->int_value = count;
+        redisplay(field);
+        return;
+    }
+    count = static_cast<int16_t>(k);
+    approx::FDefault(d.n, count, peaks);
+}
+
+}  // namespace
+
+void Npx(xv_object*) { set_root_count(tpx, current().nx, current().fx, "Wrong parity in X(w) roots at 0\n"); }
+void Npy(xv_object*) { set_root_count(tpy, current().ny, current().fy, "Wrong parity in Y(w) roots at 0\n"); }
+
+void Ntchangefx(xv_object*)
+{
+    int i;
+    if (!selected(tchangefx, i))
+        return;
+    show(tfxto, current().fx[i]);
+    Changefx(tfxto);
+}
+
+void Ntchangefy(xv_object*)
+{
+    int j;
+    if (!selected(tchangefy, j))
+        return;
+    show(tfyto, current().fy[j]);
+    Changefy(tfyto);
+}
+
+// A peak that is not a finite number would poison the whole optimisation, so it is
+// refused and the field shows the stored peak again.
+void Changefx(xv_object*)
+{
+    design::Design& d = current();
+    int i;
+    if (!selected(tchangefx, i))
+        return;
+    long double v = tfxto->real_value;
+    if (!std::isfinite(v)) {
+        XPRINTF("* Invalid peak value\n");
+        show(tfxto, d.fx[i]);
+        return;
+    }
+    d.fx[i] = v;
+    show(tchangeAx, passband_attenuation(d.epsilon, v));
+}
+
+void Changefy(xv_object*)
+{
+    design::Design& d = current();
+    int j;
+    if (!selected(tchangefy, j))
+        return;
+    long double v = tfyto->real_value;
+    if (!std::isfinite(v)) {
+        XPRINTF("* Invalid peak value\n");
+        show(tfyto, d.fy[j]);
+        return;
+    }
+    d.fy[j] = v;
+    show(tchangeAy, stopband_attenuation(d.epsilon, d.alpha, v));
+}
+
+// An attenuation below 0 dB (or 0 dB in the stopband) has no peak value; it is refused
+// and the field shows the attenuation of the stored peak again.
+void ChangeAx(xv_object*)
+{
+    design::Design& d = current();
+    int i;
+    if (!selected(tchangefx, i))
+        return;
+    long double f = passband_peak(d.epsilon, tchangeAx->real_value);
+    if (!std::isfinite(f)) {
+        XPRINTF("* Invalid attenuation\n");
+        show(tchangeAx, passband_attenuation(d.epsilon, d.fx[i]));
+        return;
+    }
+    if (d.fx[i] < 0)
+        f = -f;
+    d.fx[i] = f;
+    show(tfxto, f);
+}
+
+void ChangeAy(xv_object*)
+{
+    design::Design& d = current();
+    int j;
+    if (!selected(tchangefy, j))
+        return;
+    long double f = stopband_peak(d.epsilon, d.alpha, tchangeAy->real_value);
+    if (!std::isfinite(f)) {
+        XPRINTF("* Invalid attenuation\n");
+        show(tchangeAy, stopband_attenuation(d.epsilon, d.alpha, d.fy[j]));
+        return;
+    }
+    if (d.fy[j] < 0)
+        f = -f;
+    d.fy[j] = f;
+    show(tfyto, f);
+}
+
+void ListExtremes(xv_object*)
+{
+    const design::Design& d = current();
+    XPRINTF("Extremes of X(w):\n");
+    for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
+        XPRINTF("fx(%d)=%Lg (%Lg dB)\n", i, d.fx[i], passband_attenuation(d.epsilon, d.fx[i]));
+    XPRINTF("Extremes of Y(w):\n");
+    for (int j = 1; j <= (d.n - d.ny) / 2; ++j) {
+        char attenuation[64];
+        if (d.fy[j] == 0)
+            std::snprintf(attenuation, sizeof attenuation, "infinity");
+        else
+            std::snprintf(attenuation, sizeof attenuation, "%Lg dB", stopband_attenuation(d.epsilon, d.alpha, d.fy[j]));
+        XPRINTF("fy(%d)=%Lg (%s)\n", j, d.fy[j], attenuation);
+    }
+}
+
+void Complete(xv_object*) { approx::CompleteDesign(current()); }
+
+void HelpIrregular(xv_object*)
+{
+    // The help starts on a page of its own.
+    tty1->pen_y = tty1->height;
+    ttysw_output(tty1, "");
+    static const char* const lines[] = {
+        "Irregular filters:\n",
+        "All the parameters refer to the continuous\n",
+        "low-pass prototype.\n",
+        "fx=Peak values of the normalized charac-\n",
+        "  teristic function at passband.\n",
+        "  They control the passband attenuation maxima\n",
+        "  from low to high w. The attenuations can be\n",
+        "  specified instead of the fx.\n",
+        "  fx=0 create double attenuation zeros.\n",
+        "fy=Peak values of the inverted and reflected\n",
+        "  normalized characteristic function.\n",
+        "  They control the stopband attenuation minima\n",
+        "  from high to low w. The attenuations can be\n",
+        "  specified instead of the fy.\n",
+        "  fy=0 create double transmission zeros.\n",
+        "The default values produce an elliptic filter.\n",
+    };
+    for (const char* line : lines)
+        XPRINTF("%s", line);
+}
+
+}  // namespace shell

@@ -1,0 +1,91 @@
+#include "shell/menu.h"
+
+#include "design/design.h"
+#include "shell/callbacks.h"
+#include "shell/foreign.h"
+#include "shell/layout.h"
+#include "shell/notice.h"
+
+namespace shell {
+
+using namespace xview;
+using design::XPRINTF;
+
+namespace {
+
+bool confirmed = false;
+
+design::Design& current() { return design::filter[design::inuse]; }
+
+void show_roots()
+{
+    if (!current().designed) {
+        XPRINTF("No filter designed.\n");
+        return;
+    }
+    bool was_open = froots->is_open;
+    open_window(froots);
+    if (was_open && xv_ok)
+        NotifyRoots(croots);
+}
+
+void open_biquad_window()
+{
+    if (current().designed)
+        open_window(fbiquad);
+    else
+        XPRINTF("No approximation made.\n");
+}
+
+void biquad_multipliers()
+{
+    if (!current().biquadsdesigned)
+        XPRINTF("No biquads designed.\n");
+    else if (current().anadig > 1)
+        ComputeMultipliers(&current());
+    else
+        XPRINTF("Multipliers are only for digital filters.\n");
+}
+
+}  // namespace
+
+void ask_to_quit()
+{
+    if (notice("Quit?") == 1) {
+        confirmed = true;
+        xv_end = 1;
+    }
+}
+
+bool quit_confirmed() { return confirmed; }
+
+void ProcessMenu1(xv_object* menu)
+{
+    switch (menu->value) {
+    case 1:
+        open_window(fapproximation);
+        OpenFrequency(nullptr);
+        break;
+    case 2: open_window(fparameters); break;
+    case 3: show_roots(); break;
+    case 4: ListDesign(design::inuse); break;
+    case 5: SaveDesign(design::inuse); break;
+    case 6:
+        for (int k = 0; k <= design::ndesigns; ++k)
+            ListDesign(static_cast<int16_t>(k));
+        break;
+    case 7:
+        for (int k = 0; k <= design::ndesigns; ++k)
+            SaveDesign(static_cast<int16_t>(k));
+        break;
+    case 8: open_biquad_window(); break;
+    case 9: biquad_multipliers(); break;
+    case 10: open_window(fprecision); break;
+    case 11: open_window(fmessages); break;
+    case 12: open_window(fcircuit); break;
+    case 13: ask_to_quit(); break;
+    default: break;
+    }
+}
+
+}  // namespace shell

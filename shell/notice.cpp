@@ -1,0 +1,96 @@
+#include "shell/notice.h"
+
+#include <cstdio>
+
+#include "platform/graphics.h"
+
+namespace shell {
+
+using namespace xview;
+
+xv_object *fnotice, *btyes, *btno;
+int16_t notice_answer;
+
+namespace {
+
+constexpr int kMinimumWidth = 179;
+constexpr int kHeight = 39;
+
+xv_object* notice_button(const char* label, int x)
+{
+    xv_object* b = xv_create(PANEL_BUTTON);
+    if (b) {
+        std::snprintf(b->label, sizeof b->label, "%s", label);
+        b->x = static_cast<int16_t>(x);
+        b->notify_proc = receive_notice;
+    }
+    return b;
+}
+
+bool build(const char* text)
+{
+    int w = platform::textwidth(text) + 20;
+    if (w < kMinimumWidth)
+        w = kMinimumWidth;
+    fnotice = xv_create(FRAME);
+    if (!fnotice)
+        return false;
+    std::snprintf(fnotice->label, sizeof fnotice->label, "%s", text);
+    fnotice->width = static_cast<int16_t>(w);
+    fnotice->height = kHeight;
+    // Integer halves truncate toward zero, as every centred position of the toolkit does.
+    fnotice->x = static_cast<int16_t>((platform::getmaxx() - w) / 2);
+    fnotice->y = static_cast<int16_t>((platform::getmaxy() - kHeight) / 2);
+    fnotice->min_height = 27;
+    fnotice->closable = 0;
+    fnotice->resizable = 0;
+    btyes = notice_button("yes", w / 2 - 40);
+    btno = notice_button("no ", w / 2 + 2);
+    fnotice->warp_target = btno;
+    return btyes && btno;
+}
+
+// The toolkit's creation pointers are put back so that nothing refers to the released records.
+void release(xv_object* outer_w_base, xv_object* outer_o_base)
+{
+    w_base = outer_w_base;
+    o_base = outer_o_base;
+    delete btyes;
+    delete btno;
+    delete fnotice;
+    btyes = btno = fnotice = nullptr;
+}
+
+}  // namespace
+
+int notice(const char* text)
+{
+    notice_answer = 0;
+    xv_object* outer_w_base = w_base;
+    xv_object* outer_o_base = o_base;
+    if (build(text)) {
+        xv_object* outer_active = active_w;
+        int16_t outer_wallpaper = wallpaper;
+        // The nested loop sees a stack of the notice alone, and the notice keeps the
+        // pixels of whatever it covers.
+        wallpaper = 1;
+        active_w = nullptr;
+        platform::viewporttype view;
+        platform::getviewsettings(&view);
+        xv_main_loop(fnotice);
+        platform::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
+        xv_end = 0;
+        wallpaper = outer_wallpaper;
+        active_w = outer_active;
+    }
+    release(outer_w_base, outer_o_base);
+    return notice_answer;
+}
+
+void receive_notice(xv_object* button)
+{
+    notice_answer = button == btyes ? 1 : 0;
+    close_window(fnotice);
+}
+
+}  // namespace shell

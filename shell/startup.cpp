@@ -1,0 +1,62 @@
+#include "shell/startup.h"
+
+#include "design/design.h"
+#include "numeric/random.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "shell/callbacks.h"
+#include "shell/hooks.h"
+#include "shell/layout.h"
+#include "shell/menu.h"
+#include "xview/event.h"
+
+namespace shell {
+
+using namespace xview;
+using design::XPRINTF;
+
+namespace {
+
+// The host says so when no input can ever arrive again (a script used up).
+bool input_over() { return !platform::host().poll(false); }
+
+}  // namespace
+
+void start_up(bool echo_messages)
+{
+    use_palette = 0;
+    design::PrepareDesignTable();
+    design::inuse = 0;
+    // The root finders restart from random points; the same seed repeats a run exactly.
+    numeric::seed_random(1);
+    normal_bsize = 20000;
+    xv_init(0, 0);
+    create_layout();
+    connect_hooks(echo_messages);
+    // A close of the desktop window asks the same question as the menu's "quit".
+    quit_proc = ask_to_quit;
+    open_window(ffrequency);
+    open_window(flplimits);
+    XPRINTF("Vorin\n");
+    XPRINTF("Version %s\n", VORIN_VERSION);
+    XPRINTF("Free memory: %ld bytes\n", static_cast<long>(maxavail()));
+    XPRINTF("Maximum number of designs: %d\n", design::ndesigns);
+    SelectDesign(tnumber);
+}
+
+// Closing the last open frame also ends the loop; that is a way out too, so it asks
+// "Quit?" like every other, and on "no " the Approximation window comes back.
+void run_until_quit()
+{
+    while (true) {
+        xv_main_loop(fapproximation);
+        if (quit_confirmed() || input_over())
+            break;
+        ask_to_quit();
+        if (quit_confirmed() || input_over())
+            break;
+    }
+    platform::restorecrtmode();
+}
+
+}  // namespace shell

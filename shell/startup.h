@@ -1,0 +1,15 @@
+#pragma once
+// Start-up of the interactive program, split so that tests can build the same first
+// screen on the headless device and drive it from there.
+namespace shell {
+
+// Prepares the design table, starts the toolkit, creates every object, connects the
+// hooks, opens the first windows, prints the start-up text and loads design 1.
+// echo_messages: messages also go to stdout.
+void start_up(bool echo_messages = false);
+
+// Runs the event loop on the Approximation window until the user confirms "Quit?",
+// then leaves graphics mode.
+void run_until_quit();
+
+}  // namespace shell

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "design/design.h"
+#include "shell/callbacks.h"
+#include "shell/layout.h"
+#include "started_program.h"
+#include "tests/support/message_capture.h"
+
+namespace {
+
+using namespace shell;
+
+class ApproximationCallbacks : public testing_support::StartedProgram {
+protected:
+    void designed()
+    {
+        design::filter[design::inuse].designed = 1;
+        design::filter[design::inuse].biquadsdesigned = 1;
+        design::frequency_valid = 1;
+    }
+    testing_support::MessageCapture messages;
+};
+
+struct ExclusiveCase {
+    xview::xv_object* const* chosen;
+    xview::xv_proc notify;
+    int value;
+    int expect_polynomial, expect_inverse, expect_rational;
+};
+
+TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDesign)
+{
+    const ExclusiveCase cases[] = {
+        {&sinverse, ProcessInverse, 1, 0, 1, 0},
+        {&srational, ProcessRational, 2, 0, 0, 2},
+        {&spolynomial, ProcessPolynomial, 2, 2, 0, 0},
+    };
+    for (const ExclusiveCase& c : cases) {
+        designed();
+        spolynomial->value = 1;
+        sinverse->value = 1;
+        srational->value = 1;
+        (*c.chosen)->value = static_cast<int16_t>(c.value);
+        messages.clear();
+        c.notify(*c.chosen);
+        EXPECT_EQ(spolynomial->value, c.expect_polynomial);
+        EXPECT_EQ(sinverse->value, c.expect_inverse);
+        EXPECT_EQ(srational->value, c.expect_rational);
+        EXPECT_EQ(messages.text(), "Design cleared\n");
+        EXPECT_EQ(design::filter[0].designed, 0);
+        EXPECT_EQ(design::filter[0].biquadsdesigned, 0);
+        EXPECT_EQ(design::frequency_valid, 0);
+    }
+}
+
+TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesign)
+{
+    xview::xv_object* const windows[] = {flplimits, fhplimits, fbplimits, fbrlimits};
+    for (int type = 1; type <= 4; ++type) {
+        designed();
+        stype->value = static_cast<int16_t>(type);
+        messages.clear();
+        OpenFrequency(stype);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(windows[k]->is_open, k == type - 1 ? 1 : 0) << type << " " << windows[k]->label;
+        EXPECT_EQ(messages.text(), "Design cleared\n");
+    }
+}
+
+TEST_F(ApproximationCallbacks, MenuOpensTheSameLimitsWindowAndKeepsTheDesign)
+{
+    stype->value = 3;
+    designed();
+    OpenFrequency(nullptr);
+    EXPECT_TRUE(fbplimits->is_open);
+    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_EQ(messages.text(), "");
+    EXPECT_EQ(design::filter[0].designed, 1);
+}
+
+TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesign)
+{
+    for (xview::xv_object* control : {torder, sanadig, tsampling}) {
+        designed();
+        messages.clear();
+        control->notify_proc(control);
+        EXPECT_EQ(messages.text(), "Design cleared\n") << control->label;
+        EXPECT_EQ(design::filter[0].designed, 0);
+    }
+}
+
+TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationOnly)
+{
+    design::Design& second = design::filter[1];
+    second.type = 3;
+    second.polynomial = 0;
+    second.rational = 1;
+    second.order = 7;
+    second.anadig = 2;
+    second.sampling = 44100;
+    second.Amax = 0.5L;
+    second.Amin = 60;
+    tlpf1->real_value = 1.5;
+    tnumber->int_value = 2;
+    SelectDesign(tnumber);
+    EXPECT_EQ(design::inuse, 1);
+    EXPECT_EQ(stype->value, 3);
+    EXPECT_EQ(spolynomial->value, 0);
+    EXPECT_EQ(srational->value, 1);
+    EXPECT_EQ(torder->int_value, 7);
+    EXPECT_EQ(sanadig->value, 2);
+    EXPECT_DOUBLE_EQ(tsampling->real_value, 44100);
+    EXPECT_DOUBLE_EQ(tamax->real_value, 0.5);
+    EXPECT_DOUBLE_EQ(tamin->real_value, 60);
+    EXPECT_STREQ(ttitle->text_value, "filter2");
+    EXPECT_TRUE(flplimits->is_open);   // the limits window stays as it was
+    EXPECT_FALSE(fbplimits->is_open);
+    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::xv_end, 0);
+    tlpf1->real_value = 1;
+}
+
+TEST_F(ApproximationCallbacks, SelectingADesignWhenItsWindowIsTheOnlyOneKeepsTheProgramGoing)
+{
+    for (xview::xv_object* f : {ffrequency, flplimits, fmessages})
+        xview::close_window(f);
+    ASSERT_EQ(fapproximation->below, fapproximation);
+    SelectDesign(tnumber);
+    EXPECT_TRUE(fapproximation->is_open);
+    EXPECT_EQ(xview::xv_end, 0);
+}
+
+TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)
+{
+    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", "lowpass123");
+    AdjustTitle(ttitle);
+    EXPECT_STREQ(ttitle->text_value, "lowpass1");
+    EXPECT_STREQ(design::filter[0].title, "lowpass1");
+    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", "lp");
+    AdjustTitle(ttitle);
+    EXPECT_STREQ(design::filter[0].title, "lp");
+}
+
+TEST_F(ApproximationCallbacks, FrequencyParametersInvalidateOnlyTheCurves)
+{
+    designed();
+    for (xview::xv_object* control : {twmin, twmax, slog, sHertz, tsegmf, sfunction}) {
+        design::frequency_valid = 1;
+        control->notify_proc(control);
+        EXPECT_EQ(design::frequency_valid, 0) << control->label;
+    }
+    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(messages.text(), "");
+}
+
+}  // namespace

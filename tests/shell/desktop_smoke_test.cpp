@@ -1,0 +1,161 @@
+// Starts the real program in its SDL window on a virtual X server, presses "Design" and
+// checks that the program is alive and drew its frames. Skipped, with the reason, where
+// Xvfb or xdotool cannot run.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool on_path(const char* program)
+{
+    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::string& display)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!display.empty()) {
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+bool alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string output_of(const std::string& command)
+{
+    std::string text;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p))
+            text += buffer;
+        pclose(p);
+    }
+    return text;
+}
+
+template <typename Condition>
+bool wait_for(Condition condition, std::chrono::milliseconds limit)
+{
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+uint32_t big_endian(const std::vector<unsigned char>& b, size_t at)
+{
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+// The colour of one pixel of the X server's screen, which Xvfb keeps as an XWD file;
+// -1 when the file cannot be read.
+long pixel_at(const std::string& xwd_path, uint32_t x, uint32_t y)
+{
+    std::ifstream in(xwd_path, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 100)
+        return -1;
+    uint32_t header = big_endian(b, 0), width = big_endian(b, 16), height = big_endian(b, 20);
+    uint32_t byte_order = big_endian(b, 28), bits = big_endian(b, 44), line = big_endian(b, 48);
+    uint32_t colours = big_endian(b, 76);
+    size_t at = header + 12 * size_t(colours) + size_t(y) * line + 4 * size_t(x);
+    if (bits != 32 || x >= width || y >= height || at + 4 > b.size())
+        return -1;
+    return byte_order == 0 ? (long(b[at + 2]) << 16 | long(b[at + 1]) << 8 | b[at])
+                           : (long(b[at + 1]) << 16 | long(b[at + 2]) << 8 | b[at + 3]);
+}
+
+// Where the window's picture begins on the X screen.
+bool window_origin(const std::string& xdotool, const std::string& window, int& x, int& y)
+{
+    std::string geometry = output_of(xdotool + "getwindowgeometry " + window);
+    size_t at = geometry.find("Position: ");
+    return at != std::string::npos && std::sscanf(geometry.c_str() + at, "Position: %d,%d", &x, &y) == 2;
+}
+
+TEST(DesktopSmoke, RealWindowUnderXvfbDesignsAndStaysAlive)
+{
+    if (!on_path("Xvfb") || !on_path("xdotool"))
+        GTEST_SKIP() << "Xvfb or xdotool is not installed: the desktop smoke test cannot run here";
+    int number = 90 + getpid() % 400;
+    std::string display = ":" + std::to_string(number);
+    char dir_template[] = "/tmp/vorin-xvfb-XXXXXX";
+    std::string fbdir = mkdtemp(dir_template);
+    pid_t server = spawn({"Xvfb", display, "-screen", "0", "1300x1000x24", "-fbdir", fbdir, "-nolisten", "tcp"}, "");
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    struct stat st;
+    if (!wait_for([&] { return stat(socket.c_str(), &st) == 0 || !alive(server); }, 5000ms) || !alive(server)) {
+        stop(server);
+        GTEST_SKIP() << "Xvfb cannot run here: no X server came up on " << display;
+    }
+    pid_t program = spawn({VORIN_BINARY}, display);
+    std::string xdotool = "DISPLAY=" + display + " xdotool ";
+    std::string window;
+    bool mapped = wait_for([&] {
+        window = output_of(xdotool + "search --onlyvisible --name '^Vorin$' 2>/dev/null");
+        return !window.empty() || !alive(program);
+    }, 15000ms);
+    ASSERT_TRUE(mapped && alive(program)) << "the Vorin window did not appear";
+    window = window.substr(0, window.find('\n'));
+
+    int left = 0, top = 0;
+    ASSERT_TRUE(window_origin(xdotool, window, left, top));
+    const std::string screen = fbdir + "/Xvfb_screen0";
+    // (300, 110) of the 640 x 480 picture, drawn twice as large, lies on the Approximation
+    // window's light grey face until a design closes the windows over the plot.
+    const uint32_t probe_x = left + 600, probe_y = top + 220;
+    bool drawn = wait_for([&] { return pixel_at(screen, probe_x, probe_y) == 0xAAAAAA; }, 5000ms);
+    EXPECT_TRUE(drawn) << "the Approximation window is not on the screen: " << pixel_at(screen, probe_x, probe_y);
+
+    // "Design" lies at (12..64, 181..193) of the picture. The button is held a moment, as
+    // a hand holds it; the program sees the pointer when it polls.
+    std::system((xdotool + "mousemove --window " + window + " 76 374 mousedown 1 sleep 0.2 mouseup 1").c_str());
+    bool designed = wait_for([&] { return pixel_at(screen, probe_x, probe_y) != 0xAAAAAA; }, 10000ms);
+    EXPECT_TRUE(designed) << "pressing Design did not bring the plot forward";
+    EXPECT_TRUE(alive(program)) << "the program ended after Design was pressed";
+
+    stop(program);
+    stop(server);
+    std::remove((fbdir + "/Xvfb_screen0").c_str());
+    rmdir(fbdir.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/design.h"
+#include "shell/callbacks.h"
+#include "shell/layout.h"
+#include "started_program.h"
+#include "tests/support/message_capture.h"
+
+namespace {
+
+using namespace shell;
+
+// The record as "Design" leaves a fresh irregular filter of order 5, 1 dB and 40 dB.
+class Irregular : public testing_support::StartedProgram {
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        design::Design& d = design::filter[0];
+        d.n = 5;
+        d.nx = d.ny = 1;
+        d.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
+        d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 4.0L) - 1) / d.epsilon);
+        d.fx[1] = d.fy[1] = 1;
+        d.fx[2] = d.fy[2] = -1;
+        tpx->int_value = tpy->int_value = 1;
+        tpx->max_value = tpy->max_value = 5;
+        tchangefx->max_value = tchangefy->max_value = 2;
+        tchangefx->int_value = tchangefy->int_value = 1;
+    }
+    design::Design& d = design::filter[0];
+    testing_support::MessageCapture messages;
+};
+
+TEST_F(Irregular, DefaultExtremesListAsAnEllipticFilter)
+{
+    ListExtremes(blistf);
+    EXPECT_EQ(messages.text(),
+              "Extremes of X(w):\n"
+              "fx(1)=1 (1 dB)\n"
+              "fx(2)=-1 (1 dB)\n"
+              "Extremes of Y(w):\n"
+              "fy(1)=1 (40 dB)\n"
+              "fy(2)=-1 (40 dB)\n");
+}
+
+TEST_F(Irregular, ZeroStopbandPeakIsAnInfiniteAttenuation)
+{
+    tchangefy->int_value = 2;
+    tfyto->real_value = 0;
+    Changefy(tfyto);
+    EXPECT_EQ(d.fy[2], 0);
+    EXPECT_DOUBLE_EQ(tchangeAy->real_value, 1000);
+    ListExtremes(blistf);
+    EXPECT_NE(messages.text().find("fy(2)=0 (infinity)\n"), std::string::npos) << messages.text();
+}
+
+TEST_F(Irregular, ThousandDecibelsOrMoreMakeTheStopbandPeakZero)
+{
+    for (double attenuation : {1000.0, 2500.0}) {
+        d.fy[1] = 1;
+        tchangeAy->real_value = attenuation;
+        ChangeAy(tchangeAy);
+        EXPECT_EQ(d.fy[1], 0) << attenuation;
+        EXPECT_DOUBLE_EQ(tfyto->real_value, 0);
+    }
+}
+
+TEST_F(Irregular, TypedAttenuationKeepsTheSignOfTheExtreme)
+{
+    tchangefx->int_value = 2;   // fx(2) is -1
+    tchangeAx->real_value = 1;
+    ChangeAx(tchangeAx);
+    EXPECT_NEAR(static_cast<double>(d.fx[2]), -1, 1e-15);
+    tchangefy->int_value = 2;
+    tchangeAy->real_value = 40;
+    ChangeAy(tchangeAy);
+    EXPECT_NEAR(static_cast<double>(d.fy[2]), -1, 1e-12);
+    EXPECT_DOUBLE_EQ(tfyto->real_value, static_cast<double>(d.fy[2]));
+}
+
+TEST_F(Irregular, SelectingAnExtremeShowsItsValueAndAttenuation)
+{
+    d.fx[2] = -0.5L;
+    tchangefx->int_value = 2;
+    Ntchangefx(tchangefx);
+    EXPECT_DOUBLE_EQ(tfxto->real_value, -0.5);
+    double expected = 10 * std::log10(1 + std::pow(static_cast<double>(d.epsilon) * 0.5, 2));
+    EXPECT_NEAR(tchangeAx->real_value, expected, 1e-12);
+}
+
+TEST_F(Irregular, RootCountOfTheWrongParityIsRefused)
+{
+    d.fx[1] = 0.25L;
+    tpx->int_value = 2;
+    Npx(tpx);
+    EXPECT_EQ(messages.text(), "Wrong parity in X(w) roots at 0\n");
+    EXPECT_EQ(tpx->int_value, 1);
+    EXPECT_EQ(d.nx, 1);
+    EXPECT_EQ(d.fx[1], 0.25L);
+
+    messages.clear();
+    tpy->int_value = 4;
+    Npy(tpy);
+    EXPECT_EQ(messages.text(), "Wrong parity in Y(w) roots at 0\n");
+    EXPECT_EQ(tpy->int_value, 1);
+}
+
+TEST_F(Irregular, RootCountOfTheRightParityResetsThePeaks)
+{
+    d.fx[1] = 0.25L;
+    tpx->int_value = 3;
+    Npx(tpx);
+    EXPECT_EQ(messages.text(), "");
+    EXPECT_EQ(d.nx, 3);
+    EXPECT_EQ(d.fx[1], -1);   // one passband peak left, the last of the defaults
+    EXPECT_EQ(tchangefx->max_value, 2);   // the driver's maximum stays
+}
+
+struct Refusal {
+    xview::xv_object* const* field;
+    xview::xv_proc notify;
+    double typed;
+    const char* message;
+};
+
+// Values with no finite peak would poison the optimisation: each is refused with one line
+// and the stored extreme does not change.
+TEST_F(Irregular, ValuesWithoutAFinitePeakAreRefused)
+{
+    const Refusal refusals[] = {
+        {&tfxto, Changefx, INFINITY, "* Invalid peak value\n"},
+        {&tfxto, Changefx, NAN, "* Invalid peak value\n"},
+        {&tfyto, Changefy, -INFINITY, "* Invalid peak value\n"},
+        {&tchangeAx, ChangeAx, -3, "* Invalid attenuation\n"},
+        {&tchangeAy, ChangeAy, 0, "* Invalid attenuation\n"},
+        {&tchangeAy, ChangeAy, NAN, "* Invalid attenuation\n"},
+    };
+    for (const Refusal& r : refusals) {
+        messages.clear();
+        (*r.field)->real_value = r.typed;
+        r.notify(*r.field);
+        EXPECT_EQ(messages.text(), r.message) << (*r.field)->label << " " << r.typed;
+        EXPECT_EQ(d.fx[1], 1);
+        EXPECT_EQ(d.fy[1], 1);
+        EXPECT_TRUE(std::isfinite((*r.field)->real_value));
+    }
+}
+
+TEST_F(Irregular, SelectorOutsideTheTablesIsRefused)
+{
+    tchangefx->int_value = 30000;
+    Ntchangefx(tchangefx);
+    EXPECT_EQ(messages.text(), "* No extreme 30000\n");
+}
+
+TEST_F(Irregular, HelpStartsANewPageWithItsSixteenLines)
+{
+    HelpIrregular(bhelpirr);
+    const std::string& text = messages.text();
+    EXPECT_EQ(text.rfind("Irregular filters:\nAll the parameters refer to the continuous\n", 0), 0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+    EXPECT_NE(text.find("  fx=0 create double attenuation zeros.\n"), std::string::npos);
+    const std::string last = "The default values produce an elliptic filter.\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The same sessions without a mouse driver: the arrow keys move the pointer, Enter stands
+// for the left button and Space for the right one, and every other key reaches the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "design/design.h"
+#include "mickey/mickey.h"
+#include "platform/input.h"
+#include "scripted_session.h"
+#include "shell/layout.h"
+
+namespace {
+
+using namespace shell;
+using namespace testing_support;
+
+// Builds the keys that walk the pointer from where it is: large steps first, then small.
+class Walk {
+public:
+    Walk() : x_(mickey::cursor_x), y_(mickey::cursor_y) {}
+
+    std::string to(Place p)
+    {
+        std::string keys = "key PgUp\n";
+        keys += steps(p.x - x_, 32, "Right", "Left");
+        keys += steps(p.y - y_, 32, "Down", "Up");
+        keys += "key PgDn\n";
+        keys += steps(p.x - x_, 8, "Right", "Left");
+        keys += steps(p.y - y_, 8, "Down", "Up");
+        return keys;
+    }
+    std::string click(Place p) { return to(p) + "key Enter\n"; }
+    std::string menu(int item)
+    {
+        Place at{400, 62};
+        std::string keys = to(at) + "key Space\n";
+        return keys + click({at.x + 20, at.y + 8 * item + 11});
+    }
+    std::string type_into(const xview::xv_object* field, const std::string& text)
+    {
+        std::string keys = click(field_place(field));
+        return keys + "type \"" + text + "\"\nkey Enter\n";
+    }
+
+private:
+    std::string steps(int distance, int step, const char* forward, const char* back)
+    {
+        std::string keys;
+        int n = std::abs(distance) / step;
+        for (int k = 0; k < n; ++k)
+            keys += std::string("key ") + (distance > 0 ? forward : back) + "\n";
+        int moved = n * step * (distance > 0 ? 1 : -1);
+        if (forward[0] == 'R')
+            x_ += moved;
+        else
+            y_ += moved;
+        return keys;
+    }
+    int x_, y_;
+};
+
+class KeyboardSession : public StartedProgram {
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        platform::set_mouse_driver_installed(false);
+        mickey::mouse_init();
+    }
+    void TearDown() override
+    {
+        platform::set_mouse_driver_installed(true);
+        mickey::mouse_init();
+    }
+};
+
+TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
+{
+    ASSERT_EQ(mickey::no_mouse, 1);
+    Walk walk;
+    MessagesSince messages;
+    // The walk follows the pointer, so the keys are built in the order they are pressed.
+    std::string keys = walk.click(choice_place(srational, 1));
+    keys += walk.type_into(torder, "4");
+    keys += walk.click(button_place(bapplyapprox));
+    play(keys);
+    EXPECT_EQ(design::filter[0].designed, 1) << messages.text();
+    EXPECT_EQ(design::filter[0].rational, 1);
+    EXPECT_EQ(design::filter[0].order, 4);
+    EXPECT_NE(messages.text().find("Elliptic filter\n"), std::string::npos);
+
+    MessagesSince listing;
+    play(walk.menu(4));
+    EXPECT_NE(listing.text().find("Polynomial E(s):"), std::string::npos) << listing.text();
+
+    keys = walk.menu(1);
+    keys += walk.type_into(tnumber, "3");
+    play(keys);
+    EXPECT_EQ(design::inuse, 2);
+    EXPECT_STREQ(ttitle->text_value, "filter3");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "design/design.h"
+#include "shell/callbacks.h"
+#include "shell/layout.h"
+#include "started_program.h"
+#include "tests/support/message_capture.h"
+
+namespace {
+
+using namespace shell;
+
+class Menu : public testing_support::StartedProgram {
+protected:
+    void choose(int item)
+    {
+        menu1->value = static_cast<int16_t>(item);
+        ProcessMenu1(menu1);
+    }
+    design::Design& d = design::filter[0];
+    testing_support::MessageCapture messages;
+};
+
+struct RefusalCase {
+    int item;
+    int16_t designed, biquadsdesigned, anadig;
+    const char* message;
+};
+
+TEST_F(Menu, CommandsThatNeedADesignSaySoAndOpenNothing)
+{
+    const RefusalCase cases[] = {
+        {3, 0, 0, 1, "No filter designed.\n"},
+        {8, 0, 0, 1, "No approximation made.\n"},
+        {9, 1, 0, 2, "No biquads designed.\n"},   // takes precedence over the domain
+        {9, 1, 0, 1, "No biquads designed.\n"},
+        {9, 1, 1, 1, "Multipliers are only for digital filters.\n"},
+    };
+    for (const RefusalCase& c : cases) {
+        d.designed = c.designed;
+        d.biquadsdesigned = c.biquadsdesigned;
+        d.anadig = c.anadig;
+        messages.clear();
+        choose(c.item);
+        EXPECT_EQ(messages.text(), c.message) << c.item;
+        EXPECT_FALSE(froots->is_open);
+        EXPECT_FALSE(fbiquad->is_open);
+    }
+}
+
+struct OpenCase {
+    int item;
+    xview::xv_object* const* frame;
+};
+
+TEST_F(Menu, WindowCommandsOpenTheirWindowOnTop)
+{
+    d.designed = 1;
+    const OpenCase cases[] = {
+        {2, &fparameters}, {3, &froots}, {8, &fbiquad}, {10, &fprecision},
+        {11, &fmessages},  {12, &fcircuit},
+    };
+    for (const OpenCase& c : cases) {
+        choose(c.item);
+        EXPECT_TRUE((*c.frame)->is_open) << c.item;
+        EXPECT_EQ(xview::active_w, *c.frame) << c.item;
+    }
+}
+
+TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
+{
+    d.designed = 1;
+    stype->value = 2;
+    xview::close_window(fapproximation);
+    choose(1);
+    EXPECT_TRUE(fapproximation->is_open);
+    EXPECT_EQ(xview::active_w, fhplimits);
+    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_EQ(d.designed, 1);
+    EXPECT_EQ(messages.text(), "");
+}
+
+TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
+{
+    for (int item : {0, 14, -1}) {
+        choose(item);
+        EXPECT_EQ(messages.text(), "");
+        EXPECT_EQ(xview::active_w, fapproximation);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/screen.h"
+#include "shell/layout.h"
+#include "shell/menu.h"
+#include "shell/notice.h"
+#include "started_program.h"
+#include "step_host.h"
+
+namespace {
+
+using namespace shell;
+using testing_support::buttons;
+using testing_support::move;
+using testing_support::PlayedSteps;
+using testing_support::run;
+
+std::vector<uint8_t> screen()
+{
+    const uint8_t* p = platform::screen_pixels();
+    return {p, p + platform::kScreenWidth * platform::kScreenHeight};
+}
+
+// The middle of a notice button on the screen, read while the notice is shown.
+testing_support::StepHost::Step press(xview::xv_object* const* button)
+{
+    return run([button] {
+        const xview::xv_object* b = *button;
+        platform::feed_pointer(fnotice->x + 5 + b->x + 10, fnotice->y + 22 + b->y + 5);
+    });
+}
+
+class Notice : public testing_support::StartedProgram {};
+
+TEST_F(Notice, NoKeepsEverythingAndYesEndsTheLoop)
+{
+    const std::vector<uint8_t> before = screen();
+    int width = 0;
+    {
+        PlayedSteps steps({run([&] { width = fnotice->width; }), press(&btno), buttons(1), buttons(0)});
+        ask_to_quit();
+    }
+    EXPECT_EQ(width, 179);   // "Quit?" is far narrower than the minimum
+    EXPECT_FALSE(quit_confirmed());
+    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::wallpaper, 0);
+    EXPECT_EQ(fnotice, nullptr);
+    EXPECT_TRUE(screen() == before) << "the notice left pixels behind";
+
+    {
+        PlayedSteps steps({press(&btyes), buttons(1), buttons(0)});
+        ask_to_quit();
+    }
+    EXPECT_TRUE(quit_confirmed());
+    EXPECT_EQ(xview::xv_end, 1);
+    xview::xv_end = 0;
+}
+
+TEST_F(Notice, OpensWithThePointerOnNo)
+{
+    int x = 0, y = 0, no_x = 0, no_y = 0;
+    {
+        PlayedSteps steps({run([&] {
+                               int b;
+                               platform::mouse_status(&b, &x, &y);
+                               no_x = fnotice->x + 5 + btno->x;
+                               no_y = fnotice->y + 22 + btno->y;
+                           }),
+                           press(&btno), buttons(1), buttons(0)});
+        EXPECT_EQ(notice("Quit?"), 0);
+    }
+    EXPECT_GE(x, no_x);
+    EXPECT_LE(x, no_x + 30);
+    EXPECT_GE(y, no_y);
+    EXPECT_LE(y, no_y + 12);
+}
+
+TEST_F(Notice, WideTextWidensTheBoxAndCentresIt)
+{
+    const char* text = "A notice text that is a good deal wider than the minimum";
+    int width = 0, x = 0, y = 0;
+    {
+        PlayedSteps steps({run([&] {
+                               width = fnotice->width;
+                               x = fnotice->x;
+                               y = fnotice->y;
+                           }),
+                           press(&btno), buttons(1), buttons(0)});
+        notice(text);
+    }
+    int expected = platform::textwidth(text) + 20;
+    EXPECT_EQ(width, expected);
+    EXPECT_EQ(x, (639 - expected) / 2);
+    EXPECT_EQ(y, 220);
+}
+
+TEST_F(Notice, WithoutInputTheAnswerIsNo)
+{
+    EXPECT_EQ(notice("Quit?"), 0);
+    EXPECT_EQ(xview::active_w, fapproximation);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Whole user sessions with the mouse: clicks and typing replayed against the program.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "design/files.h"
+#include "scripted_session.h"
+#include "shell/layout.h"
+
+namespace {
+
+using namespace shell;
+using namespace testing_support;
+
+// The driver's epsilon and alpha lines, from the reference script.
+std::vector<std::string> reference_lines(const std::string& attenuations)
+{
+    std::ifstream in(VORIN_FIXTURES "/shell_design_messages.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(attenuations + "|", 0) != 0)
+            continue;
+        std::vector<std::string> fields;
+        std::stringstream parts(line.substr(attenuations.size() + 1));
+        std::string field;
+        while (std::getline(parts, field, '|'))
+            fields.push_back(field + "\n");
+        return fields;
+    }
+    return {};
+}
+
+// Each expected line appears, whole, after the one before it.
+void expect_in_order(const std::string& text, const std::vector<std::string>& lines)
+{
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "in:\n" << text;
+        ASSERT_TRUE(found == 0 || text[found - 1] == '\n') << "not a whole line: " << line;
+        at = found + line.size();
+    }
+}
+
+class Session : public StartedProgram {};
+
+TEST_F(Session, ButterworthFromThePanel)
+{
+    MessagesSince messages;
+    play(click(button_place(bapplyapprox)));
+    std::vector<std::string> lines = {"Butterworth filter\n"};
+    for (const std::string& l : reference_lines("1 40"))
+        lines.push_back(l);
+    for (const char* l : {"X(w): ", "Y(w): ", "Preparing cascade design...\n", "Design complete\n"})
+        lines.push_back(l);
+    expect_in_order(messages.text(), lines);
+    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::filter[0].npoles, 5);
+    // The repaint after completion leaves the main frame on top.
+    EXPECT_EQ(xview::active_w, ffrequency);
+}
+
+TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
+{
+    MessagesSince messages;
+    play(click(choice_place(srational, 1)) + type_into(torder, "7") + type_into(tamax, "0.5") +
+         type_into(tamin, "60") + click(button_place(bapplyapprox)));
+    std::vector<std::string> lines = {"Design cleared\n", "Design cleared\n", "Elliptic filter\n"};
+    for (const std::string& l : reference_lines("0.5 60"))
+        lines.push_back(l);
+    for (const char* l : {"X(w): ", "Y(w): ", "Preparing cascade design...\n", "Design complete\n"})
+        lines.push_back(l);
+    expect_in_order(messages.text(), lines);
+    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    const design::Design& d = design::filter[0];
+    EXPECT_EQ(d.designed, 1);
+    EXPECT_EQ(d.rational, 1);
+    EXPECT_EQ(d.polynomial, 0);
+    EXPECT_EQ(d.order, 7);
+    EXPECT_EQ(d.nx, 1);
+    EXPECT_EQ(d.ny, 1);
+    EXPECT_EQ(d.Amax, 0.5L);
+}
+
+TEST_F(Session, ChangingTheOrderClearsADesign)
+{
+    play(click(button_place(bapplyapprox)));
+    ASSERT_EQ(design::filter[0].designed, 1);
+    MessagesSince messages;
+    play(menu_command(1) + type_into(torder, "6"));
+    EXPECT_EQ(messages.text(), "Design cleared\n");
+    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(torder->int_value, 6);
+}
+
+TEST_F(Session, OutOfRangeOrderKeepsTheEditorOpenUntilFixed)
+{
+    play(type_into(torder, "70") + "key Backspace\nkey Backspace\ntype \"9\"\nkey Enter\n");
+    EXPECT_EQ(torder->int_value, 9);
+}
+
+TEST_F(Session, SwitchingDesignsLoadsThePanelAndLeavesTheLimitsWindow)
+{
+    play(type_into(tnumber, "2") + click(choice_place(stype, 2)) + click(choice_place(spolynomial, 2)) +
+         type_into(ttitle, "second"));
+    EXPECT_EQ(design::inuse, 1);
+    EXPECT_TRUE(fhplimits->is_open);
+    play(click(button_place(bapplyapprox)));
+    EXPECT_EQ(design::filter[1].designed, 1);
+    EXPECT_EQ(design::filter[1].type, 2);
+    EXPECT_STREQ(design::filter[1].title, "second");
+    play(menu_command(1) + type_into(tnumber, "1"));
+    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(stype->value, 1);
+    EXPECT_EQ(spolynomial->value, 1);
+    EXPECT_STREQ(ttitle->text_value, "filter1");
+    EXPECT_TRUE(fhplimits->is_open);   // the limits window stays as it was
+    EXPECT_FALSE(flplimits->is_open);
+}
+
+TEST_F(Session, FifthDesignCannotBeSelected)
+{
+    play(type_into(tnumber, "5") + "key Backspace\ntype \"4\"\nkey Enter\n");
+    EXPECT_EQ(design::inuse, 3);
+    EXPECT_STREQ(ttitle->text_value, "filter4");
+}
+
+TEST_F(Session, IrregularFilterWithEditedPeaks)
+{
+    MessagesSince messages;
+    play(click(choice_place(srational, 2)) + click(button_place(bapplyapprox)));
+    ASSERT_TRUE(firregular->is_open);
+    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(tpx->int_value, 1);
+    EXPECT_EQ(tpy->int_value, 1);
+    EXPECT_EQ(tchangefx->max_value, 2);
+    EXPECT_EQ(messages.text().find("X(w): "), std::string::npos) << "completion ran too early";
+
+    MessagesSince listing;
+    play(click(button_place(blistf)));
+    EXPECT_EQ(listing.text(),
+              "Extremes of X(w):\nfx(1)=1 (1 dB)\nfx(2)=-1 (1 dB)\n"
+              "Extremes of Y(w):\nfy(1)=1 (40 dB)\nfy(2)=-1 (40 dB)\n");
+
+    MessagesSince edits;
+    play(type_into(tchangefy, "2") + type_into(tfyto, "0") + type_into(tpx, "2") + type_into(tpx, "3") +
+         click(button_place(blistf)));
+    const design::Design& d = design::filter[0];
+    EXPECT_EQ(d.fy[2], 0);
+    EXPECT_DOUBLE_EQ(tchangeAy->real_value, 1000);
+    EXPECT_EQ(d.nx, 3);
+    expect_in_order(edits.text(), {"Wrong parity in X(w) roots at 0\n", "Extremes of X(w):\n", "fx(1)=-1 (1 dB)\n",
+                                   "Extremes of Y(w):\n", "fy(1)=1 (40 dB)\n", "fy(2)=0 (infinity)\n"});
+
+    MessagesSince completion;
+    play(click(button_place(bcomplete)));
+    expect_in_order(completion.text(), {"X(w): ", "Y(w): ", "Design complete\n"});
+    EXPECT_EQ(completion.text().find("* The specified design was not possible"), std::string::npos)
+        << completion.text();
+    EXPECT_EQ(d.designed, 1);
+
+    // A later "Design" keeps the edited counts and peaks while the design stays valid.
+    play(menu_command(1) + click(button_place(bapplyapprox)));
+    EXPECT_EQ(d.nx, 3);
+    EXPECT_EQ(d.fy[2], 0);
+}
+
+TEST_F(Session, SaveWritesTheFilesOfTheDesignsThatAreDesigned)
+{
+    namespace fs = std::filesystem;
+    char dir_template[] = "/tmp/vorin-save-XXXXXX";
+    const fs::path dir = mkdtemp(dir_template);
+    design::set_save_directory(dir.string());
+    play(type_into(ttitle, "lowpass") + click(button_place(bapplyapprox)) + menu_command(5));
+    for (const char* name : {"lowpass.ps", "lowpass.es", "lowpass.rps", "lowpass.res"}) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+        EXPECT_GT(fs::file_size(dir / name), 0u) << name;
+    }
+    // "save all designs" visits every record and writes only the designed one again.
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    play(menu_command(7));
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().stem(), "lowpass");
+        ++files;
+    }
+    EXPECT_EQ(files, 4u);
+    design::set_save_directory("");
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The program as start-up leaves it, on the headless device. Start-up creates objects
+// that live for the whole run, so it runs once per test program; each test puts back
+// what it changes through reset_designs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/design.h"
+#include "shell/callbacks.h"
+#include "shell/layout.h"
+#include "shell/startup.h"
+
+namespace testing_support {
+
+inline void start_program_once()
+{
+    static bool started = false;
+    if (!started) {
+        shell::start_up();
+        started = true;
+    }
+}
+
+// Every character the Messages terminal still holds, oldest first.
+inline std::string terminal_text(const xview::xv_object* tty)
+{
+    std::string text;
+    for (uint16_t i = tty->oldest_index; i != tty->end_index; i = xview::inclim(i, tty->buffer_size))
+        text.push_back(tty->buffer[i]);
+    return text;
+}
+
+// The windows of the first screen, the Approximation window on top, and nothing else.
+inline void reset_windows()
+{
+    using namespace shell;
+    for (xview::xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular,
+                                fbiquad, fcircuit})
+        xview::close_window(f);
+    for (xview::xv_object* f : {ffrequency, flplimits, fmessages, fapproximation})
+        xview::open_window(f);
+}
+
+// A fresh design table with design 1 loaded into the panel.
+inline void reset_designs()
+{
+    design::PrepareDesignTable();
+    shell::tnumber->int_value = 1;
+    shell::SelectDesign(shell::tnumber);
+}
+
+class StartedProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { start_program_once(); }
+    void SetUp() override
+    {
+        reset_designs();
+        reset_windows();
+    }
+};
+
+}  // namespace testing_support
