@@ -1,9 +1,10 @@
 #pragma once
 // The procedures other folders own that the shell installs in its objects or calls from
-// its menu. Those of the biquad cascade are stand-ins of the shell until that folder is
-// part of the build: its repaint procedures paint nothing, and its commands say plainly
-// that they are not available.
+// its menu.
 #include "approx/complete.h"
+#include "cascade/design_biquads.h"
+#include "cascade/multipliers.h"
+#include "cascade/pairing_window.h"
 #include "design/design.h"
 #include "design/driver.h"
 #include "design/files.h"
@@ -16,6 +17,11 @@ namespace shell {
 
 using xview::xv_object;
 
+using cascade::ComputeMultipliers;
+using cascade::DesignBiquads;
+using cascade::EventsBiquads;
+using cascade::HelpBiquad;
+using cascade::NotifyBiquads;
 using design::ListDesign;
 using design::SaveDesign;
 using plots::EventsFrequency;
@@ -26,11 +32,5 @@ using plots::RedrawFrequency;
 
 // The notify procedure of "Design": the driver itself takes no object.
 void ApplyApprox(xv_object* object);
-
-void NotifyBiquads(xv_object* object);
-void EventsBiquads(xv_object* object);
-void DesignBiquads(xv_object* object);
-void HelpBiquad(xv_object* object);
-void ComputeMultipliers(design::Design* d);
 
 }  // namespace shell
