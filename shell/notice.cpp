@@ -65,6 +65,10 @@ void release(xv_object* outer_w_base, xv_object* outer_o_base)
 
 int notice(const char* text)
 {
+    // One notice at a time: a second question (the desktop window closed while "Quit?"
+    // is up) would take over the globals of the first.
+    if (fnotice)
+        return 0;
     notice_answer = 0;
     xv_object* outer_w_base = w_base;
     xv_object* outer_o_base = o_base;

@@ -128,4 +128,25 @@ TEST_F(Notice, DesktopCloseAsksQuitLikeTheMenu)
     EXPECT_EQ(stype->value, 2) << "the program did not go on after no";   // "high-pass" was clicked
 }
 
+TEST_F(Notice, OnlyOneNoticeAtATime)
+{
+    int inner = -1;
+    xview::xv_object* outer = nullptr;
+    xview::xv_object* during = nullptr;
+    {
+        PlayedSteps steps({run([&] {
+                               outer = fnotice;
+                               inner = notice("Again?");
+                               during = fnotice;
+                           }),
+                           press(&btno), buttons(1), buttons(0)});
+        EXPECT_EQ(notice("Quit?"), 0);
+    }
+    EXPECT_EQ(inner, 0);
+    EXPECT_NE(outer, nullptr);
+    EXPECT_EQ(during, outer);
+    EXPECT_EQ(fnotice, nullptr);
+    EXPECT_EQ(xview::active_w, fapproximation);
+}
+
 }  // namespace
