@@ -122,6 +122,21 @@ TEST(Program, SaveWritesTheFilesInTheCurrentDirectory)
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name << "\n" << run.out;
 }
 
+// Menu item 12 shows the shipped picture at the window's client origin (5, 22): its first
+// integrator box is drawn in green.
+TEST(Program, BiquadStructureShowsTheShippedPicture)
+{
+    ProgramDirectory dir;
+    const std::string structure = "move 400 62\npress right\nrelease\nmove 420 169\npress left\nrelease\n";
+    ProgramRun run = dir.run(structure + "move 600 400\nsnapshot structure.png\n", "", 120);
+    ASSERT_EQ(run.status, 0) << run.err;
+    Picture picture;
+    ASSERT_TRUE(load((dir.path() / "structure.png").string(), picture));
+    EXPECT_EQ(picture.at(14, 10), kGreen) << "no title bar where the window opens";
+    EXPECT_EQ(picture.at(5 + 150, 22 + 30), kGreen) << "the integrator box of the picture is not there";
+    EXPECT_EQ(picture.at(5 + 300, 22 + 5), 0xFFFFFFu) << "the picture's white ground is not there";
+}
+
 struct ArgumentCase {
     const char* arguments;
     int status;
