@@ -88,6 +88,7 @@ void ApplyApprox()
     if (!select_family(d) || !approx::attenuations_usable(d)) {
         d.designed = 0;
         frequency_valid = 0;
+        approx::redraw_frequency();
         return;
     }
     compute_factors(d);

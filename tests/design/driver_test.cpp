@@ -167,6 +167,20 @@ TEST_F(Driver, IrregularWithDefaultPeaksCompletesAsTheElliptic)
     }
 }
 
+TEST_F(Driver, PressingDesignAgainReusesTheValidApproximation)
+{
+    panel().spolynomial = 0;
+    panel().srational = 1;
+    ApplyApprox();
+    ASSERT_EQ(filter[0].designed, 1);
+    filter[0].fx[1] = 0.999L;   // kept: only a design that is not valid gets the defaults
+    MessageCapture messages;
+    ApplyApprox();
+    EXPECT_EQ(messages.text().find("X(w): "), std::string::npos);
+    EXPECT_EQ(filter[0].fx[1], 0.999L);
+    EXPECT_EQ(limit_calls, 1);
+}
+
 struct BadInputCase {
     const char* what;
     int16_t polynomial, rational;
