@@ -66,10 +66,18 @@ void cursor_on()
     Prepare();
     platform::getimage(cursor_x, cursor_y, std::min(cursor_x + 9, platform::getmaxx()),
                        std::min(cursor_y + 9, platform::getmaxy()), cursor_save.data());
+    // The arrow looks the same whatever the caller left: solid outline, plain copy.
+    platform::linesettingstype line;
+    platform::getlinesettings(&line);
+    const int mode = platform::getwritemode();
+    platform::setlinestyle(platform::SOLID_LINE, 0, 1);
+    platform::setwritemode(platform::COPY_PUT);
     platform::setcolor(15);
     platform::setfillstyle(platform::SOLID_FILL, 0);
     platform::setviewport(cursor_x, cursor_y, platform::getmaxx(), platform::getmaxy(), 1);
     platform::fillpoly(7, kArrow);
+    platform::setlinestyle(line.linestyle, line.upattern, line.thickness);
+    platform::setwritemode(mode);
     Restore();
     cursor_active = 1;
 }

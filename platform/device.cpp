@@ -22,6 +22,8 @@ void reset_state(State& s)
     s.bkcolor = 0;
     s.writemode = COPY_PUT;
     s.line_pattern = 0xFFFF;
+    s.line_style = SOLID_LINE;
+    s.user_line_pattern = 0xFFFF;
     s.fill_color = s.max_color;
     std::memset(s.fill_pattern, 0xFF, sizeof s.fill_pattern);
     std::memset(s.user_pattern, 0xFF, sizeof s.user_pattern);
@@ -157,6 +159,8 @@ void setwritemode(int mode)
     else
         state().result = grError;
 }
+
+int getwritemode() { return state().writemode; }
 
 unsigned getpixel(int x, int y)
 {

@@ -13,6 +13,8 @@ struct State {
     viewporttype view{0, 0, kScreenWidth - 1, kScreenHeight - 1, 1};
     int color = 15, bkcolor = 0, writemode = COPY_PUT;
     unsigned line_pattern = 0xFFFF;
+    int line_style = SOLID_LINE;
+    unsigned user_line_pattern = 0xFFFF;
     int fill_color = 15;
     std::uint8_t fill_pattern[8] = {};
     std::uint8_t user_pattern[8] = {};

@@ -24,6 +24,12 @@ struct viewporttype {
     int clip;
 };
 
+struct linesettingstype {
+    int linestyle;
+    unsigned upattern;
+    int thickness;
+};
+
 // Device open and close. driver and mode 0 ask for detection; path is the driver
 // directory, which this device does not need.
 void initgraph(int* driver, int* mode, const char* path);
@@ -39,6 +45,7 @@ int getmaxcolor();
 // highest colour 3 or 1 (15 is the normal 16-colour screen). Drawing is unchanged.
 void set_max_color(int highest);
 
+// A new viewport (and a clear) puts the current point at its top left corner.
 void setviewport(int left, int top, int right, int bottom, int clip);
 void getviewsettings(viewporttype* view);
 void clearviewport();
@@ -48,8 +55,12 @@ void setcolor(int color);
 int getcolor();
 void setbkcolor(int color);
 int getbkcolor();
+// XOR mode applies to lines, rectangles and outlines; fills, text, pixels and circles
+// always copy. A rectangle draws each pixel once, so in XOR mode twice removes it whole.
 void setwritemode(int mode);
+int getwritemode();
 void setlinestyle(int style, unsigned pattern, int thickness);   // lines are always 1 pixel wide
+void getlinesettings(linesettingstype* settings);
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* pattern, int color);
 

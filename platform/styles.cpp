@@ -33,9 +33,16 @@ void setlinestyle(int style, unsigned pattern, int)
     switch (style) {
     case SOLID_LINE: s.line_pattern = 0xFFFF; break;
     case DOTTED_LINE: s.line_pattern = kDotted; break;
-    case USERBIT_LINE: s.line_pattern = pattern & 0xFFFF; break;
-    default: s.result = grError; break;
+    case USERBIT_LINE: s.line_pattern = s.user_line_pattern = pattern & 0xFFFF; break;
+    default: s.result = grError; return;
     }
+    s.line_style = style;
+}
+
+void getlinesettings(linesettingstype* settings)
+{
+    const device::State& s = state();
+    *settings = {s.line_style, s.user_line_pattern, 1};
 }
 
 void setfillstyle(int pattern, int color)

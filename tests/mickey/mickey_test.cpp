@@ -107,6 +107,23 @@ TEST_F(Mickey, ArrowShape)
         EXPECT_EQ(platform::getpixel(100 + p.dx, 100 + p.dy), p.color) << p.dx << "," << p.dy;
 }
 
+// A caller may leave dotted lines or XOR mode behind (a grid, a rubber band): the arrow
+// is drawn the same, and what the caller left is kept.
+TEST_F(Mickey, ArrowIgnoresTheCallersLineStyleAndWriteMode)
+{
+    fill_screen(9);
+    platform::setlinestyle(platform::DOTTED_LINE, 0, 1);
+    platform::setwritemode(platform::XOR_PUT);
+    mouse_move(100, 100);
+    cursor_on();
+    for (int dx = 0; dx <= 9; ++dx) EXPECT_EQ(platform::getpixel(100 + dx, 100), 15u) << dx;
+    for (int dy = 0; dy <= 9; ++dy) EXPECT_EQ(platform::getpixel(100, 100 + dy), 15u) << dy;
+    platform::linesettingstype line;
+    platform::getlinesettings(&line);
+    EXPECT_EQ(line.linestyle, platform::DOTTED_LINE);
+    EXPECT_EQ(platform::getwritemode(), platform::XOR_PUT);
+}
+
 TEST_F(Mickey, ArrowAtTheCornerIsCutAndRestored)
 {
     fill_screen(4);
@@ -274,6 +291,23 @@ TEST_F(Emulation, OtherKeyIsOfferedOnceThenDropped)
     mouse_read();   // not taken: dropped
     EXPECT_EQ(xkbhit(), 0);
     EXPECT_EQ(mkbhit(), 0);
+}
+
+// The line editor reads keys itself; a key offered before must not make the next read
+// wait for (and swallow) a key that is not there yet.
+TEST_F(Emulation, OfferedKeyReadElsewhereIsNotDroppedTwice)
+{
+    play("key x\n");
+    mouse_read();
+    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(platform::getch(), 'x');
+    mouse_read();
+    EXPECT_EQ(key_pending, 0);
+    platform::feed_key(31, 's');
+    mouse_read();
+    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(mkbhit(), 1);
+    EXPECT_EQ(platform::getch(), 's');
 }
 
 TEST_F(Emulation, OtherKeysReachTheApplicationThroughThePoll)

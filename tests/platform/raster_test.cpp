@@ -132,6 +132,16 @@ TEST_F(Raster, LinesIncludeBothEndsAndDottedSkipsEveryOther)
     EXPECT_EQ(count(4), 10);
     EXPECT_EQ(getpixel(0, 10), 4u);
     EXPECT_EQ(getpixel(1, 10), 0u);
+    setlinestyle(USERBIT_LINE, 0xF0F0, 1);
+    setcolor(5);
+    line(0, 12, 15, 12);
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(getpixel(x, 12), x % 8 < 4 ? 5u : 0u) << x;
+    linesettingstype settings;
+    getlinesettings(&settings);
+    EXPECT_EQ(settings.linestyle, USERBIT_LINE);
+    EXPECT_EQ(settings.upattern, 0xF0F0u);
+    setlinestyle(DOTTED_LINE, 0, 1);
+    setcolor(4);
     // Circles are always solid: every pixel of a radius-10 circle on the four axes is set.
     circle(50, 50, 10);
     for (auto [x, y] : {std::pair{60, 50}, {40, 50}, {50, 40}, {50, 60}}) EXPECT_EQ(getpixel(x, y), 4u);
