@@ -72,6 +72,7 @@ public:
         window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                    kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);   // never below a whole factor of 1
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) return fail("Cannot draw in the window");
         // Logical size with whole-number scaling gives the letterbox, and SDL maps pointer
