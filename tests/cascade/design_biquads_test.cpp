@@ -32,13 +32,16 @@ protected:
         StartedProgram::SetUp();
         saved_[0] = shell::twmin->real_value;
         saved_[1] = shell::twmax->real_value;
+        plots::RedrawFrequency();
     }
     void TearDown() override
     {
         shell::twmin->real_value = saved_[0];
         shell::twmax->real_value = saved_[1];
+        plots::RedrawFrequency();
     }
-    // The displayed range, painted so that the grid follows it.
+    // The displayed range, painted so that the grid follows it: the grid is the one of the
+    // last painting.
     void show(double wmin, double wmax)
     {
         shell::twmin->real_value = wmin;
