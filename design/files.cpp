@@ -18,30 +18,6 @@ namespace {
 
 std::string save_directory;
 
-// A text file assembled in memory from bounded formats, then written in one piece.
-class TextFile {
-public:
-    // A number too long for the buffer marks the file incomplete; it is then not written.
-    __attribute__((format(printf, 2, 3))) void add(const char* format, ...)
-    {
-        char buffer[512];
-        va_list args;
-        va_start(args, format);
-        const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-        va_end(args);
-        if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer)
-            complete_ = false;
-        else
-            text_.append(buffer, static_cast<std::size_t>(length));
-    }
-    bool complete() const { return complete_; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-    bool complete_ = true;
-};
-
 std::string path_of(const char* name)
 {
     return save_directory.empty() ? std::string(name) : save_directory + "/" + name;
@@ -96,6 +72,8 @@ bool replace_file(const char* name, const std::string& text)
     return ok;
 }
 
+}  // namespace
+
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what)
 {
     if (!usable_base_name(base))
@@ -116,8 +94,6 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
     return true;
 }
 
-}  // namespace
-
 bool usable_base_name(const char* base)
 {
     if (base[0] == '\0') {
@@ -129,6 +105,19 @@ bool usable_base_name(const char* base)
         return false;
     }
     return true;
+}
+
+void TextFile::add(const char* format, ...)
+{
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        complete_ = false;
+    else
+        text_.append(buffer, static_cast<std::size_t>(length));
 }
 
 void set_save_directory(std::string directory) { save_directory = std::move(directory); }

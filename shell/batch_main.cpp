@@ -21,7 +21,8 @@ int batch_main(int argc, const char* const* argv)
     }
     // The start-up text belongs to the interactive screen; only the design's own
     // messages are printed.
-    start_up(false);
+    if (!start_up(false))
+        return 1;
     return run_batch(options, [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); });
 }
 

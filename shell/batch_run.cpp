@@ -40,7 +40,10 @@ void start_afresh()
     for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
                          fcircuit, fmessages})
         xview::close_window(f);
+    // The table keeps the size start-up found the memory for.
+    const int16_t prepared = design::ndesigns;
     design::PrepareDesignTable();
+    design::ndesigns = prepared;
     tnumber->int_value = 1;
     numeric::seed_random(1);
 }

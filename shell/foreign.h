@@ -1,8 +1,10 @@
 #pragma once
 // The procedures other folders own that the shell installs in its objects or calls from
-// its menu. Until the owner's code is part of the build, each is a stand-in of the shell:
-// repaint procedures paint nothing, and commands say plainly that they are not available.
+// its menu.
 #include "approx/complete.h"
+#include "cascade/design_biquads.h"
+#include "cascade/multipliers.h"
+#include "cascade/pairing_window.h"
 #include "design/design.h"
 #include "design/driver.h"
 #include "design/files.h"
@@ -15,20 +17,20 @@ namespace shell {
 
 using xview::xv_object;
 
+using cascade::ComputeMultipliers;
+using cascade::DesignBiquads;
+using cascade::EventsBiquads;
+using cascade::HelpBiquad;
+using cascade::NotifyBiquads;
+using design::ListDesign;
+using design::SaveDesign;
 using plots::EventsFrequency;
 using plots::EventsRoots;
 using plots::NotifyFrequency;
 using plots::NotifyRoots;
 using plots::RedrawFrequency;
 
-void NotifyBiquads(xv_object* object);
-void EventsBiquads(xv_object* object);
-void DesignBiquads(xv_object* object);
-void HelpBiquad(xv_object* object);
-void ComputeMultipliers(design::Design* d);
-// "Design" is a button; its procedure takes no object.
-void ApplyApproxNotify(xv_object* object);
-using design::ListDesign;
-using design::SaveDesign;
+// The notify procedure of "Design": the driver itself takes no object.
+void ApplyApprox(xv_object* object);
 
 }  // namespace shell

@@ -5,7 +5,11 @@
 #include <string_view>
 
 #include "approx/panel.h"
+#include "cascade/files.h"
+#include "cascade/listing.h"
+#include "cascade/pairing_window.h"
 #include "design/design.h"
+#include "design/listing.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
 #include "plots/windows.h"
@@ -135,6 +139,8 @@ void connect_hooks(bool echo_messages)
     approx::set_redraw_frequency(RedrawFrequency);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
     plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
+    design::set_cascade_output({cascade::ListBiquads, cascade::SaveBiquads});
+    cascade::set_help_terminal(tty1);
     if (echo_messages)
         design::set_message_sink(write_message_and_echo);
     else

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -26,8 +27,11 @@ int main(int argc, char** argv)
         return 1;
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;
+    // The picture of the biquad structure ships with the program; BMP may point elsewhere.
+    setenv("BMP", VORIN_ASSETS, 0);
     platform::set_mouse_driver_installed(!options.no_mouse);
-    shell::start_up(scripted);
+    if (!shell::start_up(scripted))
+        return 1;
     shell::run_until_quit();
     return 0;
 }

@@ -79,7 +79,7 @@ std::string stopband_fault(const std::vector<shell::ResponsePoint>& points, cons
     return {};
 }
 
-class BatchSweep : public testing_support::StartedProgram {};
+class BatchSweep : public testing_support::BatchSession {};
 
 TEST_F(BatchSweep, EveryDesignMeetsItsSpecificationOrSaysItCannot)
 {

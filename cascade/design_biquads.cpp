@@ -1,0 +1,130 @@
+#include "cascade/design_biquads.h"
+
+#include <cmath>
+
+#include "cascade/coefficients.h"
+#include "cascade/placement.h"
+#include "cascade/section_response.h"
+#include "design/design.h"
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/evaluate.h"
+#include "plots/scales.h"
+#include "plots/windows.h"
+
+namespace cascade {
+
+using design::Design;
+using design::XPRINTF;
+
+namespace {
+
+int point_column(int i) { return static_cast<int>(std::floor(i * plots::ah + plots::bh + 0.5L)); }
+
+// The equalisation divides every starting gain out again, so any usable one will do; one
+// that is zero or not a number would leave nothing to divide.
+void usable_starting_gains(Design& d)
+{
+    for (int k = 1; k <= d.nbiquads; ++k) {
+        design::Section& s = d.biquad[k];
+        s.peak = 0;
+        if (s.gain == 0 || !std::isfinite(s.gain))
+            s.gain = 1;
+    }
+}
+
+void find_peaks(Design& d, const plots::FrequencyParameters& settings)
+{
+    const int n = plots::segment_count(settings);
+    long double w = settings.twmin;
+    SectionMagnitudes magnitude;
+    for (int i = 0; i <= n; ++i) {
+        section_magnitudes(d, w, settings, magnitude);
+        for (int k = 1; k <= d.nbiquads; ++k)
+            if (magnitude[k] > d.biquad[k].peak)
+                d.biquad[k].peak = magnitude[k];
+        w = plots::next_frequency(w, settings);
+    }
+    plots::ultpt = static_cast<int16_t>(n);
+}
+
+// A section whose output is nothing at every point shown (or has no finite peak) has no
+// level to bring to 0 dB; dividing by it would spoil every coefficient after it.
+void equalise(Design& d)
+{
+    long double m = 1;
+    for (int k = 1; k <= d.nbiquads; ++k) {
+        design::Section& s = d.biquad[k];
+        if (s.peak == 0 || !std::isfinite(s.peak)) {
+            XPRINTF("* Section %d output %s on the displayed frequencies: its gain is kept\n", k,
+                    s.peak == 0 ? "is zero" : "has no finite peak");
+            continue;
+        }
+        s.gain = (m / s.peak) * s.gain;
+        m = s.peak;
+    }
+}
+
+void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
+{
+    const int n = plots::segment_count(settings);
+    long double w = settings.twmin;
+    SectionMagnitudes magnitude;
+    for (int i = 0; i <= n; ++i) {
+        section_magnitudes(d, w, settings, magnitude);
+        for (int k = 1; k <= d.nbiquads; ++k) {
+            design::Section& s = d.biquad[k];
+            const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), plots::ag, plots::bg);
+            platform::setcolor(plots::cor[k % 7]);
+            if (i >= 1)
+                platform::line(point_column(i - 1), s.ylast, point_column(i), y);
+            s.ylast = y;
+        }
+        w = plots::next_frequency(w, settings);
+    }
+    plots::ultpt = static_cast<int16_t>(n);
+}
+
+// False when the main frame cannot be brought to the top: the cascade is still designed,
+// only not drawn.
+bool raise_main_frame()
+{
+    using xview::active_w;
+    const plots::PlotWindows& windows = plots::plot_windows();
+    if (windows.ffrequency == nullptr)
+        return false;
+    while (active_w != nullptr && active_w != windows.ffrequency) {
+        xview::xv_object* top = active_w;
+        xview::close_window(top);
+        if (active_w == top)
+            return false;
+    }
+    if (active_w != windows.ffrequency)
+        return false;
+    xview::direct_output();
+    return true;
+}
+
+}  // namespace
+
+void DesignBiquads(xview::xv_object*)
+{
+    Design& d = design::filter[design::inuse];
+    if (!d.designed)
+        return;
+    for (int k = 1; k <= d.nbiquads; ++k)
+        d.biquad[k].peak = 0;
+    if (!roots_placed(d))
+        return;
+    const bool visible = raise_main_frame();
+    const plots::FrequencyParameters settings = plots::frequency_parameters();
+    usable_starting_gains(d);
+    find_peaks(d, settings);
+    equalise(d);
+    if (visible)
+        draw_section_outputs(d, settings);
+    compute_coefficients(d);
+    d.biquadsdesigned = 1;
+}
+
+}  // namespace cascade

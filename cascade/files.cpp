@@ -1,0 +1,40 @@
+#include "cascade/files.h"
+
+#include <cmath>
+
+#include "design/files.h"
+
+namespace cascade {
+
+using design::XPRINTF;
+
+namespace {
+
+bool finite_coefficients(const design::Section& s)
+{
+    for (long double v : {s.b2, s.b1, s.b0, s.a2, s.a1, s.a0})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void SaveBiquads(design::Design* d)
+{
+    design::TextFile file;
+    file.add("NB %d\n", d->nbiquads);
+    file.add("NO %20.15Lg\n", d->anadig == 1 ? d->normalization : 1.0L);
+    for (int i = 1; i <= d->nbiquads; ++i) {
+        const design::Section& s = d->biquad[i];
+        if (!finite_coefficients(s)) {
+            XPRINTF("* Cannot write file %s.biq: section %d has a coefficient that is not a number\n", d->title, i);
+            return;
+        }
+        file.add("b2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\n", i, s.b2, i, s.b1, i, s.b0);
+        file.add("a2%d %20.15Lf\na1%d %20.15Lf\na0%d %20.15Lf\n", i, s.a2, i, s.a1, i, s.a0);
+    }
+    design::save_text(d->title, "biq", file, "Biquads");
+}
+
+}  // namespace cascade

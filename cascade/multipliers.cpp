@@ -1,0 +1,65 @@
+#include "cascade/multipliers.h"
+
+#include <cmath>
+
+#include "design/files.h"
+
+namespace cascade {
+
+using design::XPRINTF;
+
+namespace {
+
+bool finite(const Multipliers& m)
+{
+    for (long double v : {m.A, m.C, m.F, m.L, m.B, m.H})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Conversion section_multipliers(const design::Section& s, Multipliers& m)
+{
+    if (s.a2 == 0) {
+        if (s.b2 != 0)
+            return Conversion::two_zeros_in_first_order;
+        m = {1, 0, s.a0 + 1, 0, s.b0 + s.b1, s.b1};
+    } else {
+        const long double at_one = s.a0 + 1 + s.a1;
+        if (!(at_one > 0))
+            return Conversion::not_possible;
+        const long double A = std::sqrt(at_one);
+        m = {A, A, (s.a1 + 2) / A, (s.b2 + s.b1 + s.b0) / (A * A), (s.b1 + 2 * s.b2) / A, s.b2};
+    }
+    return finite(m) ? Conversion::done : Conversion::not_possible;
+}
+
+void ComputeMultipliers(design::Design* d)
+{
+    design::TextFile file;
+    file.add("SR %20.3Lf\nNB %d\n", d->sampling, d->nbiquads);
+    XPRINTF("Biquad multipliers:\n");
+    for (int i = 1; i <= d->nbiquads; ++i) {
+        const design::Section& s = d->biquad[i];
+        XPRINTF("Session %d: %s %s\n", i, s.a2 == 0 ? "first" : "second", "order");
+        Multipliers m;
+        switch (section_multipliers(s, m)) {
+        case Conversion::two_zeros_in_first_order:
+            XPRINTF("* A first-order section cannot have two zeros.\n");
+            continue;
+        case Conversion::not_possible:
+            XPRINTF("* The design of biquad #%d is not possible.\n", i);
+            continue;
+        case Conversion::done: break;
+        }
+        static constexpr const char* kLines =
+            "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n";
+        file.add(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
+        XPRINTF(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
+    }
+    design::save_text(d->title, "mul", file, "Biquad multipliers");
+}
+
+}  // namespace cascade

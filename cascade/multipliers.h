@@ -1,0 +1,25 @@
+#pragma once
+// The six multipliers of each section of the digital biquad structure, whose variable is
+// x = z - 1: denominator x^2 + A F x + A C and numerator H x^2 + A B x + A C L for a
+// second-order section; x + F and H x + B for a first-order one.
+#include "design/design.h"
+
+namespace cascade {
+
+struct Multipliers {
+    long double A = 0, C = 0, F = 0, L = 0, B = 0, H = 0;
+};
+
+enum class Conversion {
+    done,
+    two_zeros_in_first_order,
+    not_possible,   // the denominator is not positive at z = 1, or a multiplier is not a finite number
+};
+
+Conversion section_multipliers(const design::Section& s, Multipliers& m);
+
+// Lists the multipliers of every section that can be converted and saves them in
+// "%s.mul" from the title; a section that cannot is reported and left out of the file.
+void ComputeMultipliers(design::Design* d);
+
+}  // namespace cascade
