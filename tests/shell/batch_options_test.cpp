@@ -100,6 +100,12 @@ struct Refusal {
     const char* named;   // what the one line must name
 };
 
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    for (const auto& a : c.args)
+        *out << a << ' ';
+}
+
 class BatchRefusal : public ::testing::TestWithParam<Refusal> {};
 
 const Refusal kRefusals[] = {

@@ -32,6 +32,8 @@ struct StatusCase {
     const char* err;   // the whole of stderr
 };
 
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.arguments; }
+
 const StatusCase kStatusCases[] = {
     {"design", 0, "Butterworth filter\n", ""},
     {"design --approx elliptic --amin 0.5", 1, "Elliptic filter\n", ""},

@@ -71,6 +71,12 @@ struct NotPossible {
     const char* message;
 };
 
+void PrintTo(const NotPossible& c, std::ostream* out)
+{
+    for (const auto& a : c.args)
+        *out << a << ' ';
+}
+
 class BatchNotPossible : public BatchRun, public ::testing::WithParamInterface<NotPossible> {};
 
 const NotPossible kNotPossible[] = {
@@ -155,6 +161,12 @@ struct FailedOutput {
     std::vector<std::string> args;
     const char* message;
 };
+
+void PrintTo(const FailedOutput& c, std::ostream* out)
+{
+    for (const auto& a : c.args)
+        *out << a << ' ';
+}
 
 class BatchFailedOutput : public BatchFiles, public ::testing::WithParamInterface<FailedOutput> {};
 
