@@ -22,14 +22,15 @@ bool designed(const char* path)
 // Completion has already drawn the window; the picture is taken as it stands.
 bool write_frequency_picture(const char* path) { return designed(path) && platform::write_screen_png(path); }
 
-// Through the main menu's "poles and zeros", which opens and draws the window.
+// Through the main menu's "poles and zeros", which opens and draws the window; the
+// picture is that window alone, where it was opened.
 bool write_roots_picture(const char* path)
 {
     if (!designed(path))
         return false;
     menu1->value = 3;
     menu1->notify_proc(menu1);
-    return platform::write_screen_png(path);
+    return platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height);
 }
 
 }  // namespace shell

@@ -128,6 +128,18 @@ TEST_F(BatchRun, IrregularCountsAndExtremesBeyondTheDesignAreRefused)
         << r.messages;
 }
 
+// Width and height from the header of a PNG file; zero when it is not one.
+std::pair<int, int> png_size(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (std::string(reinterpret_cast<char*>(header) + 1, 3) != "PNG")
+        return {0, 0};
+    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    return {word(16), word(20)};
+}
+
 class BatchFiles : public BatchRun {
 protected:
     testing_support::ProgramDirectory dir;
@@ -151,10 +163,8 @@ TEST_F(BatchFiles, SaveAndExportsGoWhereTheyAreAsked)
     while (std::getline(csv, line))
         ++rows;
     EXPECT_EQ(rows, 21);
-    std::ifstream png(dir.path() / "f.png", std::ios::binary);
-    char signature[4] = {};
-    png.read(signature, 4);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_EQ(png_size(dir.path() / "f.png"), (std::pair<int, int>{640, 480}));
+    EXPECT_EQ(png_size(dir.path() / "z.png"), (std::pair<int, int>{shell::froots->width, shell::froots->height}));
 }
 
 struct FailedOutput {
