@@ -52,10 +52,18 @@ long double mismatch_at(const design::Design& d, long double w)
     const long double f = magnitude_from_coefficients(d.Fs, w);
     const long double p = magnitude_from_coefficients(d.Ps, w);
     const long double e = std::sqrt(f * f + p * p);
-    const long double worst = std::max({std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e),
-                                        std::fabs(magnitude_from_roots(d.tzeros, d.Ps, w) - p),
-                                        std::fabs(magnitude_from_roots(d.azeros, d.Fs, w) - f)});
-    return worst / e;
+    const long double differences[] = {std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e),
+                                       std::fabs(magnitude_from_roots(d.tzeros, d.Ps, w) - p),
+                                       std::fabs(magnitude_from_roots(d.azeros, d.Fs, w) - f)};
+    // A root that is not a number describes no filter at all, and max would drop it.
+    long double worst = 0;
+    bool defined = true;
+    for (long double difference : differences) {
+        defined = defined && !std::isnan(difference);
+        worst = std::max(worst, difference);
+    }
+    const long double relative = worst / e;
+    return defined && !std::isnan(relative) ? relative : std::numeric_limits<long double>::infinity();
 }
 
 }  // namespace
@@ -67,8 +75,7 @@ long double prototype_response_error(const design::Design& d)
         worst = std::max(worst, mismatch_at(d, w));
     for (int i = 1; i <= d.Es.degree; ++i)
         worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
-    // A mismatch that is not a number is the worst of all.
-    return std::isnan(worst) ? std::numeric_limits<long double>::infinity() : worst;
+    return worst;
 }
 
 }  // namespace approx

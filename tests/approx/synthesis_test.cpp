@@ -131,6 +131,24 @@ TEST_F(SynthesisTest, FourthOrderEllipticScalesEByBothConstants)
         EXPECT_NEAR(d.tzeros.re[i], 0, 1e-15L) << "transmission zeros on the imaginary axis";
 }
 
+TEST_F(SynthesisTest, ASecondRunStartsFromTheOptimisedPolynomials)
+{
+    prepare(Family::elliptic, 5, 1, 40);
+    ASSERT_TRUE(approx::NormalizedLPApproximation(d));
+    const int first_passes = approx::optiter;
+    const design::Design first = d;
+    approx::InicW(d.n, d.nx, d.wx);
+    approx::InicW(d.n, d.ny, d.wy);
+    ASSERT_TRUE(approx::NormalizedLPApproximation(d));
+    EXPECT_LE(approx::optiter, 2);
+    EXPECT_GT(first_passes, 2);
+    // The same filter, refined a little further than the optimisation tolerance.
+    for (int i = 1; i <= d.Es.degree; ++i) {
+        EXPECT_NEAR(d.poles.re[i], first.poles.re[i], 1e-10L);
+        EXPECT_NEAR(d.poles.im[i], first.poles.im[i], 1e-10L);
+    }
+}
+
 TEST_F(SynthesisTest, PassesAreLimitedToOneMoreThanTheIterationLimit)
 {
     // The root finders read the same limit for their attempts and may give up below
