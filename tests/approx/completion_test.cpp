@@ -251,9 +251,10 @@ TEST_F(Completion, AccurateDesignsReportASmallDeviation)
             MessageCapture messages;
             CompleteDesign(d);
             EXPECT_EQ(d.designed, 1) << "type " << type << " domain " << anadig << "\n" << messages.text();
-            const std::size_t at = messages.text().find("Largest deviation from the specification: ");
+            const std::string prefix = "Largest deviation from the specification: ";
+            const std::size_t at = messages.text().find(prefix);
             ASSERT_NE(at, std::string::npos);
-            EXPECT_LT(std::stold(messages.text().substr(at + 43)), 1e-6L);
+            EXPECT_LT(std::stold(messages.text().substr(at + prefix.size())), 1e-6L);
         }
     }
 }
