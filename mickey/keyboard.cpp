@@ -7,6 +7,9 @@ namespace mickey {
 
 namespace {
 
+// Keys taken from the buffer when the waiting key was offered to the application.
+std::uint64_t removed_when_offered = 0;
+
 void read_driver()
 {
     int buttons = 0, x = 0, y = 0;
@@ -24,7 +27,9 @@ void emulate_with_keys()
 {
     if (!emulation_active()) return;
     if (!Shift()) mouseb = 0;
-    if (key_pending) platform::bios_read_key();
+    // The offered key is dropped only if it is still there: had the application read it
+    // some other way, the read would wait for, and swallow, the next key typed.
+    if (key_pending && platform::keys_removed() == removed_when_offered) platform::bios_read_key();
     key_pending = 0;
     unsigned key = 0;
     if (!platform::bios_key_waiting(&key)) return;
@@ -39,7 +44,10 @@ void emulate_with_keys()
     case platform::SCAN_RIGHT: mouse_move(cursor_x + key_step, cursor_y); break;
     case platform::SCAN_DOWN: mouse_move(cursor_x, cursor_y + key_step); break;
     case platform::SCAN_PGDN: key_step = 8; break;
-    default: key_pending = 1; break;
+    default:
+        key_pending = 1;
+        removed_when_offered = platform::keys_removed();
+        break;
     }
     if (!key_pending) platform::bios_read_key();
 }

@@ -45,6 +45,7 @@ int getmaxcolor();
 // highest colour 3 or 1 (15 is the normal 16-colour screen). Drawing is unchanged.
 void set_max_color(int highest);
 
+// A new viewport (and a clear) puts the current point at its top left corner.
 void setviewport(int left, int top, int right, int bottom, int clip);
 void getviewsettings(viewporttype* view);
 void clearviewport();
@@ -54,6 +55,8 @@ void setcolor(int color);
 int getcolor();
 void setbkcolor(int color);
 int getbkcolor();
+// XOR mode applies to lines, rectangles and outlines; fills, text, pixels and circles
+// always copy. A rectangle draws each pixel once, so in XOR mode twice removes it whole.
 void setwritemode(int mode);
 int getwritemode();
 void setlinestyle(int style, unsigned pattern, int thickness);   // lines are always 1 pixel wide

@@ -25,8 +25,8 @@ Host& host();
 // The default: no window, no input but what is fed, silent.
 void use_headless_host();
 
-// A window close or an interrupt asked the program to quit. The request is taken (and
-// cleared) by the one who will ask the user, the way the menu's quit does.
+// Closing the window asked the program to quit. The request is taken (and cleared) by
+// the one who will ask the user, the way the menu's quit does.
 void request_quit();
 bool take_quit_request();
 

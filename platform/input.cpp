@@ -91,6 +91,7 @@ void mouse_set_ratio(int horizontal, int vertical)
 }
 
 void set_mouse_driver_installed(bool installed) { mouse.installed = installed; }
+bool mouse_driver_installed() { return mouse.installed; }
 
 unsigned bios_read_key()
 {

@@ -15,6 +15,7 @@ void mouse_set_x_range(int lowest, int highest);
 void mouse_set_y_range(int lowest, int highest);
 void mouse_set_ratio(int horizontal, int vertical);  // mickeys per 8 pixels; kept only
 void set_mouse_driver_installed(bool installed);      // false for --no-mouse
+bool mouse_driver_installed();
 
 // BIOS keyboard services. A key is (scan code << 8) | character; extended keys carry
 // character 0.

@@ -47,10 +47,12 @@ public:
 
 private:
     // A pointer step is seen once the driver has been read after it, a key once it has
-    // left the buffer (read by the program or dropped by the emulation).
+    // left the buffer (read by the program or dropped by the emulation). Without a driver
+    // nobody reads the pointer, and its steps pass at once.
     bool seen() const
     {
-        return awaiting_key_ ? keys_removed() >= key_serial_ : mouse_status_reads() > reads_at_apply_;
+        if (awaiting_key_) return keys_removed() >= key_serial_;
+        return !mouse_driver_installed() || mouse_status_reads() > reads_at_apply_;
     }
 
     void wait_for_pointer()

@@ -56,6 +56,9 @@ class SdlHost final : public Host {
 public:
     bool open(int scale)
     {
+        // Signals keep their usual meaning: an interrupt or a terminate ends the program
+        // (files are written under a temporary name and renamed, so none is left cut).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("Cannot start SDL video");
         // Without a display SDL falls back to drivers that show nothing and take no input;
         // the program would wait for ever behind a window nobody sees.
@@ -69,6 +72,7 @@ public:
         window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                    kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);   // never below a whole factor of 1
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) return fail("Cannot draw in the window");
         // Logical size with whole-number scaling gives the letterbox, and SDL maps pointer

@@ -293,6 +293,23 @@ TEST_F(Emulation, OtherKeyIsOfferedOnceThenDropped)
     EXPECT_EQ(mkbhit(), 0);
 }
 
+// The line editor reads keys itself; a key offered before must not make the next read
+// wait for (and swallow) a key that is not there yet.
+TEST_F(Emulation, OfferedKeyReadElsewhereIsNotDroppedTwice)
+{
+    play("key x\n");
+    mouse_read();
+    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(platform::getch(), 'x');
+    mouse_read();
+    EXPECT_EQ(key_pending, 0);
+    platform::feed_key(31, 's');
+    mouse_read();
+    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(mkbhit(), 1);
+    EXPECT_EQ(platform::getch(), 's');
+}
+
 TEST_F(Emulation, OtherKeysReachTheApplicationThroughThePoll)
 {
     play("type \"ok\"\nkey Del\n");

@@ -118,6 +118,18 @@ TEST_F(ScriptHost, UnreadStepDoesNotStallTheScript)
     EXPECT_EQ(getch(), 'x');
 }
 
+TEST_F(ScriptHost, WithoutAMouseDriverPointerStepsPassAtOnce)
+{
+    ends = 0;
+    set_mouse_driver_installed(false);
+    ASSERT_TRUE(use_script_text("click 10 10\nkey a\n", "t", count_end));
+    int looks = 1;
+    while (!kbhit() && looks < 5000) ++looks;
+    EXPECT_LE(looks, 4);   // one look for each step, not a stall for each
+    EXPECT_EQ(getch(), 'a');
+    set_mouse_driver_installed(true);
+}
+
 TEST_F(ScriptHost, SnapshotWritesThePicture)
 {
     const std::string path = testing::TempDir() + "vorin_script_snapshot.png";
