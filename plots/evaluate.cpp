@@ -48,8 +48,8 @@ long double axis_delay_term(long double re, long double im, long double wv)
 {
     if (std::fabs(re) <= kAxisThreshold)
         return 0;
-    long double t = (wv - im) / re;
-    return (1 / (1 + t * t)) / re;
+    long double d = wv - im;
+    return re / (re * re + d * d);   // (1 / (1 + t^2)) / re with t = d / re, in one division
 }
 
 // The same on the unit circle, in samples. Exactly on the root the factor has no

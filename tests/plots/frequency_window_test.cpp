@@ -200,6 +200,17 @@ TEST_F(FrequencyWindow, CurvesAreColouredByTypeOrByDesign)
     EXPECT_EQ(by_design[2], 0);
 }
 
+TEST_F(FrequencyWindow, NoCurvesWhileTheCurrentDesignIsNotCompleted)
+{
+    load("butterworth5", 1);
+    plot_only(0);
+    plots::NotifyFrequency(nullptr);
+    std::vector<int> seen = curve_colours(pixel);
+    EXPECT_EQ(seen[0], static_cast<int>((kBottom - 10 - kTop) * (kRight - kLeft)));
+    EXPECT_EQ(plots::ultpt, -1);
+    EXPECT_EQ(design::frequency_valid, 0);
+}
+
 TEST_F(FrequencyWindow, DisplayTogglesNeverRecompute)
 {
     load("butterworth5");

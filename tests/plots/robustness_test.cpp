@@ -168,6 +168,20 @@ TEST_F(Robustness, DrawScalesOnImpossibleLimits)
     SUCCEED();
 }
 
+TEST_F(Robustness, CanvasesTooSmallForAPlot)
+{
+    for (int size : {0, 10, 55}) {
+        frequency_canvas.width = frequency_canvas.height = static_cast<int16_t>(size);
+        roots_canvas.width = roots_canvas.height = static_cast<int16_t>(size);
+        plots::NotifyFrequency(nullptr);
+        press(' ', 1);
+        plots::NotifyRoots(nullptr);
+        send(' ', 5, 5);
+        plots::EventsRoots(nullptr);
+    }
+    SUCCEED();
+}
+
 TEST(Pixels, NotANumberAndInfinityNeverReachTheDevice)
 {
     EXPECT_EQ(plots::clamped_pixel(NAN, 3, 441, 441), 441);
