@@ -2,6 +2,6 @@
 
 namespace shell {
 
-void ApplyApproxNotify(xv_object*) { design::ApplyApprox(); }
+void ApplyApprox(xv_object*) { design::ApplyApprox(); }
 
 }  // namespace shell

@@ -17,20 +17,20 @@ namespace shell {
 
 using xview::xv_object;
 
+using cascade::ComputeMultipliers;
+using cascade::DesignBiquads;
+using cascade::EventsBiquads;
+using cascade::HelpBiquad;
+using cascade::NotifyBiquads;
+using design::ListDesign;
+using design::SaveDesign;
 using plots::EventsFrequency;
 using plots::EventsRoots;
 using plots::NotifyFrequency;
 using plots::NotifyRoots;
 using plots::RedrawFrequency;
 
-using cascade::ComputeMultipliers;
-using cascade::DesignBiquads;
-using cascade::EventsBiquads;
-using cascade::HelpBiquad;
-using cascade::NotifyBiquads;
-// "Design" is a button; its procedure takes no object.
-void ApplyApproxNotify(xv_object* object);
-using design::ListDesign;
-using design::SaveDesign;
+// The notify procedure of "Design": the driver itself takes no object.
+void ApplyApprox(xv_object* object);
 
 }  // namespace shell

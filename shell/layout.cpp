@@ -115,7 +115,7 @@ void create_approximation()
                       PANEL_VALUE_TYPE, VALUE_REAL, 0);
     ttitle = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Title", XV_X, 80, XV_Y, 135,
                        PANEL_NOTIFY_PROC, AdjustTitle, 0);
-    bapplyapprox = button(fapproximation, "Design", 0, 135, ApplyApproxNotify);
+    bapplyapprox = button(fapproximation, "Design", 0, 135, ApplyApprox);
 }
 
 void create_limits()

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;
     platform::set_mouse_driver_installed(!options.no_mouse);
-    shell::start_up(scripted);
+    if (!shell::start_up(scripted))
+        return 1;
     shell::run_until_quit();
     return 0;
 }

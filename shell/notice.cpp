@@ -65,6 +65,10 @@ void release(xv_object* outer_w_base, xv_object* outer_o_base)
 
 int notice(const char* text)
 {
+    // One notice at a time: a second question (the desktop window closed while "Quit?"
+    // is up) would take over the globals of the first.
+    if (fnotice)
+        return 0;
     notice_answer = 0;
     xv_object* outer_w_base = w_base;
     xv_object* outer_o_base = o_base;
@@ -78,6 +82,9 @@ int notice(const char* text)
         platform::viewporttype view;
         platform::getviewsettings(&view);
         xv_main_loop(fnotice);
+        // The loop also ends when no more input can arrive; the box must not stay on the
+        // screen, nor its save area outlive it.
+        close_window(fnotice);
         platform::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
         xv_end = 0;
         wallpaper = outer_wallpaper;

@@ -1,10 +1,13 @@
 #include "shell/startup.h"
 
+#include <cstdio>
+
 #include "design/design.h"
 #include "numeric/random.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "shell/callbacks.h"
+#include "shell/design_table.h"
 #include "shell/hooks.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -22,10 +25,14 @@ bool input_over() { return !platform::host().poll(false); }
 
 }  // namespace
 
-void start_up(bool echo_messages)
+bool start_up(bool echo_messages)
 {
     use_palette = 0;
-    design::PrepareDesignTable();
+    // Without a single design the program has nothing to offer.
+    if (!prepare_design_table()) {
+        std::fprintf(stderr, "* Not enough memory for a single design\n");
+        return false;
+    }
     design::inuse = 0;
     // The root finders restart from random points; the same seed repeats a run exactly.
     numeric::seed_random(1);
@@ -42,6 +49,7 @@ void start_up(bool echo_messages)
     XPRINTF("Free memory: %ld bytes\n", static_cast<long>(maxavail()));
     XPRINTF("Maximum number of designs: %d\n", design::ndesigns);
     SelectDesign(tnumber);
+    return true;
 }
 
 // Closing the last open frame also ends the loop; that is a way out too, so it asks

@@ -5,8 +5,9 @@ namespace shell {
 
 // Prepares the design table, starts the toolkit, creates every object, connects the
 // hooks, opens the first windows, prints the start-up text and loads design 1.
-// echo_messages: messages also go to stdout.
-void start_up(bool echo_messages = false);
+// echo_messages: messages also go to stdout. False, with one "* " line on stderr and
+// nothing started, when not even one design's buffers can be obtained.
+bool start_up(bool echo_messages = false);
 
 // Runs the event loop on the Approximation window until the user confirms "Quit?",
 // then leaves graphics mode.

@@ -33,6 +33,10 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& display)
         if (!display.empty()) {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The X and D-Bus client libraries keep blocks to the end of a run; under the
+            // sanitizer build those would read as leaks of the program. Memory errors are
+            // still reported.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         }
         std::vector<char*> argv;
         for (const std::string& a : args)
@@ -111,34 +115,60 @@ bool window_origin(const std::string& xdotool, const std::string& window, int& x
     return at != std::string::npos && std::sscanf(geometry.c_str() + at, "Position: %d,%d", &x, &y) == 2;
 }
 
-TEST(DesktopSmoke, RealWindowUnderXvfbDesignsAndStaysAlive)
-{
-    if (!on_path("Xvfb") || !on_path("xdotool"))
-        GTEST_SKIP() << "Xvfb or xdotool is not installed: the desktop smoke test cannot run here";
-    int number = 90 + getpid() % 400;
-    std::string display = ":" + std::to_string(number);
-    char dir_template[] = "/tmp/vorin-xvfb-XXXXXX";
-    std::string fbdir = mkdtemp(dir_template);
-    pid_t server = spawn({"Xvfb", display, "-screen", "0", "1300x1000x24", "-fbdir", fbdir, "-nolisten", "tcp"}, "");
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    struct stat st;
-    if (!wait_for([&] { return stat(socket.c_str(), &st) == 0 || !alive(server); }, 5000ms) || !alive(server)) {
-        stop(server);
-        GTEST_SKIP() << "Xvfb cannot run here: no X server came up on " << display;
+// A virtual X server for the test, and the programs started on it, ended whatever the
+// outcome of the test.
+class DesktopSmoke : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!on_path("Xvfb") || !on_path("xdotool"))
+            GTEST_SKIP() << "Xvfb or xdotool is not installed: the desktop smoke test cannot run here";
+        int number = 90 + getpid() % 400;
+        display_ = ":" + std::to_string(number);
+        char dir_template[] = "/tmp/vorin-xvfb-XXXXXX";
+        fbdir_ = mkdtemp(dir_template);
+        server_ = spawn({"Xvfb", display_, "-screen", "0", "1300x1000x24", "-fbdir", fbdir_, "-nolisten", "tcp"}, "");
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        struct stat st;
+        if (!wait_for([&] { return stat(socket.c_str(), &st) == 0 || !alive(server_); }, 5000ms) || !alive(server_))
+            GTEST_SKIP() << "Xvfb cannot run here: no X server came up on " << display_;
+        xdotool_ = "DISPLAY=" + display_ + " xdotool ";
     }
-    pid_t program = spawn({VORIN_BINARY}, display);
-    std::string xdotool = "DISPLAY=" + display + " xdotool ";
-    std::string window;
-    bool mapped = wait_for([&] {
-        window = output_of(xdotool + "search --onlyvisible --name '^Vorin$' 2>/dev/null");
-        return !window.empty() || !alive(program);
-    }, 15000ms);
-    ASSERT_TRUE(mapped && alive(program)) << "the Vorin window did not appear";
-    window = window.substr(0, window.find('\n'));
+
+    void TearDown() override
+    {
+        stop(program_);
+        stop(server_);
+        if (!fbdir_.empty()) {
+            std::remove((fbdir_ + "/Xvfb_screen0").c_str());
+            rmdir(fbdir_.c_str());
+        }
+    }
+
+    // The id of the program's window once it is shown, or "" when it did not appear.
+    std::string program_window()
+    {
+        std::string window;
+        wait_for([&] {
+            window = output_of(xdotool_ + "search --onlyvisible --name '^Vorin$' 2>/dev/null");
+            return !window.empty() || !alive(program_);
+        }, 15000ms);
+        return alive(program_) ? window.substr(0, window.find('\n')) : "";
+    }
+
+    std::string display_, fbdir_, xdotool_;
+    pid_t server_ = -1, program_ = -1;
+};
+
+TEST_F(DesktopSmoke, RealWindowDesignsAndStaysAlive)
+{
+    program_ = spawn({VORIN_BINARY}, display_);
+    const std::string window = program_window();
+    ASSERT_FALSE(window.empty()) << "the Vorin window did not appear";
 
     int left = 0, top = 0;
-    ASSERT_TRUE(window_origin(xdotool, window, left, top));
-    const std::string screen = fbdir + "/Xvfb_screen0";
+    ASSERT_TRUE(window_origin(xdotool_, window, left, top));
+    const std::string screen = fbdir_ + "/Xvfb_screen0";
     // (300, 110) of the 640 x 480 picture, drawn twice as large, lies on the Approximation
     // window's light grey face until a design closes the windows over the plot.
     const uint32_t probe_x = left + 600, probe_y = top + 220;
@@ -146,16 +176,31 @@ TEST(DesktopSmoke, RealWindowUnderXvfbDesignsAndStaysAlive)
     EXPECT_TRUE(drawn) << "the Approximation window is not on the screen: " << pixel_at(screen, probe_x, probe_y);
 
     // "Design" lies at (12..64, 181..193) of the picture. The button is held a moment, as
-    // a hand holds it; the program sees the pointer when it polls.
-    std::system((xdotool + "mousemove --window " + window + " 76 374 mousedown 1 sleep 0.2 mouseup 1").c_str());
+    // a hand holds it.
+    std::system((xdotool_ + "mousemove --window " + window + " 76 374 mousedown 1 sleep 0.2 mouseup 1").c_str());
     bool designed = wait_for([&] { return pixel_at(screen, probe_x, probe_y) != 0xAAAAAA; }, 10000ms);
     EXPECT_TRUE(designed) << "pressing Design did not bring the plot forward";
-    EXPECT_TRUE(alive(program)) << "the program ended after Design was pressed";
+    EXPECT_TRUE(alive(program_)) << "the program ended after Design was pressed";
+}
 
-    stop(program);
-    stop(server);
-    std::remove((fbdir + "/Xvfb_screen0").c_str());
-    rmdir(fbdir.c_str());
+// A script replayed with its window shown ends by itself when it is used up.
+TEST_F(DesktopSmoke, ScriptWithItsWindowEndsWhenUsedUp)
+{
+    char dir_template[] = "/tmp/vorin-window-XXXXXX";
+    const std::string dir = mkdtemp(dir_template);
+    std::ofstream(dir + "/session.txt") << "click 38 187 left\nsnapshot " << dir << "/after.png\n";
+    program_ = spawn({VORIN_BINARY, "--script", dir + "/session.txt", "--window", "--scale", "1"}, display_);
+    int status = -1;
+    bool ended = wait_for([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 30000ms);
+    if (ended)
+        program_ = -1;
+    EXPECT_TRUE(ended) << "the replay did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat st;
+    EXPECT_EQ(stat((dir + "/after.png").c_str(), &st), 0) << "the snapshot was not written";
+    std::remove((dir + "/after.png").c_str());
+    std::remove((dir + "/session.txt").c_str());
+    rmdir(dir.c_str());
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // for the left button and Space for the right one, and every other key reaches the program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "design/design.h"
+#include "design/files.h"
 #include "mickey/mickey.h"
 #include "platform/input.h"
 #include "scripted_session.h"
@@ -100,6 +104,31 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     play(keys);
     EXPECT_EQ(design::inuse, 2);
     EXPECT_STREQ(ttitle->text_value, "filter3");
+}
+
+TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
+{
+    namespace fs = std::filesystem;
+    char dir_template[] = "/tmp/vorin-keys-XXXXXX";
+    const fs::path dir = mkdtemp(dir_template);
+    design::set_save_directory(dir.string());
+    Walk walk;
+    std::string keys = walk.click(choice_place(srational, 2));
+    keys += walk.click(button_place(bapplyapprox));
+    play(keys);
+    ASSERT_TRUE(firregular->is_open);
+    keys = walk.type_into(tchangefy, "2");
+    keys += walk.type_into(tfyto, "0");
+    keys += walk.click(button_place(bcomplete));
+    play(keys);
+    const design::Design& d = design::filter[0];
+    EXPECT_EQ(d.designed, 1);
+    EXPECT_EQ(d.fy[2], 0);
+    play(walk.menu(5));
+    EXPECT_TRUE(fs::exists(dir / "filter1.ps"));
+    EXPECT_TRUE(fs::exists(dir / "filter1.rps"));
+    design::set_save_directory("");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(Layout, MenuHasThirteenCommandsAndSitsOnEveryFrameButThePicture)
     ASSERT_EQ(menu1->count, 13);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
-    EXPECT_EQ(menu1->value, 1);
+    EXPECT_EQ(testing_support::start_up_menu_item(), 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,
                          froots, fparameters, fprecision, firregular, fbiquad})

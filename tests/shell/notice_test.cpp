@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/host.h"
 #include "platform/screen.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -25,10 +26,16 @@ std::vector<uint8_t> screen()
     return {p, p + platform::kScreenWidth * platform::kScreenHeight};
 }
 
-// The middle of a notice button on the screen, read while the notice is shown.
+// Moves to the middle of a notice button, read while the notice is shown; a missing
+// notice is counted instead.
+int notices_missed = 0;
 testing_support::StepHost::Step press(xview::xv_object* const* button)
 {
     return run([button] {
+        if (!fnotice) {
+            ++notices_missed;
+            return;
+        }
         const xview::xv_object* b = *button;
         platform::feed_pointer(fnotice->x + 5 + b->x + 10, fnotice->y + 22 + b->y + 5);
     });
@@ -99,9 +106,46 @@ TEST_F(Notice, WideTextWidensTheBoxAndCentresIt)
     EXPECT_EQ(y, 220);
 }
 
-TEST_F(Notice, WithoutInputTheAnswerIsNo)
+TEST_F(Notice, WithoutInputTheAnswerIsNoAndTheScreenIsRestored)
 {
+    const std::vector<uint8_t> before = screen();
     EXPECT_EQ(notice("Quit?"), 0);
+    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_TRUE(screen() == before) << "the notice stayed on the screen";
+}
+
+// Closing the desktop window reaches the program as a request between events.
+TEST_F(Notice, DesktopCloseAsksQuitLikeTheMenu)
+{
+    notices_missed = 0;
+    {
+        PlayedSteps steps({run([] { platform::request_quit(); }), move(300, 100), move(310, 100), press(&btno),
+                           buttons(1), buttons(0), move(176, 52), buttons(1), buttons(0)});
+        xview::xv_main_loop(fapproximation);
+    }
+    EXPECT_EQ(notices_missed, 0) << "no Quit? notice";
+    EXPECT_EQ(stype->value, 2) << "the program did not go on after no";   // "high-pass" was clicked
+}
+
+TEST_F(Notice, OnlyOneNoticeAtATime)
+{
+    int inner = -1;
+    xview::xv_object* outer = nullptr;
+    xview::xv_object* during = nullptr;
+    {
+        PlayedSteps steps({run([&] {
+                               outer = fnotice;
+                               inner = notice("Again?");
+                               during = fnotice;
+                           }),
+                           press(&btno), buttons(1), buttons(0)});
+        EXPECT_EQ(notice("Quit?"), 0);
+    }
+    EXPECT_EQ(inner, 0);
+    EXPECT_NE(outer, nullptr);
+    EXPECT_EQ(during, outer);
+    EXPECT_EQ(fnotice, nullptr);
     EXPECT_EQ(xview::active_w, fapproximation);
 }
 

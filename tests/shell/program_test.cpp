@@ -73,7 +73,7 @@ TEST(Program, FirstScreenShowsTheStartUpWindows)
 
 // The notice is centred: "yes" at (284..312, 242..254), "no " at (326..354, 242..254).
 // A right press on the Approximation window's empty part pops the menu up at the pointer.
-const std::string kQuit = "move 400 62\npress right\nrelease\nmove 420 177\npress left\nrelease\n";
+const std::string kQuit = "move 400 62\npress right\nrelease\nmove 420 177\npress left\nrelease\nmove 320 300\n";
 
 TEST(Program, QuitAnsweredNoGoesOnAndYesEndsTheProgram)
 {
@@ -88,6 +88,29 @@ TEST(Program, QuitAnsweredNoGoesOnAndYesEndsTheProgram)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the program went on after yes";
 }
 
+// Middle presses on the title bars close the four windows of the first screen. The notice
+// then puts the pointer on "no "; the move after it is seen once the notice is up.
+const std::string kCloseAll =
+    "click 400 62 middle\nclick 480 248 middle\nclick 100 210 middle\nclick 500 8 middle\nmove 320 300\n";
+
+TEST(Program, ClosingEveryWindowAsksQuitAndNoBringsTheApproximationBack)
+{
+    ProgramDirectory dir;
+    ProgramRun no = dir.run(kCloseAll + "snapshot asked.png\nclick 340 248 left\nmove 320 300\nsnapshot after.png\n");
+    ASSERT_EQ(no.status, 0) << no.err;
+    Picture asked, after;
+    ASSERT_TRUE(load((dir.path() / "asked.png").string(), asked));
+    ASSERT_TRUE(load((dir.path() / "after.png").string(), after)) << "the program ended on no";
+    EXPECT_EQ(asked.at(240, 228), kGreen) << "no Quit? notice";
+    EXPECT_NE(asked.at(14, 32), kGreen) << "the Approximation window was not closed";
+    EXPECT_EQ(after.at(14, 32), kGreen) << "the Approximation window did not come back";
+
+    std::filesystem::remove(dir.path() / "after.png");
+    ProgramRun yes = dir.run(kCloseAll + "click 298 248 left\nsnapshot after.png\n");
+    EXPECT_EQ(yes.status, 0) << yes.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the program went on after yes";
+}
+
 TEST(Program, SaveWritesTheFilesInTheCurrentDirectory)
 {
     ProgramDirectory dir;
@@ -97,6 +120,21 @@ TEST(Program, SaveWritesTheFilesInTheCurrentDirectory)
     EXPECT_NE(run.out.find("Design complete\n"), std::string::npos);
     for (const char* name : {"filter1.ps", "filter1.es", "filter1.rps", "filter1.res"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name << "\n" << run.out;
+}
+
+// Menu item 12 shows the shipped picture at the window's client origin (5, 22): its first
+// integrator box is drawn in green.
+TEST(Program, BiquadStructureShowsTheShippedPicture)
+{
+    ProgramDirectory dir;
+    const std::string structure = "move 400 62\npress right\nrelease\nmove 420 169\npress left\nrelease\n";
+    ProgramRun run = dir.run(structure + "move 600 400\nsnapshot structure.png\n", "", 120);
+    ASSERT_EQ(run.status, 0) << run.err;
+    Picture picture;
+    ASSERT_TRUE(load((dir.path() / "structure.png").string(), picture));
+    EXPECT_EQ(picture.at(14, 10), kGreen) << "no title bar where the window opens";
+    EXPECT_EQ(picture.at(5 + 150, 22 + 30), kGreen) << "the integrator box of the picture is not there";
+    EXPECT_EQ(picture.at(5 + 300, 22 + 5), 0xFFFFFFu) << "the picture's white ground is not there";
 }
 
 struct ArgumentCase {

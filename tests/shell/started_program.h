@@ -13,11 +13,30 @@
 
 namespace testing_support {
 
+// Every character the Messages terminal still holds, oldest first.
+inline std::string terminal_text(const xview::xv_object* tty);
+
+// What the Messages terminal held right after start-up: later tests fill its ring.
+inline std::string& start_up_text()
+{
+    static std::string text;
+    return text;
+}
+
+// The main menu's current item right after start-up: later tests choose other items.
+inline int16_t& start_up_menu_item()
+{
+    static int16_t item = 0;
+    return item;
+}
+
 inline void start_program_once()
 {
     static bool started = false;
     if (!started) {
         shell::start_up();
+        start_up_text() = terminal_text(shell::tty1);
+        start_up_menu_item() = shell::menu1->value;
         started = true;
     }
 }

@@ -1,0 +1,54 @@
+// Any text in any field: non-numbers read as 0, and a design from such a panel either
+// completes or is refused with "* " lines; the program goes on either way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/design.h"
+#include "scripted_session.h"
+#include "shell/layout.h"
+
+namespace {
+
+using namespace shell;
+using namespace testing_support;
+
+const char* const kTexts[] = {
+    "abc", "inf", "-inf", "nan", "-0", "0", "1e400", "-1e400", "1e-320", "12abc", "   ",
+    "0123456789012345678901234567890123456789012345678901234567890123456789",
+};
+
+class BadInput : public StartedProgram {};
+
+TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
+{
+    xview::xv_object* const fields[] = {tsampling, tamin, tamax, tlpf1, tlpf2, ttitle};
+    for (xview::xv_object* field : fields) {
+        for (const char* text : kTexts) {
+            testing_support::reset_designs();
+            testing_support::reset_windows();
+            sanadig->value = 2;   // digital, so that the sampling frequency matters
+            MessagesSince messages;
+            play(type_into(field, text) + click(button_place(bapplyapprox)));
+            const std::string out = messages.text();
+            bool completed = design::filter[0].designed == 1;
+            bool refused = out.find("\n* ") != std::string::npos || out.rfind("* ", 0) == 0;
+            EXPECT_TRUE(completed || refused) << field->label << " = \"" << text << "\":\n" << out;
+        }
+    }
+    // Sound values again give a sound design.
+    testing_support::reset_designs();
+    testing_support::reset_windows();
+    play(type_into(tlpf1, "1") + type_into(tlpf2, "1.2") + click(button_place(bapplyapprox)));
+    EXPECT_EQ(design::filter[0].designed, 1);
+}
+
+TEST_F(BadInput, NonNumbersReadAsZero)
+{
+    play(type_into(tamin, "abc") + type_into(tsampling, "12abc"));
+    EXPECT_EQ(tamin->real_value, 0);
+    EXPECT_STREQ(tamin->text_value, "0");
+    EXPECT_EQ(tsampling->real_value, 12);
+}
+
+}  // namespace

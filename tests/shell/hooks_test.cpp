@@ -1,0 +1,114 @@
+// The controls are what the core and the plots read: changing a field changes the next
+// design or plot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "approx/panel.h"
+#include "design/design.h"
+#include "numeric/precision.h"
+#include "plots/parameters.h"
+#include "shell/foreign.h"
+#include "shell/layout.h"
+#include "started_program.h"
+#include "tests/support/message_capture.h"
+
+namespace {
+
+using namespace shell;
+
+class Hooks : public testing_support::StartedProgram {
+protected:
+    void TearDown() override
+    {
+        timax->int_value = 50;
+        ttolr->real_value = 1e-11;
+        ttolrmax->real_value = 1e-9;
+        tikmax->int_value = 1;
+        ttolo->real_value = 1e-11;
+        tlpf1->real_value = 1;
+        sHertz->value = 2;
+        twmax->real_value = 5;
+    }
+};
+
+TEST_F(Hooks, PrecisionIsReadFromItsWindow)
+{
+    timax->int_value = 7;
+    ttolr->real_value = 1e-6;
+    ttolrmax->real_value = 1e-3;
+    tikmax->int_value = 3;
+    ttolo->real_value = 0.25;
+    const numeric::Precision p = numeric::precision();
+    EXPECT_EQ(p.timax, 7);
+    EXPECT_EQ(p.ttolr, 1e-6);
+    EXPECT_EQ(p.ttolrmax, 1e-3);
+    EXPECT_EQ(p.tikmax, 3);
+    EXPECT_EQ(p.ttolo, 0.25);
+}
+
+// The optimisation stops once no extreme moves by more than the tolerance: a coarse
+// tolerance ends an elliptic design in fewer passes than the default.
+TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
+{
+    spolynomial->value = 0;
+    srational->value = 1;
+    auto passes = [] {
+        testing_support::MessageCapture messages;
+        design::filter[0].designed = 0;
+        ApplyApprox(bapplyapprox);
+        const std::string& text = messages.text();
+        std::size_t at = text.find("LP filter optimized in ");
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + 23));
+    };
+    int fine = passes();
+    ttolo->real_value = 0.5;
+    int coarse = passes();
+    ASSERT_GT(fine, 0);
+    ASSERT_GT(coarse, 0);
+    EXPECT_LT(coarse, fine);
+}
+
+TEST_F(Hooks, BandEdgesAndUnitAreReadWhenADesignCompletes)
+{
+    tlpf1->real_value = 2;
+    ApplyApprox(bapplyapprox);
+    ASSERT_EQ(design::filter[0].designed, 1);
+    EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 2, 1e-15);
+
+    sHertz->value = 1;
+    ApplyApprox(bapplyapprox);
+    EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 4 * std::numbers::pi, 1e-12);
+}
+
+TEST_F(Hooks, PanelValuesAreTheControls)
+{
+    stype->value = 3;
+    sanadig->value = 2;
+    torder->int_value = 9;
+    tbpf2->real_value = 0.7;
+    const approx::PanelValues v = approx::panel();
+    EXPECT_EQ(v.stype, 3);
+    EXPECT_EQ(v.sanadig, 2);
+    EXPECT_EQ(v.torder, 9);
+    EXPECT_EQ(v.tbpf2, 0.7);
+    EXPECT_STREQ(v.ttitle, "filter1");
+    tbpf2->real_value = 0.8;
+}
+
+TEST_F(Hooks, FrequencyParametersAreReadAndWrittenThroughTheirWindow)
+{
+    twmax->real_value = 12;
+    EXPECT_EQ(plots::frequency_parameters().twmax, 12);
+    plots::FrequencyParameters p = plots::frequency_parameters();
+    p.twmax = 8;
+    p.splot = 15;
+    plots::store_frequency_parameters(p);
+    EXPECT_EQ(twmax->real_value, 8);
+    EXPECT_EQ(splot->value, 15);
+    splot->value = 3;
+}
+
+}  // namespace
