@@ -216,4 +216,14 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
     EXPECT_EQ(xview::active_w, fbiquad);
 }
 
+TEST_F(Session, BiquadStructurePictureHasNoMenu)
+{
+    play(menu_command(12));
+    ASSERT_EQ(xview::active_w, fcircuit);
+    // A right press on its title bar, then a left press where "frequency response" would be.
+    play("move 100 10\npress right\nrelease\nmove 120 37\npress left\nrelease\n");
+    EXPECT_FALSE(fparameters->is_open);
+    EXPECT_EQ(xview::active_w, fcircuit);
+}
+
 }  // namespace
