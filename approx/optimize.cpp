@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "approx/characteristic.h"
 #include "design/design.h"
 #include "numeric/precision.h"
 #include "numeric/roots.h"
@@ -119,9 +120,36 @@ void build_system(LinearSystem& m, const long double (&v)[41], const long double
         m[q][j] = 1;
 }
 
-}  // namespace
+bool has_roots_at_origin(const Polynomial& p, int16_t k)
+{
+    for (int i = 0; i < k; ++i) {
+        if (p.a[i] != 0)
+            return false;
+    }
+    return true;
+}
 
-void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+// The polynomial the initial approximation gives for k roots at the origin, without its
+// message: the extremes are read off a numerator that is assumed to have them.
+void initial_approximation(Polynomial& p, int16_t n, int16_t k)
+{
+    const int r = n - k + n % 2;
+    Chebyshev(static_cast<int16_t>(r));
+    for (int i = 0; i < n - r; ++i)
+        MultS();
+    store_register(p, x);
+}
+
+// Leading zero peaks: the extremes nearest the origin that are to touch zero.
+int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
+{
+    int16_t s = 0;
+    while (s < q - 1 && v[s + 1] == 0)
+        ++s;
+    return s;
+}
+
+void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
     const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
@@ -160,6 +188,39 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         ++it;
     } while (it < precision().tikmax && !conv);
     store_register(p1, x);
+}
+
+}  // namespace
+
+// A zero peak at the extreme next to the roots at the origin has no double zero of its
+// own to become: the roots on either side of it are one at the origin and its
+// neighbour, so every exchange finds the new extreme between them, nearer the origin,
+// until its row of the system vanishes. The limit is those two roots joining the
+// origin, so the exchange runs with two more roots there and one extreme less.
+void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+              int16_t k, long double b)
+{
+    const int16_t s = leading_zero_peaks(v, static_cast<int16_t>((n - k) / 2 + 1));
+    if (s == 0) {
+        exchange(p1, p2, v, w, n, k, b);
+        return;
+    }
+    const int16_t k_joined = static_cast<int16_t>(k + 2 * s);
+    long double v_rest[41] = {}, w_rest[41] = {};
+    for (int i = 1; i + s < 41; ++i) {
+        v_rest[i] = v[i + s];
+        w_rest[i] = w[i + s];
+    }
+    Polynomial start = p1;
+    if (!has_roots_at_origin(start, k_joined))
+        initial_approximation(start, n, k_joined);
+    exchange(start, p2, v_rest, w_rest, n, k_joined, b);
+    for (int i = 1; i <= s; ++i)
+        w[i] = 0;
+    for (int i = 1; i + s < 41; ++i)
+        w[i + s] = w_rest[i];
+    if (!error)
+        p1 = start;
 }
 
 void ResolverSistema(LinearSystem& m, int16_t q)
