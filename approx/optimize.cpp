@@ -20,12 +20,12 @@ namespace {
 // x <- p1'R - p1R' with p1 in x and R in y; y keeps R.
 void derivative_numerator()
 {
-    z = x;
-    t = y;
+    copy_register(z, x);
+    copy_register(t, y);
     Derivar();
     Multiplicar();
-    z = x;
-    x = t;
+    copy_register(z, x);
+    copy_register(x, t);
     Derivar();
     Multiplicar();
     Subtrair();
@@ -133,7 +133,8 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
     bool conv = false;
     int it = 0;
     do {
-        const Register current = x;
+        Register current;
+        copy_register(current, x);
         load_register(y, p2);
         Inverter(y);
         Limpar(y);
@@ -182,12 +183,16 @@ void ResolverSistema(LinearSystem& m, int16_t q)
             return;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.
-        for (int col = q + 1; col > i; --col) {
+        // Each element is updated once from the pivot row, so the elimination may run
+        // along the rows, where the elements lie side by side.
+        for (int col = q + 1; col > i; --col)
             m[i][col] = m[i][col] / p;
-            for (int other = 1; other <= q; ++other) {
-                if (other != i)
-                    m[other][col] -= m[other][i] * m[i][col];
-            }
+        for (int other = 1; other <= q; ++other) {
+            if (other == i)
+                continue;
+            const long double factor = m[other][i];
+            for (int col = q + 1; col > i; --col)
+                m[other][col] -= factor * m[i][col];
         }
     }
 }
