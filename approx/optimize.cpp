@@ -1,5 +1,6 @@
 #include "approx/optimize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -69,28 +70,37 @@ bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int1
             convergiu_direto = 0;
         }
     }
-    for (int i = 0; i < 41; ++i)
+    // Only the extremes are ever compared; the rest of w is not touched here.
+    for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     return conv;
 }
 
-long double value_at(const Register& p, long double w)
+long double value_at(const long double* a, int degree, long double w)
 {
     long double value = 0;
-    for (int i = p.degree; i >= 0; --i)
-        value = value * w + p.a[i];
+    for (int i = degree; i >= 0; --i)
+        value = value * w + a[i];
     return value;
 }
+
+long double value_at(const Register& p, long double w) { return value_at(p.a, p.degree, w); }
+
+// The coefficients of x at the start of an iteration, without the cost of a whole register.
+struct Coefficients {
+    int degree;
+    long double a[kRegisterDegree + 1];
+};
 
 // True when p1 over R (in y, both without their cte) already takes the prescribed values at the new extremes.
 // Extremes pinned at w = 0 never move, so without this an order-2 design would stop
 // after one pass with X fitted to a Y that has changed since.
-bool values_met(const Register& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
+bool values_met(const Coefficients& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
                 long double b, long double tol)
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = value_at(p1, w[i]) / value_at(y, w[i]);
+        const long double value = value_at(p1.a, p1.degree, w[i]) / value_at(y, w[i]);
         if (!(std::fabs(value - v[i] / b) <= tol)) {
             met = false;
             convergiu_direto = 0;
@@ -126,15 +136,16 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
 {
     const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
     long double w_old[41];
-    for (int i = 0; i < 41; ++i)
+    for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     const long double tol = precision().ttolo;
     load_register(x, p1);
     bool conv = false;
     int it = 0;
     do {
-        Register current;
-        copy_register(current, x);
+        Coefficients current;
+        current.degree = x.degree;
+        std::copy(x.a, x.a + std::max(0, x.degree + 1), current.a);
         load_register(y, p2);
         Inverter(y);
         Limpar(y);
