@@ -1,5 +1,6 @@
 #include "approx/optimize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,12 +22,12 @@ namespace {
 // x <- p1'R - p1R' with p1 in x and R in y; y keeps R.
 void derivative_numerator()
 {
-    z = x;
-    t = y;
+    copy_register(z, x);
+    copy_register(t, y);
     Derivar();
     Multiplicar();
-    z = x;
-    x = t;
+    copy_register(z, x);
+    copy_register(x, t);
     Derivar();
     Multiplicar();
     Subtrair();
@@ -70,28 +71,37 @@ bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int1
             convergiu_direto = 0;
         }
     }
-    for (int i = 0; i < 41; ++i)
+    // Only the extremes are ever compared; the rest of w is not touched here.
+    for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     return conv;
 }
 
-long double value_at(const Register& p, long double w)
+long double value_at(const long double* a, int degree, long double w)
 {
     long double value = 0;
-    for (int i = p.degree; i >= 0; --i)
-        value = value * w + p.a[i];
+    for (int i = degree; i >= 0; --i)
+        value = value * w + a[i];
     return value;
 }
+
+long double value_at(const Register& p, long double w) { return value_at(p.a, p.degree, w); }
+
+// The coefficients of x at the start of an iteration, without the cost of a whole register.
+struct Coefficients {
+    int degree;
+    long double a[kRegisterDegree + 1];
+};
 
 // True when p1 over R (in y, both without their cte) already takes the prescribed values at the new extremes.
 // Extremes pinned at w = 0 never move, so without this an order-2 design would stop
 // after one pass with X fitted to a Y that has changed since.
-bool values_met(const Register& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
+bool values_met(const Coefficients& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
                 long double b, long double tol)
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = value_at(p1, w[i]) / value_at(y, w[i]);
+        const long double value = value_at(p1.a, p1.degree, w[i]) / value_at(y, w[i]);
         if (!(std::fabs(value - v[i] / b) <= tol)) {
             met = false;
             convergiu_direto = 0;
@@ -154,14 +164,16 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
 {
     const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
     long double w_old[41];
-    for (int i = 0; i < 41; ++i)
+    for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     const long double tol = precision().ttolo;
     load_register(x, p1);
     bool conv = false;
     int it = 0;
     do {
-        const Register current = x;
+        Coefficients current;
+        current.degree = x.degree;
+        std::copy(x.a, x.a + std::max(0, x.degree + 1), current.a);
         load_register(y, p2);
         Inverter(y);
         Limpar(y);
@@ -243,12 +255,16 @@ void ResolverSistema(LinearSystem& m, int16_t q)
             return;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.
-        for (int col = q + 1; col > i; --col) {
+        // Each element is updated once from the pivot row, so the elimination may run
+        // along the rows, where the elements lie side by side.
+        for (int col = q + 1; col > i; --col)
             m[i][col] = m[i][col] / p;
-            for (int other = 1; other <= q; ++other) {
-                if (other != i)
-                    m[other][col] -= m[other][i] * m[i][col];
-            }
+        for (int other = 1; other <= q; ++other) {
+            if (other == i)
+                continue;
+            const long double factor = m[other][i];
+            for (int col = q + 1; col > i; --col)
+                m[other][col] -= factor * m[i][col];
         }
     }
 }

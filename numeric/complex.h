@@ -12,7 +12,26 @@ struct Complex {
 // Imaginary part of the last Cmult or Cdiv.
 extern long double Imag;
 
-long double Cmult(long double a, long double b, long double g, long double h);
-long double Cdiv(long double a, long double b, long double g, long double h);
+// Inline: the root finders call these in their innermost loops, and an extended real
+// argument passed out of line goes through memory.
+inline long double Cmult(long double a, long double b, long double g, long double h)
+{
+    Imag = a * h + b * g;
+    return a * g - b * h;
+}
+
+// Two algebraically equal forms: the second avoids squaring a divisor whose parts are
+// both non-zero, which could overflow or underflow where the quotient does not.
+inline long double Cdiv(long double a, long double b, long double g, long double h)
+{
+    if (g == 0 || h == 0) {
+        const long double m = 1 / (g * g + h * h);
+        Imag = (b * g - a * h) * m;
+        return (a * g + b * h) * m;
+    }
+    const long double m = 1 / (g / h + h / g);
+    Imag = m * (b / h - a / g);
+    return (a / h + b / g) * m;
+}
 
 }  // namespace numeric

@@ -97,16 +97,25 @@ void bairstow_step()
 {
     const int n = nl;
     const long double u = ul, v = vl;
-    b[n] = a[n];
-    b[n - 1] = a[n - 1] - u * b[n];
-    for (int i = n - 2; i >= 0; --i) {
-        b[i] = a[i] - u * b[i + 1] - v * b[i + 2];
-    }
-    g[n] = b[n];
-    g[n - 1] = b[n - 1] - u * g[n];
+    // Both divisions in one sweep, their last two terms kept in registers: each is a
+    // chain of dependent steps, and side by side they overlap.
+    long double b2 = a[n], b1 = a[n - 1] - u * b2;
+    long double g2 = b2, g1 = b1 - u * g2;
+    b[n] = b2;
+    b[n - 1] = b1;
+    g[n] = g2;
+    g[n - 1] = g1;
     for (int i = n - 2; i >= 1; --i) {
-        g[i] = b[i] - u * g[i + 1] - v * g[i + 2];
+        const long double bi = a[i] - u * b1 - v * b2;
+        const long double gi = bi - u * g1 - v * g2;
+        b[i] = bi;
+        g[i] = gi;
+        b2 = b1;
+        b1 = bi;
+        g2 = g1;
+        g1 = gi;
     }
+    b[0] = a[0] - u * b1 - v * b2;
     long double du, dv;
     if (g[3] != 0 && g[2] != 0 && g[1] != 0) {
         // Ratios instead of products: the g grow as powers of the factor's roots.
