@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "design/design.h"
 #include "design/driver.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/root_matching.h"
 #include "tests/support/test_panel.h"
 
 using namespace design;
@@ -193,6 +195,31 @@ TEST_P(ZeroPeaks, TransformedDesignsKeepTheFeldtkellerEquation)
             EXPECT_NEAR(fp / e, 1, 1e-9L) << "type " << type << " at " << w;
         }
     }
+}
+
+// With every peak at 0 all the zeros join the origin and infinity: the Butterworth filter,
+// whose poles lie on the circle of radius epsilon^(-1/n).
+TEST(ZeroPeaksEverywhere, GiveTheButterworthFilter)
+{
+    PrepareDesignTable();
+    TestPanel panel;
+    panel.values().spolynomial = 0;
+    panel.values().srational = 2;
+    panel.values().torder = 5;
+    MessageCapture messages;
+    ApplyApprox();
+    Design& d = filter[inuse];
+    for (int i = 1; i <= 2; ++i)
+        d.fx[i] = d.fy[i] = 0;
+    approx::CompleteDesign(d);
+    ASSERT_EQ(d.designed, 1) << messages.text();
+    EXPECT_EQ(d.Ps.degree, 0);
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double radius = std::pow(std::sqrt(std::pow(10.0L, 0.1L * kAmax) - 1), -1.0L / 5);
+    std::vector<Cx> expected;
+    for (int i = 1; i <= 5; ++i)
+        expected.push_back(std::polar(radius, pi * (2 * i + 4) / 10));
+    EXPECT_TRUE(testing_support::same_roots(testing_support::roots_of(d.poles, d.npoles), expected, 1e-12L));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZeroPeaks, testing::ValuesIn(kZeroPeaks),
