@@ -93,15 +93,16 @@ struct Coefficients {
     long double a[kRegisterDegree + 1];
 };
 
-// True when p1 over R (in y, both without their cte) already takes the prescribed values at the new extremes.
+// True when p1 over R (r holds R at the extremes w; both without their cte) already takes
+// the prescribed values there.
 // Extremes pinned at w = 0 never move, so without this an order-2 design would stop
 // after one pass with X fitted to a Y that has changed since.
-bool values_met(const Coefficients& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
-                long double b, long double tol)
+bool values_met(const Coefficients& p1, const long double (&v)[41], const long double (&w)[41],
+                const long double (&r)[41], int16_t q, long double b, long double tol)
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = value_at(p1.a, p1.degree, w[i]) / value_at(y, w[i]);
+        const long double value = value_at(p1.a, p1.degree, w[i]) / r[i];
         if (!(std::fabs(value - v[i] / b) <= tol)) {
             met = false;
             convergiu_direto = 0;
@@ -110,13 +111,13 @@ bool values_met(const Coefficients& p1, const long double (&v)[41], const long d
     return met;
 }
 
-// Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. R is in y,
-// without its cte.
-void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41], int16_t q,
-                  int16_t k, long double b)
+// Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. r holds R at
+// the extremes.
+void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41],
+                  const long double (&r)[41], int16_t q, int16_t k, long double b)
 {
     for (int i = 1; i <= q - 1; ++i) {
-        m[i][q + 1] = v[i] * value_at(y, w[i]) / b;
+        m[i][q + 1] = v[i] * r[i] / b;
         const long double w2 = w[i] * w[i];
         long double power = 1;
         for (int j = 0; j < k; ++j)
@@ -185,9 +186,13 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
             return;
         take_extremes(w, q);
         conv = extremes_settled(w, w_old, q, tol);
-        conv = values_met(current, v, w, q, b, tol) && conv;
+        // R (in y, without its cte) at the extremes, for the check and for the system.
+        long double r[41];
+        for (int i = 1; i <= q - 1; ++i)
+            r[i] = value_at(y, w[i]);
+        conv = values_met(current, v, w, r, q, b, tol) && conv;
         LinearSystem m;
-        build_system(m, v, w, q, k, b);
+        build_system(m, v, w, r, q, k, b);
         ResolverSistema(m, q);
         if (error)
             return;

@@ -1,6 +1,7 @@
 #pragma once
 // Complex numbers as the design code uses them: a pair of extended reals, and the two
 // operations that return the real part and leave the imaginary part in Imag.
+#include <complex>
 
 namespace numeric {
 
@@ -32,6 +33,14 @@ inline long double Cdiv(long double a, long double b, long double g, long double
     const long double m = 1 / (g / h + h / g);
     Imag = m * (b / h - a / g);
     return (a / h + b / g) * m;
+}
+
+// The product in its plain form, as Cmult forms it. The std::complex product checks
+// every result for a NaN so as to recover infinities, which in Horner's loops over
+// finite values costs more than the arithmetic.
+inline std::complex<long double> plain_product(std::complex<long double> p, std::complex<long double> q)
+{
+    return {p.real() * q.real() - p.imag() * q.imag(), p.real() * q.imag() + p.imag() * q.real()};
 }
 
 }  // namespace numeric
