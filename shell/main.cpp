@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,8 +26,6 @@ int main(int argc, char** argv)
         return 1;
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;
-    // The picture of the biquad structure ships with the program; BMP may point elsewhere.
-    setenv("BMP", VORIN_ASSETS, 0);
     platform::set_mouse_driver_installed(!options.no_mouse);
     if (!shell::start_up(scripted))
         return 1;

@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -25,13 +28,38 @@ int16_t as_size(unsigned pixels_less_one)
     return static_cast<int16_t>(std::min<unsigned>(pixels_less_one, std::numeric_limits<int16_t>::max()));
 }
 
-// False when the name does not fit the 255 characters a path may have.
-bool bitmap_path(char (&path)[kPathSize], const char* name)
+// Null when the path does not fit the 255 characters a path may have.
+std::FILE* open_in(const char* directory, int directory_length, const char* name)
 {
-    const char* directory = std::getenv("BMP");
-    const int n = directory != nullptr ? std::snprintf(path, kPathSize, "%s/%s", directory, name)
-                                       : std::snprintf(path, kPathSize, "%s", name);
-    return n >= 0 && static_cast<std::size_t>(n) < kPathSize;
+    char path[kPathSize];
+    const int n = std::snprintf(path, kPathSize, "%.*s/%s", directory_length, directory, name);
+    if (n < 0 || static_cast<std::size_t>(n) >= kPathSize) {
+        return nullptr;
+    }
+    return std::fopen(path, "rb");
+}
+
+// The directory "BMP" names when it is set; otherwise the current directory, then the
+// one the program was started from, where the pictures it ships are installed beside it.
+std::FILE* open_bitmap(const char* name)
+{
+    if (const char* directory = std::getenv("BMP")) {
+        return open_in(directory, static_cast<int>(std::strlen(directory)), name);
+    }
+    if (std::FILE* here = std::fopen(name, "rb")) {
+        return here;
+    }
+    if (std::strchr(name, '/') != nullptr) {
+        return nullptr;
+    }
+    char program[kPathSize];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length <= 0) {
+        return nullptr;
+    }
+    program[length] = '\0';
+    const char* slash = std::strrchr(program, '/');
+    return slash == nullptr ? nullptr : open_in(program, static_cast<int>(slash - program), name);
 }
 
 void load_palette(const unsigned char* header)
@@ -92,11 +120,7 @@ bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char
         h = cache->height;
         return true;
     }
-    char path[kPathSize];
-    if (!bitmap_path(path, name)) {
-        return false;
-    }
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = open_bitmap(name);
     if (file == nullptr) {
         return false;
     }

@@ -29,7 +29,9 @@ int32_t maxavail();
 
 // Draws a 4-bit bitmap file at (x, y) and returns its size less one in w and h. The
 // drawn picture is kept in cache, so the file is read only once. False when there was
-// no picture to draw (the file could not be opened), w and h then unchanged.
+// no picture to draw (the file could not be opened), w and h then unchanged. A plain
+// name is looked for in the directory "BMP" names when it is set, else in the current
+// directory, else beside the program.
 bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char* name);
 
 }  // namespace xview
