@@ -14,6 +14,7 @@ using design::Design;
 namespace {
 
 constexpr long double kRealRoot = 1e-12L;   // largest imaginary part of a root taken as real
+// A pole on or right of the imaginary axis has no finite Q; its section goes last.
 constexpr long double kNoQ = std::numeric_limits<long double>::infinity();
 
 // One or two roots that go into a section together: a conjugate pair (upper root first)
@@ -52,25 +53,26 @@ long double q_of(const Design& d, int i)
     return std::hypot(re, im) / (-2 * re);
 }
 
-struct Section {
+struct PoleSection {
     Group poles;
     long double q;
 };
 
-std::vector<Section> pole_sections(const Design& d)
+std::vector<PoleSection> pole_sections(const Design& d)
 {
     std::vector<Group> pairs;
     std::vector<int> reals;
     split(d.poles, d.npoles, pairs, reals);
     std::stable_sort(reals.begin(), reals.end(), [&](int a, int b) { return q_of(d, a) < q_of(d, b); });
-    std::vector<Section> sections;
+    std::vector<PoleSection> sections;
     for (const Group& g : pairs)
         sections.push_back({g, q_of(d, g.index[0])});
     for (std::size_t i = 0; i < reals.size(); i += 2) {
         const int second = i + 1 < reals.size() ? reals[i + 1] : 0;
         sections.push_back({{{reals[i], second}}, std::max(q_of(d, reals[i]), second ? q_of(d, second) : 0)});
     }
-    std::stable_sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) { return a.q < b.q; });
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const PoleSection& a, const PoleSection& b) { return a.q < b.q; });
     return sections;
 }
 
@@ -94,7 +96,7 @@ long double distance(const Design& d, int pole, int zero)
 // The zeros of one section, nearest first: the nearest zero that fits the free slots (a
 // complex one with its conjugate) while every zero after it can still be placed, until
 // no zero fits. `later` counts the sections that follow.
-Group choose_zeros(const Design& d, const Section& s, Remaining& left, int later_two_slot, int later_slots)
+Group choose_zeros(const Design& d, const PoleSection& s, Remaining& left, int later_two_slot, int later_slots)
 {
     Group zeros;
     int free = s.poles.size(), filled = 0;
@@ -134,11 +136,11 @@ Group choose_zeros(const Design& d, const Section& s, Remaining& left, int later
 
 void pair_automatically(Design& d)
 {
-    const std::vector<Section> sections = pole_sections(d);
+    const std::vector<PoleSection> sections = pole_sections(d);
     Remaining left;
     split(d.tzeros, d.nzeros, left.pairs, left.reals);
     int later_two_slot = 0, later_slots = 0;
-    for (const Section& s : sections) {
+    for (const PoleSection& s : sections) {
         later_two_slot += s.poles.size() == 2;
         later_slots += s.poles.size();
     }
@@ -146,7 +148,7 @@ void pair_automatically(Design& d)
         d.biquad[k].pole[0] = d.biquad[k].pole[1] = d.biquad[k].zero[0] = d.biquad[k].zero[1] = 0;
     const int count = std::min<int>(static_cast<int>(sections.size()), d.nbiquads);
     for (int k = 1; k <= count; ++k) {
-        const Section& s = sections[k - 1];
+        const PoleSection& s = sections[k - 1];
         later_two_slot -= s.poles.size() == 2;
         later_slots -= s.poles.size();
         const Group zeros = choose_zeros(d, s, left, later_two_slot, later_slots);

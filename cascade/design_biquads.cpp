@@ -27,7 +27,6 @@ void usable_starting_gains(Design& d)
 {
     for (int k = 1; k <= d.nbiquads; ++k) {
         design::Section& s = d.biquad[k];
-        s.peak = 0;
         if (s.gain == 0 || !std::isfinite(s.gain))
             s.gain = 1;
     }
