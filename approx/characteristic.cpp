@@ -27,7 +27,7 @@ void Chebyshev(int16_t m)
         MultC(2);
         MultS();
         Enter();
-        x = t;
+        copy_register(x, t);
         Subtrair();
     }
 }

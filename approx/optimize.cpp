@@ -1,8 +1,10 @@
 #include "approx/optimize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "approx/characteristic.h"
 #include "design/design.h"
 #include "numeric/precision.h"
 #include "numeric/roots.h"
@@ -20,12 +22,12 @@ namespace {
 // x <- p1'R - p1R' with p1 in x and R in y; y keeps R.
 void derivative_numerator()
 {
-    z = x;
-    t = y;
+    copy_register(z, x);
+    copy_register(t, y);
     Derivar();
     Multiplicar();
-    z = x;
-    x = t;
+    copy_register(z, x);
+    copy_register(x, t);
     Derivar();
     Multiplicar();
     Subtrair();
@@ -69,28 +71,38 @@ bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int1
             convergiu_direto = 0;
         }
     }
-    for (int i = 0; i < 41; ++i)
+    // Only the extremes are ever compared; the rest of w is not touched here.
+    for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     return conv;
 }
 
-long double value_at(const Register& p, long double w)
+long double value_at(const long double* a, int degree, long double w)
 {
     long double value = 0;
-    for (int i = p.degree; i >= 0; --i)
-        value = value * w + p.a[i];
+    for (int i = degree; i >= 0; --i)
+        value = value * w + a[i];
     return value;
 }
 
-// True when p1 over R (in y, both without their cte) already takes the prescribed values at the new extremes.
+long double value_at(const Register& p, long double w) { return value_at(p.a, p.degree, w); }
+
+// The coefficients of x at the start of an iteration, without the cost of a whole register.
+struct Coefficients {
+    int degree;
+    long double a[kRegisterDegree + 1];
+};
+
+// True when p1 over R (r holds R at the extremes w; both without their cte) already takes
+// the prescribed values there.
 // Extremes pinned at w = 0 never move, so without this an order-2 design would stop
 // after one pass with X fitted to a Y that has changed since.
-bool values_met(const Register& p1, const long double (&v)[41], const long double (&w)[41], int16_t q,
-                long double b, long double tol)
+bool values_met(const Coefficients& p1, const long double (&v)[41], const long double (&w)[41],
+                const long double (&r)[41], int16_t q, long double b, long double tol)
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = value_at(p1, w[i]) / value_at(y, w[i]);
+        const long double value = value_at(p1.a, p1.degree, w[i]) / r[i];
         if (!(std::fabs(value - v[i] / b) <= tol)) {
             met = false;
             convergiu_direto = 0;
@@ -99,13 +111,13 @@ bool values_met(const Register& p1, const long double (&v)[41], const long doubl
     return met;
 }
 
-// Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. R is in y,
-// without its cte.
-void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41], int16_t q,
-                  int16_t k, long double b)
+// Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. r holds R at
+// the extremes.
+void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41],
+                  const long double (&r)[41], int16_t q, int16_t k, long double b)
 {
     for (int i = 1; i <= q - 1; ++i) {
-        m[i][q + 1] = v[i] * value_at(y, w[i]) / b;
+        m[i][q + 1] = v[i] * r[i] / b;
         const long double w2 = w[i] * w[i];
         long double power = 1;
         for (int j = 0; j < k; ++j)
@@ -119,21 +131,50 @@ void build_system(LinearSystem& m, const long double (&v)[41], const long double
         m[q][j] = 1;
 }
 
-}  // namespace
+bool has_roots_at_origin(const Polynomial& p, int16_t k)
+{
+    for (int i = 0; i < k; ++i) {
+        if (p.a[i] != 0)
+            return false;
+    }
+    return true;
+}
 
-void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+// The polynomial the initial approximation gives for k roots at the origin, without its
+// message: the extremes are read off a numerator that is assumed to have them.
+void initial_approximation(Polynomial& p, int16_t n, int16_t k)
+{
+    const int r = n - k + n % 2;
+    Chebyshev(static_cast<int16_t>(r));
+    for (int i = 0; i < n - r; ++i)
+        MultS();
+    store_register(p, x);
+}
+
+// Leading zero peaks: the extremes nearest the origin that are to touch zero.
+int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
+{
+    int16_t s = 0;
+    while (s < q - 1 && v[s + 1] == 0)
+        ++s;
+    return s;
+}
+
+void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
     const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
     long double w_old[41];
-    for (int i = 0; i < 41; ++i)
+    for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     const long double tol = precision().ttolo;
     load_register(x, p1);
     bool conv = false;
     int it = 0;
     do {
-        const Register current = x;
+        Coefficients current;
+        current.degree = x.degree;
+        std::copy(x.a, x.a + std::max(0, x.degree + 1), current.a);
         load_register(y, p2);
         Inverter(y);
         Limpar(y);
@@ -145,9 +186,13 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
             return;
         take_extremes(w, q);
         conv = extremes_settled(w, w_old, q, tol);
-        conv = values_met(current, v, w, q, b, tol) && conv;
+        // R (in y, without its cte) at the extremes, for the check and for the system.
+        long double r[41];
+        for (int i = 1; i <= q - 1; ++i)
+            r[i] = value_at(y, w[i]);
+        conv = values_met(current, v, w, r, q, b, tol) && conv;
         LinearSystem m;
-        build_system(m, v, w, q, k, b);
+        build_system(m, v, w, r, q, k, b);
         ResolverSistema(m, q);
         if (error)
             return;
@@ -160,6 +205,39 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         ++it;
     } while (it < precision().tikmax && !conv);
     store_register(p1, x);
+}
+
+}  // namespace
+
+// A zero peak at the extreme next to the roots at the origin has no double zero of its
+// own to become: the roots on either side of it are one at the origin and its
+// neighbour, so every exchange finds the new extreme between them, nearer the origin,
+// until its row of the system vanishes. The limit is those two roots joining the
+// origin, so the exchange runs with two more roots there and one extreme less.
+void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+              int16_t k, long double b)
+{
+    const int16_t s = leading_zero_peaks(v, static_cast<int16_t>((n - k) / 2 + 1));
+    if (s == 0) {
+        exchange(p1, p2, v, w, n, k, b);
+        return;
+    }
+    const int16_t k_joined = static_cast<int16_t>(k + 2 * s);
+    long double v_rest[41] = {}, w_rest[41] = {};
+    for (int i = 1; i + s < 41; ++i) {
+        v_rest[i] = v[i + s];
+        w_rest[i] = w[i + s];
+    }
+    Polynomial start = p1;
+    if (!has_roots_at_origin(start, k_joined))
+        initial_approximation(start, n, k_joined);
+    exchange(start, p2, v_rest, w_rest, n, k_joined, b);
+    for (int i = 1; i <= s; ++i)
+        w[i] = 0;
+    for (int i = 1; i + s < 41; ++i)
+        w[i + s] = w_rest[i];
+    if (!error)
+        p1 = start;
 }
 
 void ResolverSistema(LinearSystem& m, int16_t q)
@@ -182,12 +260,16 @@ void ResolverSistema(LinearSystem& m, int16_t q)
             return;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.
-        for (int col = q + 1; col > i; --col) {
+        // Each element is updated once from the pivot row, so the elimination may run
+        // along the rows, where the elements lie side by side.
+        for (int col = q + 1; col > i; --col)
             m[i][col] = m[i][col] / p;
-            for (int other = 1; other <= q; ++other) {
-                if (other != i)
-                    m[other][col] -= m[other][i] * m[i][col];
-            }
+        for (int other = 1; other <= q; ++other) {
+            if (other == i)
+                continue;
+            const long double factor = m[other][i];
+            for (int col = q + 1; col > i; --col)
+                m[other][col] -= factor * m[i][col];
         }
     }
 }

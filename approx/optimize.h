@@ -19,8 +19,10 @@ extern int16_t convergiu_direto;
 extern int32_t optiter;
 
 // Reshapes p1 (degree n, k roots at the origin) so that p1 over the reflected p2 takes
-// the values v[i]/b at its extremes w[i], i = 1..q-1, with p1(1) = 1; updates w. On a
-// failure (singular system, extremes not found) numeric::error is 1 and p1 is unchanged.
+// the values v[i]/b at its extremes w[i], i = 1..q-1, with p1(1) = 1; updates w. Zero
+// peaks at the extremes nearest the origin join it: p1 gets two more roots there for
+// each, and their w[i] are 0. On a failure (singular system, extremes not found)
+// numeric::error is 1 and p1 is unchanged.
 void Optimize(numeric::Polynomial& p1, const numeric::Polynomial& p2, const long double (&v)[41],
               long double (&w)[41], int16_t n, int16_t k, long double b);
 

@@ -5,6 +5,8 @@
 #include <complex>
 #include <limits>
 
+#include "numeric/complex.h"
+
 namespace approx {
 
 namespace {
@@ -21,8 +23,8 @@ Value value_and_slope(const numeric::Polynomial& p, Value v, Value& slope)
     Value value = p.a[p.degree];
     slope = 0;
     for (int i = p.degree - 1; i >= 0; --i) {
-        slope = slope * v + value;
-        value = value * v + p.a[i];
+        slope = numeric::plain_product(slope, v) + value;
+        value = numeric::plain_product(value, v) + p.a[i];
     }
     slope *= p.cte;
     return value * p.cte;
@@ -34,8 +36,9 @@ Value feldtkeller_residual(const numeric::Polynomial& f, const numeric::Polynomi
     Value df, dfm, dp, dpm;
     const Value fs = value_and_slope(f, s, df), fm = value_and_slope(f, -s, dfm);
     const Value ps = value_and_slope(p, s, dp), pm = value_and_slope(p, -s, dpm);
-    slope = df * fm - fs * dfm + dp * pm - ps * dpm;
-    return fs * fm + ps * pm;
+    using numeric::plain_product;
+    slope = plain_product(df, fm) - plain_product(fs, dfm) + plain_product(dp, pm) - plain_product(ps, dpm);
+    return plain_product(fs, fm) + plain_product(ps, pm);
 }
 
 // Cheaper than the overflow-guarded hypot; residuals and distances here are far from

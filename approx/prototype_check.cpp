@@ -7,6 +7,8 @@
 #include <limits>
 #include <numbers>
 
+#include "numeric/complex.h"
+
 namespace approx {
 
 namespace {
@@ -24,7 +26,7 @@ long double magnitude_from_coefficients(const numeric::Polynomial& p, long doubl
 {
     Value value = p.a[p.degree];
     for (int i = p.degree - 1; i >= 0; --i)
-        value = value * Value(0, w) + p.a[i];
+        value = numeric::plain_product(value, Value(0, w)) + p.a[i];
     return modulus(value) * std::fabs(p.cte);
 }
 

@@ -113,10 +113,10 @@ bool NormalizedLPApproximation(design::Design& d)
 bool ReEscalar()
 {
     // D = alpha X - Yhat in x, alpha X kept in y and Yhat in z.
-    t = y;
-    z = x;
-    x = y;
-    y = z;
+    copy_register(t, y);
+    copy_register(z, x);
+    copy_register(x, y);
+    copy_register(y, z);
     Subtrair();
     long double w0 = 1;
     bool converged = false;
@@ -131,8 +131,8 @@ bool ReEscalar()
         w0 -= delta;
         converged = std::fabs(delta) < precision().ttolr;
     }
-    x = y;
-    y = z;
+    copy_register(x, y);
+    copy_register(y, z);
     if (!converged || !std::isfinite(w0)) {
         XPRINTF("* Frequency normalization did not converge\n");
         error = 1;
@@ -149,7 +149,7 @@ bool ReEscalar()
 bool HdeK(const Polynomial& f, const Polynomial& p, Polynomial& e)
 {
     Produto(f);
-    y = x;
+    copy_register(y, x);
     Produto(p);
     Somar();
     if (!RootsBiv(0))

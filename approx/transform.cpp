@@ -60,6 +60,16 @@ long double distance_product(const RootList& roots, int count, long double re, l
     return std::hypot(pr, pi);
 }
 
+// F's roots at the origin are nx, plus two for every zero peak an irregular design has
+// next to them; they are the coefficients below the first one that is not zero.
+int roots_at_origin(const Polynomial& p)
+{
+    int k = 0;
+    while (k < p.degree && p.a[k] == 0)
+        ++k;
+    return k;
+}
+
 }  // namespace
 
 void InvertRoots(Polynomial& p, const RootList& r)
@@ -131,7 +141,7 @@ void LowPassToHighPass(Design& d)
 {
     long double e0 = d.Es.cte * d.Es.a[0];
     long double gP = d.Ps.cte * d.Ps.a[0] / e0;
-    long double gF = d.Fs.cte * d.Fs.a[d.nx] / e0;
+    long double gF = d.Fs.cte * d.Fs.a[roots_at_origin(d.Fs)] / e0;
 
     InvertRoots(d.Es, d.poles);
     numeric::BuildPolynomial(d.Es.degree, 1);
@@ -186,7 +196,8 @@ void LowPassToBandReject(Design& d, long double b)
 {
     long double e0 = d.Es.cte * d.Es.a[0];
     long double gP = d.Ps.cte * d.Ps.a[0] / e0;
-    long double gF = d.Fs.cte * d.Fs.a[d.nx] / e0 * std::pow(b, static_cast<long double>(d.nx));
+    const int f_origin = roots_at_origin(d.Fs);
+    long double gF = d.Fs.cte * d.Fs.a[f_origin] / e0 * std::pow(b, static_cast<long double>(f_origin));
     int zeros_at_infinity = d.Es.degree - d.Ps.degree;
 
     InvertRoots(d.Es, d.poles);
@@ -212,10 +223,10 @@ void LowPassToBandReject(Design& d, long double b)
     InvertRoots(d.Fs, d.azeros);
     keep(d.azeros);
     LpBpRoots(d.Fs, d.azeros, b);
-    for (int i = 1; i <= d.nx; ++i)
+    for (int i = 1; i <= f_origin; ++i)
         set_root(2 * d.Fs.degree + i, 0, 0);
     keep(d.azeros);
-    numeric::BuildPolynomial(2 * d.Fs.degree + d.nx, gF);
+    numeric::BuildPolynomial(2 * d.Fs.degree + f_origin, gF);
     keep(d.azeros);
     numeric::store_register(d.Fs, x);
 }

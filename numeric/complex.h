@@ -1,6 +1,7 @@
 #pragma once
 // Complex numbers as the design code uses them: a pair of extended reals, and the two
 // operations that return the real part and leave the imaginary part in Imag.
+#include <complex>
 
 namespace numeric {
 
@@ -12,7 +13,34 @@ struct Complex {
 // Imaginary part of the last Cmult or Cdiv.
 extern long double Imag;
 
-long double Cmult(long double a, long double b, long double g, long double h);
-long double Cdiv(long double a, long double b, long double g, long double h);
+// Inline: the root finders call these in their innermost loops, and an extended real
+// argument passed out of line goes through memory.
+inline long double Cmult(long double a, long double b, long double g, long double h)
+{
+    Imag = a * h + b * g;
+    return a * g - b * h;
+}
+
+// Two algebraically equal forms: the second avoids squaring a divisor whose parts are
+// both non-zero, which could overflow or underflow where the quotient does not.
+inline long double Cdiv(long double a, long double b, long double g, long double h)
+{
+    if (g == 0 || h == 0) {
+        const long double m = 1 / (g * g + h * h);
+        Imag = (b * g - a * h) * m;
+        return (a * g + b * h) * m;
+    }
+    const long double m = 1 / (g / h + h / g);
+    Imag = m * (b / h - a / g);
+    return (a / h + b / g) * m;
+}
+
+// The product in its plain form, as Cmult forms it. The std::complex product checks
+// every result for a NaN so as to recover infinities, which in Horner's loops over
+// finite values costs more than the arithmetic.
+inline std::complex<long double> plain_product(std::complex<long double> p, std::complex<long double> q)
+{
+    return {p.real() * q.real() - p.imag() * q.imag(), p.real() * q.imag() + p.imag() * q.real()};
+}
 
 }  // namespace numeric

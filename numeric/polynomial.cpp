@@ -16,8 +16,8 @@ namespace {
 // The fourth register is duplicated on a drop, as on a pocket calculator: callers rely on it.
 void drop()
 {
-    y = z;
-    z = t;
+    copy_register(y, z);
+    copy_register(z, t);
 }
 
 bool fits_register(int degree)
@@ -81,11 +81,14 @@ void Multiplicar()
     }
     long double copy[kRegisterDegree + 1];
     std::copy(x.a, x.a + x.degree + 1, copy);
-    std::fill(x.a, x.a + degree + 1, 0.0L);
-    for (int i = 0; i <= x.degree; ++i) {
-        for (int j = 0; j <= y.degree; ++j) {
-            x.a[i + j] += copy[i] * y.a[j];
+    // Each coefficient sums its products in rising order of x's index, starting from
+    // zero, in a register rather than through memory.
+    for (int d = 0; d <= degree; ++d) {
+        long double sum = 0;
+        for (int i = std::max(0, d - y.degree); i <= std::min<int>(d, x.degree); ++i) {
+            sum += copy[i] * y.a[d - i];
         }
+        x.a[d] = sum;
     }
     x.cte *= y.cte;
     x.degree = static_cast<int16_t>(degree);
@@ -94,9 +97,9 @@ void Multiplicar()
 
 void Enter()
 {
-    t = z;
-    z = y;
-    y = x;
+    copy_register(t, z);
+    copy_register(z, y);
+    copy_register(y, x);
 }
 
 void MultC(long double k) { x.cte *= k; }
@@ -191,6 +194,13 @@ void load_register(Register& r, const Polynomial& p)
     r.degree = p.degree;
     r.cte = p.cte;
     std::copy(p.a, p.a + kMaxDegree + 1, r.a);
+}
+
+void copy_register(Register& to, const Register& from)
+{
+    to.degree = from.degree;
+    to.cte = from.cte;
+    std::copy(from.a, from.a + std::max(0, from.degree + 1), to.a);
 }
 
 bool store_register(Polynomial& p, const Register& r)

@@ -62,6 +62,9 @@ void BuildPolynomial(int16_t n, long double k);
 
 // Degree, constant and coefficients 0..degree; a stored polynomial always fits.
 void load_register(Register& r, const Polynomial& p);
+// Degree, constant and coefficients 0..degree only: those above the degree hold no
+// meaning, and a whole register is twice the largest polynomial the code forms.
+void copy_register(Register& to, const Register& from);
 // A register of degree above 40 does not fit a record: p is left unchanged, one
 // "* " line is written, error is set to 1 and the result is false.
 bool store_register(Polynomial& p, const Register& r);

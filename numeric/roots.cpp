@@ -97,16 +97,25 @@ void bairstow_step()
 {
     const int n = nl;
     const long double u = ul, v = vl;
-    b[n] = a[n];
-    b[n - 1] = a[n - 1] - u * b[n];
-    for (int i = n - 2; i >= 0; --i) {
-        b[i] = a[i] - u * b[i + 1] - v * b[i + 2];
-    }
-    g[n] = b[n];
-    g[n - 1] = b[n - 1] - u * g[n];
+    // Both divisions in one sweep, their last two terms kept in registers: each is a
+    // chain of dependent steps, and side by side they overlap.
+    long double b2 = a[n], b1 = a[n - 1] - u * b2;
+    long double g2 = b2, g1 = b1 - u * g2;
+    b[n] = b2;
+    b[n - 1] = b1;
+    g[n] = g2;
+    g[n - 1] = g1;
     for (int i = n - 2; i >= 1; --i) {
-        g[i] = b[i] - u * g[i + 1] - v * g[i + 2];
+        const long double bi = a[i] - u * b1 - v * b2;
+        const long double gi = bi - u * g1 - v * g2;
+        b[i] = bi;
+        g[i] = gi;
+        b2 = b1;
+        b1 = bi;
+        g2 = g1;
+        g1 = gi;
     }
+    b[0] = a[0] - u * b1 - v * b2;
     long double du, dv;
     if (g[3] != 0 && g[2] != 0 && g[1] != 0) {
         // Ratios instead of products: the g grow as powers of the factor's roots.
@@ -199,11 +208,9 @@ namespace numeric {
 
 namespace {
 
-Complex operator*(Complex p, Complex q)
-{
-    const long double re = Cmult(p.re, p.im, q.re, q.im);
-    return {re, Imag};
-}
+// Cmult's arithmetic without its store to Imag: in Horner's loops that store, which
+// may alias any extended real, forces every operand back through memory.
+Complex operator*(Complex p, Complex q) { return {p.re * q.re - p.im * q.im, p.re * q.im + p.im * q.re}; }
 
 Complex operator+(Complex p, Complex q) { return {p.re + q.re, p.im + q.im}; }
 
@@ -228,27 +235,28 @@ struct Evaluation {
 
 Evaluation evaluate()
 {
-    Evaluation e;
-    const long double r = norm1(bv.z);
-    e.P = e.D = e.H = bv.A[bv.n];
-    long double size_P = norm1(bv.A[bv.n]);
+    // Locals, so that the sums stay in registers rather than in the shared state.
+    const Complex z = bv.z;
+    const Complex* const A = bv.A;
+    const int n = bv.n;
+    const long double r = norm1(z);
+    Complex P = A[n], D = A[n], H = A[n];
+    long double size_P = norm1(A[n]);
     long double size_D = size_P, size_H = size_P;
-    for (int i = bv.n - 1; i >= 0; --i) {
-        e.P = e.P * bv.z + bv.A[i];
-        size_P = size_P * r + norm1(bv.A[i]);
+    for (int i = n - 1; i >= 0; --i) {
+        P = P * z + A[i];
+        size_P = size_P * r + norm1(A[i]);
         if (i > 0) {
-            e.D = e.D * bv.z + e.P;
+            D = D * z + P;
             size_D = size_D * r + size_P;
         }
         if (i > 1) {
-            e.H = e.H * bv.z + e.D;
+            H = H * z + D;
             size_H = size_H * r + size_D;
         }
     }
-    const long double bound = 4 * bv.n * LDBL_EPSILON;
-    e.noise_D = bound * size_D;
-    e.noise_H = bound * size_H;
-    return e;
+    const long double bound = 4 * n * LDBL_EPSILON;
+    return {P, D, H, bound * size_D, bound * size_H};
 }
 
 // Multiple when z is near a zero of p' (|p'/p''| below td of |z|) at which p nearly
