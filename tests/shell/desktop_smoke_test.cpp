@@ -52,12 +52,23 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& display)
 
 bool alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
-void stop(pid_t pid)
+void stop(pid_t pid, int signal_number = SIGKILL)
 {
     if (pid <= 0)
         return;
-    kill(pid, SIGKILL);
+    kill(pid, signal_number);
     waitpid(pid, nullptr, 0);
+}
+
+// A display number no X server holds: its lock file is absent.
+int free_display()
+{
+    struct stat st;
+    for (int number = 90 + getpid() % 400;; ++number) {
+        std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        if (stat(lock.c_str(), &st) != 0)
+            return number;
+    }
 }
 
 std::string output_of(const std::string& command)
@@ -123,7 +134,7 @@ protected:
     {
         if (!on_path("Xvfb") || !on_path("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is not installed: the desktop smoke test cannot run here";
-        int number = 90 + getpid() % 400;
+        int number = free_display();
         display_ = ":" + std::to_string(number);
         char dir_template[] = "/tmp/vorin-xvfb-XXXXXX";
         fbdir_ = mkdtemp(dir_template);
@@ -138,7 +149,8 @@ protected:
     void TearDown() override
     {
         stop(program_);
-        stop(server_);
+        // A terminated server removes its lock and socket, so the display is free again.
+        stop(server_, SIGTERM);
         if (!fbdir_.empty()) {
             std::remove((fbdir_ + "/Xvfb_screen0").c_str());
             rmdir(fbdir_.c_str());

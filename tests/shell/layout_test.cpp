@@ -87,11 +87,14 @@ const Row kRows[] = {
 
 class Layout : public testing_support::StartedProgram {};
 
+// An object as start-up created it.
+const xv_object* created(const xv_object* o) { return &testing_support::start_up_objects().at(o); }
+
 TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 {
     for (const Row& row : kRows) {
-        const xv_object* o = *row.object;
-        ASSERT_NE(o, nullptr) << row.label;
+        ASSERT_NE(*row.object, nullptr) << row.label;
+        const xv_object* o = created(*row.object);
         EXPECT_EQ(o->type, row.type) << row.label;
         EXPECT_STREQ(o->label, row.label);
         EXPECT_EQ(o->x, row.x) << row.label;
@@ -121,7 +124,7 @@ TEST_F(Layout, MenuHasThirteenCommandsAndSitsOnEveryFrameButThePicture)
     ASSERT_EQ(menu1->count, 13);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
-    EXPECT_EQ(testing_support::start_up_menu_item(), 1);
+    EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,
                          froots, fparameters, fprecision, firregular, fbiquad})
@@ -134,31 +137,31 @@ TEST_F(Layout, MenuHasThirteenCommandsAndSitsOnEveryFrameButThePicture)
 
 TEST_F(Layout, DefaultsOfTheFieldsAndChoices)
 {
-    EXPECT_EQ(tnumber->min_value, 1);
-    EXPECT_EQ(tnumber->max_value, 4);   // ndesigns: the fifth record is never selected
-    EXPECT_EQ(torder->max_value, 40);
-    EXPECT_DOUBLE_EQ(tlpf1->real_value, 1);
-    EXPECT_DOUBLE_EQ(tlpf2->real_value, 1.2);
-    EXPECT_DOUBLE_EQ(tbpf3->real_value, 1.25);
-    EXPECT_DOUBLE_EQ(tbrf4->real_value, 2);
-    EXPECT_DOUBLE_EQ(twmin->real_value, 0.2);
-    EXPECT_DOUBLE_EQ(tgmin->real_value, -80);
-    EXPECT_EQ(slog->value, 2);
-    EXPECT_EQ(sHertz->value, 2);
-    EXPECT_EQ(splot->value, 3);
-    EXPECT_EQ(splot->choose_one, 0);
-    EXPECT_EQ(tsegmf->int_value, 299);
-    EXPECT_EQ(tsegmf->max_value, 399);
-    EXPECT_EQ(timax->int_value, 50);
-    EXPECT_DOUBLE_EQ(ttolr->real_value, 1e-11);
-    EXPECT_DOUBLE_EQ(ttolrmax->real_value, 1e-9);
-    EXPECT_EQ(tikmax->int_value, 1);
-    EXPECT_EQ(tchangefx->int_value, 1);
-    EXPECT_EQ(tchangefx->min_value, 1);
-    EXPECT_EQ(flplimits->min_height, 27);
-    EXPECT_EQ(ffrequency->width, 639);
-    EXPECT_EQ(ffrequency->height, 479);
-    EXPECT_EQ(mcircuit->image_flag, 1);
+    EXPECT_EQ(created(tnumber)->min_value, 1);
+    EXPECT_EQ(created(tnumber)->max_value, 4);   // ndesigns: the fifth record is never selected
+    EXPECT_EQ(created(torder)->max_value, 40);
+    EXPECT_DOUBLE_EQ(created(tlpf1)->real_value, 1);
+    EXPECT_DOUBLE_EQ(created(tlpf2)->real_value, 1.2);
+    EXPECT_DOUBLE_EQ(created(tbpf3)->real_value, 1.25);
+    EXPECT_DOUBLE_EQ(created(tbrf4)->real_value, 2);
+    EXPECT_DOUBLE_EQ(created(twmin)->real_value, 0.2);
+    EXPECT_DOUBLE_EQ(created(tgmin)->real_value, -80);
+    EXPECT_EQ(created(slog)->value, 2);
+    EXPECT_EQ(created(sHertz)->value, 2);
+    EXPECT_EQ(created(splot)->value, 3);
+    EXPECT_EQ(created(splot)->choose_one, 0);
+    EXPECT_EQ(created(tsegmf)->int_value, 299);
+    EXPECT_EQ(created(tsegmf)->max_value, 399);
+    EXPECT_EQ(created(timax)->int_value, 50);
+    EXPECT_DOUBLE_EQ(created(ttolr)->real_value, 1e-11);
+    EXPECT_DOUBLE_EQ(created(ttolrmax)->real_value, 1e-9);
+    EXPECT_EQ(created(tikmax)->int_value, 1);
+    EXPECT_EQ(created(tchangefx)->int_value, 1);
+    EXPECT_EQ(created(tchangefx)->min_value, 1);
+    EXPECT_EQ(created(flplimits)->min_height, 27);
+    EXPECT_EQ(created(ffrequency)->width, 639);
+    EXPECT_EQ(created(ffrequency)->height, 479);
+    EXPECT_EQ(created(mcircuit)->image_flag, 1);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_P(Monkey, EndsWithoutCrashOrSanitizerReport)
 {
     const MonkeyCase& c = GetParam();
     ProgramDirectory dir;
-    ProgramRun run = dir.run(monkey_script(c.seed, c.events), c.arguments, 240);
+    ProgramRun run = dir.run(monkey_script(c.seed, c.events), c.arguments, 120);
     EXPECT_NE(run.status, 124) << "the program hung";
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 4000);
     for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error", "UndefinedBehavior"})

@@ -198,4 +198,32 @@ TEST_F(Session, SaveWritesTheFilesOfTheDesignsThatAreDesigned)
     fs::remove_all(dir);
 }
 
+TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
+{
+    play(click(button_place(bapplyapprox)) + menu_command(3));
+    EXPECT_TRUE(froots->is_open);
+    EXPECT_EQ(xview::active_w, froots);
+    // Chosen again while open, the window is redrawn where it is.
+    const int16_t x = froots->x, y = froots->y;
+    MessagesSince messages;
+    play("move 100 300\npress right\nrelease\nmove 120 335\npress left\nrelease\n");
+    EXPECT_TRUE(froots->is_open);
+    EXPECT_EQ(froots->x, x);
+    EXPECT_EQ(froots->y, y);
+    EXPECT_EQ(messages.text(), "");
+    play(menu_command(8));
+    EXPECT_TRUE(fbiquad->is_open);
+    EXPECT_EQ(xview::active_w, fbiquad);
+}
+
+TEST_F(Session, BiquadStructurePictureHasNoMenu)
+{
+    play(menu_command(12));
+    ASSERT_EQ(xview::active_w, fcircuit);
+    // A right press on its title bar, then a left press where "frequency response" would be.
+    play("move 100 10\npress right\nrelease\nmove 120 37\npress left\nrelease\n");
+    EXPECT_FALSE(fparameters->is_open);
+    EXPECT_EQ(xview::active_w, fcircuit);
+}
+
 }  // namespace

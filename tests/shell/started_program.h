@@ -4,6 +4,7 @@
 // what it changes through reset_designs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "design/design.h"
@@ -23,11 +24,22 @@ inline std::string& start_up_text()
     return text;
 }
 
-// The main menu's current item right after start-up: later tests choose other items.
-inline int16_t& start_up_menu_item()
+// Every object as start-up left it: opening a window may move it onto the screen, and
+// later tests change values.
+inline std::map<const xview::xv_object*, xview::xv_object>& start_up_objects()
 {
-    static int16_t item = 0;
-    return item;
+    static std::map<const xview::xv_object*, xview::xv_object> objects;
+    return objects;
+}
+
+inline void keep_start_up_objects()
+{
+    using namespace shell;
+    start_up_objects()[menu1] = *menu1;
+    for (xview::xv_object* frame : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits,
+                                    fhplimits, froots, fparameters, fprecision, firregular, fbiquad, fcircuit})
+        for (xview::xv_object* o = frame; o; o = o->next)
+            start_up_objects()[o] = *o;
 }
 
 inline void start_program_once()
@@ -36,7 +48,7 @@ inline void start_program_once()
     if (!started) {
         shell::start_up();
         start_up_text() = terminal_text(shell::tty1);
-        start_up_menu_item() = shell::menu1->value;
+        keep_start_up_objects();
         started = true;
     }
 }
