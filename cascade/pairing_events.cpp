@@ -22,7 +22,7 @@ struct Entry {
     bool pending = false;
     int16_t value = 0;
     int row = 0, slot = 0;
-    int16_t design = 0;
+    int16_t in_design = 0;
 } entry;
 
 bool is_complex(const numeric::RootList& roots, int index)
@@ -53,7 +53,7 @@ void tick_zero(Design& d, int row, int z)
 
 void type_digit(Design& d, int row, int slot, int digit)
 {
-    const bool continued = entry.pending && entry.design == design::inuse;
+    const bool continued = entry.pending && entry.in_design == design::inuse;
     const int n = continued ? 10 * entry.value + digit : digit;
     if (n > d.npoles) {
         entry.pending = false;
@@ -66,7 +66,7 @@ void type_digit(Design& d, int row, int slot, int digit)
 void finish_entry(Design& d, xview::xv_object* canvas)
 {
     entry.pending = false;
-    if (entry.design != design::inuse)
+    if (entry.in_design != design::inuse)
         return;
     for (int k = 1; k <= d.nbiquads; ++k) {
         Section& s = d.biquad[k];
