@@ -72,12 +72,15 @@ struct PlacementCase {
     const char* message;
 };
 
+const char* const kPolesLeft = "Some poles were not assigned to biquads\n";
+const char* const kZerosLeft = "Some zeros were not assigned to biquads\n";
+
 const PlacementCase kPlacement[] = {
-    {"pole and zero missing", {{1, 5, 1, 2}, {2, 4, 0, 0}, {0, 0, 0, 0}}, "Some poles were not assigned to biquads\n"},
-    {"zero missing", {{1, 5, 1, 0}, {2, 4, 0, 0}, {3, 0, 0, 0}}, "Some zeros were not assigned to biquads\n"},
-    {"pole twice, one left out", {{1, 5, 1, 2}, {2, 4, 0, 0}, {1, 0, 0, 0}}, "Some poles were not assigned to biquads\n"},
-    {"zero twice, one left out", {{1, 5, 1, 1}, {2, 4, 0, 0}, {3, 0, 0, 0}}, "Some zeros were not assigned to biquads\n"},
-    {"zero beyond the list", {{1, 5, 1, 3}, {2, 4, 0, 0}, {3, 0, 0, 0}}, "Some zeros were not assigned to biquads\n"},
+    {"pole and zero missing", {{1, 5, 1, 2}, {2, 4, 0, 0}, {0, 0, 0, 0}}, kPolesLeft},
+    {"zero missing", {{1, 5, 1, 0}, {2, 4, 0, 0}, {3, 0, 0, 0}}, kZerosLeft},
+    {"pole twice, one left out", {{1, 5, 1, 2}, {2, 4, 0, 0}, {1, 0, 0, 0}}, kPolesLeft},
+    {"zero twice, one left out", {{1, 5, 1, 1}, {2, 4, 0, 0}, {3, 0, 0, 0}}, kZerosLeft},
+    {"zero beyond the list", {{1, 5, 1, 3}, {2, 4, 0, 0}, {3, 0, 0, 0}}, kZerosLeft},
 };
 
 class Placement : public DesignBiquadsTest, public ::testing::WithParamInterface<PlacementCase> {};
