@@ -69,7 +69,11 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     case 2: args.push_back(in.PickValueInArray(kIntegerOptions)); args.push_back(number(in)); break;
     case 3: args.push_back(in.PickValueInArray(kListOptions)); args.push_back(number_list(in)); break;
     case 4: args.push_back("--title"); args.push_back(in.ConsumeRandomLengthString(12)); break;
-    case 5: args.push_back(in.ConsumeBool() ? "--list" : "--save"); break;
+    case 5: {
+        static const char* const flags[] = {"--list", "--save", "--biquads", "--multipliers"};
+        args.push_back(in.PickValueInArray(flags));
+        break;
+    }
     default: {
         static const char* const files[] = {"--response", "--plot", "--roots"};
         const char* option = in.PickValueInArray(files);

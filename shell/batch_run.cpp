@@ -65,6 +65,28 @@ bool design_filter(const BatchOptions& o)
     return edit_irregular(o);
 }
 
+// Through the main menu's "design biquad cascade" and the pairing window's "Auto";
+// false when the cascade was asked for and not designed.
+bool design_cascade(const BatchOptions& o)
+{
+    if (!o.biquads && !o.multipliers)
+        return true;
+    menu_command(8);
+    if (fbiquad->is_open)
+        press(bautobiquad);
+    return design::filter[design::inuse].biquadsdesigned != 0;
+}
+
+// "biquad multipliers" answers a continuous design with a line of its own, which is
+// no "* " refusal but no multipliers either.
+bool compute_multipliers(const BatchOptions& o)
+{
+    if (!o.multipliers)
+        return true;
+    menu_command(9);
+    return design::filter[design::inuse].anadig > 1;
+}
+
 void write_outputs(const BatchOptions& o)
 {
     if (!o.plot.empty())
@@ -79,9 +101,10 @@ void write_outputs(const BatchOptions& o)
         menu_command(5);
 }
 
-// Without a window the response is drawn only for a picture that is asked for; the
-// design and its response are computed the same either way.
-bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty(); }
+// Without a window the response is drawn only for a picture or a cascade, which is
+// equalised over the grid the window was last drawn on; the design and its response
+// are computed the same either way.
+bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers; }
 
 }  // namespace
 
@@ -95,11 +118,13 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     start_afresh();
     const bool as_asked = design_filter(o);
     const bool completed = as_asked && design::filter[design::inuse].designed != 0;
+    const bool cascaded = completed && design_cascade(o);
     watch.refused = false;
     write_outputs(o);
+    const bool multiplied = cascaded && compute_multipliers(o);
     design::set_message_sink(watch.print);
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    return completed && !watch.refused ? 0 : 1;
+    return completed && cascaded && multiplied && !watch.refused ? 0 : 1;
 }
 
 }  // namespace shell

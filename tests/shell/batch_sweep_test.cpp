@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "cascade/placement.h"
 #include "shell/batch_response.h"
 
 namespace {
@@ -81,6 +82,7 @@ std::string stopband_fault(const std::vector<shell::ResponsePoint>& points, cons
 
 class BatchSweep : public testing_support::BatchSession {};
 
+// Every completed design is also paired automatically and its cascade designed.
 TEST_F(BatchSweep, EveryDesignMeetsItsSpecificationOrSaysItCannot)
 {
     int designs = 0, refused = 0;
@@ -92,8 +94,13 @@ TEST_F(BatchSweep, EveryDesignMeetsItsSpecificationOrSaysItCannot)
                                               " order " + std::to_string(order);
                     const BatchResult r =
                         run_design({"--type", type.name, "--approx", approximation, "--time", time, "--order",
-                                    std::to_string(order), "--fmin", "0.01", "--fmax", "30", "--segments", "399"});
+                                    std::to_string(order), "--fmin", "0.01", "--fmax", "30", "--segments", "399",
+                                    "--biquads"});
                     ++designs;
+                    const design::Design& d = design::filter[0];
+                    if (d.designed) {
+                        EXPECT_TRUE(d.biquadsdesigned && cascade::roots_placed(d)) << label << "\n" << r.messages;
+                    }
                     if (r.status != 0) {
                         ++refused;
                         EXPECT_NE(r.messages.find("\n* "), std::string::npos) << label << "\n" << r.messages;
