@@ -84,6 +84,15 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     }
 }
 
+[[noreturn]] void finding(const char* what, const std::vector<std::string>& args)
+{
+    std::fprintf(stderr, "%s:", what);
+    for (const std::string& a : args)
+        std::fprintf(stderr, " '%s'", a.c_str());
+    std::fprintf(stderr, "\n");
+    abort();
+}
+
 bool finite_polynomial(const numeric::Polynomial& p)
 {
     if (p.degree < 0 || p.degree > numeric::kMaxDegree || !std::isfinite(p.cte))
@@ -147,13 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             at_line_start = text.back() == '\n';
     });
     const design::Design& d = design::filter[design::inuse];
-    if (d.designed && !finite_design(d)) {
-        std::fprintf(stderr, "a completed design holds a value that is not finite\n");
-        abort();
-    }
-    if (status != 0 && !refused) {
-        std::fprintf(stderr, "the run failed without a \"* \" message\n");
-        abort();
-    }
+    if (d.designed && !finite_design(d))
+        finding("a completed design holds a value that is not finite", args);
+    if (status != 0 && !refused)
+        finding("the run failed without a \"* \" message", args);
     return 0;
 }

@@ -217,6 +217,11 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
             return false;
         }
     }
+    if (options.multipliers && options.time == 1) {
+        error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
     if (!edges_fit_type(options)) {
         error = std::string("* --edges: a ") + (options.type > 2 ? "band" : "low-pass or high-pass") +
                 " filter has " + (options.type > 2 ? "4" : "2") + " borders; " + kBatchUsage;

@@ -41,7 +41,8 @@ struct BatchOptions {
 constexpr const char* kBatchUsage = "usage: vorin design [options]; vorin design --help lists them";
 
 // argv[0] is "design". False, with one "* " line naming the option in error, for an
-// argument that is unknown, lacks its value or holds a value the control refuses.
+// argument that is unknown, lacks its value or holds a value the control refuses, and
+// for borders or multipliers the filter asked for cannot have.
 bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error);
 
 // The text of --help: every option with its values and default.

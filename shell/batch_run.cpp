@@ -77,14 +77,12 @@ bool design_cascade(const BatchOptions& o)
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
 
-// "biquad multipliers" answers a continuous design with a line of its own, which is
-// no "* " refusal but no multipliers either.
-bool compute_multipliers(const BatchOptions& o)
+// The command line admits multipliers only for a digital design; what goes wrong in
+// the file is a "* " line.
+void compute_multipliers(const BatchOptions& o)
 {
-    if (!o.multipliers)
-        return true;
-    menu_command(9);
-    return design::filter[design::inuse].anadig > 1;
+    if (o.multipliers)
+        menu_command(9);
 }
 
 void write_outputs(const BatchOptions& o)
@@ -121,10 +119,11 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     const bool cascaded = completed && design_cascade(o);
     watch.refused = false;
     write_outputs(o);
-    const bool multiplied = cascaded && compute_multipliers(o);
+    if (cascaded)
+        compute_multipliers(o);
     design::set_message_sink(watch.print);
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    return completed && cascaded && multiplied && !watch.refused ? 0 : 1;
+    return completed && cascaded && !watch.refused ? 0 : 1;
 }
 
 }  // namespace shell

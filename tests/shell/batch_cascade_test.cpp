@@ -89,7 +89,6 @@ void PrintTo(const CascadeRefusal& c, std::ostream* out)
 class BatchCascadeRefusal : public BatchCascade, public ::testing::WithParamInterface<CascadeRefusal> {};
 
 const CascadeRefusal kCascadeRefusals[] = {
-    {{"--multipliers"}, "Multipliers are only for digital filters.\n"},
     {{"--biquads", "--amax", "-1"}, "* Max passband attenuation must be positive\n"},
 };
 

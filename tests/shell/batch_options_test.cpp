@@ -133,6 +133,7 @@ const Refusal kRefusals[] = {
     {{"--unit", "khz"}, "--unit khz"},
     {{"--fscale", "db"}, "--fscale db"},
     {{"--time", "z"}, "--time z"},
+    {{"--multipliers"}, "--multipliers: a continuous design has none"},
 };
 
 TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
