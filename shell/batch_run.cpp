@@ -108,6 +108,7 @@ bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() |
 
 int run_batch(const BatchOptions& o, design::MessageSink print)
 {
+    const design::MessageSink before = design::message_sink();
     RefusalWatch watch{std::move(print)};
     RefusalWatch* w = &watch;
     design::set_message_sink([w](std::string_view text) { (*w)(text); });
@@ -121,7 +122,7 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     write_outputs(o);
     if (cascaded)
         compute_multipliers(o);
-    design::set_message_sink(watch.print);
+    design::set_message_sink(before);
     approx::set_redraw_frequency(plots::RedrawFrequency);
     return completed && cascaded && !watch.refused ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "program_run.h"
 #include "shell/batch_response.h"
 #include "tests/support/fixture_cases.h"
+#include "tests/support/message_capture.h"
 
 namespace {
 
@@ -197,6 +198,16 @@ TEST_P(BatchFailedOutput, IsReportedAndEndsWithStatusOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BatchFailedOutput, ::testing::ValuesIn(kFailedOutputs));
+
+// A run hands its messages to its own sink only while it lasts.
+TEST_F(BatchRun, TheSinkBeforeTheRunIsBackAfterIt)
+{
+    testing_support::MessageCapture capture;
+    const BatchResult r = run_design({});
+    EXPECT_NE(r.messages.find("Design complete\n"), std::string::npos);
+    design::XPRINTF("after\n");
+    EXPECT_EQ(capture.text(), "after\n");
+}
 
 // Each run starts from the program's first state, whatever the run before it left.
 TEST_F(BatchRun, ARunDependsOnlyOnItsOwnOptions)
