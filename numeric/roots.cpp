@@ -404,8 +404,9 @@ bool RootsBiv(int16_t multiple)
     tolr1 = precision().ttolr;
     const long double td = multiple ? 1e-7L : 1e-12L;
     const long double tp = 1e-12L;
-    for (int i = 0; i <= kRegisterDegree; ++i) {
-        bv.A[i] = {i <= bv.n ? x.a[i] : 0, 0};
+    // Nothing reads the working coefficients above the degree.
+    for (int i = 0; i <= bv.n; ++i) {
+        bv.A[i] = {x.a[i], 0};
     }
     bv.m = 0;
     bv.z = {-1.1L, 1.1L};
