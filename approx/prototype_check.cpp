@@ -7,8 +7,6 @@
 #include <limits>
 #include <numbers>
 
-#include "numeric/complex.h"
-
 namespace approx {
 
 namespace {
@@ -24,10 +22,15 @@ long double modulus(Value v) { return std::sqrt(std::norm(v)); }
 
 long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w)
 {
-    Value value = p.a[p.degree];
-    for (int i = p.degree - 1; i >= 0; --i)
-        value = numeric::plain_product(value, Value(0, w)) + p.a[i];
-    return modulus(value) * std::fabs(p.cte);
+    // Times jw: the terms of the full product with the zero real part change at most
+    // the sign of a zero, which no modulus sees.
+    long double re = p.a[p.degree], im = 0;
+    for (int i = p.degree - 1; i >= 0; --i) {
+        const long double next_re = p.a[i] - im * w;
+        im = re * w;
+        re = next_re;
+    }
+    return modulus(Value(re, im)) * std::fabs(p.cte);
 }
 
 long double magnitude_from_roots(const numeric::RootList& roots, const numeric::Polynomial& p, long double w)

@@ -47,9 +47,9 @@ void find_peaks(Design& d, const plots::FrequencyParameters& settings)
     plots::ultpt = static_cast<int16_t>(n);
 }
 
-// A section whose output is nothing at every point shown (or has no finite peak) has no
-// level to bring to 0 dB; dividing by it would spoil every coefficient after it. Such a
-// section is marked in kept.
+// A section whose output is zero or not a number at every point shown, or unbounded at
+// one, has no level to bring to 0 dB; dividing by it would spoil every coefficient after
+// it. Such a section is marked in kept.
 void equalise(Design& d, bool (&kept)[design::kMaxSections + 1])
 {
     long double m = 1;
@@ -68,8 +68,7 @@ void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections 
 {
     for (int k = 1; k <= d.nbiquads; ++k)
         if (kept[k])
-            XPRINTF("* Section %d output %s on the displayed frequencies: its gain is kept\n", k,
-                    d.biquad[k].peak == 0 ? "is zero" : "has no finite peak");
+            XPRINTF("* Section %d output has no peak on the displayed frequencies: its gain is kept\n", k);
 }
 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)

@@ -193,7 +193,7 @@ void load_register(Register& r, const Polynomial& p)
 {
     r.degree = p.degree;
     r.cte = p.cte;
-    std::copy(p.a, p.a + kMaxDegree + 1, r.a);
+    std::copy(p.a, p.a + std::clamp(p.degree + 1, 0, kMaxDegree + 1), r.a);
 }
 
 void copy_register(Register& to, const Register& from)

@@ -240,20 +240,24 @@ Evaluation evaluate()
     const Complex* const A = bv.A;
     const int n = bv.n;
     const long double r = norm1(z);
+    // The values and their rounding bounds in two sweeps: together they need more than
+    // the eight x87 registers, and spilling extended reals costs more than a second loop.
     Complex P = A[n], D = A[n], H = A[n];
+    for (int i = n - 1; i >= 0; --i) {
+        P = P * z + A[i];
+        if (i > 0)
+            D = D * z + P;
+        if (i > 1)
+            H = H * z + D;
+    }
     long double size_P = norm1(A[n]);
     long double size_D = size_P, size_H = size_P;
     for (int i = n - 1; i >= 0; --i) {
-        P = P * z + A[i];
         size_P = size_P * r + norm1(A[i]);
-        if (i > 0) {
-            D = D * z + P;
+        if (i > 0)
             size_D = size_D * r + size_P;
-        }
-        if (i > 1) {
-            H = H * z + D;
+        if (i > 1)
             size_H = size_H * r + size_D;
-        }
     }
     const long double bound = 4 * n * LDBL_EPSILON;
     return {P, D, H, bound * size_D, bound * size_H};
@@ -400,8 +404,9 @@ bool RootsBiv(int16_t multiple)
     tolr1 = precision().ttolr;
     const long double td = multiple ? 1e-7L : 1e-12L;
     const long double tp = 1e-12L;
-    for (int i = 0; i <= kRegisterDegree; ++i) {
-        bv.A[i] = {i <= bv.n ? x.a[i] : 0, 0};
+    // Nothing reads the working coefficients above the degree.
+    for (int i = 0; i <= bv.n; ++i) {
+        bv.A[i] = {x.a[i], 0};
     }
     bv.m = 0;
     bv.z = {-1.1L, 1.1L};
