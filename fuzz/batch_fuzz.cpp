@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (!mkdtemp(name))
         abort();
     output_directory = name;
+    atexit([] { std::filesystem::remove_all(output_directory); });
     shell::start_up(false);
     return 0;
 }
