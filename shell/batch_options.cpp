@@ -189,6 +189,11 @@ const Option* find_option(const char* name)
     return nullptr;
 }
 
+bool sets_irregular_window(const BatchOptions& o)
+{
+    return o.nx >= 0 || o.ny >= 0 || !o.fx.empty() || !o.fy.empty() || !o.ax.empty() || !o.ay.empty();
+}
+
 bool edges_fit_type(const BatchOptions& o)
 {
     const std::size_t borders = o.type > 2 ? 4 : 2;
@@ -216,6 +221,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
                     kBatchUsage;
             return false;
         }
+    }
+    if (sets_irregular_window(options) && options.approximation != Approximation::irregular) {
+        error = std::string("* --nx, --ny, --fx, --fy, --ax and --ay shape an irregular filter: add --approx "
+                            "irregular; ") +
+                kBatchUsage;
+        return false;
     }
     if (options.multipliers && options.time == 1) {
         error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +

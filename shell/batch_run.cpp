@@ -123,6 +123,7 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     if (cascaded)
         compute_multipliers(o);
     design::set_message_sink(before);
+    design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
     return completed && cascaded && !watch.refused ? 0 : 1;
 }

@@ -42,7 +42,7 @@ TEST(BatchOptions, EveryOptionReachesItsControl)
 {
     BatchOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--type", "bandreject", "--approx", "inverse-chebyshev", "--order", "40", "--amax", "0.5",
+    ASSERT_TRUE(parse({"--type", "bandreject", "--approx", "irregular", "--order", "40", "--amax", "0.5",
                        "--amin", "-3", "--edges", "1,2,3,4", "--unit", "hz", "--time", "ldi", "--fs", "8000",
                        "--title", "notch", "--dir", "/tmp", "--save", "--list", "--nx", "3", "--ny", "0", "--fx",
                        "0.5,-0.5", "--fy", "0", "--ax", "0.1", "--ay", "1000,60", "--max-iter", "7", "--tol-roots",
@@ -52,7 +52,7 @@ TEST(BatchOptions, EveryOptionReachesItsControl)
                       o, error))
         << error;
     EXPECT_EQ(o.type, 4);
-    EXPECT_EQ(o.approximation, Approximation::inverse_chebyshev);
+    EXPECT_EQ(o.approximation, Approximation::irregular);
     EXPECT_EQ(o.order, 40);
     EXPECT_EQ(o.amax, 0.5);
     EXPECT_EQ(o.amin, -3);
@@ -134,6 +134,8 @@ const Refusal kRefusals[] = {
     {{"--fscale", "db"}, "--fscale db"},
     {{"--time", "z"}, "--time z"},
     {{"--multipliers"}, "--multipliers: a continuous design has none"},
+    {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
+    {{"--nx", "1"}, "shape an irregular filter"},
 };
 
 TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
@@ -161,7 +163,7 @@ TEST(BatchOptions, HelpDocumentsEveryOption)
         EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;
         BatchOptions o;
         std::string error;
-        parse({name}, o, error);
+        parse({"--approx", "irregular", "--time", "ldi", name}, o, error);
         EXPECT_EQ(error.find("Unknown option"), std::string::npos) << name;
     }
 }
