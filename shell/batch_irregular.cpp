@@ -83,8 +83,6 @@ void watch_irregular_editor()
     }
 }
 
-bool irregular_editor_opened() { return opened; }
-
 bool edit_irregular(const BatchOptions& o)
 {
     if (!opened)
