@@ -83,6 +83,9 @@ void outtextxy(int x, int y, const char* text)
     if (s.justify_h == RIGHT_TEXT) x -= width;
     if (s.justify_v == CENTER_TEXT) y -= height / 2;
     if (s.justify_v == BOTTOM_TEXT) y -= height - 1;
+    // The small font's letters start two rows below the text position, as in a stroked
+    // font's cell: readout boxes write their first line one row above their frame line.
+    if (s.font == SMALL_FONT) y += 2 * magnification();
     const device::Clip clip = device::clip_window();
     const int scale = magnification();
     int px = x + s.view.left;

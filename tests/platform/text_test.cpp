@@ -19,20 +19,22 @@ TEST_F(Text, DefaultFontIsEightPixelsACharacter)
     EXPECT_EQ(textwidth("ab"), 32);
 }
 
-// Top-justified text fills rows y..y+7 and columns from x; each glyph of both fonts keeps
-// to its cell, short of the column that spaces it from the next.
+// Top-justified text fills rows y..y+7 (the small font y+2..y+9, below the two clear rows
+// at the top of its cell) and columns from x; each glyph of both fonts keeps to its cell,
+// short of the column that spaces it from the next.
 TEST_F(Text, EveryGlyphStaysInItsCell)
 {
     setcolor(15);
     for (const int font : {DEFAULT_FONT, SMALL_FONT}) {
         settextstyle(font, 0, font == SMALL_FONT ? 4 : 1);
+        const int top = font == SMALL_FONT ? 52 : 50;
         for (int c = 33; c < 127; ++c) {
             cleardevice();
             const char s[2] = {static_cast<char>(c), 0};
             const int right = 100 + textwidth(s) - 2;
             outtextxy(100, 50, s);
-            EXPECT_GT(count(15, 100, 50, right, 57), 0) << font << " " << char(c);
-            EXPECT_EQ(count(15) - count(15, 100, 50, right, 57), 0) << font << " " << char(c);
+            EXPECT_GT(count(15, 100, top, right, top + 7), 0) << font << " " << char(c);
+            EXPECT_EQ(count(15) - count(15, 100, top, right, top + 7), 0) << font << " " << char(c);
         }
         cleardevice();
         outtextxy(100, 50, " ");

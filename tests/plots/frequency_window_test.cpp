@@ -261,6 +261,20 @@ TEST_F(FrequencyWindow, CursorStaysOnComputedPoints)
     EXPECT_EQ(plots::fcsr, 299);
 }
 
+// The first readout line is written one row above the box's frame: its letters must
+// begin inside the box, or the frame line hides their top and a 3 reads as a 6.
+TEST_F(FrequencyWindow, ReadoutTextLiesInsideItsBox)
+{
+    load("butterworth5");
+    plot_only(0);
+    plots::NotifyFrequency(nullptr);
+    send(' ', column_of(1), 100);
+    plots::EventsFrequency(nullptr);
+    EXPECT_EQ(count(15, kLeft + 4, kBottom - 41, kLeft + 81, kBottom - 41), 0);
+    EXPECT_GT(count(15, kLeft + 6, kBottom - 39, kLeft + 81, kBottom - 33), 0);
+    EXPECT_EQ(count(15, kLeft + 4, kBottom - 4, kLeft + 81, kBottom - 4), 0);
+}
+
 TEST_F(FrequencyWindow, CursorDoesNothingWithoutCurrentCurves)
 {
     plots::NotifyFrequency(nullptr);
