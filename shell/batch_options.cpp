@@ -1,6 +1,7 @@
 #include "shell/batch_options.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -101,6 +102,13 @@ Setter real(double BatchOptions::*field)
     return [=](const char* v, BatchOptions& o) { return parse_real(v, o.*field); };
 }
 
+// Nothing downstream judges the response grid's limits, and a grid with an infinite or
+// undefined end holds no numbers to write or draw.
+Setter finite_real(double BatchOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_real(v, o.*field) && std::isfinite(o.*field); };
+}
+
 Setter precision_real(double numeric::Precision::*field)
 {
     return [=](const char* v, BatchOptions& o) { return parse_real(v, o.precision.*field); };
@@ -170,8 +178,8 @@ const std::vector<Option>& options_table()
         {"--biquads", nullptr, flag(&BatchOptions::biquads)},
         {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
         {"--response", "a file name", text(&BatchOptions::response)},
-        {"--fmin", "a number", real(&BatchOptions::fmin)},
-        {"--fmax", "a number", real(&BatchOptions::fmax)},
+        {"--fmin", "a finite number", finite_real(&BatchOptions::fmin)},
+        {"--fmax", "a finite number", finite_real(&BatchOptions::fmax)},
         {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},
         {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
         {"--plot", "a file name", text(&BatchOptions::plot)},

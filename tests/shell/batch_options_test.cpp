@@ -127,6 +127,9 @@ const Refusal kRefusals[] = {
     {{"--edges", "1,,2"}, "--edges 1,,2"},
     {{"--edges", "1,2,"}, "--edges 1,2,"},
     {{"--fx", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}, "--fx"},
+    {{"--fmax", "inf"}, "--fmax inf"},        // no grid reaches it: the table would hold no numbers
+    {{"--fmax", "1e999"}, "--fmax 1e999"},
+    {{"--fmin", "nan"}, "--fmin nan"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
     {{"--max-iter", "0"}, "--max-iter 0"},
