@@ -157,6 +157,13 @@ void EvaluationPass(const FrequencyParameters& settings)
         ultpt = -1;
     if (!filter[design::inuse].designed)
         return;
+    // The fields keep what strtod made of the text ("1e999", "nan"): no point of such a
+    // grid can be computed, and nothing is left cached.
+    if (!std::isfinite(settings.twmin) || !std::isfinite(settings.twmax)) {
+        design::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
+        ultpt = -1;
+        return;
+    }
     int16_t n = segment_count(settings);
     long double w = settings.twmin;
     for (int i = 0; i <= n; ++i) {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "tests/plots/reference_designs.h"
+#include "tests/support/message_capture.h"
 
 namespace {
 
@@ -240,6 +241,27 @@ TEST_F(Evaluation, PassComputesOnlyWhatIsNotCached)
     plots::EvaluationPass(s);
     EXPECT_NE(d.gain[0], first);
     EXPECT_EQ(d.gain[299], plots::EvaluateResponse(d, plots::Frq[299], s).gain);
+}
+
+// A limit field holds whatever strtod made of the text, "1e999" and "nan" included; such a
+// grid has no points, and nan must not reach the curves, the readout or a file.
+TEST_F(Evaluation, GridWithALimitThatIsNotFiniteIsRefused)
+{
+    load("butterworth5");
+    const double kNotFinite[][2] = {{0.2, INFINITY}, {NAN, 5}, {-INFINITY, 5}};
+    for (const auto& limits : kNotFinite) {
+        FrequencyParameters s;
+        s.twmin = limits[0];
+        s.twmax = limits[1];
+        s.slog = 1;
+        plots::PrepareGrid(s, 50, 635);
+        design::frequency_valid = 0;
+        testing_support::MessageCapture messages;
+        plots::EvaluationPass(s);
+        EXPECT_EQ(plots::ultpt, -1) << limits[0] << " " << limits[1];
+        EXPECT_EQ(design::frequency_valid, 0);
+        EXPECT_EQ(messages.text(), "* Minimum and maximum frequency must be finite numbers\n");
+    }
 }
 
 TEST_F(Evaluation, EveryCompletedDesignSharesTheGrid)
