@@ -160,6 +160,48 @@ int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
     return s;
 }
 
+// The extremes of p1 (in x) over the reflected p2, into w[1..q-1]; y holds that
+// reflected p2 afterwards. False when the numerator or its roots could not be formed.
+bool find_extremes(const Polynomial& p2, long double (&w)[41], int16_t q, int16_t k)
+{
+    load_register(y, p2);
+    Inverter(y);
+    Limpar(y);
+    derivative_numerator();
+    if (error)
+        return false;
+    change_to_u(k);
+    if (!RootsLib())
+        return false;
+    take_extremes(w, q);
+    return true;
+}
+
+// x <- w^k (d1 + d2 w^2 + ... + dq w^(2q-2)), of degree n, from a solved system.
+void load_solution(const LinearSystem& m, int16_t q, int16_t n, int16_t k)
+{
+    for (int i = 0; i <= n; ++i)
+        x.a[i] = 0;
+    for (int j = 1; j <= q; ++j)
+        x.a[k + 2 * j - 2] = m[j][q + 1];
+    x.degree = n;
+    x.cte = 1;
+}
+
+// One exchange: the new p1 in x that takes the values v[i]/b at the extremes w, with R
+// (in y, without its cte) at those extremes in r. False on a singular system.
+bool fit_values(const long double (&v)[41], const long double (&w)[41], const long double (&r)[41], int16_t q,
+                int16_t n, int16_t k, long double b)
+{
+    LinearSystem m;
+    build_system(m, v, w, r, q, k, b);
+    ResolverSistema(m, q);
+    if (error)
+        return false;
+    load_solution(m, q, n, k);
+    return true;
+}
+
 void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
@@ -175,33 +217,15 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         Coefficients current;
         current.degree = x.degree;
         std::copy(x.a, x.a + std::max(0, x.degree + 1), current.a);
-        load_register(y, p2);
-        Inverter(y);
-        Limpar(y);
-        derivative_numerator();
-        if (error)
+        if (!find_extremes(p2, w, q, k))
             return;
-        change_to_u(k);
-        if (!RootsLib())
-            return;
-        take_extremes(w, q);
         conv = extremes_settled(w, w_old, q, tol);
-        // R (in y, without its cte) at the extremes, for the check and for the system.
         long double r[41];
         for (int i = 1; i <= q - 1; ++i)
             r[i] = value_at(y, w[i]);
         conv = values_met(current, v, w, r, q, b, tol) && conv;
-        LinearSystem m;
-        build_system(m, v, w, r, q, k, b);
-        ResolverSistema(m, q);
-        if (error)
+        if (!fit_values(v, w, r, q, n, k, b))
             return;
-        for (int i = 0; i <= n; ++i)
-            x.a[i] = 0;
-        for (int j = 1; j <= q; ++j)
-            x.a[k + 2 * j - 2] = m[j][q + 1];
-        x.degree = n;
-        x.cte = 1;
         ++it;
     } while (it < precision().tikmax && !conv);
     store_register(p1, x);
