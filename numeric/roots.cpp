@@ -202,10 +202,6 @@ bool RootsLib()
     return finite_roots(degree) || roots_not_found(kRootsNotFinite);
 }
 
-}  // namespace numeric
-
-namespace numeric {
-
 namespace {
 
 // Cmult's arithmetic without its store to Imag: in Horner's loops that store, which
