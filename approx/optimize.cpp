@@ -77,16 +77,6 @@ bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int1
     return conv;
 }
 
-long double value_at(const long double* a, int degree, long double w)
-{
-    long double value = 0;
-    for (int i = degree; i >= 0; --i)
-        value = value * w + a[i];
-    return value;
-}
-
-long double value_at(const Register& p, long double w) { return value_at(p.a, p.degree, w); }
-
 // The coefficients of x at the start of an iteration, without the cost of a whole register.
 struct Coefficients {
     int degree;
@@ -102,7 +92,7 @@ bool values_met(const Coefficients& p1, const long double (&v)[41], const long d
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = value_at(p1.a, p1.degree, w[i]) / r[i];
+        const long double value = coefficients_at(p1, w[i]) / r[i];
         if (!(std::fabs(value - v[i] / b) <= tol)) {
             met = false;
             convergiu_direto = 0;
@@ -222,7 +212,7 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         conv = extremes_settled(w, w_old, q, tol);
         long double r[41];
         for (int i = 1; i <= q - 1; ++i)
-            r[i] = value_at(y, w[i]);
+            r[i] = coefficients_at(y, w[i]);
         conv = values_met(current, v, w, r, q, b, tol) && conv;
         if (!fit_values(v, w, r, q, n, k, b))
             return;

@@ -9,6 +9,7 @@
 namespace approx {
 
 using design::Design;
+using numeric::coefficients_at;
 using numeric::Polynomial;
 using numeric::RootList;
 using numeric::x;
@@ -37,15 +38,6 @@ void set_root(int i, long double re, long double im)
 {
     zt.re[i] = re;
     zt.im[i] = im;
-}
-
-// The coefficients summed at v, without the constant factor.
-long double coefficients_at(const Polynomial& p, long double v)
-{
-    long double sum = 0;
-    for (int i = p.degree; i >= 0; --i)
-        sum = sum * v + p.a[i];
-    return sum;
 }
 
 // |v - r_1| |v - r_2| ... over the first count roots, v = (re, im).
