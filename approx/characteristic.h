@@ -14,6 +14,8 @@ void Chebyshev(int16_t m);
 // p <- w^(n - r) T_r(w), r = n - k (plus 1 for odd n), for a polynomial with k roots
 // at the origin. Writes the rest of a line the caller began with "X(w): " or "Y(w): ".
 void AproxInic(int16_t n, int16_t k, numeric::Polynomial& p);
+// The same polynomial without the message.
+void initial_polynomial(int16_t n, int16_t k, numeric::Polynomial& p);
 
 // v[1..q-1] <- alternating +1 and -1 ending with v[q-1] = -1, q = (n - k)/2 + 1.
 void FDefault(int16_t n, int16_t k, long double (&v)[41]);

@@ -130,17 +130,6 @@ bool has_roots_at_origin(const Polynomial& p, int16_t k)
     return true;
 }
 
-// The polynomial the initial approximation gives for k roots at the origin, without its
-// message: the extremes are read off a numerator that is assumed to have them.
-void initial_approximation(Polynomial& p, int16_t n, int16_t k)
-{
-    const int r = n - k + n % 2;
-    Chebyshev(static_cast<int16_t>(r));
-    for (int i = 0; i < n - r; ++i)
-        MultS();
-    store_register(p, x);
-}
-
 // Leading zero peaks: the extremes nearest the origin that are to touch zero.
 int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
 {
@@ -244,7 +233,7 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
     }
     Polynomial start = p1;
     if (!has_roots_at_origin(start, k_joined))
-        initial_approximation(start, n, k_joined);
+        initial_polynomial(n, k_joined, start);
     exchange(start, p2, v_rest, w_rest, n, k_joined, b);
     for (int i = 1; i <= s; ++i)
         w[i] = 0;
