@@ -27,7 +27,6 @@ void usable_starting_gains(Design& d)
 {
     for (int k = 1; k <= d.nbiquads; ++k) {
         design::Section& s = d.biquad[k];
-        s.peak = 0;
         if (s.gain == 0 || !std::isfinite(s.gain))
             s.gain = 1;
     }
@@ -48,21 +47,28 @@ void find_peaks(Design& d, const plots::FrequencyParameters& settings)
     plots::ultpt = static_cast<int16_t>(n);
 }
 
-// A section whose output is nothing at every point shown (or has no finite peak) has no
-// level to bring to 0 dB; dividing by it would spoil every coefficient after it.
-void equalise(Design& d)
+// A section whose output is zero or not a number at every point shown, or unbounded at
+// one, has no level to bring to 0 dB; dividing by it would spoil every coefficient after
+// it. Such a section is marked in kept.
+void equalise(Design& d, bool (&kept)[design::kMaxSections + 1])
 {
     long double m = 1;
     for (int k = 1; k <= d.nbiquads; ++k) {
         design::Section& s = d.biquad[k];
-        if (s.peak == 0 || !std::isfinite(s.peak)) {
-            XPRINTF("* Section %d output %s on the displayed frequencies: its gain is kept\n", k,
-                    s.peak == 0 ? "is zero" : "has no finite peak");
+        kept[k] = s.peak == 0 || !std::isfinite(s.peak);
+        if (kept[k])
             continue;
-        }
         s.gain = (m / s.peak) * s.gain;
         m = s.peak;
     }
+}
+
+// Written once the curves are drawn: a message raises the Messages window over the plot.
+void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections + 1])
+{
+    for (int k = 1; k <= d.nbiquads; ++k)
+        if (kept[k])
+            XPRINTF("* Section %d output has no peak on the displayed frequencies: its gain is kept\n", k);
 }
 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
@@ -120,11 +126,13 @@ void DesignBiquads(xview::xv_object*)
     const plots::FrequencyParameters settings = plots::frequency_parameters();
     usable_starting_gains(d);
     find_peaks(d, settings);
-    equalise(d);
+    bool kept[design::kMaxSections + 1] = {};
+    equalise(d, kept);
     if (visible)
         draw_section_outputs(d, settings);
     compute_coefficients(d);
     d.biquadsdesigned = 1;
+    report_kept_gains(d, kept);
 }
 
 }  // namespace cascade

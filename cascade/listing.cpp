@@ -21,7 +21,8 @@ void ListBiquads(design::Design* d)
     XPRINTF("Biquad coefficients:\n");
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
-        XPRINTF("Section %d:\nb2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\na2%d %20.15Lf\na1%d %20.15Lf\na0%d %20.15Lf\n",
+        XPRINTF("Section %d:\nb2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\n"
+                "a2%d %20.15Lf\na1%d %20.15Lf\na0%d %20.15Lf\n",
                 i, i, s.b2, i, s.b1, i, s.b0, i, s.a2, i, s.a1, i, s.a0);
     }
 }

@@ -15,11 +15,14 @@ constexpr int kOtherPress = 1004;   // middle button, or a button with Shift
 constexpr long double kRealRoot = 1e-12L;   // largest imaginary part of a root taken as real
 
 // A pole number being typed: it is checked against the other sections only when the
-// next event that is neither a digit nor a press ends it.
+// next event that is neither a digit nor a press ends it. The pointer may leave the
+// canvas meanwhile and another design become the current one: an entry ends only in the
+// design it was typed in.
 struct Entry {
     bool pending = false;
     int16_t value = 0;
     int row = 0, slot = 0;
+    int16_t in_design = 0;
 } entry;
 
 bool is_complex(const numeric::RootList& roots, int index)
@@ -50,18 +53,21 @@ void tick_zero(Design& d, int row, int z)
 
 void type_digit(Design& d, int row, int slot, int digit)
 {
-    const int n = entry.pending ? 10 * entry.value + digit : digit;
+    const bool continued = entry.pending && entry.in_design == design::inuse;
+    const int n = continued ? 10 * entry.value + digit : digit;
     if (n > d.npoles) {
         entry.pending = false;
         return;
     }
     place(d.biquad[row].pole, slot, n, d.poles, d.npoles);
-    entry = {n != 0, static_cast<int16_t>(n), row, slot};
+    entry = {n != 0, static_cast<int16_t>(n), row, slot, design::inuse};
 }
 
 void finish_entry(Design& d, xview::xv_object* canvas)
 {
     entry.pending = false;
+    if (entry.in_design != design::inuse)
+        return;
     for (int k = 1; k <= d.nbiquads; ++k) {
         Section& s = d.biquad[k];
         for (int l = 0; l < 2; ++l) {

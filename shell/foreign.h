@@ -2,6 +2,7 @@
 // The procedures other folders own that the shell installs in its objects or calls from
 // its menu.
 #include "approx/complete.h"
+#include "cascade/auto_pairing.h"
 #include "cascade/design_biquads.h"
 #include "cascade/multipliers.h"
 #include "cascade/pairing_window.h"
@@ -17,6 +18,7 @@ namespace shell {
 
 using xview::xv_object;
 
+using cascade::AutoPairBiquads;
 using cascade::ComputeMultipliers;
 using cascade::DesignBiquads;
 using cascade::EventsBiquads;

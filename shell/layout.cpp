@@ -27,7 +27,7 @@ xv_object *fprecision, *timax, *ttolr, *ttolrmax, *tikmax, *ttolo;
 xv_object* firregular;
 xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchangeAy;
 xv_object *blistf, *bcomplete, *bhelpirr;
-xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad;
+xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 xv_object *fcircuit, *mcircuit;
 
 namespace {
@@ -220,6 +220,7 @@ void create_biquad()
                         WIN_EVENT_PROC, EventsBiquads, 0);
     bbiquad = button(fbiquad, "Design biquads", 0, 0, DesignBiquads);
     bhelpbiquad = button(fbiquad, "?", 125, 0, HelpBiquad);
+    bautobiquad = button(fbiquad, "Auto", 150, 0, AutoPairBiquads);
 }
 
 void create_circuit()

@@ -45,8 +45,8 @@ extern xv_object* firregular;
 extern xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchangeAy;
 extern xv_object *blistf, *bcomplete, *bhelpirr;
 
-// Biquad cascade pairing.
-extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad;
+// Biquad cascade pairing; "Auto" pairs without the user.
+extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 
 // Biquad structure picture.
 extern xv_object *fcircuit, *mcircuit;

@@ -6,17 +6,39 @@ The section in the variable x = z - 1, as its six multipliers are defined:
 so that y/u = (H x^2 + A B x + A C L) / (x^2 + A F x + A C).
 Written as an uncompressed 4-bit Windows bitmap whose pixels are entries of the
 classic 16-colour palette (the program shows it without loading its colour table).
-Run with Debian's python3 (python3-pil): /usr/bin/python3 tools/make_biquad_picture.py
+Run with Debian's python3 (python3-pil for the lines and shapes): /usr/bin/python3 tools/make_biquad_picture.py
 """
 import pathlib
 import struct
+import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from make_fonts import read_glyphs  # noqa: E402
 
 WIDTH, HEIGHT = 480, 136
 BLACK, BLUE, GREEN, RED, WHITE = 0, 1, 2, 4, 15
 PALETTE = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
            0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
+
+
+class OwnFont:
+    """The labels are lettered in the program's own small font, so the picture holds
+    nothing but our own drawing."""
+
+    def __init__(self):
+        self.glyphs = read_glyphs(pathlib.Path(__file__).resolve().parent / "fonts" / "small.txt")
+
+    def draw(self, d, origin, text, fill):
+        x, y = origin
+        for ch in text:
+            rows = self.glyphs.get(ch, self.glyphs["?"])
+            for dy, row in enumerate(rows):
+                for dx, bit in enumerate(row):
+                    if bit == "#":
+                        d.point((x + dx, y + dy), fill=fill)
+            x += len(rows[0]) + 1
 
 
 def arrow(d, start, end, colour=BLACK):
@@ -33,7 +55,7 @@ def arrow(d, start, end, colour=BLACK):
 def adder(d, centre, font):
     x, y = centre
     d.ellipse([x - 7, y - 7, x + 7, y + 7], outline=BLACK, fill=WHITE)
-    d.text((x - 3, y - 6), "+", fill=BLACK, font=font)
+    font.draw(d, (x - 2, y - 3), "+", BLACK)
 
 
 def gain(d, left, y, name, font, pointing=1):
@@ -41,54 +63,54 @@ def gain(d, left, y, name, font, pointing=1):
     x = left
     tip = x + 14 * pointing
     d.polygon([(x, y - 7), (x, y + 7), (tip, y)], outline=BLUE, fill=WHITE)
-    d.text((min(x, tip) + 2, y - 19), name, fill=BLUE, font=font)
+    font.draw(d, (min(x, tip) + 2, y - 16), name, BLUE)
 
 
 def integrator(d, left, y, font):
     d.rectangle([left, y - 10, left + 44, y + 10], outline=GREEN, fill=WHITE)
-    d.text((left + 3, y - 6), "1/(z-1)", fill=GREEN, font=font)
+    font.draw(d, (left + 3, y - 3), "1/(z-1)", GREEN)
 
 
 def draw():
     image = Image.new("P", (WIDTH, HEIGHT), WHITE)
     d = ImageDraw.Draw(image)
-    font = ImageFont.load_default()
+    font = OwnFont()
     top, bottom = 30, 112
-    d.text((4, top - 6), "u", fill=BLACK, font=font)
+    font.draw(d, (4, top - 3), "u", BLACK)
     arrow(d, (14, top), (53, top))
     adder(d, (60, top), font)                      # e = u - F w1 - w2
     arrow(d, (67, top), (110, top))
-    d.text((84, top - 16), "e", fill=BLACK, font=font)
+    font.draw(d, (84, top - 13), "e", BLACK)
     gain(d, 110, top, "A", font)
     arrow(d, (124, top), (150, top))
     integrator(d, 150, top, font)
     arrow(d, (194, top), (250, top))
-    d.text((214, top - 16), "w1", fill=BLACK, font=font)
+    font.draw(d, (214, top - 13), "w1", BLACK)
     gain(d, 250, top, "C", font)
     arrow(d, (264, top), (290, top))
     integrator(d, 290, top, font)
     d.line([(334, top), (360, top)], fill=BLACK)
-    d.text((340, top - 16), "w2", fill=BLACK, font=font)
+    font.draw(d, (340, top - 13), "w2", BLACK)
     # Feedback of w1 through F and of w2 straight back to the input adder.
     d.line([(222, top), (222, 62)], fill=BLACK)
     gain(d, 130, 62, "F", font, pointing=-1)
     d.line([(222, 62), (130, 62)], fill=BLACK)
     d.line([(116, 62), (56, 62)], fill=BLACK)
     arrow(d, (56, 62), (56, top + 7))
-    d.text((44, top + 9), "-", fill=RED, font=font)
+    font.draw(d, (44, top + 12), "-", RED)
     d.line([(360, 76), (64, 76)], fill=BLACK)
     arrow(d, (64, 76), (64, top + 7))
-    d.text((68, top + 9), "-", fill=RED, font=font)
+    font.draw(d, (68, top + 12), "-", RED)
     # Output taps H e, B w1 and L w2 into the output adder.
     for x, name in ((96, "H"), (240, "B"), (360, "L")):
         d.line([(x, top), (x, bottom - 18)], fill=BLACK)
         d.polygon([(x - 7, bottom - 18), (x + 7, bottom - 18), (x, bottom - 4)], outline=BLUE, fill=WHITE)
-        d.text((x + 9, bottom - 22), name, fill=BLUE, font=font)
+        font.draw(d, (x + 9, bottom - 19), name, BLUE)
         d.line([(x, bottom - 4), (x, bottom + 8)], fill=BLACK)
     d.line([(96, bottom + 8), (420, bottom + 8)], fill=BLACK)
     adder(d, (427, bottom + 8), font)
     arrow(d, (434, bottom + 8), (462, bottom + 8))
-    d.text((466, bottom + 2), "y", fill=BLACK, font=font)
+    font.draw(d, (466, bottom + 5), "y", BLACK)
     return image
 
 

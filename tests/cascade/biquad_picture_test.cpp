@@ -73,7 +73,8 @@ TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
     int differing = 0;
     for (unsigned y = 0; y < u32(b, 22); ++y)
         for (unsigned x = 0; x < u32(b, 18); ++x)
-            differing += platform::getpixel(left + static_cast<int>(x), top + static_cast<int>(y)) != picture_pixel(b, x, y);
+            differing += platform::getpixel(left + static_cast<int>(x), top + static_cast<int>(y)) !=
+                         picture_pixel(b, x, y);
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(shell::mcircuit->width, static_cast<int16_t>(u32(b, 18) - 1));
 }

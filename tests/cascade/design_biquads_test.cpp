@@ -10,8 +10,11 @@
 #include "hand_designs.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
+#include "platform/graphics.h"
+#include "plots/colors.h"
 #include "plots/parameters.h"
 #include "shell/layout.h"
+#include "tests/shell/scripted_session.h"
 #include "tests/support/message_capture.h"
 
 namespace {
@@ -72,12 +75,15 @@ struct PlacementCase {
     const char* message;
 };
 
+const char* const kPolesLeft = "Some poles were not assigned to biquads\n";
+const char* const kZerosLeft = "Some zeros were not assigned to biquads\n";
+
 const PlacementCase kPlacement[] = {
-    {"pole and zero missing", {{1, 5, 1, 2}, {2, 4, 0, 0}, {0, 0, 0, 0}}, "Some poles were not assigned to biquads\n"},
-    {"zero missing", {{1, 5, 1, 0}, {2, 4, 0, 0}, {3, 0, 0, 0}}, "Some zeros were not assigned to biquads\n"},
-    {"pole twice, one left out", {{1, 5, 1, 2}, {2, 4, 0, 0}, {1, 0, 0, 0}}, "Some poles were not assigned to biquads\n"},
-    {"zero twice, one left out", {{1, 5, 1, 1}, {2, 4, 0, 0}, {3, 0, 0, 0}}, "Some zeros were not assigned to biquads\n"},
-    {"zero beyond the list", {{1, 5, 1, 3}, {2, 4, 0, 0}, {3, 0, 0, 0}}, "Some zeros were not assigned to biquads\n"},
+    {"pole and zero missing", {{1, 5, 1, 2}, {2, 4, 0, 0}, {0, 0, 0, 0}}, kPolesLeft},
+    {"zero missing", {{1, 5, 1, 0}, {2, 4, 0, 0}, {3, 0, 0, 0}}, kZerosLeft},
+    {"pole twice, one left out", {{1, 5, 1, 2}, {2, 4, 0, 0}, {1, 0, 0, 0}}, kPolesLeft},
+    {"zero twice, one left out", {{1, 5, 1, 1}, {2, 4, 0, 0}, {3, 0, 0, 0}}, kZerosLeft},
+    {"zero beyond the list", {{1, 5, 1, 3}, {2, 4, 0, 0}, {3, 0, 0, 0}}, kZerosLeft},
 };
 
 class Placement : public DesignBiquadsTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -179,9 +185,9 @@ TEST_F(DesignBiquadsTest, SectionWithNothingOnTheGridKeepsItsGain)
     d.biquad[1].gain = d.biquad[2].gain = d.biquad[3].gain = 0.5L;
     show(3, 3);
     cascade::DesignBiquads(nullptr);
-    EXPECT_EQ(messages_.text(), "* Section 1 output is zero on the displayed frequencies: its gain is kept\n"
-                                "* Section 2 output is zero on the displayed frequencies: its gain is kept\n"
-                                "* Section 3 output is zero on the displayed frequencies: its gain is kept\n");
+    EXPECT_EQ(messages_.text(), "* Section 1 output has no peak on the displayed frequencies: its gain is kept\n"
+                                "* Section 2 output has no peak on the displayed frequencies: its gain is kept\n"
+                                "* Section 3 output has no peak on the displayed frequencies: its gain is kept\n");
     EXPECT_EQ(d.biquadsdesigned, 1);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(d.biquad[k].gain, 0.5L);
@@ -190,6 +196,33 @@ TEST_F(DesignBiquadsTest, SectionWithNothingOnTheGridKeepsItsGain)
     }
     EXPECT_EQ(d.biquad[1].b2, 0.5L);
     EXPECT_EQ(d.biquad[1].b0, 4.5L);   // 0.5 (s^2 + 9)
+}
+
+// At the only frequency shown the first section passes something and the second holds
+// the zero there: the first is equalised and drawn at 0 dB, then the second and third
+// are reported. The warning raises the Messages window over the plot; the curve drawn
+// before it stays under it. (The window's own look has green, the third colour.)
+TEST_F(DesignBiquadsTest, WarningsComeAfterTheCurves)
+{
+    Design& d = continuous_design();
+    pair(d, 1, 2, 4, 0, 0);
+    pair(d, 2, 1, 5, 1, 2);
+    pair(d, 3, 3, 0, 0, 0);
+    show(3, 3);
+    MessagesSince messages;
+    cascade::DesignBiquads(nullptr);
+    EXPECT_EQ(messages.text(), "* Section 2 output has no peak on the displayed frequencies: its gain is kept\n"
+                               "* Section 3 output has no peak on the displayed frequencies: its gain is kept\n");
+    ASSERT_EQ(xview::active_w, shell::fmessages);
+    platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
+    const xview::xv_object* f = shell::fmessages;
+    int curve_pixels = 0;
+    for (int y = f->y; y <= f->y + f->height; ++y)
+        for (int x = f->x; x <= f->x + f->width; ++x)
+            for (int k = 1; k <= 2; ++k)
+                curve_pixels += static_cast<int>(platform::getpixel(x, y)) == plots::cor[k];
+    EXPECT_EQ(curve_pixels, 0);
+    EXPECT_TRUE(std::isfinite(d.biquad[1].b0) && std::isfinite(d.biquad[2].b0));
 }
 
 TEST_F(DesignBiquadsTest, DesignNotCompletedIsLeftAlone)

@@ -158,15 +158,21 @@ TEST_F(PairingSession, DesignBiquadsEqualisesEverySectionAndDrawsItsOutput)
     // cascade is scipy's filter scaled to the same peak.
     const plots::FrequencyParameters settings = plots::frequency_parameters();
     ASSERT_EQ(reference_.response.size(), static_cast<std::size_t>(plots::segment_count(settings) + 1));
+    // The design's own response differs from the cascade's by one constant: the gain the
+    // equalisation took out.
     long double highest[4] = {};
     long double w = settings.twmin;
+    const long double offset = plots::EvaluateResponse(d, w, settings).gain - reference_.response[0][1];
     for (const auto& point : reference_.response) {
         ASSERT_NEAR(static_cast<double>(w / point[0]), 1, 1e-12);
         cascade::SectionMagnitudes m;
         cascade::section_magnitudes(d, w, settings, m);
         for (int k = 1; k <= 3; ++k)
             highest[k] = std::max(highest[k], m[k]);
-        EXPECT_NEAR(static_cast<double>(20 * std::log10(m[3])), static_cast<double>(point[1]), 1e-6)
+        const long double cascade_db = 20 * std::log10(m[3]);
+        EXPECT_NEAR(static_cast<double>(cascade_db), static_cast<double>(point[1]), 1e-6) << static_cast<double>(w);
+        EXPECT_NEAR(static_cast<double>(plots::EvaluateResponse(d, w, settings).gain - offset),
+                    static_cast<double>(cascade_db), 1e-6)
             << static_cast<double>(w);
         w = plots::next_frequency(w, settings);
     }
