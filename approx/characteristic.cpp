@@ -8,11 +8,11 @@ using namespace numeric;
 
 namespace {
 
-int16_t free_coefficients(int16_t n, int16_t k) { return static_cast<int16_t>((n - k) / 2 + 1); }
-
 int16_t chebyshev_order(int16_t n, int16_t k) { return static_cast<int16_t>(n - k + n % 2); }
 
 }  // namespace
+
+int16_t free_coefficients(int16_t n, int16_t k) { return static_cast<int16_t>((n - k) / 2 + 1); }
 
 void Chebyshev(int16_t m)
 {

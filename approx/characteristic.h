@@ -8,6 +8,10 @@
 
 namespace approx {
 
+// q = (n - k)/2 + 1: the coefficients d1..dq of w^k (d1 + d2 w^2 + ... + dq w^(2q-2)),
+// a polynomial of degree n with k roots at the origin, and one more than its extremes.
+int16_t free_coefficients(int16_t n, int16_t k);
+
 // Register x <- T_m(w) with cte 1; y, z and t are overwritten.
 void Chebyshev(int16_t m);
 

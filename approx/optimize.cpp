@@ -184,7 +184,7 @@ bool fit_values(const long double (&v)[41], const long double (&w)[41], const lo
 void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
-    const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
+    const int16_t q = free_coefficients(n, k);
     long double w_old[41];
     for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
@@ -220,7 +220,7 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
 void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
-    const int16_t s = leading_zero_peaks(v, static_cast<int16_t>((n - k) / 2 + 1));
+    const int16_t s = leading_zero_peaks(v, free_coefficients(n, k));
     if (s == 0) {
         exchange(p1, p2, v, w, n, k, b);
         return;
