@@ -69,9 +69,10 @@ public:
             std::fprintf(stderr, "* Cannot open the window: no display found\n");
             return false;
         }
-        // SDL would draw the window's picture through a renderer that sends the whole window
-        // every frame; the window system's own shared-memory picture takes only what changed.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // On X, SDL would draw the window's picture through a renderer that sends the whole
+        // window every frame; the X server's shared-memory picture takes only what changed.
+        // Other drivers may have no picture of their own and keep SDL's choice.
+        if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                    kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
