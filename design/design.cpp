@@ -83,4 +83,6 @@ void XPRINTF(const char* format, ...)
 
 void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }
 
+MessageSink message_sink() { return sink(); }
+
 }  // namespace design

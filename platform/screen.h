@@ -25,5 +25,7 @@ std::uint64_t screen_generation();
 // Writes the screen as an 8-bit RGB PNG. Failure is one "* " message on stderr naming
 // the file and the reason; the result says whether the file was written.
 bool write_screen_png(const char* path);
+// The same for the rectangle of width x height pixels from (left, top), cut to the screen.
+bool write_screen_area_png(const char* path, int left, int top, int width, int height);
 
 }  // namespace platform

@@ -1,14 +1,18 @@
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/input.h"
 #include "platform/script.h"
 #include "platform/sdl_host.h"
+#include "shell/batch_run.h"
 #include "shell/options.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "design") == 0)
+        return shell::batch_main(argc - 1, argv + 1);
     shell::Options options;
     std::string error;
     if (!shell::parse_options(argc, argv, options, error)) {

@@ -1,0 +1,100 @@
+#include <cstdio>
+#include <vector>
+
+#include "approx/panel.h"
+#include "design/design.h"
+#include "shell/batch_steps.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+using design::XPRINTF;
+using xview::xv_object;
+
+namespace {
+
+approx::IrregularPanelHooks shell_hooks;
+bool opened = false;
+
+void open_and_note()
+{
+    opened = true;
+    if (shell_hooks.open_editor)
+        shell_hooks.open_editor();
+}
+
+// A refused value is put back by the field's procedure: the field no longer holds it.
+bool enter(xv_object* field, double value)
+{
+    std::snprintf(field->text_value, sizeof field->text_value, "%.17g", value);
+    field->real_value = value;
+    field->notify_proc(field);
+    return field->real_value == value;
+}
+
+// The window's integer fields refuse a number outside their range before their
+// procedure sees it; so does the batch, with the range the driver set.
+bool accepted(const xv_object* field, int value, const char* option)
+{
+    if (value >= field->min_value && value <= field->max_value)
+        return true;
+    XPRINTF("* %s %d: this design takes %d to %d\n", option, value, field->min_value, field->max_value);
+    return false;
+}
+
+bool enter_count(xv_object* field, int value, const char* option)
+{
+    if (value < 0)
+        return true;
+    if (!accepted(field, value, option))
+        return false;
+    field->int_value = static_cast<int16_t>(value);
+    field->real_value = value;
+    field->notify_proc(field);
+    return field->int_value == value;
+}
+
+bool enter_extremes(xv_object* selector, xv_object* field, const std::vector<double>& values, const char* option)
+{
+    bool all = true;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (index > selector->max_value) {
+            XPRINTF("* %s: this design has %d extremes to set; the values from %d on are not used\n", option,
+                    selector->max_value, index);
+            return false;
+        }
+        selector->int_value = static_cast<int16_t>(index);
+        selector->notify_proc(selector);
+        all = enter(field, values[i]) && all;
+    }
+    return all;
+}
+
+}  // namespace
+
+void watch_irregular_editor()
+{
+    opened = false;
+    const approx::IrregularPanelHooks current = approx::irregular_panel();
+    if (current.open_editor != open_and_note) {
+        shell_hooks = current;
+        approx::set_irregular_panel({current.set_limits, open_and_note});
+    }
+}
+
+bool edit_irregular(const BatchOptions& o)
+{
+    if (!opened)
+        return true;
+    bool all = enter_count(tpx, o.nx, "--nx");
+    all = enter_count(tpy, o.ny, "--ny") && all;
+    all = enter_extremes(tchangefx, tfxto, o.fx, "--fx") && all;
+    all = enter_extremes(tchangefx, tchangeAx, o.ax, "--ax") && all;
+    all = enter_extremes(tchangefy, tfyto, o.fy, "--fy") && all;
+    all = enter_extremes(tchangefy, tchangeAy, o.ay, "--ay") && all;
+    bcomplete->notify_proc(bcomplete);
+    return all;
+}
+
+}  // namespace shell

@@ -1,0 +1,244 @@
+#include "shell/batch_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+// The most extremes the irregular-filter window selects: half of order 40.
+constexpr std::size_t kMaxExtremes = 20;
+
+struct Word {
+    const char* text;
+    int value;
+};
+
+const Word kTypes[] = {{"lowpass", 1}, {"highpass", 2}, {"bandpass", 3}, {"bandreject", 4}};
+const Word kTimes[] = {{"continuous", 1}, {"bilinear", 2}, {"ldi", 3}};
+const Word kUnits[] = {{"hz", 1}, {"rad", 2}};
+const Word kScales[] = {{"lin", 1}, {"log", 2}};
+const Word kApproximations[] = {{"butterworth", int(Approximation::butterworth)},
+                                {"chebyshev", int(Approximation::chebyshev)},
+                                {"inverse-chebyshev", int(Approximation::inverse_chebyshev)},
+                                {"elliptic", int(Approximation::elliptic)},
+                                {"irregular", int(Approximation::irregular)}};
+
+template <std::size_t N>
+bool parse_word(const char* text, const Word (&words)[N], int& value)
+{
+    for (const Word& w : words) {
+        if (std::strcmp(text, w.text) == 0) {
+            value = w.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The whole text must be the number: a field would otherwise hold a value the user
+// never typed.
+bool parse_real(const char* text, double& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0';
+}
+
+bool parse_int(const char* text, int low, int high, int& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || v < low || v > high)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool parse_list(const char* text, std::size_t most, std::vector<double>& values)
+{
+    values.clear();
+    std::string_view rest(text);
+    while (true) {
+        std::size_t comma = rest.find(',');
+        std::string item(rest.substr(0, comma));
+        double v;
+        if (values.size() == most || !parse_real(item.c_str(), v))
+            return false;
+        values.push_back(v);
+        if (comma == std::string_view::npos)
+            return true;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+using Setter = std::function<bool(const char* value, BatchOptions& o)>;
+
+struct Option {
+    const char* name;
+    const char* expected;   // what the value must be, for the refusal; nullptr: a flag
+    Setter set;
+};
+
+Setter integer(int BatchOptions::*field, int low, int high)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_int(v, low, high, o.*field); };
+}
+
+Setter precision_integer(int numeric::Precision::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_int(v, 1, 32767, o.precision.*field); };
+}
+
+Setter real(double BatchOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_real(v, o.*field); };
+}
+
+Setter precision_real(double numeric::Precision::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_real(v, o.precision.*field); };
+}
+
+template <std::size_t N>
+Setter word(int BatchOptions::*field, const Word (&words)[N])
+{
+    return [=, &words](const char* v, BatchOptions& o) { return parse_word(v, words, o.*field); };
+}
+
+Setter list(std::vector<double> BatchOptions::*field, std::size_t most)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_list(v, most, o.*field); };
+}
+
+Setter text(std::string BatchOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) {
+        o.*field = v;
+        return true;
+    };
+}
+
+Setter flag(bool BatchOptions::*field)
+{
+    return [=](const char*, BatchOptions& o) { return o.*field = true; };
+}
+
+bool set_approximation(const char* v, BatchOptions& o)
+{
+    int value;
+    if (!parse_word(v, kApproximations, value))
+        return false;
+    o.approximation = static_cast<Approximation>(value);
+    return true;
+}
+
+const std::vector<Option>& options_table()
+{
+    static const std::vector<Option> table = {
+        {"--type", "lowpass, highpass, bandpass or bandreject", word(&BatchOptions::type, kTypes)},
+        {"--approx", "butterworth, chebyshev, inverse-chebyshev, elliptic or irregular", set_approximation},
+        {"--order", "a whole number from 1 to 40", integer(&BatchOptions::order, 1, 40)},
+        {"--amax", "a number", real(&BatchOptions::amax)},
+        {"--amin", "a number", real(&BatchOptions::amin)},
+        {"--edges", "2 or 4 numbers separated by commas", list(&BatchOptions::edges, 4)},
+        {"--unit", "hz or rad", word(&BatchOptions::unit, kUnits)},
+        {"--time", "continuous, bilinear or ldi", word(&BatchOptions::time, kTimes)},
+        {"--fs", "a number", real(&BatchOptions::fs)},
+        {"--title", "a text", text(&BatchOptions::title)},
+        {"--dir", "a directory", text(&BatchOptions::dir)},
+        {"--save", nullptr, flag(&BatchOptions::save)},
+        {"--list", nullptr, flag(&BatchOptions::list)},
+        {"--nx", "a whole number from 0 to 40", integer(&BatchOptions::nx, 0, 40)},
+        {"--ny", "a whole number from 0 to 40", integer(&BatchOptions::ny, 0, 40)},
+        {"--fx", "at most 20 numbers separated by commas", list(&BatchOptions::fx, kMaxExtremes)},
+        {"--fy", "at most 20 numbers separated by commas", list(&BatchOptions::fy, kMaxExtremes)},
+        {"--ax", "at most 20 numbers separated by commas", list(&BatchOptions::ax, kMaxExtremes)},
+        {"--ay", "at most 20 numbers separated by commas", list(&BatchOptions::ay, kMaxExtremes)},
+        {"--max-iter", "a whole number from 1 to 32767", precision_integer(&numeric::Precision::timax)},
+        {"--tol-roots", "a number", precision_real(&numeric::Precision::ttolr)},
+        {"--tol-roots-max", "a number", precision_real(&numeric::Precision::ttolrmax)},
+        {"--iter-before-inversion", "a whole number from 1 to 32767",
+         precision_integer(&numeric::Precision::tikmax)},
+        {"--tol-opt", "a number", precision_real(&numeric::Precision::ttolo)},
+        {"--biquads", nullptr, flag(&BatchOptions::biquads)},
+        {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
+        {"--response", "a file name", text(&BatchOptions::response)},
+        {"--fmin", "a number", real(&BatchOptions::fmin)},
+        {"--fmax", "a number", real(&BatchOptions::fmax)},
+        {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},
+        {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
+        {"--plot", "a file name", text(&BatchOptions::plot)},
+        {"--roots", "a file name", text(&BatchOptions::roots)},
+        {"--help", nullptr, flag(&BatchOptions::help)},
+    };
+    return table;
+}
+
+const Option* find_option(const char* name)
+{
+    for (const Option& option : options_table())
+        if (std::strcmp(option.name, name) == 0)
+            return &option;
+    return nullptr;
+}
+
+bool sets_irregular_window(const BatchOptions& o)
+{
+    return o.nx >= 0 || o.ny >= 0 || !o.fx.empty() || !o.fy.empty() || !o.ax.empty() || !o.ay.empty();
+}
+
+bool edges_fit_type(const BatchOptions& o)
+{
+    const std::size_t borders = o.type > 2 ? 4 : 2;
+    return o.edges.empty() || o.edges.size() == borders;
+}
+
+}  // namespace
+
+bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const Option* option = find_option(arg);
+        if (!option) {
+            error = std::string("* Unknown option ") + arg + "; " + kBatchUsage;
+            return false;
+        }
+        if (option->expected && i + 1 >= argc) {
+            error = std::string("* ") + arg + " needs a value: " + option->expected + "; " + kBatchUsage;
+            return false;
+        }
+        const char* value = option->expected ? argv[++i] : "";
+        if (!option->set(value, options)) {
+            error = std::string("* ") + arg + " " + value + ": the value must be " + option->expected + "; " +
+                    kBatchUsage;
+            return false;
+        }
+    }
+    if (sets_irregular_window(options) && options.approximation != Approximation::irregular) {
+        error = std::string("* --nx, --ny, --fx, --fy, --ax and --ay shape an irregular filter: add --approx "
+                            "irregular; ") +
+                kBatchUsage;
+        return false;
+    }
+    if (options.multipliers && options.time == 1) {
+        error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    if (!edges_fit_type(options)) {
+        error = std::string("* --edges: a ") + (options.type > 2 ? "band" : "low-pass or high-pass") +
+                " filter has " + (options.type > 2 ? "4" : "2") + " borders; " + kBatchUsage;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace shell

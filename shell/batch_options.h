@@ -1,0 +1,51 @@
+#pragma once
+// The command line of `vorin design`: one design without a window. Every value is the
+// value of a panel control; the defaults are the controls' values at start-up.
+#include <string>
+#include <vector>
+
+#include "numeric/precision.h"
+
+namespace shell {
+
+enum class Approximation { butterworth, chebyshev, inverse_chebyshev, elliptic, irregular };
+
+struct BatchOptions {
+    // Approximation window.
+    int type = 1;   // as the "Filter type" choice: 1 low-pass .. 4 band-reject
+    Approximation approximation = Approximation::butterworth;
+    int order = 5;
+    double amax = 1, amin = 40;
+    int time = 1;   // as the "Time" choice: 1 continuous, 2 bilinear, 3 LDI
+    double fs = 10;
+    std::string title = "filter1";
+    // The limits window of the type, in its field order; empty keeps its defaults.
+    std::vector<double> edges;
+    // Frequency response parameters window.
+    int unit = 2;   // as "Frequency unit ": 1 Hz, 2 rd/s
+    double fmin = 0.2, fmax = 5;
+    int fscale = 2;   // as "Frequency scale": 1 linear, 2 logarithmic
+    int segments = 299;
+    // Irregular filter window; a count of -1 keeps what "Design" prepared.
+    int nx = -1, ny = -1;
+    std::vector<double> fx, fy, ax, ay;
+    numeric::Precision precision;
+    // What is done with the design.
+    std::string dir = ".";
+    bool save = false, list = false, biquads = false, multipliers = false;
+    std::string response, plot, roots;
+    bool help = false;
+};
+
+// The line printed with every refusal of the command line.
+constexpr const char* kBatchUsage = "usage: vorin design [options]; vorin design --help lists them";
+
+// argv[0] is "design". False, with one "* " line naming the option in error, for an
+// argument that is unknown, lacks its value or holds a value the control refuses, and
+// for borders or multipliers the filter asked for cannot have.
+bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error);
+
+// The text of --help: every option with its values and default.
+const char* batch_help();
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+// The current design's response on the frequency-response grid, as the window holds it.
+#include <vector>
+
+namespace shell {
+
+struct ResponsePoint {
+    long double frequency;   // in the unit of "Frequency unit "
+    long double gain;        // dB
+    long double phase;       // degrees
+    long double delay;       // seconds
+};
+
+// Empty when the current design is not completed.
+std::vector<ResponsePoint> response_points();
+
+}  // namespace shell

@@ -1,0 +1,131 @@
+#include "shell/batch_run.h"
+
+#include <string_view>
+
+#include "approx/panel.h"
+#include "design/files.h"
+#include "numeric/random.h"
+#include "plots/frequency_window.h"
+#include "shell/batch_steps.h"
+#include "shell/callbacks.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+using xview::xv_object;
+
+namespace {
+
+// Notes whether a message line the outputs wrote was a refusal.
+struct RefusalWatch {
+    design::MessageSink print;
+    bool at_line_start = true;
+    bool refused = false;
+    void operator()(std::string_view text)
+    {
+        if (at_line_start && text.starts_with("* "))
+            refused = true;
+        if (!text.empty())
+            at_line_start = text.back() == '\n';
+        if (print)
+            print(text);
+    }
+};
+
+// Each run starts as the program does: a fresh table with design 1 current, the first
+// screen's windows and the same random sequence. Loading design 1 into the panel is
+// left out: the panels are filled from the options next, every control of it included.
+void start_afresh()
+{
+    for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
+                         fcircuit, fmessages})
+        xview::close_window(f);
+    // The table keeps the size start-up found the memory for.
+    const int16_t prepared = design::ndesigns;
+    design::PrepareDesignTable();
+    design::ndesigns = prepared;
+    tnumber->int_value = 1;
+    numeric::seed_random(1);
+}
+
+void press(xv_object* button) { button->notify_proc(button); }
+
+void menu_command(int item)
+{
+    menu1->value = static_cast<int16_t>(item);
+    menu1->notify_proc(menu1);
+}
+
+// False when the irregular-filter window refused one of the values asked for.
+bool design_filter(const BatchOptions& o)
+{
+    set_panels(o);
+    watch_irregular_editor();
+    press(bapplyapprox);
+    return edit_irregular(o);
+}
+
+// Through the main menu's "design biquad cascade" and the pairing window's "Auto";
+// false when the cascade was asked for and not designed.
+bool design_cascade(const BatchOptions& o)
+{
+    if (!o.biquads && !o.multipliers)
+        return true;
+    menu_command(8);
+    if (fbiquad->is_open)
+        press(bautobiquad);
+    return design::filter[design::inuse].biquadsdesigned != 0;
+}
+
+// The command line admits multipliers only for a digital design; what goes wrong in
+// the file is a "* " line.
+void compute_multipliers(const BatchOptions& o)
+{
+    if (o.multipliers)
+        menu_command(9);
+}
+
+void write_outputs(const BatchOptions& o)
+{
+    if (!o.plot.empty())
+        write_frequency_picture(o.plot.c_str());
+    if (!o.roots.empty())
+        write_roots_picture(o.roots.c_str());
+    if (!o.response.empty())
+        write_response(o.response.c_str());
+    if (o.list)
+        menu_command(4);
+    if (o.save)
+        menu_command(5);
+}
+
+// Without a window the response is drawn only for a picture or a cascade, which is
+// equalised over the grid the window was last drawn on; the design and its response
+// are computed the same either way.
+bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers; }
+
+}  // namespace
+
+int run_batch(const BatchOptions& o, design::MessageSink print)
+{
+    const design::MessageSink before = design::message_sink();
+    RefusalWatch watch{std::move(print)};
+    RefusalWatch* w = &watch;
+    design::set_message_sink([w](std::string_view text) { (*w)(text); });
+    design::set_save_directory(o.dir == "." ? std::string() : o.dir);
+    approx::set_redraw_frequency(draws(o) ? plots::RedrawFrequency : nullptr);
+    start_afresh();
+    const bool as_asked = design_filter(o);
+    const bool completed = as_asked && design::filter[design::inuse].designed != 0;
+    const bool cascaded = completed && design_cascade(o);
+    watch.refused = false;
+    write_outputs(o);
+    if (cascaded)
+        compute_multipliers(o);
+    design::set_message_sink(before);
+    design::set_save_directory(std::string());
+    approx::set_redraw_frequency(plots::RedrawFrequency);
+    return completed && cascaded && !watch.refused ? 0 : 1;
+}
+
+}  // namespace shell

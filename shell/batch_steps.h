@@ -1,0 +1,22 @@
+#pragma once
+// The steps of one batch design, each the work of one window.
+#include "shell/batch_options.h"
+
+namespace shell {
+
+// Fills the Approximation, limits, frequency-response parameter and precision windows.
+void set_panels(const BatchOptions& options);
+
+// Called before "Design": notes whether it opens the irregular-filter window.
+void watch_irregular_editor();
+// The irregular-filter window after "Design": root counts at zero, then the peak
+// values or their attenuations, then "Complete design". Does nothing unless "Design"
+// opened that window; false when a value was refused (the design goes on without it).
+bool edit_irregular(const BatchOptions& options);
+
+// The exports; false, after one "* " line, when the file was not written.
+bool write_response(const char* path);
+bool write_frequency_picture(const char* path);
+bool write_roots_picture(const char* path);
+
+}  // namespace shell

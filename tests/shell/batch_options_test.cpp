@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/batch_options.h"
+
+namespace {
+
+using shell::Approximation;
+using shell::BatchOptions;
+
+bool parse(std::vector<const char*> args, BatchOptions& options, std::string& error)
+{
+    args.insert(args.begin(), "design");
+    return shell::parse_batch_options(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(BatchOptions, DefaultsAreTheControlsAtStartUp)
+{
+    BatchOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_EQ(o.type, 1);
+    EXPECT_EQ(o.approximation, Approximation::butterworth);
+    EXPECT_EQ(o.order, 5);
+    EXPECT_EQ(o.amax, 1);
+    EXPECT_EQ(o.amin, 40);
+    EXPECT_EQ(o.unit, 2);
+    EXPECT_EQ(o.time, 1);
+    EXPECT_EQ(o.fs, 10);
+    EXPECT_EQ(o.title, "filter1");
+    EXPECT_EQ(o.dir, ".");
+    EXPECT_TRUE(o.edges.empty());
+    EXPECT_EQ(o.precision.timax, 50);
+    EXPECT_EQ(o.precision.ttolr, 1e-11);
+    EXPECT_FALSE(o.save || o.list || o.biquads || o.multipliers || o.help);
+}
+
+TEST(BatchOptions, EveryOptionReachesItsControl)
+{
+    BatchOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--type", "bandreject", "--approx", "irregular", "--order", "40", "--amax", "0.5",
+                       "--amin", "-3", "--edges", "1,2,3,4", "--unit", "hz", "--time", "ldi", "--fs", "8000",
+                       "--title", "notch", "--dir", "/tmp", "--save", "--list", "--nx", "3", "--ny", "0", "--fx",
+                       "0.5,-0.5", "--fy", "0", "--ax", "0.1", "--ay", "1000,60", "--max-iter", "7", "--tol-roots",
+                       "1e-12", "--tol-roots-max", "1e-8", "--iter-before-inversion", "2", "--tol-opt", "1e-10",
+                       "--biquads", "--multipliers", "--response", "r.csv", "--fmin", "0.01", "--fmax", "100",
+                       "--fscale", "lin", "--segments", "399", "--plot", "f.png", "--roots", "z.png"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.type, 4);
+    EXPECT_EQ(o.approximation, Approximation::irregular);
+    EXPECT_EQ(o.order, 40);
+    EXPECT_EQ(o.amax, 0.5);
+    EXPECT_EQ(o.amin, -3);
+    EXPECT_EQ(o.edges, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(o.unit, 1);
+    EXPECT_EQ(o.time, 3);
+    EXPECT_EQ(o.fs, 8000);
+    EXPECT_EQ(o.title, "notch");
+    EXPECT_EQ(o.dir, "/tmp");
+    EXPECT_TRUE(o.save && o.list && o.biquads && o.multipliers);
+    EXPECT_EQ(o.nx, 3);
+    EXPECT_EQ(o.ny, 0);
+    EXPECT_EQ(o.fx, (std::vector<double>{0.5, -0.5}));
+    EXPECT_EQ(o.fy, (std::vector<double>{0}));
+    EXPECT_EQ(o.ax, (std::vector<double>{0.1}));
+    EXPECT_EQ(o.ay, (std::vector<double>{1000, 60}));
+    EXPECT_EQ(o.precision.timax, 7);
+    EXPECT_EQ(o.precision.ttolr, 1e-12);
+    EXPECT_EQ(o.precision.ttolrmax, 1e-8);
+    EXPECT_EQ(o.precision.tikmax, 2);
+    EXPECT_EQ(o.precision.ttolo, 1e-10);
+    EXPECT_EQ(o.response, "r.csv");
+    EXPECT_EQ(o.fmin, 0.01);
+    EXPECT_EQ(o.fmax, 100);
+    EXPECT_EQ(o.fscale, 1);
+    EXPECT_EQ(o.segments, 399);
+    EXPECT_EQ(o.plot, "f.png");
+    EXPECT_EQ(o.roots, "z.png");
+}
+
+// Values the design itself must judge pass the command line: the design refuses them
+// with its own message.
+TEST(BatchOptions, NumbersTheDesignJudgesAreTakenAsTyped)
+{
+    BatchOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--amax", "nan", "--amin", "inf", "--fs", "-1", "--edges", "2,1"}, o, error)) << error;
+    EXPECT_TRUE(std::isnan(o.amax));
+    EXPECT_TRUE(std::isinf(o.amin));
+    EXPECT_EQ(o.edges, (std::vector<double>{2, 1}));
+}
+
+struct Refusal {
+    std::vector<const char*> args;
+    const char* named;   // what the one line must name
+};
+
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    for (const auto& a : c.args)
+        *out << a << ' ';
+}
+
+class BatchRefusal : public ::testing::TestWithParam<Refusal> {};
+
+const Refusal kRefusals[] = {
+    {{"--colour"}, "--colour"},
+    {{"design"}, "design"},
+    {{"--order"}, "--order needs a value"},
+    {{"--order", "0"}, "--order 0"},
+    {{"--order", "41"}, "--order 41"},
+    {{"--order", "5x"}, "--order 5x"},
+    {{"--order", "99999999999999999999"}, "--order 9999"},
+    {{"--type", "allpass"}, "--type allpass"},
+    {{"--approx", "Elliptic"}, "--approx Elliptic"},
+    {{"--amax", ""}, "--amax"},
+    {{"--amax", "1dB"}, "--amax 1dB"},
+    {{"--edges", "1"}, "--edges: a low-pass or high-pass filter has 2 borders"},
+    {{"--edges", "1,2,3"}, "--edges: a low-pass or high-pass filter has 2 borders"},
+    {{"--type", "bandpass", "--edges", "1,2"}, "--edges: a band filter has 4 borders"},
+    {{"--edges", "1,2,3,4,5"}, "--edges 1,2,3,4,5"},
+    {{"--edges", "1,,2"}, "--edges 1,,2"},
+    {{"--edges", "1,2,"}, "--edges 1,2,"},
+    {{"--fx", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}, "--fx"},
+    {{"--segments", "0"}, "--segments 0"},
+    {{"--segments", "400"}, "--segments 400"},
+    {{"--max-iter", "0"}, "--max-iter 0"},
+    {{"--unit", "khz"}, "--unit khz"},
+    {{"--fscale", "db"}, "--fscale db"},
+    {{"--time", "z"}, "--time z"},
+    {{"--multipliers"}, "--multipliers: a continuous design has none"},
+    {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
+    {{"--nx", "1"}, "shape an irregular filter"},
+};
+
+TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
+{
+    BatchOptions o;
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().args, o, error));
+    EXPECT_EQ(error.rfind("* ", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().named), std::string::npos) << error;
+    EXPECT_NE(error.find(shell::kBatchUsage), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusal, ::testing::ValuesIn(kRefusals));
+
+TEST(BatchOptions, HelpDocumentsEveryOption)
+{
+    const char* const names[] = {"--type", "--approx", "--order", "--amax", "--amin", "--edges", "--unit", "--time",
+                                 "--fs", "--title", "--dir", "--save", "--list", "--nx", "--ny", "--fx", "--fy",
+                                 "--ax", "--ay", "--max-iter", "--tol-roots", "--tol-roots-max",
+                                 "--iter-before-inversion", "--tol-opt", "--biquads", "--multipliers", "--response",
+                                 "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--help"};
+    const std::string help = shell::batch_help();
+    for (const char* name : names) {
+        EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;
+        BatchOptions o;
+        std::string error;
+        parse({"--approx", "irregular", "--time", "ldi", name}, o, error);
+        EXPECT_EQ(error.find("Unknown option"), std::string::npos) << name;
+    }
+}
+
+}  // namespace
