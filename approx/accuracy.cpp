@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "numeric/polynomial.h"
+
 namespace approx {
 
 using design::Design;
@@ -23,19 +25,16 @@ constexpr long double kFarFrequency = 1e6L;
 // from 1 as the synthesis finds it; the synthesis scaled this frequency to 1.
 long double normalising_frequency(const Design& d)
 {
-    long double c[numeric::kMaxDegree + 1] = {};
-    const int m = std::max(d.Xw.degree, d.Yw.degree);
+    numeric::Polynomial c;
+    c.degree = std::max(d.Xw.degree, d.Yw.degree);
     for (int i = 0; i <= d.Xw.degree; ++i)
-        c[i] += d.alpha * d.Xw.cte * d.Xw.a[i];
+        c.a[i] += d.alpha * d.Xw.cte * d.Xw.a[i];
     for (int i = 0; i <= d.Yw.degree; ++i)
-        c[d.Yw.degree - i] -= d.Yw.cte * d.Yw.a[i];
+        c.a[d.Yw.degree - i] -= d.Yw.cte * d.Yw.a[i];
     long double w = 1;
     for (int iteration = 0; iteration < 100; ++iteration) {
-        long double value = c[m], slope = 0;
-        for (int i = m - 1; i >= 0; --i) {
-            slope = slope * w + value;
-            value = value * w + c[i];
-        }
+        long double slope;
+        const long double value = numeric::coefficients_and_slope_at(c, w, slope);
         const long double step = value / slope;
         w -= step;
         if (!std::isfinite(w) || std::fabs(step) <= 1e-18L * std::fabs(w))

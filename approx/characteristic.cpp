@@ -8,9 +8,11 @@ using namespace numeric;
 
 namespace {
 
-int16_t free_coefficients(int16_t n, int16_t k) { return static_cast<int16_t>((n - k) / 2 + 1); }
+int16_t chebyshev_order(int16_t n, int16_t k) { return static_cast<int16_t>(n - k + n % 2); }
 
 }  // namespace
+
+int16_t free_coefficients(int16_t n, int16_t k) { return static_cast<int16_t>((n - k) / 2 + 1); }
 
 void Chebyshev(int16_t m)
 {
@@ -32,16 +34,20 @@ void Chebyshev(int16_t m)
     }
 }
 
-void AproxInic(int16_t n, int16_t k, Polynomial& p)
+void initial_polynomial(int16_t n, int16_t k, Polynomial& p)
 {
-    int16_t r = static_cast<int16_t>(n - k);
-    if (n % 2 != 0)
-        ++r;
-    design::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
+    const int16_t r = chebyshev_order(n, k);
     Chebyshev(r);
     for (int i = 0; i < n - r; ++i)
         MultS();
     store_register(p, x);
+}
+
+void AproxInic(int16_t n, int16_t k, Polynomial& p)
+{
+    const int16_t r = chebyshev_order(n, k);
+    design::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
+    initial_polynomial(n, k, p);
 }
 
 void FDefault(int16_t n, int16_t k, long double (&v)[41])

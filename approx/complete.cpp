@@ -96,20 +96,20 @@ void prepare_cascade(Design& d)
     }
 }
 
-void refuse(Design& d)
+}  // namespace
+
+void leave_not_designed(Design& d)
 {
     d.designed = 0;
     design::frequency_valid = 0;
     redraw_frequency();
 }
 
-}  // namespace
-
 void CompleteDesign(Design& d)
 {
     const PanelValues v = panel();
     if (!completion_inputs_usable(d, v)) {
-        refuse(d);
+        leave_not_designed(d);
         return;
     }
     if (!d.designed) {

@@ -10,4 +10,8 @@ namespace approx {
 // messages; the frequency-response window is repainted at the end.
 void CompleteDesign(design::Design& d);
 
+// A refused specification: d is not valid, and the response window is repainted
+// without it.
+void leave_not_designed(design::Design& d);
+
 }  // namespace approx

@@ -77,16 +77,6 @@ bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int1
     return conv;
 }
 
-long double value_at(const long double* a, int degree, long double w)
-{
-    long double value = 0;
-    for (int i = degree; i >= 0; --i)
-        value = value * w + a[i];
-    return value;
-}
-
-long double value_at(const Register& p, long double w) { return value_at(p.a, p.degree, w); }
-
 // The coefficients of x at the start of an iteration, without the cost of a whole register.
 struct Coefficients {
     int degree;
@@ -102,7 +92,7 @@ bool values_met(const Coefficients& p1, const long double (&v)[41], const long d
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = value_at(p1.a, p1.degree, w[i]) / r[i];
+        const long double value = coefficients_at(p1, w[i]) / r[i];
         if (!(std::fabs(value - v[i] / b) <= tol)) {
             met = false;
             convergiu_direto = 0;
@@ -140,17 +130,6 @@ bool has_roots_at_origin(const Polynomial& p, int16_t k)
     return true;
 }
 
-// The polynomial the initial approximation gives for k roots at the origin, without its
-// message: the extremes are read off a numerator that is assumed to have them.
-void initial_approximation(Polynomial& p, int16_t n, int16_t k)
-{
-    const int r = n - k + n % 2;
-    Chebyshev(static_cast<int16_t>(r));
-    for (int i = 0; i < n - r; ++i)
-        MultS();
-    store_register(p, x);
-}
-
 // Leading zero peaks: the extremes nearest the origin that are to touch zero.
 int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
 {
@@ -160,10 +139,52 @@ int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
     return s;
 }
 
+// The extremes of p1 (in x) over the reflected p2, into w[1..q-1]; y holds that
+// reflected p2 afterwards. False when the numerator or its roots could not be formed.
+bool find_extremes(const Polynomial& p2, long double (&w)[41], int16_t q, int16_t k)
+{
+    load_register(y, p2);
+    Inverter(y);
+    Limpar(y);
+    derivative_numerator();
+    if (error)
+        return false;
+    change_to_u(k);
+    if (!RootsLib())
+        return false;
+    take_extremes(w, q);
+    return true;
+}
+
+// x <- w^k (d1 + d2 w^2 + ... + dq w^(2q-2)), of degree n, from a solved system.
+void load_solution(const LinearSystem& m, int16_t q, int16_t n, int16_t k)
+{
+    for (int i = 0; i <= n; ++i)
+        x.a[i] = 0;
+    for (int j = 1; j <= q; ++j)
+        x.a[k + 2 * j - 2] = m[j][q + 1];
+    x.degree = n;
+    x.cte = 1;
+}
+
+// One exchange: the new p1 in x that takes the values v[i]/b at the extremes w, with R
+// (in y, without its cte) at those extremes in r. False on a singular system.
+bool fit_values(const long double (&v)[41], const long double (&w)[41], const long double (&r)[41], int16_t q,
+                int16_t n, int16_t k, long double b)
+{
+    LinearSystem m;
+    build_system(m, v, w, r, q, k, b);
+    ResolverSistema(m, q);
+    if (error)
+        return false;
+    load_solution(m, q, n, k);
+    return true;
+}
+
 void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
-    const int16_t q = static_cast<int16_t>((n - k) / 2 + 1);
+    const int16_t q = free_coefficients(n, k);
     long double w_old[41];
     for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
@@ -175,33 +196,15 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         Coefficients current;
         current.degree = x.degree;
         std::copy(x.a, x.a + std::max(0, x.degree + 1), current.a);
-        load_register(y, p2);
-        Inverter(y);
-        Limpar(y);
-        derivative_numerator();
-        if (error)
+        if (!find_extremes(p2, w, q, k))
             return;
-        change_to_u(k);
-        if (!RootsLib())
-            return;
-        take_extremes(w, q);
         conv = extremes_settled(w, w_old, q, tol);
-        // R (in y, without its cte) at the extremes, for the check and for the system.
         long double r[41];
         for (int i = 1; i <= q - 1; ++i)
-            r[i] = value_at(y, w[i]);
+            r[i] = coefficients_at(y, w[i]);
         conv = values_met(current, v, w, r, q, b, tol) && conv;
-        LinearSystem m;
-        build_system(m, v, w, r, q, k, b);
-        ResolverSistema(m, q);
-        if (error)
+        if (!fit_values(v, w, r, q, n, k, b))
             return;
-        for (int i = 0; i <= n; ++i)
-            x.a[i] = 0;
-        for (int j = 1; j <= q; ++j)
-            x.a[k + 2 * j - 2] = m[j][q + 1];
-        x.degree = n;
-        x.cte = 1;
         ++it;
     } while (it < precision().tikmax && !conv);
     store_register(p1, x);
@@ -217,7 +220,7 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
 void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
               int16_t k, long double b)
 {
-    const int16_t s = leading_zero_peaks(v, static_cast<int16_t>((n - k) / 2 + 1));
+    const int16_t s = leading_zero_peaks(v, free_coefficients(n, k));
     if (s == 0) {
         exchange(p1, p2, v, w, n, k, b);
         return;
@@ -230,7 +233,7 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
     }
     Polynomial start = p1;
     if (!has_roots_at_origin(start, k_joined))
-        initial_approximation(start, n, k_joined);
+        initial_polynomial(n, k_joined, start);
     exchange(start, p2, v_rest, w_rest, n, k_joined, b);
     for (int i = 1; i <= s; ++i)
         w[i] = 0;

@@ -12,6 +12,7 @@ namespace approx {
 namespace {
 
 using Value = std::complex<long double>;
+using numeric::plain_modulus;
 
 // Newton refinement converges in two or three steps from the root finder's roots; the
 // residual stops falling well before this.
@@ -41,16 +42,12 @@ Value feldtkeller_residual(const numeric::Polynomial& f, const numeric::Polynomi
     return plain_product(fs, fm) + plain_product(ps, pm);
 }
 
-// Cheaper than the overflow-guarded hypot; residuals and distances here are far from
-// the limits of the extended range.
-long double modulus(Value v) { return std::sqrt(std::norm(v)); }
-
 long double distance_to_nearest(const numeric::WorkRootList& roots, int16_t count, int i)
 {
     long double nearest = std::numeric_limits<long double>::infinity();
     for (int j = 1; j <= count; ++j) {
         if (j != i)
-            nearest = std::min(nearest, modulus(Value(roots.re[i] - roots.re[j], roots.im[i] - roots.im[j])));
+            nearest = std::min(nearest, plain_modulus(Value(roots.re[i] - roots.re[j], roots.im[i] - roots.im[j])));
     }
     return nearest;
 }
@@ -68,13 +65,13 @@ void refine_poles(const numeric::Polynomial& f, const numeric::Polynomial& p, nu
             Value next_slope;
             const Value next = s - residual / slope;
             const Value next_residual = feldtkeller_residual(f, p, next, next_slope);
-            if (!(modulus(next_residual) < modulus(residual)))
+            if (!(plain_modulus(next_residual) < plain_modulus(residual)))
                 break;
             s = next;
             residual = next_residual;
             slope = next_slope;
         }
-        if (s.real() <= 0 && modulus(s - start) < distance_to_nearest(roots, count, i) / 4) {
+        if (s.real() <= 0 && plain_modulus(s - start) < distance_to_nearest(roots, count, i) / 4) {
             roots.re[i] = s.real();
             roots.im[i] = s.imag();
         }

@@ -7,18 +7,17 @@
 #include <limits>
 #include <numbers>
 
+#include "numeric/complex.h"
+
 namespace approx {
 
 namespace {
 
 using Value = std::complex<long double>;
+using numeric::plain_modulus;
 
 // Frequencies tan(k pi / 64), k = 0..31: dense around 1 rad/s, reaching 20 rad/s.
 constexpr int kGridPoints = 32;
-
-// The factors are of moderate size, so the plain root of the squares cannot overflow
-// and is many times cheaper than a guarded hypot.
-long double modulus(Value v) { return std::sqrt(std::norm(v)); }
 
 long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w)
 {
@@ -30,7 +29,7 @@ long double magnitude_from_coefficients(const numeric::Polynomial& p, long doubl
         im = re * w;
         re = next_re;
     }
-    return modulus(Value(re, im)) * std::fabs(p.cte);
+    return plain_modulus(Value(re, im)) * std::fabs(p.cte);
 }
 
 long double magnitude_from_roots(const numeric::RootList& roots, const numeric::Polynomial& p, long double w)

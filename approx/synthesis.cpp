@@ -121,12 +121,8 @@ bool ReEscalar()
     long double w0 = 1;
     bool converged = false;
     for (int step = 0; step < kMaxNormalizationSteps && !converged; ++step) {
-        long double value = x.a[x.degree];
-        long double slope = 0;
-        for (int i = x.degree - 1; i >= 0; --i) {
-            slope = slope * w0 + value;
-            value = value * w0 + x.a[i];
-        }
+        long double slope;
+        const long double value = coefficients_and_slope_at(x, w0, slope);
         const long double delta = value / slope;
         w0 -= delta;
         converged = std::fabs(delta) < precision().ttolr;

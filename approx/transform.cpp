@@ -9,6 +9,7 @@
 namespace approx {
 
 using design::Design;
+using numeric::coefficients_at;
 using numeric::Polynomial;
 using numeric::RootList;
 using numeric::x;
@@ -39,15 +40,6 @@ void set_root(int i, long double re, long double im)
     zt.im[i] = im;
 }
 
-// The coefficients summed at v, without the constant factor.
-long double coefficients_at(const Polynomial& p, long double v)
-{
-    long double sum = 0;
-    for (int i = p.degree; i >= 0; --i)
-        sum = sum * v + p.a[i];
-    return sum;
-}
-
 // |v - r_1| |v - r_2| ... over the first count roots, v = (re, im).
 long double distance_product(const RootList& roots, int count, long double re, long double im)
 {
@@ -68,6 +60,29 @@ int roots_at_origin(const Polynomial& p)
     while (k < p.degree && p.a[k] == 0)
         ++k;
     return k;
+}
+
+// P or F in z: the mapped roots, each zero at infinity of the continuous function at
+// z = -1, so that the degree is E's; gain is the constant that keeps H and K.
+void bilinear_numerator(const Polynomial& p, RootList& roots, Polynomial& to, int nE, long double gain)
+{
+    BilinearRoots(p, roots);
+    for (int i = p.degree + 1; i <= nE; ++i)
+        set_root(i, -1, 0);
+    numeric::BuildPolynomial(static_cast<int16_t>(nE), 1);
+    numeric::MultC(gain);
+    keep(roots);
+    numeric::store_register(to, x);
+}
+
+// Zeros at infinity stay there: the z polynomial has the degree of the s one, and its
+// constant is set once all three are mapped.
+void ldi_monic(const Polynomial& p, RootList& roots, Polynomial& to)
+{
+    LDIRoots(p, roots);
+    numeric::BuildPolynomial(p.degree, 1);
+    keep(roots);
+    numeric::store_register(to, x);
 }
 
 }  // namespace
@@ -234,30 +249,15 @@ void LowPassToBandReject(Design& d, long double b)
 void BilinearTransformation(Design& d)
 {
     long double k = 2 * d.sampling / d.normalization;
-    int nE = d.Es.degree, nP = d.Ps.degree, nF = d.Fs.degree;
     long double e_at_k = d.Es.cte * coefficients_at(d.Es, k);
 
     BilinearRoots(d.Es, d.poles);
-    numeric::BuildPolynomial(nE, 1);
+    numeric::BuildPolynomial(d.Es.degree, 1);
     keep(d.poles);
     numeric::store_register(d.Ez, x);
 
-    BilinearRoots(d.Ps, d.tzeros);
-    // Zeros at infinity go to z = -1.
-    for (int i = nP + 1; i <= nE; ++i)
-        set_root(i, -1, 0);
-    numeric::BuildPolynomial(nE, 1);
-    numeric::MultC(d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
-    keep(d.tzeros);
-    numeric::store_register(d.Pz, x);
-
-    BilinearRoots(d.Fs, d.azeros);
-    for (int i = nF + 1; i <= nE; ++i)
-        set_root(i, -1, 0);
-    numeric::BuildPolynomial(nE, 1);
-    numeric::MultC(d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);
-    keep(d.azeros);
-    numeric::store_register(d.Fz, x);
+    bilinear_numerator(d.Ps, d.tzeros, d.Pz, d.Es.degree, d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
+    bilinear_numerator(d.Fs, d.azeros, d.Fz, d.Es.degree, d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);
 }
 
 void LDITransformation(Design& d)
@@ -268,18 +268,9 @@ void LDITransformation(Design& d)
     long double gP = distance_product(d.tzeros, d.Ps.degree, 0, w) / pE * d.Ps.cte / d.Es.cte;
     long double gF = distance_product(d.azeros, d.Fs.degree, 0, w) / pE * d.Fs.cte / d.Es.cte;
 
-    LDIRoots(d.Es, d.poles);
-    numeric::BuildPolynomial(d.Es.degree, 1);
-    keep(d.poles);
-    numeric::store_register(d.Ez, x);
-    LDIRoots(d.Ps, d.tzeros);
-    numeric::BuildPolynomial(d.Ps.degree, 1);
-    keep(d.tzeros);
-    numeric::store_register(d.Pz, x);
-    LDIRoots(d.Fs, d.azeros);
-    numeric::BuildPolynomial(d.Fs.degree, 1);
-    keep(d.azeros);
-    numeric::store_register(d.Fz, x);
+    ldi_monic(d.Es, d.poles, d.Ez);
+    ldi_monic(d.Ps, d.tzeros, d.Pz);
+    ldi_monic(d.Fs, d.azeros, d.Fz);
 
     long double qE = distance_product(d.poles, d.Ez.degree, -1, 0);
     long double qP = distance_product(d.tzeros, d.Pz.degree, -1, 0);

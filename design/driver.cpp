@@ -86,9 +86,7 @@ void ApplyApprox()
     Design& d = filter[inuse];
     copy_panel(d, approx::panel());
     if (!select_family(d) || !approx::attenuations_usable(d)) {
-        d.designed = 0;
-        frequency_valid = 0;
-        approx::redraw_frequency();
+        approx::leave_not_designed(d);
         return;
     }
     compute_factors(d);

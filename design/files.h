@@ -1,12 +1,9 @@
 #pragma once
-// The text files of a design, named "%s.%s" from its title and an extension. Each file
-// is written under a temporary name and renamed over the old one, so a failed write
-// never leaves a truncated file; a failure is one "* " line naming the file and the
-// reason, and the program goes on.
+// The text files of a design, named "%s.%s" from its title and an extension.
 #include <cstdint>
-#include <string>
 
 #include "design/design.h"
+#include "design/text_file.h"
 #include "numeric/polynomial.h"
 
 namespace design {
@@ -20,30 +17,5 @@ bool SavePolynomial(const char* base, const char* extension, const numeric::Poly
 // The first p.degree roots, then p's cte and factor (the factor without a line end).
 bool SaveRoots(const char* base, const char* extension, const numeric::RootList& roots,
                const numeric::Polynomial& p, long double factor);
-
-// A text file assembled in memory from bounded formats, then written in one piece.
-class TextFile {
-public:
-    // A number too long for the buffer marks the file incomplete; it is then not written.
-    __attribute__((format(printf, 2, 3))) void add(const char* format, ...);
-    bool complete() const { return complete_; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-    bool complete_ = true;
-};
-
-// Writes the file "%s.%s" from base and extension and reports "<what> saved in file
-// <name>"; a refused title, a name too long, an incomplete text or a failed write is one
-// "* " line instead and nothing is replaced.
-bool save_text(const char* base, const char* extension, const TextFile& file, const char* what);
-
-// True for a title that names a plain file in the save directory; otherwise writes
-// the refusal.
-bool usable_base_name(const char* base);
-
-// Where files go: the current directory by default (empty), or the given directory.
-void set_save_directory(std::string directory);
 
 }  // namespace design

@@ -1,6 +1,7 @@
 #pragma once
 // Complex numbers as the design code uses them: a pair of extended reals, and the two
 // operations that return the real part and leave the imaginary part in Imag.
+#include <cmath>
 #include <complex>
 
 namespace numeric {
@@ -42,5 +43,10 @@ inline std::complex<long double> plain_product(std::complex<long double> p, std:
 {
     return {p.real() * q.real() - p.imag() * q.imag(), p.real() * q.imag() + p.imag() * q.real()};
 }
+
+// |v| as the plain root of the squares: many times cheaper than the overflow-guarded
+// std::abs, for moduli far from the limits of the extended range (factors, residuals
+// and distances of moderate size).
+inline long double plain_modulus(std::complex<long double> v) { return std::sqrt(std::norm(v)); }
 
 }  // namespace numeric

@@ -73,6 +73,31 @@ bool store_register(Polynomial& p, const Register& r);
 void load_roots(WorkRootList& to, const RootList& from, int16_t count);
 bool store_roots(RootList& to, const WorkRootList& from, int16_t count);
 
+// p.a[0] + p.a[1] v + ... + p.a[p.degree] v^p.degree by Horner's scheme: the
+// coefficients alone, without the constant factor. Inline, for the exchange iteration
+// calls it at every extreme of every pass.
+template <class P>
+long double coefficients_at(const P& p, long double v)
+{
+    long double sum = 0;
+    for (int i = p.degree; i >= 0; --i)
+        sum = sum * v + p.a[i];
+    return sum;
+}
+
+// The same, with the slope p.a[1] + 2 p.a[2] v + ... beside it, for Newton's method.
+template <class P>
+long double coefficients_and_slope_at(const P& p, long double v, long double& slope)
+{
+    long double value = p.a[p.degree];
+    slope = 0;
+    for (int i = p.degree - 1; i >= 0; --i) {
+        slope = slope * v + value;
+        value = value * v + p.a[i];
+    }
+    return value;
+}
+
 // On a stored polynomial or a register alike.
 template <class P>
 void Inverter(P& p);

@@ -152,6 +152,45 @@ bool converge_factor()
     return true;
 }
 
+void take_roots_at_origin()
+{
+    while (a[0] == 0 && nl > 1) {
+        zt.re[nl] = 0;
+        zt.im[nl] = 0;
+        --nl;
+        for (int i = 0; i <= nl; ++i) {
+            a[i] = a[i + 1];
+        }
+    }
+}
+
+// Quadratic factors off a[0..nl], each from where the last one converged, down to a
+// linear or quadratic rest; false when a factor does not converge.
+bool factor_down()
+{
+    for (;;) {
+        if (nl == 1) {
+            zt.re[1] = -a[0] / a[1];
+            zt.im[1] = 0;
+            return true;
+        }
+        if (nl == 2) {
+            ul = a[1] / a[2];
+            vl = a[0] / a[2];
+            Resolve();
+            return true;
+        }
+        if (!converge_factor()) {
+            return false;
+        }
+        Resolve();
+        tolr1 = precision().ttolr;
+        for (int i = 0; i <= nl; ++i) {
+            a[i] = b[i + 2];
+        }
+    }
+}
+
 }  // namespace
 
 bool RootsLib()
@@ -170,41 +209,12 @@ bool RootsLib()
     }
     vl = 2.42L;
     ul = 0;
-    while (a[0] == 0 && nl > 1) {
-        zt.re[nl] = 0;
-        zt.im[nl] = 0;
-        --nl;
-        for (int i = 0; i <= nl; ++i) {
-            a[i] = a[i + 1];
-        }
-    }
-    for (;;) {
-        if (nl == 1) {
-            zt.re[1] = -a[0] / a[1];
-            zt.im[1] = 0;
-            break;
-        }
-        if (nl == 2) {
-            ul = a[1] / a[2];
-            vl = a[0] / a[2];
-            Resolve();
-            break;
-        }
-        if (!converge_factor()) {
-            return roots_not_converged();
-        }
-        Resolve();
-        tolr1 = precision().ttolr;
-        for (int i = 0; i <= nl; ++i) {
-            a[i] = b[i + 2];
-        }
+    take_roots_at_origin();
+    if (!factor_down()) {
+        return roots_not_converged();
     }
     return finite_roots(degree) || roots_not_found(kRootsNotFinite);
 }
-
-}  // namespace numeric
-
-namespace numeric {
 
 namespace {
 

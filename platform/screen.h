@@ -3,6 +3,8 @@
 // shows now.
 #include <cstdint>
 
+#include "platform/graphics.h"
+
 namespace platform {
 
 // Row-major kScreenWidth x kScreenHeight palette entries 0..15.
@@ -12,8 +14,9 @@ const std::uint8_t* screen_pixels();
 std::uint32_t entry_rgb(int entry);
 
 // Fills a kScreenWidth x kScreenHeight picture of opaque 0xAARRGGBB pixels whose rows
-// are pitch_bytes apart.
-void screen_to_argb(std::uint32_t* target, int pitch_bytes);
+// are pitch_bytes apart; only rows first_row..last_row when a backend knows the rest
+// are unchanged.
+void screen_to_argb(std::uint32_t* target, int pitch_bytes, int first_row = 0, int last_row = kScreenHeight - 1);
 
 // Changes with every change of pixels or palette, so a backend can skip presenting
 // a picture it has already shown.

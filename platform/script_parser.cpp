@@ -81,68 +81,97 @@ bool quoted(Line& line, std::string* text)
     return true;
 }
 
-// Appends the steps of one command; the result names what is wrong, or is empty.
+// Each command appends its steps; the result names what is wrong, or is empty.
+using Command = const char* (*)(const std::string& verb, Line& line, std::vector<Step>* steps);
+
+const char* pointer_move(const std::string& verb, Line& line, std::vector<Step>* steps)
+{
+    Step move = make(Action::Move);
+    if (!line.number(&move.x) || !line.number(&move.y)) return "expected X and Y";
+    steps->push_back(move);
+    if (verb == "move") return "";
+    const int button = button_of(line.word());
+    if (!button) return "expected left, right or middle";
+    steps->push_back(make(Action::Press, button));
+    steps->push_back(make(Action::Release));
+    return "";
+}
+
+const char* button_press(const std::string&, Line& line, std::vector<Step>* steps)
+{
+    const int button = button_of(line.word());
+    if (!button) return "expected left, right or middle";
+    steps->push_back(make(Action::Press, button));
+    return "";
+}
+
+const char* button_release(const std::string&, Line&, std::vector<Step>* steps)
+{
+    steps->push_back(make(Action::Release));
+    return "";
+}
+
+const char* named_key(const std::string&, Line& line, std::vector<Step>* steps)
+{
+    Step key = make(Action::Key);
+    line.skip_blanks();
+    const std::string name(line.rest.substr(0, line.rest.find_last_not_of(" \t\r") + 1));
+    line.rest = {};
+    if (!key_by_name(name.c_str(), &key.scan, &key.character)) return "unknown key name";
+    steps->push_back(key);
+    return "";
+}
+
+const char* typed_text(const std::string&, Line& line, std::vector<Step>* steps)
+{
+    std::string text;
+    if (!quoted(line, &text)) return "expected a text in double quotes";
+    for (const char c : text) {
+        if (c < ' ' || c > '~') return "type takes printable characters only";
+        Step key = make(Action::Key);
+        key.scan = scan_code_of(c);
+        key.character = c;
+        steps->push_back(key);
+    }
+    return "";
+}
+
+const char* shift_flag(const std::string& verb, Line& line, std::vector<Step>* steps)
+{
+    Step flag = make(Action::Flag);
+    flag.flag = verb == "shift" ? LEFT_SHIFT_FLAG : verb == "capslock" ? CAPS_LOCK_FLAG : SCROLL_LOCK_FLAG;
+    const std::string state = line.word();
+    if (state != "on" && state != "off") return "expected on or off";
+    flag.on = state == "on";
+    steps->push_back(flag);
+    return "";
+}
+
+const char* snapshot(const std::string&, Line& line, std::vector<Step>* steps)
+{
+    Step shot = make(Action::Snapshot);
+    shot.path = line.word();
+    if (shot.path.empty()) return "expected a file name";
+    steps->push_back(shot);
+    return "";
+}
+
+struct Verb {
+    const char* name;
+    Command parse;
+};
+constexpr Verb kVerbs[] = {
+    {"move", pointer_move},      {"click", pointer_move},       {"press", button_press},
+    {"release", button_release}, {"key", named_key},            {"type", typed_text},
+    {"shift", shift_flag},       {"capslock", shift_flag},      {"scrolllock", shift_flag},
+    {"snapshot", snapshot},
+};
+
 const char* command(Line& line, std::vector<Step>* steps)
 {
     const std::string verb = line.word();
-    if (verb == "move" || verb == "click") {
-        Step move = make(Action::Move);
-        if (!line.number(&move.x) || !line.number(&move.y)) return "expected X and Y";
-        steps->push_back(move);
-        if (verb == "move") return "";
-        const int button = button_of(line.word());
-        if (!button) return "expected left, right or middle";
-        steps->push_back(make(Action::Press, button));
-        steps->push_back(make(Action::Release));
-        return "";
-    }
-    if (verb == "press") {
-        const int button = button_of(line.word());
-        if (!button) return "expected left, right or middle";
-        steps->push_back(make(Action::Press, button));
-        return "";
-    }
-    if (verb == "release") {
-        steps->push_back(make(Action::Release));
-        return "";
-    }
-    if (verb == "key") {
-        Step key = make(Action::Key);
-        line.skip_blanks();
-        const std::string name(line.rest.substr(0, line.rest.find_last_not_of(" \t\r") + 1));
-        line.rest = {};
-        if (!key_by_name(name.c_str(), &key.scan, &key.character)) return "unknown key name";
-        steps->push_back(key);
-        return "";
-    }
-    if (verb == "type") {
-        std::string text;
-        if (!quoted(line, &text)) return "expected a text in double quotes";
-        for (const char c : text) {
-            if (c < ' ' || c > '~') return "type takes printable characters only";
-            Step key = make(Action::Key);
-            key.scan = scan_code_of(c);
-            key.character = c;
-            steps->push_back(key);
-        }
-        return "";
-    }
-    if (verb == "shift" || verb == "capslock" || verb == "scrolllock") {
-        Step flag = make(Action::Flag);
-        flag.flag = verb == "shift" ? LEFT_SHIFT_FLAG : verb == "capslock" ? CAPS_LOCK_FLAG : SCROLL_LOCK_FLAG;
-        const std::string state = line.word();
-        if (state != "on" && state != "off") return "expected on or off";
-        flag.on = state == "on";
-        steps->push_back(flag);
-        return "";
-    }
-    if (verb == "snapshot") {
-        Step shot = make(Action::Snapshot);
-        shot.path = line.word();
-        if (shot.path.empty()) return "expected a file name";
-        steps->push_back(shot);
-        return "";
-    }
+    for (const Verb& v : kVerbs)
+        if (verb == v.name) return v.parse(verb, line, steps);
     return "unknown command";
 }
 

@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_picture.h"
 
 namespace platform {
 
@@ -68,20 +69,16 @@ public:
             std::fprintf(stderr, "* Cannot open the window: no display found\n");
             return false;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // On X, SDL would draw the window's picture through a renderer that sends the whole
+        // window every frame; the X server's shared-memory picture takes only what changed.
+        // Other drivers may have no picture of their own and keep SDL's choice.
+        if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                    kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);   // never below a whole factor of 1
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) return fail("Cannot draw in the window");
-        // Logical size with whole-number scaling gives the letterbox, and SDL maps pointer
-        // positions back to screen pixels.
-        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                     kScreenHeight);
-        if (!texture_) return fail("Cannot draw in the window");
+        picture_ = std::make_unique<SdlPicture>(window_);
+        if (!picture_->show()) return fail("Cannot draw in the window");
         SDL_ShowCursor(SDL_DISABLE);   // the program draws its own arrow
         SDL_StartTextInput();
         sync_modifiers();
@@ -92,8 +89,7 @@ public:
     ~SdlHost() override
     {
         sdl_audio::close();
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        picture_.reset();
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -156,13 +152,16 @@ private:
         case SDL_QUIT: request_quit(); return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) request_quit();
-            shown_ = ~screen_generation();   // exposed or resized: show it again
+            if (picture_) picture_->invalidate();   // exposed or resized: show it again
+            shown_ = ~screen_generation();
             return false;
         default: break;
         }
         if (!take_input) return false;
         switch (event.type) {
-        case SDL_MOUSEMOTION: feed_pointer(event.motion.x, event.motion.y); return true;
+        case SDL_MOUSEMOTION:
+            feed_pointer(picture_->screen_x(event.motion.x), picture_->screen_y(event.motion.y));
+            return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int bit = button_bit(event.button.button);
@@ -215,23 +214,16 @@ private:
 
     void present()
     {
-        void* target = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &target, &pitch) == 0) {
-            screen_to_argb(static_cast<std::uint32_t*>(target), pitch);
-            SDL_UnlockTexture(texture_);
-        }
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        const bool shown = picture_->show();
+        if (!shown && !failing_) std::fprintf(stderr, "* Cannot draw in the window: %s\n", SDL_GetError());
+        failing_ = !shown;
         shown_ = screen_generation();
         last_shown_ = SDL_GetTicks();
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<SdlPicture> picture_;
+    bool failing_ = false;   // a window that cannot be drawn in is reported once, not every frame
     std::uint64_t shown_ = ~std::uint64_t{0};
     Uint32 last_shown_ = 0;
     int buttons_ = 0;

@@ -104,38 +104,53 @@ long double design_frequency(const design::Design& d, long double w, const Frequ
     return d.anadig > 1 ? omega : omega / d.normalization;
 }
 
-Response EvaluateResponse(const design::Design& d, long double w, const FrequencyParameters& settings)
+namespace {
+
+// Numerator and denominator at one frequency, with the delay gathered on the way.
+struct Factors {
+    Product numerator, denominator;
+    long double delay = 0;
+};
+
+Factors on_unit_circle(const Function& f, long double wv, long double sampling)
 {
-    Function f = chosen_function(d, settings);
-    long double wv = design_frequency(d, w, settings);
-    Product a, b;
-    long double t = 0;
-    if (d.anadig > 1) {
-        long double theta = wv / d.sampling, c = std::cos(theta), s = std::sin(theta);
-        for (int i = f.numerator->degree; i >= 1; --i) {
-            long double dx = c - f.zeros->re[i], dy = s - f.zeros->im[i];
-            a.times(dx, dy);
-            t -= circle_delay_term(dx, dy, c, s);
-        }
-        for (int i = f.denominator->degree; i >= 1; --i) {
-            long double dx = c - f.poles->re[i], dy = s - f.poles->im[i];
-            b.times(dx, dy);
-            t += circle_delay_term(dx, dy, c, s);
-        }
-        t /= d.sampling;
-    } else {
-        for (int i = f.numerator->degree; i >= 1; --i) {
-            a.times(-f.zeros->re[i], wv - f.zeros->im[i]);
-            t += axis_delay_term(f.zeros->re[i], f.zeros->im[i], wv);
-        }
-        for (int i = f.denominator->degree; i >= 1; --i) {
-            b.times(-f.poles->re[i], wv - f.poles->im[i]);
-            t -= axis_delay_term(f.poles->re[i], f.poles->im[i], wv);
-        }
-        t /= d.normalization;
+    Factors p;
+    long double theta = wv / sampling, c = std::cos(theta), s = std::sin(theta);
+    for (int i = f.numerator->degree; i >= 1; --i) {
+        long double dx = c - f.zeros->re[i], dy = s - f.zeros->im[i];
+        p.numerator.times(dx, dy);
+        p.delay -= circle_delay_term(dx, dy, c, s);
     }
+    for (int i = f.denominator->degree; i >= 1; --i) {
+        long double dx = c - f.poles->re[i], dy = s - f.poles->im[i];
+        p.denominator.times(dx, dy);
+        p.delay += circle_delay_term(dx, dy, c, s);
+    }
+    p.delay /= sampling;
+    return p;
+}
+
+Factors on_imaginary_axis(const Function& f, long double wv, long double normalization)
+{
+    Factors p;
+    for (int i = f.numerator->degree; i >= 1; --i) {
+        p.numerator.times(-f.zeros->re[i], wv - f.zeros->im[i]);
+        p.delay += axis_delay_term(f.zeros->re[i], f.zeros->im[i], wv);
+    }
+    for (int i = f.denominator->degree; i >= 1; --i) {
+        p.denominator.times(-f.poles->re[i], wv - f.poles->im[i]);
+        p.delay -= axis_delay_term(f.poles->re[i], f.poles->im[i], wv);
+    }
+    p.delay /= normalization;
+    return p;
+}
+
+Response gain_and_phase(const Function& f, const Factors& p)
+{
+    const Product& a = p.numerator;
+    const Product& b = p.denominator;
     Response r;
-    r.delay = t;
+    r.delay = p.delay;
     // On a pole the quotient has no finite value: the gain is stored as +infinity and
     // the plot clamps it to its top edge.
     if (b.re == 0 && b.im == 0) {
@@ -148,6 +163,17 @@ Response EvaluateResponse(const design::Design& d, long double w, const Frequenc
     r.phase = std::atan2(vim, vre) * 180 / kPi;
     r.gain = 10 * std::log10(vre * vre + vim * vim);
     return r;
+}
+
+}  // namespace
+
+Response EvaluateResponse(const design::Design& d, long double w, const FrequencyParameters& settings)
+{
+    Function f = chosen_function(d, settings);
+    long double wv = design_frequency(d, w, settings);
+    if (d.anadig > 1)
+        return gain_and_phase(f, on_unit_circle(f, wv, d.sampling));
+    return gain_and_phase(f, on_imaginary_axis(f, wv, d.normalization));
 }
 
 void EvaluationPass(const FrequencyParameters& settings)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -102,6 +103,22 @@ bool draw_rows(std::FILE* file, int x, int y, unsigned w, unsigned h)
     return true;
 }
 
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+// False for a file too short to hold the header or a picture without pixels.
+bool read_header(std::FILE* file, unsigned char (&header)[kHeaderBytes], unsigned& width, unsigned& height)
+{
+    if (std::fread(header, 1, kHeaderBytes, file) < kHeaderBytes) {
+        return false;
+    }
+    width = read_u16(header + 18);
+    height = read_u16(header + 22);
+    return width != 0 && height != 0;
+}
+
 void keep_picture(int x, int y, int w, int h, figure*& cache)
 {
     cache = getfiguremem(w, h);
@@ -120,19 +137,10 @@ bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char
         h = cache->height;
         return true;
     }
-    std::FILE* file = open_bitmap(name);
-    if (file == nullptr) {
-        return false;
-    }
+    const File file(open_bitmap(name));
     unsigned char header[kHeaderBytes] = {};
-    if (std::fread(header, 1, kHeaderBytes, file) < kHeaderBytes) {
-        std::fclose(file);
-        return false;
-    }
-    const unsigned width = read_u16(header + 18);
-    const unsigned height = read_u16(header + 22);
-    if (width == 0 || height == 0) {
-        std::fclose(file);
+    unsigned width = 0, height = 0;
+    if (!file || !read_header(file.get(), header, width, height)) {
         return false;
     }
     w = as_size(width - 1);
@@ -140,8 +148,7 @@ bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char
     if (use_palette) {
         load_palette(header);
     }
-    const bool whole = draw_rows(file, x, y, width - 1, height - 1);
-    std::fclose(file);
+    const bool whole = draw_rows(file.get(), x, y, width - 1, height - 1);
     if (base_pal > 0 && base_pal < 240) {
         base_pal = static_cast<int16_t>(base_pal + 16);
     }

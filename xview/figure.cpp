@@ -44,18 +44,11 @@ bool fits_one_image(long bytes)
     return bytes > 0 && bytes <= std::numeric_limits<uint16_t>::max();
 }
 
-}  // namespace
-
-figure* getfiguremem(int w, int h)
+// The record and its table of strips, every strip still missing.
+figure* new_record(int w, int h, int rows, long strip, long last)
 {
-    if (w < 0 || h < 0) {
-        return nullptr;
-    }
-    const int rows = rows_per_strip();
     const int n = h / rows;
-    const long strip = image_bytes(0, 1, w, rows);
-    const long last = image_bytes(0, 0, w, h % rows);
-    if (!fits_one_image(strip) || !fits_one_image(last) || !platform::charge(record_charge(n))) {
+    if (!platform::charge(record_charge(n))) {
         return nullptr;
     }
     const std::size_t record = sizeof(figure) + sizeof(void*) * static_cast<std::size_t>(n + 1);
@@ -72,18 +65,44 @@ figure* getfiguremem(int w, int h)
     f->strip_bytes = static_cast<uint16_t>(strip);
     f->last_bytes = static_cast<uint16_t>(last);
     f->strip_rows = static_cast<int16_t>(rows);
-    for (int i = 0; i <= n; ++i) {
+    return f;
+}
+
+// False at the first strip that cannot be had; the strips taken so far stay in the
+// record for freefiguremem.
+bool allocate_strips(figure* f)
+{
+    for (int i = 0; i <= f->last_strip; ++i) {
         const long bytes = strip_bytes_of(f, i);
         if (!platform::charge(strip_charge(bytes))) {
-            freefiguremem(f);
-            return nullptr;
+            return false;
         }
         f->strips[i] = new (std::nothrow) unsigned char[static_cast<std::size_t>(bytes)]();
         if (f->strips[i] == nullptr) {
             platform::release(strip_charge(bytes));
-            freefiguremem(f);
-            return nullptr;
+            return false;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+figure* getfiguremem(int w, int h)
+{
+    if (w < 0 || h < 0) {
+        return nullptr;
+    }
+    const int rows = rows_per_strip();
+    const long strip = image_bytes(0, 1, w, rows);
+    const long last = image_bytes(0, 0, w, h % rows);
+    if (!fits_one_image(strip) || !fits_one_image(last)) {
+        return nullptr;
+    }
+    figure* f = new_record(w, h, rows, strip, last);
+    if (f != nullptr && !allocate_strips(f)) {
+        freefiguremem(f);
+        return nullptr;
     }
     return f;
 }

@@ -218,6 +218,37 @@ void Flip(xv_object* frame, int take, int keep)
     lift_into(frame, picture);
 }
 
+namespace {
+
+// Top down, each marked frame takes the picture under it into its save area.
+void lift_marked(const std::vector<xv_object*>& range, const std::vector<figure*>& fresh)
+{
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        xv_object* p = range[i];
+        if (!p->lifted) {
+            continue;
+        }
+        if (p->save_area != nullptr) {
+            swap_with_save_area(p);
+        } else {
+            lift_into(p, fresh[i]);
+        }
+    }
+}
+
+// Bottom up in the new order, each marked frame is drawn again over what is now below it.
+void put_back_marked(const std::vector<xv_object*>& range)
+{
+    for (xv_object* p : range) {
+        if (p->lifted) {
+            const int below = something_below(p, p->x, p->y, p->width, p->height);
+            Flip(p, below, below);
+        }
+    }
+}
+
+}  // namespace
+
 void rearrange(xv_object* frame, int to_back)
 {
     xv_ok = 1;
@@ -238,29 +269,14 @@ void rearrange(xv_object* frame, int to_back)
         impossible();
         return;
     }
-    for (std::size_t i = 0; i < lifted_range.size(); ++i) {
-        xv_object* p = lifted_range[i];
-        if (!p->lifted) {
-            continue;
-        }
-        if (p->save_area != nullptr) {
-            swap_with_save_area(p);
-        } else {
-            lift_into(p, fresh[i]);
-        }
-    }
+    lift_marked(lifted_range, fresh);
     if (!to_back) {
         move_to_top(frame);
     }
     const std::vector<xv_object*> put_back =
         to_back ? range_up(frame, old_below) : range_up(old_above, frame);
     active_w = put_back.back();
-    for (xv_object* p : put_back) {
-        if (p->lifted) {
-            const int below = something_below(p, p->x, p->y, p->width, p->height);
-            Flip(p, below, below);
-        }
-    }
+    put_back_marked(put_back);
 }
 
 void Back()

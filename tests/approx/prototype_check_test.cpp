@@ -9,7 +9,7 @@
 #include "approx/pole_refinement.h"
 #include "approx/synthesis.h"
 #include "numeric/random.h"
-#include "tests/approx/prototype_setup.h"
+#include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "numeric/precision.h"
 #include "numeric/random.h"
 #include "tests/approx/prototype_fixtures.h"
-#include "tests/approx/prototype_setup.h"
+#include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
 
 namespace {

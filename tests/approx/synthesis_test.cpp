@@ -14,7 +14,7 @@
 #include "numeric/precision.h"
 #include "numeric/random.h"
 #include "numeric/status.h"
-#include "tests/approx/prototype_setup.h"
+#include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
 
 namespace {

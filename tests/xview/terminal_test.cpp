@@ -151,7 +151,9 @@ TEST_F(TerminalTest, LongLineWrapsAndANewlineThereDoesNotWrapTwice)
     ttysw_output(tty, "\nx");
     EXPECT_EQ(tty->pen_y, 8);
     EXPECT_EQ(tty->pen_x, 3 + small_width("x"));
-    ttysw_output(tty, ("\n" + std::string(per_line + 1, 'm')).c_str());
+    std::string wrapped(per_line + 2, 'm');
+    wrapped[0] = '\n';
+    ttysw_output(tty, wrapped.c_str());
     EXPECT_EQ(tty->pen_y, 24);
     EXPECT_EQ(tty->pen_x, 3 + w);
 }
