@@ -12,10 +12,13 @@ std::uint64_t removed_when_offered = 0;
 
 void read_driver()
 {
+    // The flags first: reading them lets the host move the pointer, and a position read
+    // before that would be written back over the move.
+    const bool shifted = Shift();
     int buttons = 0, x = 0, y = 0;
     platform::mouse_status(&buttons, &x, &y);
     mouseb = static_cast<int16_t>(buttons);
-    if (mouseb != 0 && Shift()) mouseb = 4;
+    if (mouseb != 0 && shifted) mouseb = 4;
     mousex = static_cast<int16_t>(x);
     mousey = static_cast<int16_t>(y);
     if (mousex != cursor_x || mousey != cursor_y) mouse_move(mousex, mousey);

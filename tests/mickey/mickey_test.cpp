@@ -202,6 +202,20 @@ TEST_F(Mickey, ScriptClickIsAPressAndThenARelease)
     EXPECT_TRUE(script_over);
 }
 
+// While a button is held the shift flags are read too; the pointer must not be put back
+// where it was when the host moved it in between.
+TEST_F(Mickey, EveryMoveOfADragIsRead)
+{
+    play("press\nmove 300 400\nmove 400 450\nrelease\n");
+    std::vector<std::vector<int>> seen;
+    for (int i = 0; i < 5; ++i) {
+        mouse_read();
+        if (seen.empty() || seen.back() != std::vector<int>{mousex, mousey, mouseb})
+            seen.push_back({mousex, mousey, mouseb});
+    }
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{319, 239, 1}, {300, 400, 1}, {400, 450, 1}, {400, 450, 0}}));
+}
+
 TEST_F(Mickey, WithADriverKeysGoStraightToTheApplication)
 {
     play("type \"a\"\nkey Right\n");
