@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "design/design.h"
 #include "design/files.h"
 #include "scripted_session.h"
+#include "plots/scales.h"
 #include "shell/layout.h"
 
 namespace {
@@ -214,6 +216,27 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
     play(menu_command(8));
     EXPECT_TRUE(fbiquad->is_open);
     EXPECT_EQ(xview::active_w, fbiquad);
+}
+
+// The rectangle is the one the pointer left when the button came up, however many moves
+// the drag took.
+TEST_F(Session, ZoomRectangleEndsWhereTheDragEnds)
+{
+    play(click(button_place(bapplyapprox)));
+    ASSERT_EQ(xview::active_w, ffrequency);
+    const long double wmin = twmin->real_value, wmax = twmax->real_value;
+    const long double gmin = tgmin->real_value, gmax = tgmax->real_value;
+    play("move 200 300\npress left\nmove 300 250\nmove 400 350\nrelease\n");
+    // Canvas pixels: the client area starts 5 right of and 22 below the screen corner.
+    const long double span = plots::fxmax - plots::fxmin, height = plots::fymax - plots::fymin;
+    auto frequency = [&](int x) { return wmin * std::pow(wmax / wmin, (x - 5 - plots::fxmin) / span); };
+    auto gain = [&](int y) { return gmax - (gmax - gmin) * (y - 22 - plots::fymin) / height; };
+    EXPECT_NEAR(twmin->real_value, frequency(200), 1e-9);
+    EXPECT_NEAR(twmax->real_value, frequency(400), 1e-9);
+    EXPECT_NEAR(tgmin->real_value, gain(350), 1e-9);
+    EXPECT_NEAR(tgmax->real_value, gain(300), 1e-9);
+    play("key Z\n");
+    EXPECT_DOUBLE_EQ(twmax->real_value, static_cast<double>(wmax));
 }
 
 TEST_F(Session, BiquadStructurePictureHasNoMenu)
