@@ -111,7 +111,8 @@ void Changefy(xv_object*)
 }
 
 // An attenuation below 0 dB (or 0 dB in the stopband) has no peak value; it is refused
-// and the field shows the attenuation of the stored peak again.
+// and the field shows the attenuation of the stored peak again. A zero peak has no sign
+// to keep: negating it would show "-0".
 void ChangeAx(xv_object*)
 {
     design::Design& d = current();
@@ -124,7 +125,7 @@ void ChangeAx(xv_object*)
         show(tchangeAx, passband_attenuation(d.epsilon, d.fx[i]));
         return;
     }
-    if (d.fx[i] < 0)
+    if (d.fx[i] < 0 && f != 0)
         f = -f;
     d.fx[i] = f;
     show(tfxto, f);
@@ -142,7 +143,7 @@ void ChangeAy(xv_object*)
         show(tchangeAy, stopband_attenuation(d.epsilon, d.alpha, d.fy[j]));
         return;
     }
-    if (d.fy[j] < 0)
+    if (d.fy[j] < 0 && f != 0)
         f = -f;
     d.fy[j] = f;
     show(tfyto, f);

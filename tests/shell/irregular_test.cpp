@@ -82,6 +82,23 @@ TEST_F(Irregular, TypedAttenuationKeepsTheSignOfTheExtreme)
     EXPECT_DOUBLE_EQ(tfyto->real_value, static_cast<double>(d.fy[2]));
 }
 
+// A negative extreme typed down to its zero attenuation becomes a plain 0: the list and
+// the value field show "0", not "-0".
+TEST_F(Irregular, AttenuationThatZeroesANegativeExtremeListsAPlainZero)
+{
+    tchangefx->int_value = 2;
+    tchangeAx->real_value = 0;
+    ChangeAx(tchangeAx);
+    tchangefy->int_value = 2;
+    tchangeAy->real_value = 1000;
+    ChangeAy(tchangeAy);
+    EXPECT_FALSE(std::signbit(tfxto->real_value));
+    EXPECT_FALSE(std::signbit(tfyto->real_value));
+    ListExtremes(blistf);
+    EXPECT_NE(messages.text().find("fx(2)=0 (0 dB)\n"), std::string::npos) << messages.text();
+    EXPECT_NE(messages.text().find("fy(2)=0 (infinity)\n"), std::string::npos) << messages.text();
+}
+
 TEST_F(Irregular, SelectingAnExtremeShowsItsValueAndAttenuation)
 {
     d.fx[2] = -0.5L;
