@@ -101,6 +101,17 @@ public:
         xview::ie_shiftcode = static_cast<int16_t>(buttons);
     }
 
+    // A rubber-band drag over the frequency canvas: press, drag, release.
+    static void drag_frequency(int from_x, int from_y, int to_x, int to_y)
+    {
+        send(1001, from_x, from_y, 1);
+        plots::EventsFrequency(nullptr);
+        send(xview::LOC_DRAG, to_x, to_y, 1);
+        plots::EventsFrequency(nullptr);
+        send(xview::LOC_MOVE, to_x, to_y, 0);
+        plots::EventsFrequency(nullptr);
+    }
+
 protected:
     xview::xv_object frequency_canvas{};
     xview::xv_object roots_canvas{};

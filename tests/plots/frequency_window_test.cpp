@@ -288,12 +288,7 @@ TEST_F(FrequencyWindow, ZoomRectangleSetsTheLimitsAndZRestoresThem)
 {
     load("butterworth5");
     plots::NotifyFrequency(nullptr);
-    send(1001, 100, 50, 1);
-    plots::EventsFrequency(nullptr);
-    send(xview::LOC_DRAG, 300, 200, 1);
-    plots::EventsFrequency(nullptr);
-    send(xview::LOC_MOVE, 300, 200, 0);
-    plots::EventsFrequency(nullptr);
+    drag_frequency(100, 50, 300, 200);
 
     FrequencyParameters s = settings();
     EXPECT_NEAR(s.twmin, 0.2 * std::pow(25.0, 50.0 / 574), 1e-12);

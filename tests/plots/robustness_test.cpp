@@ -96,12 +96,7 @@ TEST_P(Limits, RepaintCursorAndZoomReturn)
         send(key, 300, 200);
         plots::EventsFrequency(nullptr);
     }
-    send(1001, 100, 50, 1);
-    plots::EventsFrequency(nullptr);
-    send(xview::LOC_DRAG, 300, 200, 1);
-    plots::EventsFrequency(nullptr);
-    send(xview::LOC_MOVE, 300, 200, 0);
-    plots::EventsFrequency(nullptr);
+    drag_frequency(100, 50, 300, 200);
     expect_inside_plot();
     SUCCEED() << c.what;
 }
