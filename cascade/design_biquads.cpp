@@ -32,19 +32,29 @@ void usable_starting_gains(Design& d)
     }
 }
 
-void find_peaks(Design& d, const plots::FrequencyParameters& settings)
+// Both passes visit the displayed grid the same way, point by point, with every
+// section's output magnitude there; the grid ends at ultpt.
+template <class Visit>
+void walk_grid(const Design& d, const plots::FrequencyParameters& settings, Visit visit)
 {
     const int n = plots::segment_count(settings);
     long double w = settings.twmin;
     SectionMagnitudes magnitude;
     for (int i = 0; i <= n; ++i) {
         section_magnitudes(d, w, settings, magnitude);
-        for (int k = 1; k <= d.nbiquads; ++k)
-            if (magnitude[k] > d.biquad[k].peak)
-                d.biquad[k].peak = magnitude[k];
+        visit(i, magnitude);
         w = plots::next_frequency(w, settings);
     }
     plots::ultpt = static_cast<int16_t>(n);
+}
+
+void find_peaks(Design& d, const plots::FrequencyParameters& settings)
+{
+    walk_grid(d, settings, [&d](int, const SectionMagnitudes& magnitude) {
+        for (int k = 1; k <= d.nbiquads; ++k)
+            if (magnitude[k] > d.biquad[k].peak)
+                d.biquad[k].peak = magnitude[k];
+    });
 }
 
 // A section whose output is zero or not a number at every point shown, or unbounded at
@@ -73,11 +83,7 @@ void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections 
 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
 {
-    const int n = plots::segment_count(settings);
-    long double w = settings.twmin;
-    SectionMagnitudes magnitude;
-    for (int i = 0; i <= n; ++i) {
-        section_magnitudes(d, w, settings, magnitude);
+    walk_grid(d, settings, [&d](int i, const SectionMagnitudes& magnitude) {
         for (int k = 1; k <= d.nbiquads; ++k) {
             design::Section& s = d.biquad[k];
             const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), plots::ag, plots::bg);
@@ -86,9 +92,7 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
                 platform::line(point_column(i - 1), s.ylast, point_column(i), y);
             s.ylast = y;
         }
-        w = plots::next_frequency(w, settings);
-    }
-    plots::ultpt = static_cast<int16_t>(n);
+    });
 }
 
 // False when the main frame cannot be brought to the top: the cascade is still designed,
