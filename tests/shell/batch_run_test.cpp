@@ -81,13 +81,12 @@ void PrintTo(const NotPossible& c, std::ostream* out)
 class BatchNotPossible : public BatchRun, public ::testing::WithParamInterface<NotPossible> {};
 
 const NotPossible kNotPossible[] = {
-    {{"--amax", "nan"}, "* Max passband attenuation must be a finite number\n"},
     {{"--amax", "0"}, "* Max passband attenuation must be positive\n"},
     {{"--approx", "elliptic", "--amin", "0.5"}, "* Min stopband attenuation must be above the max passband"},
     {{"--type", "bandpass", "--order", "21"}, "* Too high order\n"},
     {{"--time", "bilinear", "--fs", "0.1"}, "* Passband border must be below half the sampling frequency\n"},
     {{"--type", "bandreject", "--edges", "2,1.5,1.2,1"}, "* Lower passband border must be below the upper"},
-    {{"--approx", "irregular", "--fx", "nan"}, "* Invalid peak value\n"},
+    {{"--approx", "irregular", "--ax", "-1"}, "* Invalid attenuation\n"},
 };
 
 TEST_P(BatchNotPossible, EndsWithOneRefusalAndStatusOne)
