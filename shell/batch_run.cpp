@@ -57,13 +57,13 @@ void menu_command(int item)
     menu1->notify_proc(menu1);
 }
 
-// False when the irregular-filter window refused one of the values asked for.
+// False when the title or a value for the irregular-filter window was refused.
 bool design_filter(const BatchOptions& o)
 {
-    set_panels(o);
+    const bool title_taken = set_panels(o);
     watch_irregular_editor();
     press(bapplyapprox);
-    return edit_irregular(o);
+    return edit_irregular(o) && title_taken;
 }
 
 // Through the main menu's "design biquad cascade" and the pairing window's "Auto";
