@@ -67,3 +67,13 @@ vorin_node_tests(numeric LINKS vorin_core)
 vorin_node_tests(approx LINKS vorin_core SKIP SynthesisAtEveryOrder.*)
 vorin_node_tests(xview LINKS vorin_app)
 vorin_node_tests(web LINKS vorin_core)
+
+# The page and the batch designer against the desktop program, when it has been built.
+set(VORIN_DESKTOP "" CACHE FILEPATH "The desktop program the web build's results are compared with")
+if(VORIN_DESKTOP)
+  add_test(NAME web_designs COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/compare_designs.py
+           ${VORIN_DESKTOP} $<TARGET_FILE:vorin_batch>)
+  add_test(NAME web_page COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
+           ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/page_session.vs)
+  set_tests_properties(web_page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()

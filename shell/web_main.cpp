@@ -11,10 +11,9 @@
 #include "shell/options.h"
 #include "shell/startup.h"
 
-// The program in a web page. The page passes the words of its address's query as
-// arguments, so "?--no-mouse" and "?--script FILE" work as on the command line; a
-// script always plays on the page.
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     // The page's file system would otherwise make every saved file unreadable (mode 000).
     umask(022);
@@ -38,3 +37,11 @@ int main(int argc, char** argv)
     shell::run_until_quit();
     return 0;
 }
+
+}  // namespace
+
+// The program in a web page. The page passes the words of its address's query as
+// arguments, so "?--no-mouse" works as on the command line; a script chosen on the page
+// plays there. A return from main after the program has waited for the page would not
+// end the run: the exit is explicit, and the page says the program has ended.
+int main(int argc, char** argv) { std::exit(run(argc, argv)); }
