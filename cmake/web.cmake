@@ -15,7 +15,7 @@ vorin_library(vorin_core
   LINKS vorin_web_numbers)
 vorin_library(vorin_platform
   GLOBS platform/*.cpp
-  EXCLUDE platform/sdl_.* platform/png_libpng.cpp platform/web_host.cpp platform/web_divide.cpp
+  EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp platform/web_host.cpp platform/web_divide.cpp
           platform/web_math.cpp)
 vorin_library(vorin_app
   GLOBS design/*.cpp cascade/*.cpp plots/*.cpp mickey/*.cpp xview/*.cpp shell/*.cpp

@@ -1,24 +1,27 @@
-#include <cerrno>
-#include <cstdio>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "platform/file_set.h"
 #include "platform/graphics.h"
 #include "platform/png_encode.h"
 #include "platform/screen.h"
 
 namespace platform {
 
-bool write_screen_png(const char* path) { return write_screen_area_png(path, 0, 0, kScreenWidth, kScreenHeight); }
+bool write_screen_png(const char* path, std::string& failure)
+{
+    return write_screen_area_png(path, 0, 0, kScreenWidth, kScreenHeight, failure);
+}
 
-bool write_screen_area_png(const char* path, int left, int top, int width, int height)
+bool write_screen_area_png(const char* path, int left, int top, int width, int height, std::string& failure)
 {
     const int x0 = left < 0 ? 0 : left, y0 = top < 0 ? 0 : top;
     const int x1 = left + width > kScreenWidth ? kScreenWidth : left + width;
     const int y1 = top + height > kScreenHeight ? kScreenHeight : top + height;
     if (x1 <= x0 || y1 <= y0) {
-        std::fprintf(stderr, "* Cannot write %s: the area lies outside the screen\n", path);
+        failure = std::string("Cannot write file ") + path + ": the area lies outside the screen";
         return false;
     }
     const int w = x1 - x0, h = y1 - y0;
@@ -36,27 +39,12 @@ bool write_screen_area_png(const char* path, int left, int top, int width, int h
         }
     }
 
-    // Written beside the target and renamed over it, so a failed write leaves no
-    // truncated picture.
-    char temporary[4096];
-    if (std::snprintf(temporary, sizeof temporary, "%s.tmp", path) >= static_cast<int>(sizeof temporary)) {
-        std::fprintf(stderr, "* Cannot write %s: %s\n", path, std::strerror(ENAMETOOLONG));
+    std::string bytes;
+    if (!encode_png_rgb(bytes, rgb.data(), w, h)) {
+        failure = std::string("Cannot write file ") + path + ": the picture could not be encoded";
         return false;
     }
-    std::FILE* file = std::fopen(temporary, "wb");
-    if (!file) {
-        std::fprintf(stderr, "* Cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    const bool written = encode_png_rgb(file, rgb.data(), w, h);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary, path) != 0) {
-        const int reason = errno;
-        std::remove(temporary);
-        std::fprintf(stderr, "* Cannot write %s: %s\n", path, written ? std::strerror(reason) : "PNG encoding failed");
-        return false;
-    }
-    return true;
+    return write_file(path, bytes, failure);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/png_encode.h"
@@ -73,7 +74,7 @@ std::vector<std::uint8_t> stored_rows(const std::uint8_t* rgb, int width, int he
 
 }  // namespace
 
-bool encode_png_rgb(std::FILE* file, const std::uint8_t* rgb, int width, int height)
+bool encode_png_rgb(std::string& bytes, const std::uint8_t* rgb, int width, int height)
 {
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
@@ -83,7 +84,8 @@ bool encode_png_rgb(std::FILE* file, const std::uint8_t* rgb, int width, int hei
     put_chunk(out, "IHDR", header);
     put_chunk(out, "IDAT", stored_rows(rgb, width, height));
     put_chunk(out, "IEND", {});
-    return std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    bytes.append(out.begin(), out.end());
+    return true;
 }
 
 }  // namespace platform
