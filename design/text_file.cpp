@@ -45,14 +45,16 @@ bool write_all(int fd, const std::string& text)
     return true;
 }
 
-// Writes under a temporary name beside the target and renames it over the target.
-bool replace_file(const char* name, const std::string& text)
+// Writes under a temporary name beside the target and renames it over the target; shown
+// is the name the messages give.
+bool replace_file(const std::string& target, const char* shown, const std::string& text)
 {
-    const std::string target = path_of(name);
-    std::string temporary = path_of((std::string(".") + name + ".XXXXXX").c_str());
+    const std::size_t slash = target.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    std::string temporary = target.substr(0, base) + "." + target.substr(base) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        XPRINTF("* Cannot create file %s: %s\n", name, std::strerror(errno));
+        XPRINTF("* Cannot create file %s: %s\n", shown, std::strerror(errno));
         return false;
     }
     bool ok = fchmod(fd, creation_mode()) == 0 && write_all(fd, text) && fsync(fd) == 0;
@@ -67,7 +69,7 @@ bool replace_file(const char* name, const std::string& text)
     }
     if (!ok) {
         std::remove(temporary.c_str());
-        XPRINTF("* Cannot write file %s: %s\n", name, std::strerror(failure));
+        XPRINTF("* Cannot write file %s: %s\n", shown, std::strerror(failure));
     }
     return ok;
 }
@@ -88,9 +90,25 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
         XPRINTF("* Cannot write file %s: a value is too large for the file format\n", name);
         return false;
     }
-    if (!replace_file(name, file.text()))
+    if (!replace_file(path_of(name), name, file.text()))
         return false;
     XPRINTF("%s saved in file %s\n", what, name);
+    return true;
+}
+
+bool save_text_at(const char* path, const TextFile& file, const char* what)
+{
+    if (path[0] == '\0') {
+        XPRINTF("* No file name given for the %s\n", what);
+        return false;
+    }
+    if (!file.complete()) {
+        XPRINTF("* Cannot write file %s: a value is too large for the file format\n", path);
+        return false;
+    }
+    if (!replace_file(path, path, file.text()))
+        return false;
+    XPRINTF("%s saved in file %s\n", what, path);
     return true;
 }
 
@@ -119,6 +137,8 @@ void TextFile::add(const char* format, ...)
     else
         text_.append(buffer, static_cast<std::size_t>(length));
 }
+
+void TextFile::add_bytes(std::string_view bytes) { text_.append(bytes); }
 
 void set_save_directory(std::string directory) { save_directory = std::move(directory); }
 

@@ -4,6 +4,7 @@
 // truncated file; a failure is one "* " line naming the file and the reason, and the
 // program goes on.
 #include <string>
+#include <string_view>
 
 namespace design {
 
@@ -12,6 +13,8 @@ class TextFile {
 public:
     // A number too long for the buffer marks the file incomplete; it is then not written.
     __attribute__((format(printf, 2, 3))) void add(const char* format, ...);
+    // Bytes as they are, for a file that is not text.
+    void add_bytes(std::string_view bytes);
     bool complete() const { return complete_; }
     const std::string& text() const { return text_; }
 
@@ -24,6 +27,10 @@ private:
 // <name>"; a refused title, a name too long, an incomplete text or a failed write is one
 // "* " line instead and nothing is replaced.
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what);
+
+// The same for a file the user named: path is used as given, relative to the current
+// directory.
+bool save_text_at(const char* path, const TextFile& file, const char* what);
 
 // True for a title that names a plain file in the save directory; otherwise writes
 // the refusal.

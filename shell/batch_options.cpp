@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "shell/batch_export.h"
+
 namespace shell {
 
 namespace {
@@ -184,6 +186,11 @@ const std::vector<Option>& options_table()
         {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
         {"--plot", "a file name", text(&BatchOptions::plot)},
         {"--roots", "a file name", text(&BatchOptions::roots)},
+        {"--sos", "a file name", text(&BatchOptions::sos)},
+        {"--matlab", "a file name", text(&BatchOptions::matlab)},
+        {"--c-header", "a file name", text(&BatchOptions::c_header)},
+        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
+        {"--quantize", "f32, q15, q31 or qM.N", set_quantize},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -238,6 +245,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (options.multipliers && options.time == 1) {
         error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {
+        error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
+                            "--time bilinear or ldi; ") +
                 kBatchUsage;
         return false;
     }

@@ -35,12 +35,20 @@ std::vector<ResponsePoint> response_points()
 
 namespace {
 
-bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points)
+bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points, const ResponseColumns& extra)
 {
     const bool hertz = plots::frequency_parameters().sHertz == 1;
-    bool written = std::fprintf(file, "frequency (%s),gain (dB),phase (degrees),delay (s)\n", hertz ? "Hz" : "rd/s") > 0;
-    for (const ResponsePoint& p : points)
-        written = written && std::fprintf(file, "%.12Lg,%.12Lg,%.12Lg,%.12Lg\n", p.frequency, p.gain, p.phase, p.delay) > 0;
+    bool written = std::fprintf(file, "frequency (%s),gain (dB),phase (degrees),delay (s)", hertz ? "Hz" : "rd/s") > 0;
+    for (const std::string& name : extra.names)
+        written = written && std::fprintf(file, ",%s", name.c_str()) > 0;
+    written = written && std::fputc('\n', file) != EOF;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ResponsePoint& p = points[i];
+        written = written && std::fprintf(file, "%.12Lg,%.12Lg,%.12Lg,%.12Lg", p.frequency, p.gain, p.phase, p.delay) > 0;
+        for (const std::vector<long double>& column : extra.values)
+            written = written && std::fprintf(file, ",%.12Lg", column[i]) > 0;
+        written = written && std::fputc('\n', file) != EOF;
+    }
     return written;
 }
 
@@ -48,7 +56,7 @@ bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points)
 
 // Written beside the target and renamed over it, so a failed write never leaves a
 // truncated table.
-bool write_response(const char* path)
+bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported)
 {
     const std::vector<ResponsePoint> points = response_points();
     if (points.empty()) {
@@ -65,7 +73,7 @@ bool write_response(const char* path)
         XPRINTF("* Cannot write %s: %s\n", path, std::strerror(errno));
         return false;
     }
-    const bool written = write_points(file, points);
+    const bool written = write_points(file, points, quantised_columns(options, exported, points));
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed || std::rename(temporary, path) != 0) {
         const int reason = errno;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "approx/panel.h"
+#include "cascade/multipliers.h"
 #include "design/files.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
@@ -81,8 +82,11 @@ bool design_cascade(const BatchOptions& o)
 // the file is a "* " line.
 void compute_multipliers(const BatchOptions& o)
 {
-    if (o.multipliers)
-        menu_command(9);
+    if (!o.multipliers)
+        return;
+    cascade::set_multiplier_format(o.quantize);
+    menu_command(9);
+    cascade::set_multiplier_format({});
 }
 
 void write_outputs(const BatchOptions& o)
@@ -91,8 +95,10 @@ void write_outputs(const BatchOptions& o)
         write_frequency_picture(o.plot.c_str());
     if (!o.roots.empty())
         write_roots_picture(o.roots.c_str());
+    const CascadeExport exported = make_export(o);
+    write_exports(o, exported);
     if (!o.response.empty())
-        write_response(o.response.c_str());
+        write_response(o.response.c_str(), o, exported);
     if (o.list)
         menu_command(4);
     if (o.save)
