@@ -8,7 +8,10 @@
 #include "cascade/multipliers.h"
 #include "cascade/quantize.h"
 #include "design/design.h"
+#include "cascade/design_biquads.h"
+#include "platform/graphics.h"
 #include "plots/evaluate.h"
+#include "plots/scales.h"
 
 namespace shell {
 
@@ -67,31 +70,25 @@ Complex multiplier_structure(const cascade::Multipliers& m, bool first_order, Co
 
 long double decibels(Complex h) { return 20 * std::log10(std::abs(h)); }
 
-struct RoundedMultipliers {
-    std::vector<cascade::Multipliers> sections;
-    std::vector<bool> first_order;
-    long double gain = 1;
-};
-
 // From the exported sections, so that each is scaled as the direct form is; a
 // floating-point target takes the gain into the first section as there.
-RoundedMultipliers rounded_multipliers(const BatchOptions& o, const CascadeExport& e)
+void round_multipliers(const BatchOptions& o, CascadeExport& e)
 {
     const ExportedCascade source = o.quantize.kind == NumberFormat::Kind::f32 ? cascade::folded(e.exact) : e.exact;
-    RoundedMultipliers r;
-    r.gain = source.gain;
+    e.multiplier_gain = source.gain;
     for (std::size_t i = 0; i < source.sections.size(); ++i) {
         const design::Section s = own_layout(source.sections[i]);
         cascade::Multipliers m;
         if (cascade::section_multipliers(s, m) != cascade::Conversion::done) {
-            design::XPRINTF("* Section %zu has no multipliers: its structure column is not written\n", i + 1);
-            return {};
+            design::XPRINTF("* Section %zu has no multipliers: the multiplier structure is not evaluated\n", i + 1);
+            e.multipliers.clear();
+            e.first_order.clear();
+            return;
         }
         cascade::quantize_multipliers(m, s.a2 == 0, static_cast<int>(i + 1), o.quantize);
-        r.sections.push_back(m);
-        r.first_order.push_back(s.a2 == 0);
+        e.multipliers.push_back(m);
+        e.first_order.push_back(s.a2 == 0);
     }
-    return r;
 }
 
 }  // namespace
@@ -109,6 +106,8 @@ CascadeExport make_export(const BatchOptions& o)
         return e;
     e.rounded = e.exact;
     cascade::quantize_cascade(e.rounded, o.quantize);
+    if (quantizing(o))
+        round_multipliers(o, e);
     e.made = true;
     return e;
 }
@@ -146,26 +145,47 @@ ResponseColumns quantised_columns(const BatchOptions& o, const CascadeExport& e,
         return columns;
     const design::Design& d = design::filter[design::inuse];
     const plots::FrequencyParameters settings = plots::frequency_parameters();
-    const RoundedMultipliers m = rounded_multipliers(o, e);
     columns.names.push_back("direct form " + o.quantize.name + " gain (dB)");
     columns.values.emplace_back();
-    if (!m.sections.empty()) {
+    const bool structure = !e.multipliers.empty();
+    if (structure) {
         columns.names.push_back("multipliers " + o.quantize.name + " gain (dB)");
         columns.values.emplace_back();
     }
     for (const ResponsePoint& p : points) {
         const long double theta = plots::design_frequency(d, p.frequency, settings) / d.sampling;
         const Complex z = std::polar(1.0L, theta), q = std::conj(z);
-        Complex direct = e.rounded.gain, structure = m.gain;
+        Complex direct = e.rounded.gain, through = e.multiplier_gain;
         for (const ExportSection& s : e.rounded.sections)
             direct *= direct_form(s, q);
-        for (std::size_t k = 0; k < m.sections.size(); ++k)
-            structure *= multiplier_structure(m.sections[k], m.first_order[k], z);
+        for (std::size_t k = 0; k < e.multipliers.size(); ++k)
+            through *= multiplier_structure(e.multipliers[k], e.first_order[k], z);
         columns.values[0].push_back(decibels(direct));
-        if (!m.sections.empty())
-            columns.values[1].push_back(decibels(structure));
+        if (structure)
+            columns.values[1].push_back(decibels(through));
     }
     return columns;
+}
+
+void draw_quantised_curves(const BatchOptions& o, const CascadeExport& e)
+{
+    if (!quantizing(o) || !e.made || plots::ultpt < 0 || !cascade::raise_main_frame())
+        return;
+    std::vector<ResponsePoint> points;
+    for (int i = 0; i <= plots::ultpt; ++i)
+        points.push_back({plots::Frq[i], 0, 0, 0});
+    const ResponseColumns columns = quantised_columns(o, e, points);
+    // Light red (12) for the direct form, light green (10) for the multipliers: apart
+    // from the designs' own colours.
+    const int colours[] = {12, 10};
+    for (std::size_t c = 0; c < columns.values.size(); ++c) {
+        platform::setcolor(colours[c]);
+        for (int i = 1; i <= plots::ultpt; ++i) {
+            const auto column = [](int k) { return static_cast<int>(std::floor(k * plots::ah + plots::bh + 0.5L)); };
+            platform::line(column(i - 1), plots::flimy(columns.values[c][i - 1], plots::ag, plots::bg), column(i),
+                           plots::flimy(columns.values[c][i], plots::ag, plots::bg));
+        }
+    }
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cascade/export.h"
+#include "cascade/multipliers.h"
 #include "shell/batch_options.h"
 #include "shell/batch_response.h"
 
@@ -19,6 +20,10 @@ bool set_quantize(const char* value, BatchOptions& o);
 struct CascadeExport {
     bool made = false;
     cascade::ExportedCascade exact, rounded;
+    // The multipliers of the exported sections, rounded; empty when a section has none.
+    std::vector<cascade::Multipliers> multipliers;
+    std::vector<bool> first_order;
+    long double multiplier_gain = 1;
 };
 CascadeExport make_export(const BatchOptions& o);
 
@@ -36,5 +41,9 @@ struct ResponseColumns {
 // multiplier structure at every point; empty otherwise.
 ResponseColumns quantised_columns(const BatchOptions& o, const CascadeExport& e,
                                   const std::vector<ResponsePoint>& points);
+
+// With --quantize: both rounded responses drawn over the frequency response window on
+// the grid it was drawn with, before its picture is taken.
+void draw_quantised_curves(const BatchOptions& o, const CascadeExport& e);
 
 }  // namespace shell

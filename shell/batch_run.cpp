@@ -91,12 +91,14 @@ void compute_multipliers(const BatchOptions& o)
 
 void write_outputs(const BatchOptions& o)
 {
-    if (!o.plot.empty())
-        write_frequency_picture(o.plot.c_str());
-    if (!o.roots.empty())
-        write_roots_picture(o.roots.c_str());
     const CascadeExport exported = make_export(o);
     write_exports(o, exported);
+    if (!o.plot.empty()) {
+        draw_quantised_curves(o, exported);
+        write_frequency_picture(o.plot.c_str());
+    }
+    if (!o.roots.empty())
+        write_roots_picture(o.roots.c_str());
     if (!o.response.empty())
         write_response(o.response.c_str(), o, exported);
     if (o.list)
