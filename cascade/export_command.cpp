@@ -11,6 +11,8 @@ void ExportCascade(design::Design* d)
     if (!export_cascade(*d, c))
         return;
     const char* rounding = "exact, 17 significant digits";
+    // The three files are replaced together or not at all.
+    design::SaveSet together;
     design::save_text(d->title, "sos.csv", sos_csv(*d, c, rounding), "Cascade for scipy");
     design::save_text(d->title, "m", matlab_script(*d, c, rounding), "Cascade for MATLAB/Octave");
     design::TextFile header;
