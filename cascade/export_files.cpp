@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cascade/quantize.h"
 
@@ -37,10 +39,30 @@ const char* time_name(const Design& d)
     return d.anadig == 2 ? "digital, bilinear" : d.anadig == 3 ? "digital, LDI" : "continuous";
 }
 
+// The title inside a comment line: a control character would end the line and "*/" the
+// C comment, so both are spelt out.
+std::string comment_text(const char* title)
+{
+    std::string text;
+    for (const char* p = title; *p != '\0'; ++p) {
+        const unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            text += escape;
+        } else if (*p == '/' && !text.empty() && text.back() == '*') {
+            text += "\\/";
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}
+
 // The lines after the format line; `lead` starts each of them.
 void describe(TextFile& f, const char* lead, const Design& d, const ExportedCascade& c, const std::string& rounding)
 {
-    f.add("%s title: %s\n", lead, d.title);
+    f.add("%s title: %s\n", lead, comment_text(d.title).c_str());
     if (c.digital)
         f.add("%s fs: %.17Lg Hz\n", lead, d.sampling);
     f.add("%s type: %s\n", lead, type_name(d));
@@ -226,7 +248,8 @@ TextFile matlab_script(const Design& d, const ExportedCascade& c, const std::str
 bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFile& out)
 {
     if (!c.digital) {
-        XPRINTF("* CMSIS-DSP filters are digital: the continuous design %s has no C header\n", d.title);
+        XPRINTF("* CMSIS-DSP filters are digital: the continuous design %s has no C header\n",
+                comment_text(d.title).c_str());
         return false;
     }
     const HeaderShape shape = shape_of(format);
@@ -263,7 +286,8 @@ std::string c_identifier(const char* title)
     std::string name;
     for (const char* p = title; *p != '\0'; ++p)
         name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
+    // A leading underscore would make a name the C implementation reserves.
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '_')
         name = "filter_" + name;
     return name;
 }

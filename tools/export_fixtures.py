@@ -16,8 +16,9 @@ numbers (sorted by imaginary part from the largest down), scales each section so
 the cascade up to its output peaks at 1, rounds the coefficients to q15 with the
 smallest shift shared by all, and gives the stored integers ("q15 k b0 b1 b2 a1 a2"),
 the shift, the output gain, the multipliers that do not fit Q0.15 ("overflow k NAME"),
-and the gain in dB of the rounded direct form and of the rounded multiplier structure
-("qresponse theta direct structure").
+the gain in dB of the rounded direct form and of the rounded multiplier structure
+("qresponse theta direct structure"), and the impulse response of the rounded sections
+times the output gain ("qimpulse v", sosfilt).
 """
 import pathlib
 
@@ -197,6 +198,10 @@ def quantized(out):
                 r = min(max(r, -1.0), 1.0 - step)
             m[name] = r
         ms.append((m, first))
+    x = np.zeros(IMPULSE)
+    x[0] = 1
+    for v in gain * signal.sosfilt(np.array([np.concatenate([b, a]) for b, a in rounded]), x):
+        out.write(f"qimpulse {float(v)!r}\n")
     theta = HZ * np.linspace(0.5, 15, 30) / 1000
     direct = gain * response(rounded, theta)
     structure = gain * structure_response(ms, theta)

@@ -21,6 +21,7 @@
 #include "cascade/quantize.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
+#include "platform/graphics.h"
 #include "plots/evaluate.h"
 #include "shell/batch_export.h"
 
@@ -162,6 +163,28 @@ std::vector<long double> cmsis_q31(const std::vector<std::string>& values, int s
     for (int64_t v : signal)
         out.push_back(std::ldexp(static_cast<long double>(v), -30));
     return out;
+}
+
+// arm_biquad_cascade_df1_q15's recurrence on stages {b0, 0, b1, b2, a1, a2}, the sum of
+// products scaled back by 2^-(15 - postShift), in exact arithmetic: the states' 16-bit
+// truncation adds noise that a narrow filter amplifies, and is no part of the layout.
+std::vector<long double> cmsis_q15(const std::vector<std::string>& values, int shift, int samples)
+{
+    std::vector<long double> c;
+    for (const std::string& v : values)
+        c.push_back(std::stold(v));
+    std::vector<long double> signal(static_cast<std::size_t>(samples), 0);
+    signal[0] = 1;
+    for (std::size_t k = 0; k + 6 <= c.size(); k += 6) {
+        long double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (long double& x : signal) {
+            const long double acc = c[k] * x + c[k + 2] * x1 + c[k + 3] * x2 + c[k + 4] * y1 + c[k + 5] * y2;
+            const long double y = std::ldexp(acc, shift - 15);
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            x = y;
+        }
+    }
+    return signal;
 }
 
 class Exports : public testing_support::BatchSession {
@@ -329,6 +352,24 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
         EXPECT_NEAR(columns.values[0][i], std::stold(r[3 * i + 1]), 1e-9) << "direct form, point " << i;
         EXPECT_NEAR(columns.values[1][i], std::stold(r[3 * i + 2]), 1e-9) << "multipliers, point " << i;
     }
+    // The header's q15 filter runs the rounded sections.
+    design::TextFile header;
+    ASSERT_TRUE(cascade::c_header(d, e.exact, CFormat::q15, header));
+    const std::vector<std::string> values = header_values(header.text());
+    ASSERT_EQ(values.size(), 6u * static_cast<std::size_t>(d.nbiquads));
+    for (int k = 0; k < d.nbiquads; ++k) {
+        EXPECT_EQ(values[static_cast<std::size_t>(6 * k + 1)], "0");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(values[static_cast<std::size_t>(6 * k + (i == 0 ? 0 : i + 1))], q15[6 * k + 1 + i]);
+        for (int i = 3; i < 5; ++i)
+            EXPECT_EQ(std::stoll(values[static_cast<std::size_t>(6 * k + i + 1)]), -std::stoll(q15[6 * k + 1 + i]));
+    }
+    EXPECT_EQ(macro(header.text(), "POST_SHIFT"), c.number("shift"));
+    const std::vector<std::string>& qimpulse = c.lines.at("qimpulse");
+    const std::vector<long double> got =
+        cmsis_q15(values, static_cast<int>(c.number("shift")), static_cast<int>(qimpulse.size()));
+    for (std::size_t i = 0; i < qimpulse.size(); ++i)
+        EXPECT_NEAR(got[i] * macro(header.text(), "OUTPUT_GAIN"), std::stold(qimpulse[i]), 1e-12) << "sample " << i;
     const std::vector<std::string>& overflow = c.lines.at("overflow");
     for (std::size_t i = 0; i + 1 < overflow.size(); i += 2) {
         const std::string line = "* Section " + overflow[i] + " multiplier " + overflow[i + 1] + " = ";
@@ -455,6 +496,32 @@ TEST_F(ExportFiles, NpyHoldsTheRowsOfTheCsv)
         std::memcpy(&v, bytes.data() + 10 + header + 8 * i, 8);
         EXPECT_DOUBLE_EQ(v, static_cast<double>(rows[i / 6][i % 6])) << i;
     }
+}
+
+// With --quantize the picture gains the two rounded responses, light red and light green.
+TEST_F(ExportFiles, ThePlotShowsTheRoundedResponses)
+{
+    const std::vector<std::string> design = {"--approx", "elliptic", "--order", "7", "--amax", "0.5", "--amin",
+                                             "60", "--time", "bilinear", "--fs", "1000", "--unit", "hz", "--edges",
+                                             "10,12", "--fmin", "1", "--fmax", "30", "--fscale", "lin"};
+    auto pixels = [&](bool quantized) {
+        std::vector<std::string> args = design;
+        args.insert(args.end(), {"--plot", dir_ + "/f.png"});
+        if (quantized)
+            args.insert(args.end(), {"--quantize", "q1.14"});
+        EXPECT_EQ(testing_support::run_design(args).status, 0);
+        platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
+        std::array<int, 2> count{};
+        for (int y = 0; y <= platform::getmaxy(); ++y)
+            for (int x = 0; x <= platform::getmaxx(); ++x) {
+                count[0] += platform::getpixel(x, y) == 12;
+                count[1] += platform::getpixel(x, y) == 10;
+            }
+        return count;
+    };
+    const std::array<int, 2> plain = pixels(false), rounded = pixels(true);
+    EXPECT_GT(rounded[0], plain[0] + 200);
+    EXPECT_GT(rounded[1], plain[1] + 200);
 }
 
 }  // namespace
