@@ -378,6 +378,38 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
     EXPECT_EQ(std::count(messages.text().begin(), messages.text().end(), '*'), long(overflow.size() / 2));
 }
 
+// Without a shared shift a feedback coefficient near -2 cannot be held in q0.15: each
+// one is reported, named by section and coefficient, and saturated.
+TEST_F(Exports, ADirectFormOverflowIsReportedPerCoefficient)
+{
+    run(reference().back());
+    ExportedCascade c = exported();
+    const ExportedCascade exact = c;
+    cascade::NumberFormat q;
+    ASSERT_TRUE(cascade::parse_number_format("q0.15", q));
+    testing_support::MessageCapture messages;
+    EXPECT_FALSE(cascade::quantize_cascade(c, q));
+    std::size_t expected = 0;
+    const char* const names[] = {"b0", "b1", "b2", "a1", "a2"};
+    for (std::size_t k = 0; k < exact.sections.size(); ++k) {
+        const cascade::ExportSection& s = exact.sections[k];
+        const cascade::ExportSection& r = c.sections[k];
+        const long double stored[5] = {s.b[0], s.b[1], s.b[2], s.a[1], s.a[2]};
+        const long double rounded[5] = {r.b[0], r.b[1], r.b[2], r.a[1], r.a[2]};
+        for (int i = 0; i < 5; ++i) {
+            const long double steps = std::round(stored[i] * 32768);
+            if (steps >= -32768 && steps <= 32767)
+                continue;
+            ++expected;
+            const std::string line = "* Section " + std::to_string(k + 1) + " coefficient " + names[i] + " = ";
+            EXPECT_NE(messages.text().find(line), std::string::npos) << line;
+            EXPECT_EQ(rounded[i], stored[i] < 0 ? -1.0L : 1 - std::ldexp(1.0L, -15)) << line;
+        }
+    }
+    EXPECT_GT(expected, 0u);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(messages.text().begin(), messages.text().end(), '\n')), expected);
+}
+
 struct FormatCase {
     const char* text;
     bool accepted;
