@@ -19,6 +19,9 @@ the shift, the output gain, the multipliers that do not fit Q0.15 ("overflow k N
 the gain in dB of the rounded direct form and of the rounded multiplier structure
 ("qresponse theta direct structure"), and the impulse response of the rounded sections
 times the output gain ("qimpulse v", sosfilt).
+
+Numbers are written with twelve significant digits, so running the script again changes
+nothing.
 """
 import pathlib
 
@@ -28,6 +31,11 @@ from scipy import optimize, signal
 OUT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "export_reference.txt"
 HZ = 2 * np.pi
 IMPULSE = 256
+
+
+def g(v):
+    """Twelve significant digits: the last bits of numpy's vectorised arithmetic vary from run to run."""
+    return f"{float(v):.12g}"
 
 
 def butterworth_prototype(n, amax):
@@ -178,7 +186,7 @@ def quantized(out):
     out.write("options --approx elliptic --order 7 --amax 0.5 --amin 60 --time bilinear --fs 1000 --unit hz "
               "--edges 10,12\n")
     out.write(f"pairing {' '.join(','.join(map(str, s[0])) + ';' + ','.join(map(str, s[1])) for s in PAIRING)}\n")
-    out.write(f"shift {shift}\ngain {gain!r}\n")
+    out.write(f"shift {shift}\ngain {g(gain)}\n")
     q = 2.0 ** (shift - BITS)
     rounded = []
     for i, (b, a, first) in enumerate(scaled, 1):
@@ -201,12 +209,12 @@ def quantized(out):
     x = np.zeros(IMPULSE)
     x[0] = 1
     for v in gain * signal.sosfilt(np.array([np.concatenate([b, a]) for b, a in rounded]), x):
-        out.write(f"qimpulse {float(v)!r}\n")
+        out.write(f"qimpulse {g(v)}\n")
     theta = HZ * np.linspace(0.5, 15, 30) / 1000
     direct = gain * response(rounded, theta)
     structure = gain * structure_response(ms, theta)
     for t, d, s in zip(theta, direct, structure):
-        out.write(f"qresponse {t!r} {20 * np.log10(abs(d))!r} {20 * np.log10(abs(s))!r}\n")
+        out.write(f"qresponse {g(t)} {g(20 * np.log10(abs(d)))} {g(20 * np.log10(abs(s)))}\n")
     out.write("end\n")
 
 
@@ -216,10 +224,10 @@ def main():
         for name, options, x, h, impulse in cases():
             out.write(f"case {name}\noptions {options}\n")
             for xi, hi in zip(x, h):
-                out.write(f"response {float(xi)!r} {float(hi.real)!r} {float(hi.imag)!r}\n")
+                out.write(f"response {g(xi)} {g(hi.real)} {g(hi.imag)}\n")
             if impulse is not None:
                 for v in impulse:
-                    out.write(f"impulse {float(v)!r}\n")
+                    out.write(f"impulse {g(v)}\n")
             out.write("end\n")
         quantized(out)
 

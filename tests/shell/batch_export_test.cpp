@@ -330,7 +330,7 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
     const shell::CascadeExport e = shell::make_export(o);
     ASSERT_TRUE(e.made);
     EXPECT_EQ(e.rounded.post_shift, c.number("shift"));
-    EXPECT_NEAR(e.rounded.gain, c.number("gain"), 1e-12);
+    EXPECT_NEAR(e.rounded.gain, c.number("gain"), 1e-11);
     const std::vector<std::string>& q15 = c.lines.at("q15");
     for (int k = 0; k < d.nbiquads; ++k) {
         const cascade::ExportSection& s = e.rounded.sections[static_cast<std::size_t>(k)];
@@ -369,7 +369,7 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
     const std::vector<long double> got =
         cmsis_q15(values, static_cast<int>(c.number("shift")), static_cast<int>(qimpulse.size()));
     for (std::size_t i = 0; i < qimpulse.size(); ++i)
-        EXPECT_NEAR(got[i] * macro(header.text(), "OUTPUT_GAIN"), std::stold(qimpulse[i]), 1e-12) << "sample " << i;
+        EXPECT_NEAR(got[i] * macro(header.text(), "OUTPUT_GAIN"), std::stold(qimpulse[i]), 1e-11) << "sample " << i;
     const std::vector<std::string>& overflow = c.lines.at("overflow");
     for (std::size_t i = 0; i + 1 < overflow.size(); i += 2) {
         const std::string line = "* Section " + overflow[i] + " multiplier " + overflow[i + 1] + " = ";
