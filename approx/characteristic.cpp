@@ -1,9 +1,9 @@
 #include "approx/characteristic.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "design/design.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -23,7 +23,7 @@ void chebyshev_roots(int16_t r, long double w1, ProductForm& p)
     // nearest the origin keep their digits.
     p.count = static_cast<int16_t>(r / 2);
     for (int j = 0; j < p.count; ++j) {
-        const long double w = std::sin((2 * j + 1 + r % 2) * std::numbers::pi_v<long double> / (2 * r)) * w1;
+        const long double w = std::sin((2 * j + 1 + r % 2) * numeric::kPi / (2 * r)) * w1;
         p.u[j] = w * w;
     }
 }
@@ -46,14 +46,14 @@ void AproxInic(int16_t n, int16_t k, ProductForm& p)
     normalise_at_one(p);
 }
 
-void FDefault(int16_t n, int16_t k, long double (&v)[41])
+void FDefault(int16_t n, int16_t k, numeric::PointList& v)
 {
     const int16_t q = free_coefficients(n, k);
     for (int i = 1; i <= q - 1; ++i)
         v[i] = (q % 2 != i % 2) ? -1 : 1;
 }
 
-void InicW(int16_t n, int16_t k, long double (&w)[41])
+void InicW(int16_t n, int16_t k, numeric::PointList& w)
 {
     for (int i = free_coefficients(n, k); i >= 1; --i)
         w[i] = 1;

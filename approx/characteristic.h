@@ -25,9 +25,9 @@ void normalise_at_one(numeric::ProductForm& p);
 void AproxInic(int16_t n, int16_t k, numeric::ProductForm& p);
 
 // v[1..q-1] <- alternating +1 and -1 ending with v[q-1] = -1, q = (n - k)/2 + 1.
-void FDefault(int16_t n, int16_t k, long double (&v)[41]);
+void FDefault(int16_t n, int16_t k, numeric::PointList& v);
 
 // w[1..q] <- 1: no true extreme lies at 1, so the next pass never starts from it.
-void InicW(int16_t n, int16_t k, long double (&w)[41]);
+void InicW(int16_t n, int16_t k, numeric::PointList& w);
 
 }  // namespace approx

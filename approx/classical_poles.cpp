@@ -1,10 +1,10 @@
 #include "approx/classical_poles.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/closed_form.h"
 #include "approx/elliptic_functions.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -12,9 +12,9 @@ using Value = std::complex<long double>;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+using numeric::kPi;
 
-bool default_peaks(int16_t n, int16_t k, const long double (&v)[41])
+bool default_peaks(int16_t n, int16_t k, const numeric::PointList& v)
 {
     const int q = (n - k) / 2 + 1;
     for (int i = 1; i <= q - 1; ++i) {

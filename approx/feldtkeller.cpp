@@ -1,11 +1,11 @@
 #include "approx/feldtkeller.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/listing.h"
 #include "design/design.h"
 #include "numeric/complex.h"
+#include "numeric/pi.h"
 #include "numeric/precision.h"
 #include "numeric/status.h"
 
@@ -80,7 +80,7 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
         // Off the axes, so that no start sits on a symmetry of G.
         const long double r = mean_modulus(g, n);
         for (int k = 0; k < n; ++k)
-            roots[k] = std::polar(r, (2 * k + 0.5L) * std::numbers::pi_v<long double> / n);
+            roots[k] = std::polar(r, (2 * k + 0.5L) * numeric::kPi / n);
     }
     const long double tolerance = numeric::precision().ttolr;
     for (int step = 0; step < kMaxSteps; ++step) {

@@ -1,7 +1,7 @@
 #include "approx/input_checks.h"
+#include "numeric/pi.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace approx {
 
@@ -25,7 +25,7 @@ bool positive_finite(long double value, const char* name)
 
 bool uses_amin(const Design& d) { return d.polynomial != 1; }
 
-bool peaks_finite(const long double (&peaks)[41], int count)
+bool peaks_finite(const numeric::PointList& peaks, int count)
 {
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(peaks[i])) {
@@ -44,8 +44,8 @@ bool below_half_sampling(const Design& d, const PanelValues& v, long double bord
         return true;
     long double half_turn = border / d.sampling / 2;
     if (v.sHertz != 2)
-        half_turn *= 2 * std::numbers::pi_v<long double>;
-    if (half_turn < std::numbers::pi_v<long double> / 2)
+        half_turn *= 2 * numeric::kPi;
+    if (half_turn < numeric::kPi / 2)
         return true;
     XPRINTF("* %s must be below half the sampling frequency\n", name);
     return false;

@@ -36,7 +36,7 @@ struct Layout {
     int16_t size[ProductForm::capacity] = {};      // its multiplicity
 };
 
-Layout layout_of(int16_t n, int16_t k, const long double (&v)[41])
+Layout layout_of(int16_t n, int16_t k, const numeric::PointList& v)
 {
     Layout l;
     l.extremes = static_cast<int16_t>((n - k) / 2);
@@ -101,11 +101,11 @@ struct SideState {
     Side side;
     const Layout* layout;
     const long double* v;
-    long double e[41] = {};
+    numeric::PointList e = {};
 };
 
 // The extremes of the side, Newton started from the previous ones (w, from 1).
-void locate_extremes(SideState& s, const long double (&w)[41])
+void locate_extremes(SideState& s, const numeric::PointList& w)
 {
     const ProductForm& p = *s.side.num;
     const Layout& l = *s.layout;

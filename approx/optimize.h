@@ -12,7 +12,7 @@ namespace approx {
 // Rows numbered from 1 to q, columns from 1 to q + 1, the last holding the right-hand
 // side and, once solved, the solution; a system has at most 40 unknowns (one per root
 // pair of X and Y of an order-40 design).
-using LinearSystem = long double[41][42];
+using LinearSystem = long double[numeric::kListSize][numeric::kListSize + 1];
 
 // 1 at the start of each optimisation pass; cleared when the pass moved a root (in w)
 // by more than the optimisation tolerance, or found a peak value off by more than that

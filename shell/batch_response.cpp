@@ -1,10 +1,12 @@
 #include "shell/batch_response.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "design/design.h"
+#include "platform/file_set.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
 #include "shell/batch_steps.h"
@@ -35,42 +37,69 @@ std::vector<ResponsePoint> response_points()
 
 namespace {
 
-bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points)
+// Below this the table says only that nothing passes: an exact transmission zero has no
+// finite gain in dB, and far below it the figure is rounding noise.
+constexpr long double kGainFloor = -400;
+
+bool finite(const ResponsePoint& p)
+{
+    return std::isfinite(p.frequency) && std::isfinite(p.gain) && std::isfinite(p.phase) && std::isfinite(p.delay);
+}
+
+// False, with the frequency where the evaluation ran out of range, when a point has no
+// finite value even after the floor.
+bool table_text(std::vector<ResponsePoint> points, const ResponseColumns& extra, std::string& text, long double& beyond)
 {
     const bool hertz = plots::frequency_parameters().sHertz == 1;
-    bool written = std::fprintf(file, "frequency (%s),gain (dB),phase (degrees),delay (s)\n", hertz ? "Hz" : "rd/s") > 0;
-    for (const ResponsePoint& p : points)
-        written = written && std::fprintf(file, "%.12Lg,%.12Lg,%.12Lg,%.12Lg\n", p.frequency, p.gain, p.phase, p.delay) > 0;
-    return written;
+    text = std::string("frequency (") + (hertz ? "Hz" : "rd/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)";
+    for (const std::string& name : extra.names)
+        text += "," + name;
+    text += "\n";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ResponsePoint& p = points[i];
+        if (p.gain < kGainFloor)
+            p.gain = kGainFloor;
+        if (!finite(p)) {
+            beyond = p.frequency;
+            return false;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "%.12Lg,%.12Lg,%.12Lg,%.12Lg", p.frequency, p.gain, p.phase, p.delay);
+        text += line;
+        for (const std::vector<long double>& column : extra.values) {
+            const long double gain = std::isnan(column[i]) ? column[i] : std::max(column[i], kGainFloor);
+            if (!std::isfinite(gain)) {
+                beyond = p.frequency;
+                return false;
+            }
+            std::snprintf(line, sizeof line, ",%.12Lg", gain);
+            text += line;
+        }
+        text += "\n";
+    }
+    return true;
 }
 
 }  // namespace
 
-// Written beside the target and renamed over it, so a failed write never leaves a
-// truncated table.
-bool write_response(const char* path)
+// "-" is standard output; every other name goes through the file writer.
+bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported)
 {
     const std::vector<ResponsePoint> points = response_points();
     if (points.empty()) {
         XPRINTF("* No filter designed: %s not written\n", path);
         return false;
     }
-    char temporary[4096];
-    if (std::snprintf(temporary, sizeof temporary, "%s.tmp", path) >= static_cast<int>(sizeof temporary)) {
-        XPRINTF("* Cannot write %s: %s\n", path, std::strerror(ENAMETOOLONG));
+    std::string text, failure;
+    long double beyond = 0;
+    if (!table_text(points, quantised_columns(options, exported, points), text, beyond)) {
+        XPRINTF("* Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
+                "evaluated in\n",
+                path, beyond);
         return false;
     }
-    std::FILE* file = std::fopen(temporary, "w");
-    if (!file) {
-        XPRINTF("* Cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    const bool written = write_points(file, points);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary, path) != 0) {
-        const int reason = errno;
-        std::remove(temporary);
-        XPRINTF("* Cannot write %s: %s\n", path, std::strerror(reason));
+    if (!platform::write_file(path, text, failure)) {
+        XPRINTF("* %s\n", failure.c_str());
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/script.h"
-#include "platform/sdl_host.h"
+#include "platform/window_host.h"
 #include "shell/batch_run.h"
 #include "shell/options.h"
 #include "shell/startup.h"
@@ -19,10 +19,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), shell::kUsage);
         return 2;
     }
+    if (options.help) {
+        std::fputs(shell::kHelp, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Vorin %s\n", VORIN_VERSION);
+        return 0;
+    }
     const bool scripted = !options.script.empty();
     // A script without its window runs on the headless device; a failed window leaves a
     // script running headless, and the interactive program with nothing to show ends.
-    if ((!scripted || options.window) && !platform::use_sdl_host(options.scale) && !scripted)
+    if ((!scripted || options.window) && !platform::use_window_host(options.scale) && !scripted)
         return 1;
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <vector>
 
 #include "approx/characteristic.h"
 #include "approx/closed_form.h"
 #include "design/design.h"
+#include "numeric/pi.h"
 #include "numeric/precision.h"
 #include "numeric/status.h"
 #include "tests/support/message_capture.h"
@@ -159,7 +159,7 @@ TEST_F(OptimizeTest, EvenChebyshevConvergesToTheScaledChebyshevPolynomial)
     for (int i = 0; i <= 4; ++i)
         EXPECT_NEAR(d.Xw.a[i], expect[i], 1e-16L * std::fabs(expect[4])) << i;
     EXPECT_EQ(d.wx[1], 0);
-    EXPECT_NEAR(d.wx[2], std::cos(std::numbers::pi_v<long double> / 4) / c, 1e-18L);
+    EXPECT_NEAR(d.wx[2], std::cos(numeric::kPi / 4) / c, 1e-18L);
 }
 
 // Irregular characteristic functions: counts of zeros at the origin, peak values
