@@ -5,6 +5,7 @@
 #include <complex>
 #include <vector>
 
+#include "approx/synthesis.h"
 #include "numeric/pi.h"
 #include "numeric/polynomial.h"
 
@@ -21,27 +22,11 @@ constexpr long double kPi = numeric::kPi;
 // within 1e-12 of its limit.
 constexpr long double kFarFrequency = 1e6L;
 
-// The frequency where alpha X(w) meets the reflected Y(w), found by Newton's method
-// from 1 as the synthesis finds it; the synthesis scaled this frequency to 1.
-long double normalising_frequency(const Design& d)
-{
-    numeric::Polynomial c;
-    c.degree = std::max(d.Xw.degree, d.Yw.degree);
-    for (int i = 0; i <= d.Xw.degree; ++i)
-        c.a[i] += d.alpha * d.Xw.cte * d.Xw.a[i];
-    for (int i = 0; i <= d.Yw.degree; ++i)
-        c.a[d.Yw.degree - i] -= d.Yw.cte * d.Yw.a[i];
-    long double w = 1;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        long double slope;
-        const long double value = numeric::coefficients_and_slope_at(c, w, slope);
-        const long double step = value / slope;
-        w -= step;
-        if (!std::isfinite(w) || std::fabs(step) <= 1e-18L * std::fabs(w))
-            break;
-    }
-    return w;
-}
+// The frequency where alpha X(w) meets the reflected Y(w), found from their roots as
+// the synthesis found it; the synthesis scaled this frequency to 1. The extremes next
+// to the band edge lie where the attenuation is steepest, so the coefficients, which
+// cancel by a dozen digits there at high orders, would not do.
+long double normalising_frequency(const Design& d) { return ReEscalar(d); }
 
 // The frequencies of the transformed continuous design (normalised) where the
 // prototype has frequency omega, on both sides of the band centre when there are two.

@@ -296,4 +296,45 @@ INSTANTIATE_TEST_SUITE_P(Table, Irregular,
                          ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 3, 1, -0.7L, 0.5L},
                                            IrregularCase{7, 1, 3, 0, 1}));
 
+// The sanitizer build completes every fifth order and the last.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOrderStep = 5;
+#else
+constexpr int kOrderStep = 1;
+#endif
+
+// Every low-pass order the panel accepts completes and passes the accuracy check, for
+// the four families at five specifications; only what an extended real cannot hold is
+// refused (the elliptic selectivity rounds to 1 at 3 / 30 dB from order 33), and then
+// with its reason.
+TEST_F(Completion, EveryOrderThePanelAcceptsCompletes)
+{
+    struct Family {
+        const char* name;
+        bool x_at_origin, y_at_origin;   // all n roots of X (of Y) at the origin
+    };
+    const Family families[] = {{"butterworth", true, true}, {"chebyshev", false, true},
+                               {"inverse Chebyshev", true, false}, {"elliptic", false, false}};
+    const double specifications[][2] = {{1, 40}, {0.1, 80}, {0.5, 60}, {3, 30}, {0.01, 100}};
+    for (const Family& f : families) {
+        for (const auto& spec : specifications) {
+            for (int16_t n = 1; n <= 40; ++n) {
+                if (n % kOrderStep != 0 && n != 1)
+                    continue;
+                const int16_t odd = static_cast<int16_t>(n % 2);
+                Design& d = prepared(n, f.x_at_origin ? n : odd, f.y_at_origin ? n : odd, spec[0], spec[1]);
+                MessageCapture messages;
+                CompleteDesign(d);
+                const bool may_refuse = !f.x_at_origin && !f.y_at_origin && spec[0] == 3 && n >= 32;
+                if (may_refuse && !d.designed) {
+                    EXPECT_NE(messages.text().find("\n* "), std::string::npos);
+                    continue;
+                }
+                EXPECT_EQ(d.designed, 1) << f.name << " " << spec[0] << "/" << spec[1] << " order " << n << "\n"
+                                         << messages.text().substr(messages.text().rfind("Largest"));
+            }
+        }
+    }
+}
+
 }  // namespace
