@@ -75,17 +75,21 @@ bool place(const Design& d, long double w, Point& point)
     return true;
 }
 
+// One logarithm for the whole product: the squared distances multiply to within the
+// range of an extended real (80 factors between 1e-40 and 1e24).
 long double attenuation_at(const Design& d, Cx v)
 {
     const bool digital = d.anadig > 1;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
-    long double db = -20 * std::log10(std::fabs(P.cte / E.cte));
-    for (int i = 1; i <= P.degree; ++i)
-        db -= 20 * std::log10(std::abs(v - Cx(d.tzeros.re[i], d.tzeros.im[i])));
-    for (int i = 1; i <= E.degree; ++i)
-        db += 20 * std::log10(std::abs(v - Cx(d.poles.re[i], d.poles.im[i])));
-    return db;
+    long double ratio = 1;
+    for (int i = 1; i <= std::max(E.degree, P.degree); ++i) {
+        if (i <= E.degree)
+            ratio *= std::norm(v - Cx(d.poles.re[i], d.poles.im[i]));
+        if (i <= P.degree)
+            ratio /= std::norm(v - Cx(d.tzeros.re[i], d.tzeros.im[i]));
+    }
+    return 10 * std::log10(ratio) - 20 * std::log10(std::fabs(P.cte / E.cte));
 }
 
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }

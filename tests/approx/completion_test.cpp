@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -335,6 +336,36 @@ TEST_F(Completion, EveryOrderThePanelAcceptsCompletes)
             }
         }
     }
+}
+
+// Same input, same design: nothing of a design depends on what was designed before it in
+// the run, the root finders' restarts included.
+TEST_F(Completion, TheSameDesignIsBitIdenticalAfterOthers)
+{
+    auto elliptic_13 = [] {
+        Design& d = prepared(13, 1, 1, 0.5L, 60);
+        MessageCapture messages;
+        CompleteDesign(d);
+        EXPECT_EQ(d.designed, 1);
+        return d;
+    };
+    const Design first = elliptic_13();
+    for (int16_t n : {7, 22, 40}) {
+        Design& other = prepared(n, 0, n % 2 ? 1 : 0, 1, 40);
+        if (n % 2)
+            other.nx = 1;
+        MessageCapture messages;
+        CompleteDesign(other);
+    }
+    const Design again = elliptic_13();
+    // Compared as numbers: the padding of an extended real holds no value.
+    auto same = [](const long double* a, const long double* b, int count) {
+        return std::equal(a, a + count, b);
+    };
+    EXPECT_TRUE(same(first.poles.re, again.poles.re, 14) && same(first.poles.im, again.poles.im, 14));
+    EXPECT_TRUE(same(first.tzeros.im, again.tzeros.im, 13) && same(first.azeros.im, again.azeros.im, 14));
+    EXPECT_TRUE(same(first.Es.a, again.Es.a, 14) && first.Es.cte == again.Es.cte);
+    EXPECT_TRUE(same(first.Xroots.u, again.Xroots.u, 6) && same(first.wy, again.wy, 7));
 }
 
 }  // namespace
