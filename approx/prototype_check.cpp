@@ -94,8 +94,11 @@ long double prototype_response_error(const design::Design& d)
     long double worst = 0;
     for (long double w : grid())
         worst = std::max(worst, mismatch_at(d, w));
-    for (int i = 1; i <= d.Es.degree; ++i)
-        worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
+    // A conjugate pair has one frequency; a root that is not a number is checked as it is.
+    for (int i = 1; i <= d.Es.degree; ++i) {
+        if (!(d.poles.im[i] < 0))
+            worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
+    }
     return worst;
 }
 
