@@ -239,12 +239,15 @@ bool newton_pass(design::Design& d, Problem& pb)
         residual = std::max(residual, r);
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
-    const bool met = residual <= tolerance || (within_rounding && residual > pb.residual / 4);
+    // Peaks met to the rounding of their roots need no step: it would only move rounding
+    // around. A start counts so at once (a closed form is exact up to it); later passes
+    // must first have stopped improving. Peaks met to the tolerance take their last
+    // step, which squares their error.
+    const bool at_rounding = within_rounding && (pb.passes == 0 || residual > pb.residual / 4);
     pb.residual = residual;
-    // Peaks met from the start (a closed form) need no step: it would be rounding.
-    if (met && pb.passes == 0)
+    if (at_rounding)
         return true;
-    if (!met)
+    if (!(residual <= tolerance))
         convergiu_direto = 0;
     ResolverSistema(m, static_cast<int16_t>(pb.q));
     if (numeric::error)
