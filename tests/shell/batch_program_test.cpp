@@ -43,6 +43,10 @@ const StatusCase kStatusCases[] = {
      "vorin design --help lists them\n"},
     {"design --bogus", 2, "", "* Unknown option --bogus; usage: vorin design [options]; vorin design --help lists them\n"},
     {"design --help", 0, "usage: vorin design [options]\n", ""},
+    {"--help", 0, "usage: vorin [--no-mouse] [--scale N]\n", ""},
+    {"--version", 0, "Vorin " VORIN_VERSION "\n", ""},
+    {"--scale 0", 2, "", "* The scale must be a whole number from 1 to 8: 0\n"
+                         "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]\n"},
 };
 
 class BatchProgram : public ::testing::TestWithParam<StatusCase> {};
