@@ -70,6 +70,9 @@ void create_menu()
 void create_main_frame()
 {
     ffrequency = frame("Vorin", 0, 0, platform::getmaxx(), platform::getmaxy());
+    // Nothing reopens the main frame, and every later design would find it closed: the
+    // user quits from the menu or the desktop window instead.
+    ffrequency->closable = 0;
     cfrequency = XV_CREATE(ffrequency, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
                            PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
                            WIN_MENU, menu1, 0);

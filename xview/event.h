@@ -18,6 +18,11 @@ bool wait_for_input();
 // One event, already in ie_code, given to the frame and item under the pointer.
 void dispatch();
 
+// A frame below the top draws without being raised: the frames above it are lifted off
+// the screen, and put back over its new picture afterwards.
+void lift_frames_above(xv_object* frame);
+void put_back_frames_above(xv_object* frame);
+
 // Editar, answering false when the input ended before Enter.
 bool edit_line(char* text, int x, int y, int pos, int len);
 
