@@ -38,11 +38,12 @@ xv_object* item_under_pointer(xv_object* frame)
     return nullptr;
 }
 
-void built_in_action(xv_object* item)
+// False when the action took nothing the notify procedure should hear of.
+bool built_in_action(xv_object* item)
 {
     switch (item->type) {
     case PANEL_BUTTON: press_button(item); break;
-    case PANEL_TEXT: edit_text_field(item); break;
+    case PANEL_TEXT: return edit_text_field(item);
     case PANEL_CHOICE: click_choice(item); break;
     case TTY:
         if (ie_locx > item->width - 11)
@@ -50,6 +51,7 @@ void built_in_action(xv_object* item)
         break;
     default: break;
     }
+    return true;
 }
 
 void to_item(xv_object* item)
@@ -59,8 +61,8 @@ void to_item(xv_object* item)
     ie_locy = static_cast<int16_t>(ie_locy - item->y);
     if (ie_code == BUTTON_EVENT_BASE + 1 && item->type != CANVAS) {
         mickey::cursor_off();
-        built_in_action(item);
-        callback(item->notify_proc, item);
+        if (built_in_action(item))
+            callback(item->notify_proc, item);
     } else if (ie_code == BUTTON_EVENT_BASE + 2 && item->menu != nullptr) {
         menu_show(item->menu);
     } else {
