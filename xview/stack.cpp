@@ -219,6 +219,22 @@ void put_back_frames_above(xv_object* frame)
             swap_with_save_area(*f);
 }
 
+void redraw_in_place(xv_object* frame)
+{
+    if (!frame->is_open)
+        return;
+    viewporttype saved;
+    getviewsettings(&saved);
+    mickey::cursor_off();
+    lift_frames_above(frame);
+    xv_object* top = active_w;
+    active_w = frame;   // its canvases draw in their own frame's view
+    draw_object(frame, 0);
+    active_w = top;
+    put_back_frames_above(frame);
+    setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+}
+
 void impossible()
 {
     beep(1000, 10);

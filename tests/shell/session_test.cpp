@@ -118,7 +118,7 @@ TEST_F(Session, OutOfRangeOrderIsRefusedAndEscLeavesTheEditor)
         << "the edit left with Esc was taken: " << messages.text();
 }
 
-TEST_F(Session, SwitchingDesignsLoadsThePanelAndLeavesTheLimitsWindow)
+TEST_F(Session, SwitchingDesignsLoadsThePanelAndTheLimitsWindowOfItsType)
 {
     play(type_into(tnumber, "2") + click(choice_place(stype, 2)) + click(choice_place(spolynomial, 2)) +
          type_into(ttitle, "second"));
@@ -133,8 +133,8 @@ TEST_F(Session, SwitchingDesignsLoadsThePanelAndLeavesTheLimitsWindow)
     EXPECT_EQ(stype->value, 1);
     EXPECT_EQ(spolynomial->value, 1);
     EXPECT_STREQ(ttitle->text_value, "filter1");
-    EXPECT_TRUE(fhplimits->is_open);   // the limits window stays as it was
-    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_FALSE(fhplimits->is_open);
+    EXPECT_TRUE(flplimits->is_open);
 }
 
 TEST_F(Session, FifthDesignCannotBeSelected)
