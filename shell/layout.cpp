@@ -151,6 +151,8 @@ void create_limits()
 void create_roots()
 {
     froots = frame("Poles and Zeros", 0, 259, 354, 239);
+    // Narrower, the square plot and its readout could not both fit beside the labels.
+    froots->min_width = 200;
     croots = XV_CREATE(froots, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
                        PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, menu1, 0);
 }
