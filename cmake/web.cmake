@@ -15,8 +15,8 @@ vorin_library(vorin_core
   LINKS vorin_web_numbers)
 vorin_library(vorin_platform
   GLOBS platform/*.cpp
-  EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp platform/web_host.cpp platform/web_divide.cpp
-          platform/web_math.cpp)
+  EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp
+          platform/web_host.cpp platform/web_divide.cpp platform/web_math.cpp)
 vorin_library(vorin_app
   GLOBS design/*.cpp cascade/*.cpp plots/*.cpp mickey/*.cpp xview/*.cpp shell/*.cpp
   EXCLUDE design/design.cpp shell/main.cpp shell/web_.*
@@ -75,5 +75,7 @@ if(VORIN_DESKTOP)
            ${VORIN_DESKTOP} $<TARGET_FILE:vorin_batch>)
   add_test(NAME web_page COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/page_session.vs)
-  set_tests_properties(web_page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME web_page_keyboard COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
+           ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/keyboard_session.vs --no-mouse)
+  set_tests_properties(web_page web_page_keyboard PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
