@@ -212,6 +212,7 @@ def run(page_dir, vorin, script, arguments, work):
             else:
                 page.step(command, words)
         print(f"page: script played in {time.time() - started:.1f} s")
+        failures += check_beep(tools, page)
         failures += check_downloads(desktop, downloads, tools.evaluate("Module.vorinDownloads"))
         failures += play_opened_script(tools, page, script, downloads, f"{server.server_address[1]}/index.html?script{query}")
         return 1 if failures else 0
@@ -246,6 +247,17 @@ def play_opened_script(tools, page, script, downloads, address):
             print(f"page: {name} written by the opened script: {differ} of 307200 pixels differ from the desktop's")
             failures += differ != 0
     return failures
+
+
+def check_beep(tools, page):
+    """Forty keys at once overflow the keyboard buffer of 32, which beeps as the BIOS did.
+    (A page event wakes the program at once: the keys are queued first, then it is woken.)"""
+    before = tools.evaluate("Module.vorinBeeps")
+    tools.evaluate("for (var i = 0; i < 40; ++i) events.push({kind: 3, name: 'PgDn'}); Module.vorinWake()")
+    page.settle()
+    beeps = tools.evaluate("Module.vorinBeeps") - before
+    print(f"page: forty keys at once beeped {beeps} times")
+    return beeps != 8
 
 
 def check_downloads(desktop, downloads, offered):
