@@ -197,6 +197,7 @@ void redraw_background(xv_object* frame, int release)
 // Top down, each frame above shows what lies under it; its picture waits in its save area.
 void lift_frames_above(xv_object* frame)
 {
+    total_view();
     for (xv_object* f = active_w; f != nullptr && f != frame; f = f->below) {
         if (f->save_area != nullptr)
             swap_with_save_area(f);
@@ -208,6 +209,7 @@ void lift_frames_above(xv_object* frame)
 // Bottom up, each lifted frame takes the new picture under it and shows itself again.
 void put_back_frames_above(xv_object* frame)
 {
+    total_view();
     std::vector<xv_object*> above;
     for (xv_object* f = active_w; f != nullptr && f != frame; f = f->below) {
         above.push_back(f);
