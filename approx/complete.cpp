@@ -1,14 +1,15 @@
 #include "approx/complete.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/accuracy.h"
 #include "approx/characteristic.h"
+#include "approx/closed_form.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
+#include "numeric/pi.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
 
@@ -112,12 +113,8 @@ void CompleteDesign(Design& d)
         leave_not_designed(d);
         return;
     }
-    if (!d.designed) {
-        XPRINTF("X(w): ");
-        AproxInic(d.n, d.nx, d.Xw);
-        XPRINTF("Y(w): ");
-        AproxInic(d.n, d.ny, d.Yw);
-    }
+    if (!d.designed)
+        InitialApproximation(d);
     InicW(d.n, d.nx, d.wx);
     InicW(d.n, d.ny, d.wy);
     if (!order_fits(d, v)) {
@@ -130,7 +127,7 @@ void CompleteDesign(Design& d)
     if (d.designed) {
         const long double b = transform_type(d, v);
         if (v.sHertz != 2)
-            d.normalization *= 2 * std::numbers::pi_v<long double>;
+            d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
         const bool digital = d.anadig > 1;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))

@@ -56,8 +56,9 @@ bool refuse(SaveSet::Pending& p)
     return false;
 }
 
-// A title is shown with its control characters spelt out, so the refusal is one line.
-std::string shown(const char* title)
+}  // namespace
+
+std::string spelt_out(const char* title)
 {
     std::string text;
     for (const char* c = title; *c != '\0'; ++c) {
@@ -80,8 +81,6 @@ bool holds_control_character(const char* title)
             return true;
     return false;
 }
-
-}  // namespace
 
 SaveSet::SaveSet() : outermost_(!open_set)
 {
@@ -130,6 +129,22 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
     return &p != &single || finish(single);
 }
 
+bool save_text_at(const char* path, const TextFile& file, const char* what)
+{
+    if (!file.complete()) {
+        XPRINTF("* Cannot write file %s: %s\n", path, file.refusal().c_str());
+        return false;
+    }
+    std::string failure;
+    if (!platform::write_file(path, file.text(), failure)) {
+        XPRINTF("* %s\n", failure.c_str());
+        return false;
+    }
+    if (std::strcmp(path, "-") != 0)
+        XPRINTF("%s saved in file %s\n", what, path);
+    return true;
+}
+
 bool usable_base_name(const char* base)
 {
     if (base[0] == '\0') {
@@ -137,11 +152,11 @@ bool usable_base_name(const char* base)
         return false;
     }
     if (std::strchr(base, '/') != nullptr) {
-        XPRINTF("* Title %s is not a file name: it holds a path separator\n", shown(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a path separator\n", spelt_out(base).c_str());
         return false;
     }
     if (holds_control_character(base)) {
-        XPRINTF("* Title %s is not a file name: it holds a control character\n", shown(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a control character\n", spelt_out(base).c_str());
         return false;
     }
     if (std::strspn(base, ".") == std::strlen(base)) {
@@ -163,6 +178,8 @@ void TextFile::add(const char* format, ...)
     else
         text_.append(buffer, static_cast<std::size_t>(length));
 }
+
+void TextFile::add_bytes(std::string_view bytes) { text_.append(bytes); }
 
 void TextFile::refuse(std::string reason)
 {

@@ -4,6 +4,7 @@
 // a failure is one "* " line naming the file and the reason, and the program goes on.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace design {
 
@@ -12,6 +13,8 @@ class TextFile {
 public:
     // A number too long for the buffer marks the file incomplete; it is then not written.
     __attribute__((format(printf, 2, 3))) void add(const char* format, ...);
+    // Bytes as they are, for a file that is not text.
+    void add_bytes(std::string_view bytes);
     // Marks the file as one not to be written, for the reason given.
     void refuse(std::string reason);
     bool complete() const { return refusal_.empty(); }
@@ -49,9 +52,19 @@ private:
 // and the result says whether it could be staged.
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what);
 
+// The same for a file the user named: path is used as given ("-" is standard output,
+// and then nothing is reported).
+bool save_text_at(const char* path, const TextFile& file, const char* what);
+
 // True for a title that names a plain file in the save directory; otherwise writes
 // the refusal.
 bool usable_base_name(const char* base);
+
+// A control character in a title would end up in a file name.
+bool holds_control_character(const char* title);
+// The text with its control characters spelt out as \xNN, so a refusal naming it stays
+// one line.
+std::string spelt_out(const char* title);
 
 // Where files go: the current directory by default (empty), or the given directory.
 void set_save_directory(std::string directory);

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ const char* const kOptionsWithWords[][6] = {
     {"--time", "continuous", "bilinear", "ldi", nullptr, nullptr},
     {"--unit", "hz", "rad", nullptr, nullptr, nullptr},
     {"--fscale", "lin", "log", nullptr, nullptr, nullptr},
+    {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", nullptr},
+    {"--quantize", "f32", "q15", "q31", "q1.14", nullptr},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
                                       "--tol-roots-max", "--tol-opt"};
@@ -60,7 +64,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
 {
     switch (in.ConsumeIntegralInRange(0, 6)) {
     case 0: {
-        const auto& choice = kOptionsWithWords[in.ConsumeIntegralInRange<size_t>(0, 4)];
+        const auto& choice = kOptionsWithWords[in.ConsumeIntegralInRange<size_t>(0, std::size(kOptionsWithWords) - 1)];
         args.push_back(choice[0]);
         const char* word = choice[in.ConsumeIntegralInRange(1, 5)];
         args.push_back(word ? word : in.ConsumeRandomLengthString(12));
@@ -76,7 +80,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
         break;
     }
     default: {
-        static const char* const files[] = {"--response", "--plot", "--roots"};
+        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");
@@ -124,6 +128,26 @@ bool finite_design(const design::Design& d)
            std::isfinite(d.alpha);
 }
 
+// Every field after the header line must be a finite number.
+bool finite_table(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return false;
+    char line[512];
+    bool finite = std::fgets(line, sizeof line, file) != nullptr;
+    while (finite && std::fgets(line, sizeof line, file)) {
+        const char* field = line;
+        for (int column = 0; column < 4 && finite; ++column) {
+            char* end = nullptr;
+            finite = std::isfinite(std::strtod(field, &end)) && end != field && (*end == ',' || *end == '\n');
+            field = end + 1;
+        }
+    }
+    std::fclose(file);
+    return finite;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -148,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         argv.push_back(a.c_str());
     shell::BatchOptions options;
     std::string error;
+    std::filesystem::remove(output_directory + "/out");
     if (!shell::parse_batch_options(static_cast<int>(argv.size()), argv.data(), options, error))
         return 0;
     // The parity refusal of the irregular-filter window is the one without a "* ".
@@ -162,5 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         finding("a completed design holds a value that is not finite", args);
     if (status != 0 && !refused)
         finding("the run failed without a \"* \" message", args);
+    if (status == 0 && !options.response.empty() && !finite_table(options.response))
+        finding("the response table holds a value that is not a finite number", args);
     return 0;
 }

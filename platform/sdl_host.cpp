@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_display_loss.h"
 #include "platform/sdl_picture.h"
 
 namespace platform {
@@ -76,6 +77,7 @@ public:
         const SDL_Rect place = placement(scale);
         window_ = SDL_CreateWindow("Vorin", place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
+        if (driver && std::strcmp(driver, "x11") == 0) end_when_display_lost();
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);   // never below a whole factor of 1
         picture_ = std::make_unique<SdlPicture>(window_);
         if (!picture_->show()) return fail("Cannot draw in the window");

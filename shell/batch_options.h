@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cascade/export_files.h"
+#include "cascade/number_format.h"
 #include "numeric/precision.h"
 
 namespace shell {
@@ -34,6 +36,10 @@ struct BatchOptions {
     std::string dir = ".";
     bool save = false, list = false, biquads = false, multipliers = false;
     std::string response, plot, roots;
+    // The cascade for other tools, and the number format its coefficients are rounded to.
+    std::string sos, matlab, c_header;
+    cascade::CFormat c_format = cascade::CFormat::df2t_f32;
+    cascade::NumberFormat quantize;
     bool help = false;
 };
 
@@ -44,6 +50,9 @@ constexpr const char* kBatchUsage = "usage: vorin design [options]; vorin design
 // argument that is unknown, lacks its value or holds a value the control refuses, and
 // for borders or multipliers the filter asked for cannot have.
 bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error);
+
+// True when one output goes to standard output ("-"): the messages then go to stderr.
+bool writes_standard_output(const BatchOptions& options);
 
 // The text of --help: every option with its values and default.
 const char* batch_help();
