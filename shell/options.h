@@ -15,7 +15,8 @@ struct Options {
     bool version = false;  // --version: print the version and stop
 };
 
-constexpr const char* kUsage = "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]";
+constexpr const char* kUsage =
+    "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]; vorin --help lists every way to run it";
 
 // The usage of the three ways to run the program, for --help.
 constexpr const char* kHelp =
