@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -72,7 +73,33 @@ bool replace_file(const char* name, const std::string& text)
     return ok;
 }
 
+// Digits from the first non-zero one to the end of a fixed-point text.
+int significant_digits(const char* text)
+{
+    int count = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c >= '1' && *c <= '9')
+            ++count;
+        else if (*c == '0' && count > 0)
+            ++count;
+    }
+    return count;
+}
+
 }  // namespace
+
+std::string file_number(long double value)
+{
+    const char* format = "%20.15Lf";
+    const int length = std::snprintf(nullptr, 0, format, value);
+    std::string text(static_cast<std::size_t>(length), ' ');
+    std::snprintf(text.data(), text.size() + 1, format, value);
+    if (value == 0 || !std::isfinite(value) || significant_digits(text.c_str()) >= 15)
+        return text;
+    char exponent[32];
+    std::snprintf(exponent, sizeof exponent, "%20.14Le", value);
+    return exponent;
+}
 
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what)
 {
