@@ -52,6 +52,7 @@ const char* batch_help()
            "  --dir DIR        directory the saved files go to          default .\n"
            "  --response FILE.csv  frequency, gain (dB), phase (degrees) and delay (s) on the\n"
            "                   frequency-response grid, one header line\n"
+           "  --unwrap         the phase of --response unwrapped instead of within +-180 degrees\n"
            "  --fmin F         minimum frequency of the grid            default 0.2\n"
            "  --fmax F         maximum frequency of the grid            default 5\n"
            "  --fscale lin|log frequency scale                          default log\n"

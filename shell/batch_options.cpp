@@ -178,6 +178,7 @@ const std::vector<Option>& options_table()
         {"--biquads", nullptr, flag(&BatchOptions::biquads)},
         {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
         {"--response", "a file name", text(&BatchOptions::response)},
+        {"--unwrap", nullptr, flag(&BatchOptions::unwrap)},
         {"--fmin", "a finite number", finite_real(&BatchOptions::fmin)},
         {"--fmax", "a finite number", finite_real(&BatchOptions::fmax)},
         {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},

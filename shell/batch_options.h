@@ -34,6 +34,7 @@ struct BatchOptions {
     std::string dir = ".";
     bool save = false, list = false, biquads = false, multipliers = false;
     std::string response, plot, roots;
+    bool unwrap = false;
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/batch_response.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -38,7 +39,7 @@ namespace {
 bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points)
 {
     const bool hertz = plots::frequency_parameters().sHertz == 1;
-    bool written = std::fprintf(file, "frequency (%s),gain (dB),phase (degrees),delay (s)\n", hertz ? "Hz" : "rd/s") > 0;
+    bool written = std::fprintf(file, "frequency (%s),gain (dB),phase (degrees),delay (s)\n", hertz ? "Hz" : "rad/s") > 0;
     for (const ResponsePoint& p : points)
         written = written && std::fprintf(file, "%.12Lg,%.12Lg,%.12Lg,%.12Lg\n", p.frequency, p.gain, p.phase, p.delay) > 0;
     return written;
@@ -46,11 +47,23 @@ bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points)
 
 }  // namespace
 
+void unwrap_phase(std::vector<ResponsePoint>& points)
+{
+    long double turns = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const long double step = points[i].phase + turns - points[i - 1].phase;
+        turns -= 360 * std::round(step / 360);
+        points[i].phase += turns;
+    }
+}
+
 // Written beside the target and renamed over it, so a failed write never leaves a
 // truncated table.
-bool write_response(const char* path)
+bool write_response(const char* path, bool unwrap)
 {
-    const std::vector<ResponsePoint> points = response_points();
+    std::vector<ResponsePoint> points = response_points();
+    if (unwrap)
+        unwrap_phase(points);
     if (points.empty()) {
         XPRINTF("* No filter designed: %s not written\n", path);
         return false;

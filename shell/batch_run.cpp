@@ -92,7 +92,7 @@ void write_outputs(const BatchOptions& o)
     if (!o.roots.empty())
         write_roots_picture(o.roots.c_str());
     if (!o.response.empty())
-        write_response(o.response.c_str());
+        write_response(o.response.c_str(), o.unwrap);
     if (o.list)
         menu_command(4);
     if (o.save)

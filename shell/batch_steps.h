@@ -15,7 +15,8 @@ void watch_irregular_editor();
 bool edit_irregular(const BatchOptions& options);
 
 // The exports; false, after one "* " line, when the file was not written.
-bool write_response(const char* path);
+// unwrap: the phase continues across +-180 degrees instead of folding back.
+bool write_response(const char* path, bool unwrap);
 bool write_frequency_picture(const char* path);
 bool write_roots_picture(const char* path);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,51 @@ TEST_F(BatchFiles, SaveAndExportsGoWhereTheyAreAsked)
     EXPECT_EQ(rows, 21);
     EXPECT_EQ(png_size(dir.path() / "f.png"), (std::pair<int, int>{640, 480}));
     EXPECT_EQ(png_size(dir.path() / "z.png"), (std::pair<int, int>{shell::froots->width, shell::froots->height}));
+}
+
+std::vector<std::vector<long double>> csv_rows(const std::filesystem::path& file, std::string& header)
+{
+    std::ifstream csv(file);
+    std::getline(csv, header);
+    std::vector<std::vector<long double>> rows;
+    for (std::string line; std::getline(csv, line);) {
+        std::vector<long double> row;
+        std::istringstream in(line);
+        for (std::string cell; std::getline(in, cell, ',');)
+            row.push_back(std::stold(cell));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(BatchFiles, UnwrappedPhaseStepsLessThanHalfATurnAndKeepsTheWrappedAngle)
+{
+    const BatchResult r = run_design({"--approx", "chebyshev", "--order", "9", "--fmin", "0.1", "--fmax", "3",
+                                      "--response", path("r.csv"), "--unwrap"});
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const std::vector<shell::ResponsePoint> wrapped = shell::response_points();
+    std::string header;
+    const std::vector<std::vector<long double>> rows = csv_rows(dir.path() / "r.csv", header);
+    EXPECT_EQ(header, "frequency (rad/s),gain (dB),phase (degrees),delay (s)");
+    ASSERT_EQ(rows.size(), wrapped.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NEAR(std::remainder(rows[i][2] - wrapped[i].phase, 360.0L), 0, 1e-9) << i;
+        if (i > 0)
+            EXPECT_LT(std::fabs(rows[i][2] - rows[i - 1][2]), 180) << i;
+    }
+    // Nine poles turn the phase by 810 degrees across the band.
+    EXPECT_LT(rows.back()[2], -540);
+}
+
+TEST(UnwrapPhase, AddsWholeTurnsWhereThePhaseFoldsBack)
+{
+    std::vector<shell::ResponsePoint> points;
+    for (long double phase : {170.0L, -170.0L, -10.0L, 160.0L, -179.0L, 179.0L})
+        points.push_back({0, 0, phase, 0});
+    shell::unwrap_phase(points);
+    const long double expected[] = {170, 190, 350, 520, 541, 539};
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_DOUBLE_EQ(static_cast<double>(points[i].phase), static_cast<double>(expected[i])) << i;
 }
 
 struct FailedOutput {
