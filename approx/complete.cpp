@@ -7,6 +7,7 @@
 #include "approx/characteristic.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
+#include "approx/mask.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "numeric/roots.h"
@@ -135,6 +136,8 @@ void CompleteDesign(Design& d)
         const bool digital = d.anadig > 1;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
             d.designed = 0;
+        else
+            ReportMask(MeasureMask(d, v));
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");

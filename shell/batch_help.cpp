@@ -8,7 +8,7 @@ const char* batch_help()
            "Runs one design without a window, through the same panels, \"Design\" button and menu\n"
            "commands as the interactive program, and prints the Messages text.\n"
            "Exit status: 0 the design completed, 1 it was not possible (or an output failed),\n"
-           "2 a bad argument.\n"
+           "2 a bad argument, 3 the design completed but misses its mask (the \"Mask:\" line).\n"
            "\n"
            "Approximation window\n"
            "  --type lowpass|highpass|bandpass|bandreject          default lowpass\n"

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "approx/mask.h"
 #include "approx/panel.h"
 #include "design/files.h"
 #include "numeric/random.h"
@@ -125,7 +126,9 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     design::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    return completed && cascaded && !watch.refused ? 0 : 1;
+    if (!completed || !cascaded || watch.refused)
+        return 1;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
 }
 
 }  // namespace shell

@@ -35,7 +35,12 @@ struct StatusCase {
 void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.arguments; }
 
 const StatusCase kStatusCases[] = {
-    {"design", 0, "Butterworth filter\n", ""},
+    // The default stopband border, 1.2 rad/s, is far inside the transition band of order 5.
+    {"design", 3, "Butterworth filter\n", ""},
+    {"design --approx elliptic --order 6 --amax 0.5 --amin 60 --edges 1,1.3 --unit hz --time bilinear --fs 10", 3,
+     "Elliptic filter\n", ""},
+    {"design --approx elliptic --order 7 --amax 0.5 --amin 60 --edges 1,1.3 --unit hz --time bilinear --fs 10", 0,
+     "Elliptic filter\n", ""},
     {"design --approx elliptic --amin 0.5", 1, "Elliptic filter\n", ""},
     {"design --order 0", 2, "",
      "* --order 0: the value must be a whole number from 1 to 40; usage: vorin design [options]; "
@@ -60,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases))
 TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
 {
     ProgramDirectory dir;
-    const Outcome o = run_vorin(dir, "design --time bilinear --title lp --save");
+    const Outcome o = run_vorin(dir, "design --time bilinear --title lp --save --edges 1,5");
     ASSERT_EQ(o.status, 0) << o.out;
     for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;

@@ -15,6 +15,7 @@
 #include "scripted_session.h"
 #include "plots/scales.h"
 #include "shell/layout.h"
+#include "tests/support/message_capture.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(Session, ButterworthFromThePanel)
     for (const char* l : {"X(w): ", "Y(w): ", "Preparing cascade design...\n", "Design complete\n"})
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
     EXPECT_EQ(design::filter[0].designed, 1);
     EXPECT_EQ(design::filter[0].npoles, 5);
     // The repaint after completion leaves the main frame on top.
@@ -81,7 +82,7 @@ TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
     for (const char* l : {"X(w): ", "Y(w): ", "Preparing cascade design...\n", "Design complete\n"})
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
     const design::Design& d = design::filter[0];
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.rational, 1);
