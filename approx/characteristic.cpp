@@ -50,14 +50,14 @@ void AproxInic(int16_t n, int16_t k, Polynomial& p)
     initial_polynomial(n, k, p);
 }
 
-void FDefault(int16_t n, int16_t k, long double (&v)[41])
+void FDefault(int16_t n, int16_t k, numeric::PointList& v)
 {
     const int16_t q = free_coefficients(n, k);
     for (int i = 1; i <= q - 1; ++i)
         v[i] = (q % 2 != i % 2) ? -1 : 1;
 }
 
-void InicW(int16_t n, int16_t k, long double (&w)[41])
+void InicW(int16_t n, int16_t k, numeric::PointList& w)
 {
     for (int i = free_coefficients(n, k); i >= 1; --i)
         w[i] = 1;

@@ -22,9 +22,9 @@ void AproxInic(int16_t n, int16_t k, numeric::Polynomial& p);
 void initial_polynomial(int16_t n, int16_t k, numeric::Polynomial& p);
 
 // v[1..q-1] <- alternating +1 and -1 ending with v[q-1] = -1, q = (n - k)/2 + 1.
-void FDefault(int16_t n, int16_t k, long double (&v)[41]);
+void FDefault(int16_t n, int16_t k, numeric::PointList& v);
 
 // w[1..q] <- 1: no true extreme lies at 1, so the next pass never counts as converged.
-void InicW(int16_t n, int16_t k, long double (&w)[41]);
+void InicW(int16_t n, int16_t k, numeric::PointList& w);
 
 }  // namespace approx

@@ -25,7 +25,7 @@ bool positive_finite(long double value, const char* name)
 
 bool uses_amin(const Design& d) { return d.polynomial != 1; }
 
-bool peaks_finite(const long double (&peaks)[41], int count)
+bool peaks_finite(const numeric::PointList& peaks, int count)
 {
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(peaks[i])) {

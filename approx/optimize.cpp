@@ -49,7 +49,7 @@ void change_to_u(int16_t k)
 }
 
 // w[1..q-1] <- the square roots of the first q-1 roots in u, in ascending order.
-void take_extremes(long double (&w)[41], int16_t q)
+void take_extremes(numeric::PointList& w, int16_t q)
 {
     SortRoots(zt, x.degree, 1);
     for (int i = 1; i <= q - 1; ++i) {
@@ -62,7 +62,7 @@ void take_extremes(long double (&w)[41], int16_t q)
 }
 
 // True when no extreme moved by more than tol; w_old then follows w.
-bool extremes_settled(const long double (&w)[41], long double (&w_old)[41], int16_t q, long double tol)
+bool extremes_settled(const numeric::PointList& w, numeric::PointList& w_old, int16_t q, long double tol)
 {
     bool conv = true;
     for (int i = 1; i <= q - 1 && conv; ++i) {
@@ -87,8 +87,8 @@ struct Coefficients {
 // the prescribed values there.
 // Extremes pinned at w = 0 never move, so without this an order-2 design would stop
 // after one pass with X fitted to a Y that has changed since.
-bool values_met(const Coefficients& p1, const long double (&v)[41], const long double (&w)[41],
-                const long double (&r)[41], int16_t q, long double b, long double tol)
+bool values_met(const Coefficients& p1, const numeric::PointList& v, const numeric::PointList& w,
+                const numeric::PointList& r, int16_t q, long double b, long double tol)
 {
     bool met = true;
     for (int i = 1; i <= q - 1 && met; ++i) {
@@ -103,8 +103,8 @@ bool values_met(const Coefficients& p1, const long double (&v)[41], const long d
 
 // Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. r holds R at
 // the extremes.
-void build_system(LinearSystem& m, const long double (&v)[41], const long double (&w)[41],
-                  const long double (&r)[41], int16_t q, int16_t k, long double b)
+void build_system(LinearSystem& m, const numeric::PointList& v, const numeric::PointList& w,
+                  const numeric::PointList& r, int16_t q, int16_t k, long double b)
 {
     for (int i = 1; i <= q - 1; ++i) {
         m[i][q + 1] = v[i] * r[i] / b;
@@ -131,7 +131,7 @@ bool has_roots_at_origin(const Polynomial& p, int16_t k)
 }
 
 // Leading zero peaks: the extremes nearest the origin that are to touch zero.
-int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
+int16_t leading_zero_peaks(const numeric::PointList& v, int16_t q)
 {
     int16_t s = 0;
     while (s < q - 1 && v[s + 1] == 0)
@@ -141,7 +141,7 @@ int16_t leading_zero_peaks(const long double (&v)[41], int16_t q)
 
 // The extremes of p1 (in x) over the reflected p2, into w[1..q-1]; y holds that
 // reflected p2 afterwards. False when the numerator or its roots could not be formed.
-bool find_extremes(const Polynomial& p2, long double (&w)[41], int16_t q, int16_t k)
+bool find_extremes(const Polynomial& p2, numeric::PointList& w, int16_t q, int16_t k)
 {
     load_register(y, p2);
     Inverter(y);
@@ -169,7 +169,7 @@ void load_solution(const LinearSystem& m, int16_t q, int16_t n, int16_t k)
 
 // One exchange: the new p1 in x that takes the values v[i]/b at the extremes w, with R
 // (in y, without its cte) at those extremes in r. False on a singular system.
-bool fit_values(const long double (&v)[41], const long double (&w)[41], const long double (&r)[41], int16_t q,
+bool fit_values(const numeric::PointList& v, const numeric::PointList& w, const numeric::PointList& r, int16_t q,
                 int16_t n, int16_t k, long double b)
 {
     LinearSystem m;
@@ -181,11 +181,11 @@ bool fit_values(const long double (&v)[41], const long double (&w)[41], const lo
     return true;
 }
 
-void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+void exchange(Polynomial& p1, const Polynomial& p2, const numeric::PointList& v, numeric::PointList& w, int16_t n,
               int16_t k, long double b)
 {
     const int16_t q = free_coefficients(n, k);
-    long double w_old[41];
+    numeric::PointList w_old;
     for (int i = 1; i <= q - 1; ++i)
         w_old[i] = w[i];
     const long double tol = precision().ttolo;
@@ -199,7 +199,7 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         if (!find_extremes(p2, w, q, k))
             return;
         conv = extremes_settled(w, w_old, q, tol);
-        long double r[41];
+        numeric::PointList r;
         for (int i = 1; i <= q - 1; ++i)
             r[i] = coefficients_at(y, w[i]);
         conv = values_met(current, v, w, r, q, b, tol) && conv;
@@ -217,7 +217,7 @@ void exchange(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
 // neighbour, so every exchange finds the new extreme between them, nearer the origin,
 // until its row of the system vanishes. The limit is those two roots joining the
 // origin, so the exchange runs with two more roots there and one extreme less.
-void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], long double (&w)[41], int16_t n,
+void Optimize(Polynomial& p1, const Polynomial& p2, const numeric::PointList& v, numeric::PointList& w, int16_t n,
               int16_t k, long double b)
 {
     const int16_t s = leading_zero_peaks(v, free_coefficients(n, k));
@@ -226,8 +226,8 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
         return;
     }
     const int16_t k_joined = static_cast<int16_t>(k + 2 * s);
-    long double v_rest[41] = {}, w_rest[41] = {};
-    for (int i = 1; i + s < 41; ++i) {
+    numeric::PointList v_rest = {}, w_rest = {};
+    for (int i = 1; i + s < numeric::kListSize; ++i) {
         v_rest[i] = v[i + s];
         w_rest[i] = w[i + s];
     }
@@ -237,7 +237,7 @@ void Optimize(Polynomial& p1, const Polynomial& p2, const long double (&v)[41], 
     exchange(start, p2, v_rest, w_rest, n, k_joined, b);
     for (int i = 1; i <= s; ++i)
         w[i] = 0;
-    for (int i = 1; i + s < 41; ++i)
+    for (int i = 1; i + s < numeric::kListSize; ++i)
         w[i + s] = w_rest[i];
     if (!error)
         p1 = start;

@@ -10,7 +10,7 @@ namespace approx {
 
 // Rows and columns numbered from 1; a system of q unknowns uses rows 1..q and columns
 // 1..q+1, the last holding the right-hand side and, once solved, the solution.
-using LinearSystem = long double[41][41];
+using LinearSystem = long double[numeric::kListSize][numeric::kListSize];
 
 // 1 at the start of each optimisation pass; cleared when an extreme moves by more than
 // the optimisation tolerance.
@@ -23,8 +23,8 @@ extern int32_t optiter;
 // peaks at the extremes nearest the origin join it: p1 gets two more roots there for
 // each, and their w[i] are 0. On a failure (singular system, extremes not found)
 // numeric::error is 1 and p1 is unchanged.
-void Optimize(numeric::Polynomial& p1, const numeric::Polynomial& p2, const long double (&v)[41],
-              long double (&w)[41], int16_t n, int16_t k, long double b);
+void Optimize(numeric::Polynomial& p1, const numeric::Polynomial& p2, const numeric::PointList& v,
+              numeric::PointList& w, int16_t n, int16_t k, long double b);
 
 // Gauss-Jordan elimination with partial pivoting, in place. A pivot below 1e-12 writes
 // "* Singular system of equations" and sets numeric::error to 1.

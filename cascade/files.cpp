@@ -1,6 +1,7 @@
 #include "cascade/files.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "design/files.h"
 
@@ -28,8 +29,9 @@ void SaveBiquads(design::Design* d)
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
         if (!finite_coefficients(s)) {
-            XPRINTF("* Cannot write file %s.biq: section %d has a coefficient that is not a number\n", d->title, i);
-            return;
+            char reason[64];
+            std::snprintf(reason, sizeof reason, "section %d has a coefficient that is not a number", i);
+            file.refuse(reason);
         }
         const char* names[] = {"b2", "b1", "b0", "a2", "a1", "a0"};
         const long double values[] = {s.b2, s.b1, s.b0, s.a2, s.a1, s.a0};

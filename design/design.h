@@ -44,8 +44,8 @@ struct Design {
     int16_t n = 0, nx = 0, ny = 0;
     long double Amax = 0, Amin = 0;
     long double epsilon = 0, alpha = 0;
-    long double fx[41] = {}, fy[41] = {};
-    long double wx[41] = {}, wy[41] = {};
+    numeric::PointList fx = {}, fy = {};
+    numeric::PointList wx = {}, wy = {};
     int16_t nzeros = 0, npoles = 0, nbiquads = 0;
     Section biquad[kMaxSections + 1];   // numbered from 1
     int16_t designed = 0;

@@ -8,6 +8,10 @@ namespace numeric {
 
 // A stored polynomial (in a design record) has degree at most 40.
 constexpr int kMaxDegree = 40;
+// The size of every list in a design record (peak frequencies and values, extremes),
+// numbered from 1 to kMaxDegree as the root lists are; entry 0 holds nothing.
+constexpr int kListSize = kMaxDegree + 1;
+using PointList = long double[kListSize];
 // The working registers and the working root list have room for the products the
 // optimisation forms, of degree 2n - 1 for a prototype of order n up to 40.
 constexpr int kRegisterDegree = 2 * kMaxDegree - 1;

@@ -70,6 +70,12 @@ void relax_tolerance()
 
 void Resolve()
 {
+    // The two roots go to zt[nl - 1] and zt[nl]: a degree that leaves no room for both
+    // in the working list is refused rather than written past it.
+    if (nl < 2 || nl > WorkRootList::capacity) {
+        roots_not_found("no quadratic factor to resolve");
+        return;
+    }
     dl = ul * ul - 4 * vl;
     if (dl >= 0) {
         const long double root = std::sqrt(dl);

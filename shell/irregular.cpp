@@ -39,7 +39,7 @@ bool selected(xv_object* selector, int& index)
     return false;
 }
 
-void set_root_count(xv_object* field, int16_t& count, long double (&peaks)[41], const char* refusal)
+void set_root_count(xv_object* field, int16_t& count, numeric::PointList& peaks, const char* refusal)
 {
     design::Design& d = current();
     int k = field->int_value;

@@ -51,7 +51,7 @@ extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 // Biquad structure picture.
 extern xv_object *fcircuit, *mcircuit;
 
-// Creates the menu and every object above in the order of the start-up tables; the
+// Creates the menu and every object above, in the order shell/layout.cpp lists them; the
 // design selector's maximum follows ndesigns, so the table is prepared first.
 void create_layout();
 

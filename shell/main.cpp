@@ -4,7 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/script.h"
-#include "platform/sdl_host.h"
+#include "platform/window_host.h"
 #include "shell/batch_run.h"
 #include "shell/options.h"
 #include "shell/startup.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const bool scripted = !options.script.empty();
     // A script without its window runs on the headless device; a failed window leaves a
     // script running headless, and the interactive program with nothing to show ends.
-    if ((!scripted || options.window) && !platform::use_sdl_host(options.scale) && !scripted)
+    if ((!scripted || options.window) && !platform::use_window_host(options.scale) && !scripted)
         return 1;
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;

@@ -13,6 +13,7 @@ import pathlib
 
 import numpy as np
 from scipy import signal
+from fixture_number import number
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "batch_responses.txt"
 FMIN, FMAX, SEGMENTS = 0.1, 10.0, 40
@@ -91,7 +92,7 @@ def main():
             for f, value, d in zip(grid(), h, delay):
                 gain = 20 * np.log10(abs(value))
                 phase = np.degrees(np.angle(value))
-                out.write(f"point {f!r} {float(gain)!r} {float(phase)!r} {float(d)!r}\n")
+                out.write(f"point {f!r} {number(gain)} {number(phase)} {number(d)}\n")
             out.write("end\n")
 
 

@@ -14,6 +14,7 @@ import pathlib
 import numpy as np
 import scipy
 from scipy import signal
+from fixture_number import number
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "completed_reference.txt"
 ORDER, AMAX, AMIN, SAMPLING = 5, 1.0, 40.0, 10.0
@@ -37,7 +38,7 @@ def write(out, name, function, w, response, delay):
     gain = 20 * np.log10(np.abs(response))
     phase = np.degrees(np.angle(response))
     for row in zip(w, gain, phase, delay):
-        out.write(" ".join(repr(float(v)) for v in row) + "\n")
+        out.write(" ".join(number(v) for v in row) + "\n")
 
 
 def analog(out, name, z, p, k):

@@ -9,6 +9,7 @@ Run with Debian's python3 (python3-numpy, part of python3-scipy): /usr/bin/pytho
 """
 import pathlib
 import numpy as np
+from fixture_number import number
 
 
 def ripple(amax):
@@ -27,11 +28,11 @@ def main():
     for amax, amin in specs:
         e, a = ripple(amax), selectivity(amax, amin)
         for f in peaks:
-            lines.append(f"p {amax!r} {amin!r} {f!r} {10 * np.log1p((e * f) ** 2) / np.log(10)!r}")
-            lines.append(f"s {amax!r} {amin!r} {f!r} {10 * np.log1p((e * a * a / f) ** 2) / np.log(10)!r}")
+            lines.append(f"p {amax!r} {amin!r} {f!r} {number(10 * np.log1p((e * f) ** 2) / np.log(10))}")
+            lines.append(f"s {amax!r} {amin!r} {f!r} {number(10 * np.log1p((e * a * a / f) ** 2) / np.log(10))}")
         for att in attenuations:
-            lines.append(f"P {amax!r} {amin!r} {att!r} {np.sqrt(10 ** (0.1 * att) - 1) / e!r}")
-            lines.append(f"S {amax!r} {amin!r} {att!r} {e * a * a / np.sqrt(10 ** (0.1 * att) - 1)!r}")
+            lines.append(f"P {amax!r} {amin!r} {att!r} {number(np.sqrt(10 ** (0.1 * att) - 1) / e)}")
+            lines.append(f"S {amax!r} {amin!r} {att!r} {number(e * a * a / np.sqrt(10 ** (0.1 * att) - 1))}")
     out = pathlib.Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "irregular_attenuation.txt"
     out.write_text("\n".join(lines) + "\n")
 

@@ -21,6 +21,7 @@ import sys
 
 import numpy as np
 from scipy import optimize, signal
+from fixture_number import number
 
 FAMILIES = ("butterworth", "chebyshev", "inverse_chebyshev", "elliptic")
 
@@ -81,9 +82,9 @@ def main():
                 p = np.atleast_1d(p) / edge
                 lines.append("design %s %d %r %r" % (family, order, amax, amin))
                 lines.append("poles %d" % len(p))
-                lines.extend("%r %r" % (r.real, r.imag) for r in p)
+                lines.extend("%s %s" % (number(r.real), number(r.imag)) for r in p)
                 lines.append("zeros %d" % len(z))
-                lines.extend("%r %r" % (r.real, r.imag) for r in z)
+                lines.extend("%s %s" % (number(r.real), number(r.imag)) for r in z)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")

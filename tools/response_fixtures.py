@@ -13,6 +13,7 @@ import pathlib
 import numpy as np
 import scipy
 from scipy import signal
+from fixture_number import number
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "response_reference.txt"
 
@@ -31,12 +32,12 @@ def write_design(out, name, anadig, normalization, sampling, unit, function,
     out.write(f"anadig {anadig} normalization {normalization!r} sampling {sampling!r} "
               f"unit {unit} function {function}\n")
     for label, roots, cte in (("numerator", zeros, zeros_cte), ("denominator", poles, poles_cte)):
-        out.write(f"{label} {len(roots)} {cte!r}\n")
+        out.write(f"{label} {len(roots)} {number(cte)}\n")
         for r in roots:
-            out.write(f"{r.real!r} {r.imag!r}\n")
+            out.write(f"{number(r.real)} {number(r.imag)}\n")
     out.write(f"points {len(w)}\n")
     for row in zip(w, gain, phase, delay):
-        out.write(" ".join(repr(float(v)) for v in row) + "\n")
+        out.write(" ".join(number(v) for v in row) + "\n")
 
 
 def continuous(out, name, z, p, k, normalization, unit, function, w):

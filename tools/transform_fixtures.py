@@ -9,27 +9,24 @@ import warnings
 import numpy as np
 import scipy
 from scipy import signal
+from fixture_number import number
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, '..', 'tests', 'fixtures')
-
-
-def fmt(v):
-    return repr(float(v))
 
 
 def roots_line(tag, name, r):
     r = np.asarray(r, dtype=complex)
     parts = [tag, name, str(len(r))]
     for v in r:
-        parts += [fmt(v.real), fmt(v.imag)]
+        parts += [number(v.real), number(v.imag)]
     return ' '.join(parts)
 
 
 def poly_line(name, cte, r):
     """Monic coefficients in ascending powers from the roots."""
     c = np.real(np.poly(r))[::-1] if len(r) else np.array([1.0])
-    return ' '.join(['poly', name, fmt(cte), str(len(c) - 1)] + [fmt(v) for v in c])
+    return ' '.join(['poly', name, number(cte), str(len(c) - 1)] + [number(v) for v in c])
 
 
 def chebyshev_roots(n):
@@ -62,9 +59,9 @@ def transform_case(out, name, kind, n, rp, rs, recipe, b=None, domain='analog', 
     out.append('case ' + name)
     out.append('recipe ' + recipe)
     out.append('domain ' + domain)
-    out.append('b ' + fmt(b if b is not None else 0))
-    out.append('normalization ' + fmt(wn))
-    out.append('sampling ' + fmt(fs))
+    out.append('b ' + number(b if b is not None else 0))
+    out.append('normalization ' + number(wn))
+    out.append('sampling ' + number(fs))
     out.append('nx %d' % nx)
     out.append(poly_line('E', 1.0, p))
     out.append(roots_line('roots', 'E', p))
@@ -92,8 +89,8 @@ def transform_case(out, name, kind, n, rp, rs, recipe, b=None, domain='analog', 
         mags = response(bF, aE, w)
         out.append(roots_line('expect', 'poles', pp))
         out.append(roots_line('expect', 'tzeros', zz))
-        out.append('expect gain ' + fmt(kk))
-        out.append(' '.join(['expect', 'fmag', str(len(w))] + [t for x in zip(w, mags) for t in (fmt(x[0]), fmt(x[1]))]))
+        out.append('expect gain ' + number(kk))
+        out.append(' '.join(['expect', 'fmag', str(len(w))] + [t for x in zip(w, mags) for t in (number(x[0]), number(x[1]))]))
     else:
         # The recipes work in s normalised by wn; scipy's bilinear map wants s in rad/s.
         dz, dp, dk = signal.bilinear_zpk(zz * wn, pp * wn, kk * wn ** (len(pp) - len(zz)), fs)
@@ -102,9 +99,9 @@ def transform_case(out, name, kind, n, rp, rs, recipe, b=None, domain='analog', 
         fz_d, _, fk_d = signal.bilinear_zpk(fz * wn, pp * wn, fk * wn ** (len(pp) - len(fz)), fs)
         out.append(roots_line('expect', 'poles', dp))
         out.append(roots_line('expect', 'tzeros', dz))
-        out.append('expect gain ' + fmt(dk))
+        out.append('expect gain ' + number(dk))
         out.append(roots_line('expect', 'azeros', fz_d))
-        out.append('expect fgain ' + fmt(fk_d))
+        out.append('expect fgain ' + number(fk_d))
     out.append('end')
 
 
@@ -124,15 +121,15 @@ def design_case(out, name, family, ftype, n, rp, rs, edges, anadig=1, fs=10.0, h
     out.append('family ' + family)
     out.append('type %d' % ftype)
     out.append('order %d' % n)
-    out.append('amax ' + fmt(rp))
-    out.append('amin ' + fmt(rs))
+    out.append('amax ' + number(rp))
+    out.append('amin ' + number(rs))
     out.append('anadig %d' % anadig)
-    out.append('sampling ' + fmt(fs))
+    out.append('sampling ' + number(fs))
     out.append('hertz %d' % (1 if hertz else 0))
-    out.append(' '.join(['edges', str(len(edges))] + [fmt(e) for e in edges]))
+    out.append(' '.join(['edges', str(len(edges))] + [number(e) for e in edges]))
     out.append(roots_line('expect', 'poles', p))
     out.append(roots_line('expect', 'tzeros', z))
-    out.append('expect gain ' + fmt(k))
+    out.append('expect gain ' + number(k))
     out.append('end')
 
 

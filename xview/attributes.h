@@ -1,6 +1,6 @@
 #pragma once
-// The attribute lists of XV_CREATE. The list is variadic, as the layout tables read,
-// but every value is carried as an xv_value that knows its kind, so a list is read
+// The attribute lists of XV_CREATE. The list is variadic, as the calls in shell/layout.cpp
+// read, but every value is carried as an xv_value that knows its kind, so a list is read
 // without guessing the types of the words in it and never past its last value.
 #include <cstddef>
 #include <cstdint>

@@ -117,7 +117,7 @@ class FDefaultTable : public testing::TestWithParam<FDefaultCase> {};
 
 TEST_P(FDefaultTable, AlternatesEndingWithMinusOneNearestTheEdge)
 {
-    long double v[41];
+    numeric::PointList v;
     std::fill(std::begin(v), std::end(v), 7.0L);
     approx::FDefault(GetParam().n, GetParam().k, v);
     EXPECT_EQ(std::vector<long double>(v + 1, v + 1 + GetParam().expect.size()), GetParam().expect);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FDefaultTable, testing::ValuesIn(kFDefault));
 
 TEST(InicW, SetsOneMoreEntryThanThereAreExtremes)
 {
-    long double w[41];
+    numeric::PointList w;
     std::fill(std::begin(w), std::end(w), 0.25L);
     approx::InicW(6, 0, w);
     EXPECT_EQ(std::vector<long double>(w, w + 6), (std::vector<long double>{0.25L, 1, 1, 1, 1, 0.25L}));

@@ -81,8 +81,8 @@ protected:
         std::fill(std::begin(w), std::end(w), 0.0L);
     }
     void TearDown() override { numeric::set_precision_source(nullptr); }
-    long double v[41] = {};
-    long double w[41] = {};
+    numeric::PointList v = {};
+    numeric::PointList w = {};
     testing_support::MessageCapture messages;
 };
 
@@ -171,7 +171,7 @@ TEST_F(OptimizeTest, TikmaxIterationsInOneCallEqualAsManySingleCalls)
     approx::AproxInic(5, 1, once);
     thrice = once;
     approx::FDefault(5, 1, v);
-    long double w_once[41] = {}, w_thrice[41] = {};
+    numeric::PointList w_once = {}, w_thrice = {};
     approx::InicW(5, 1, w_once);
     approx::InicW(5, 1, w_thrice);
     for (int call = 0; call < 3; ++call)

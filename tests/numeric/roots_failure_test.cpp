@@ -134,4 +134,37 @@ TEST(Relaxation, LastsOneFactorInBairstowAndTheWholeCallInBirgeVieta)
     set_precision_source(nullptr);
 }
 
+// Resolve puts a quadratic's two roots at zt[nl - 1] and zt[nl]; a degree outside the
+// working list is refused, the list and the degree untouched.
+TEST_F(RootFailure, ResolveRefusesADegreeOutsideTheWorkingList)
+{
+    for (int16_t degree : {int16_t{-1}, int16_t{0}, int16_t{1}, int16_t{WorkRootList::capacity + 1}, int16_t{32000}}) {
+        SCOPED_TRACE(degree);
+        error = 0;
+        messages.clear();
+        zt = WorkRootList{};
+        nl = degree;
+        ul = 0;
+        vl = 1;
+        Resolve();
+        EXPECT_EQ(error, 1);
+        EXPECT_EQ(messages.text(), "* Roots not found: no quadratic factor to resolve\n");
+        EXPECT_EQ(nl, degree);
+        for (int i = 0; i <= WorkRootList::capacity; ++i)
+            ASSERT_TRUE(zt.re[i] == 0 && zt.im[i] == 0) << i;
+    }
+}
+
+TEST_F(RootFailure, ResolvePutsBothRootsAtTheTopOfTheList)
+{
+    nl = WorkRootList::capacity;
+    ul = 0;
+    vl = 4;   // s^2 + 4: roots +-2j
+    Resolve();
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(nl, WorkRootList::capacity - 2);
+    EXPECT_EQ(zt.im[WorkRootList::capacity], 2);
+    EXPECT_EQ(zt.im[WorkRootList::capacity - 1], -2);
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 // returning at all is the main check; the pixel maps must also stay inside the plot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 
+#include "plots/colors.h"
 #include "plots/frequency_window.h"
 #include "plots/pixels.h"
 #include "plots/roots_window.h"
@@ -80,6 +82,7 @@ class Limits : public Robustness, public ::testing::WithParamInterface<LimitsCas
 TEST_P(Limits, RepaintCursorAndZoomReturn)
 {
     const LimitsCase& c = GetParam();
+    SCOPED_TRACE(c.what);
     FrequencyParameters s = settings();
     s.twmin = c.twmin;
     s.twmax = c.twmax;
@@ -98,7 +101,6 @@ TEST_P(Limits, RepaintCursorAndZoomReturn)
     }
     drag_frequency(100, 50, 300, 200);
     expect_inside_plot();
-    SUCCEED() << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Limits, ::testing::ValuesIn(kLimits));
@@ -157,10 +159,16 @@ TEST_F(Robustness, DrawScalesOnImpossibleLimits)
         {-1, -0.1L, -80, 10}, {1, 1 + 1e-19L, 1, 1 + 1e-19L}, {1e-4000L, 1e4000L, -1e4000L, 1e4000L},
         {5, 0.2L, 10, -80},
     };
+    // Whatever the limits, the two axes are drawn where the plot's edges are.
+    const unsigned axis = static_cast<unsigned>(plots::cor[0]), paper = (axis + 1) % 16;
     for (const auto& l : limits)
-        for (bool logarithmic : {false, true})
+        for (bool logarithmic : {false, true}) {
+            platform::setfillstyle(platform::SOLID_FILL, static_cast<int>(paper));
+            platform::bar(0, 0, plots_test::kFrequencyWidth - 1, plots_test::kFrequencyHeight - 1);
             plots::DrawScales(l[0], l[1], l[2], l[3], 50, 624, 3, 441, logarithmic, true);
-    SUCCEED();
+            EXPECT_EQ(platform::getpixel(50, 200), axis) << "vertical axis, limits " << l[0] << ".." << l[1];
+            EXPECT_EQ(platform::getpixel(300, 441), axis) << "horizontal axis, limits " << l[0] << ".." << l[1];
+        }
 }
 
 TEST_F(Robustness, CanvasesTooSmallForAPlot)
@@ -173,8 +181,16 @@ TEST_F(Robustness, CanvasesTooSmallForAPlot)
         plots::NotifyRoots(nullptr);
         send(' ', 5, 5);
         plots::EventsRoots(nullptr);
+        // The plot's edges follow the canvas even when they cross, and the maps keep
+        // every value between them.
+        EXPECT_EQ(plots::fxmax, size - 5);
+        EXPECT_EQ(plots::fymax, size - 11);
+        for (long double v : {0.0L, 1.0L, -1e30L, 1e30L}) {
+            const int16_t x = plots::flimx(v), y = plots::flimy(v, plots::ag, plots::bg);
+            EXPECT_TRUE(x >= std::min(plots::fxmin, plots::fxmax) && x <= std::max(plots::fxmin, plots::fxmax));
+            EXPECT_TRUE(y >= std::min(plots::fymin, plots::fymax) && y <= std::max(plots::fymin, plots::fymax));
+        }
     }
-    SUCCEED();
 }
 
 TEST(Pixels, NotANumberAndInfinityNeverReachTheDevice)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,43 +81,61 @@ std::string stopband_fault(const std::vector<shell::ResponsePoint>& points, cons
     return {};
 }
 
-class BatchSweep : public testing_support::BatchSession {};
+struct SweepCase {
+    const TypeSpec* type;
+    const char* approximation;
+    const char* time;
+};
+
+std::vector<SweepCase> sweep_cases()
+{
+    std::vector<SweepCase> cases;
+    for (const TypeSpec& type : kTypes)
+        for (const char* approximation : kApproximations)
+            for (const char* time : kTimes)
+                cases.push_back({&type, approximation, time});
+    return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<SweepCase>& info)
+{
+    std::string name = std::string(info.param.type->name) + "_" + info.param.approximation + "_" + info.param.time;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+// One case per type, approximation and time, so that the runner spreads the sweep.
+class BatchSweep : public testing_support::BatchSession, public testing::WithParamInterface<SweepCase> {};
 
 // Every completed design is also paired automatically and its cascade designed.
-TEST_F(BatchSweep, EveryDesignMeetsItsSpecificationOrSaysItCannot)
+TEST_P(BatchSweep, EveryOrderMeetsItsSpecificationOrSaysItCannot)
 {
-    int designs = 0, refused = 0;
-    for (const TypeSpec& type : kTypes) {
-        for (const char* approximation : kApproximations) {
-            for (const char* time : kTimes) {
-                for (int order = 1; order <= type.most_order; ++order) {
-                    const std::string label = std::string(type.name) + " " + approximation + " " + time +
-                                              " order " + std::to_string(order);
-                    const BatchResult r =
-                        run_design({"--type", type.name, "--approx", approximation, "--time", time, "--order",
-                                    std::to_string(order), "--fmin", "0.01", "--fmax", "30", "--segments", "399",
-                                    "--biquads"});
-                    ++designs;
-                    const design::Design& d = design::filter[0];
-                    if (d.designed) {
-                        EXPECT_TRUE(d.biquadsdesigned && cascade::roots_placed(d)) << label << "\n" << r.messages;
-                    }
-                    if (r.status != 0) {
-                        ++refused;
-                        EXPECT_NE(r.messages.find("\n* "), std::string::npos) << label << "\n" << r.messages;
-                        continue;
-                    }
-                    const std::vector<shell::ResponsePoint> points = shell::response_points();
-                    ASSERT_EQ(points.size(), 400u) << label;
-                    EXPECT_EQ(passband_fault(points, type), "") << label;
-                    EXPECT_EQ(stopband_fault(points, type), "") << label;
-                }
-            }
+    const SweepCase& c = GetParam();
+    const TypeSpec& type = *c.type;
+    int refused = 0;
+    for (int order = 1; order <= type.most_order; ++order) {
+        const std::string label =
+            std::string(type.name) + " " + c.approximation + " " + c.time + " order " + std::to_string(order);
+        const BatchResult r = run_design({"--type", type.name, "--approx", c.approximation, "--time", c.time,
+                                          "--order", std::to_string(order), "--fmin", "0.01", "--fmax", "30",
+                                          "--segments", "399", "--biquads"});
+        const design::Design& d = design::filter[0];
+        if (d.designed) {
+            EXPECT_TRUE(d.biquadsdesigned && cascade::roots_placed(d)) << label << "\n" << r.messages;
         }
+        if (r.status != 0) {
+            ++refused;
+            EXPECT_NE(r.messages.find("\n* "), std::string::npos) << label << "\n" << r.messages;
+            continue;
+        }
+        const std::vector<shell::ResponsePoint> points = shell::response_points();
+        ASSERT_EQ(points.size(), 400u) << label;
+        EXPECT_EQ(passband_fault(points, type), "") << label;
+        EXPECT_EQ(stopband_fault(points, type), "") << label;
     }
-    RecordProperty("designs", designs);
     RecordProperty("not_possible", refused);
-    std::printf("%d designs, %d reported as not possible\n", designs, refused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sweep, BatchSweep, testing::ValuesIn(sweep_cases()), case_name);
 
 }  // namespace
