@@ -15,6 +15,7 @@ struct BatchOptions {
     int type = 1;   // as the "Filter type" choice: 1 low-pass .. 4 band-reject
     Approximation approximation = Approximation::butterworth;
     int order = 5;
+    bool minimum_order = false;   // --order min: the "Min" button instead of "Design"
     double amax = 1, amin = 40;
     int time = 1;   // as the "Time" choice: 1 continuous, 2 bilinear, 3 LDI
     double fs = 10;

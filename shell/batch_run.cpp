@@ -62,7 +62,7 @@ bool design_filter(const BatchOptions& o)
 {
     set_panels(o);
     watch_irregular_editor();
-    press(bapplyapprox);
+    press(o.minimum_order ? bminorder : bapplyapprox);
     return edit_irregular(o);
 }
 

@@ -43,7 +43,7 @@ const StatusCase kStatusCases[] = {
      "Elliptic filter\n", ""},
     {"design --approx elliptic --amin 0.5", 1, "Elliptic filter\n", ""},
     {"design --order 0", 2, "",
-     "* --order 0: the value must be a whole number from 1 to 40; usage: vorin design [options]; "
+     "* --order 0: the value must be a whole number from 1 to 40, or min; usage: vorin design [options]; "
      "vorin design --help lists them\n"},
     {"design --bogus", 2, "", "* Unknown option --bogus; usage: vorin design [options]; vorin design --help lists them\n"},
     {"design --help", 0, "usage: vorin design [options]\n", ""},
