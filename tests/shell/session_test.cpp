@@ -71,6 +71,20 @@ TEST_F(Session, ButterworthFromThePanel)
     EXPECT_EQ(xview::active_w, ffrequency);
 }
 
+// The start-up mask, 1 dB to 1 rad/s and 40 dB from 1.2 rad/s, needs scipy's buttord 29.
+TEST_F(Session, MinButtonFillsTheOrderFieldAndDesigns)
+{
+    MessagesSince messages;
+    play(click(button_place(bminorder)));
+    expect_in_order(messages.text(), {"Minimum order: 29\n", "Design cleared\n", "Butterworth filter\n",
+                                      "Design complete\n"});
+    EXPECT_EQ(torder->int_value, 29);
+    EXPECT_STREQ(torder->text_value, "29");
+    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::filter[0].npoles, 29);
+    EXPECT_EQ(messages.text().find("* Mask not met"), std::string::npos) << messages.text();
+}
+
 TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
 {
     MessagesSince messages;
