@@ -1,9 +1,9 @@
 #include "approx/accuracy.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/design_points.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -12,7 +12,7 @@ using design::XPRINTF;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPi = numeric::kPi;
 
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 

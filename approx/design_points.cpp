@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "numeric/pi.h"
 #include "numeric/polynomial.h"
 
 namespace approx {
@@ -84,7 +84,7 @@ bool place_physical(const Design& d, long double radians_per_second, DesignPoint
         return true;
     }
     const long double theta = radians_per_second / d.sampling;
-    if (!(theta < std::numbers::pi_v<long double>))
+    if (!(theta < numeric::kPi))
         return false;
     point = {std::polar(1.0L, theta), radians_per_second};
     return true;

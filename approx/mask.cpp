@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "approx/accuracy.h"
 #include "approx/design_points.h"
 #include "approx/transform.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -123,7 +123,7 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v)
     if (!std::isfinite(report.stopband_min))
         return report;
     for (long double f : stopband_borders(v)) {
-        const long double radians = report.hertz ? 2 * std::numbers::pi_v<long double> * f : f;
+        const long double radians = report.hertz ? 2 * numeric::kPi * f : f;
         DesignPoint point;
         if (std::isfinite(f) && f > 0 && place_physical(d, radians, point))
             report.stopband.push_back({f, attenuation_at(d, point.v)});

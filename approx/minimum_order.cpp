@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "approx/elliptic_functions.h"
 #include "approx/mask.h"
 #include "approx/transform.h"
 #include "design/design.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -62,7 +62,7 @@ bool borders_usable(const PanelValues& v, const std::vector<long double>& border
         XPRINTF("* Sampling frequency must be a positive number\n");
         return false;
     }
-    const long double half = v.sHertz != 2 ? v.tsampling / 2 : std::numbers::pi_v<long double> * v.tsampling;
+    const long double half = v.sHertz != 2 ? v.tsampling / 2 : numeric::kPi * v.tsampling;
     for (long double f : borders) {
         if (!(std::isfinite(f) && f > 0)) {
             XPRINTF("* Every border must be a positive number\n");

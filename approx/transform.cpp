@@ -1,10 +1,10 @@
 #include "approx/transform.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/panel.h"
 #include "numeric/complex.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -151,7 +151,7 @@ long double warp_for(long double f, int16_t anadig, long double sampling, bool h
         return f;
     long double period = 1 / sampling;
     if (hertz)
-        period *= 2 * std::numbers::pi_v<long double>;
+        period *= 2 * numeric::kPi;
     if (anadig == 2)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);

@@ -57,8 +57,9 @@ bool refuse(SaveSet::Pending& p)
     return false;
 }
 
-// A title is shown with its control characters spelt out, so the refusal is one line.
-std::string shown(const char* title)
+}  // namespace
+
+std::string spelt_out(const char* title)
 {
     std::string text;
     for (const char* c = title; *c != '\0'; ++c) {
@@ -81,6 +82,8 @@ bool holds_control_character(const char* title)
             return true;
     return false;
 }
+
+namespace {
 
 // Digits from the first non-zero one to the end of a fixed-point text.
 int significant_digits(const char* text)
@@ -164,11 +167,11 @@ bool usable_base_name(const char* base)
         return false;
     }
     if (std::strchr(base, '/') != nullptr) {
-        XPRINTF("* Title %s is not a file name: it holds a path separator\n", shown(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a path separator\n", spelt_out(base).c_str());
         return false;
     }
     if (holds_control_character(base)) {
-        XPRINTF("* Title %s is not a file name: it holds a control character\n", shown(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a control character\n", spelt_out(base).c_str());
         return false;
     }
     if (std::strspn(base, ".") == std::strlen(base)) {
