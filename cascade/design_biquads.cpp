@@ -95,8 +95,8 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
     });
 }
 
-// False when the main frame cannot be brought to the top: the cascade is still designed,
-// only not drawn.
+}  // namespace
+
 bool raise_main_frame()
 {
     using xview::active_w;
@@ -114,8 +114,6 @@ bool raise_main_frame()
     xview::direct_output();
     return true;
 }
-
-}  // namespace
 
 void DesignBiquads(xview::xv_object*)
 {

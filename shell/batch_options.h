@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cascade/export_files.h"
+#include "cascade/number_format.h"
 #include "numeric/precision.h"
 
 namespace shell {
@@ -36,6 +38,10 @@ struct BatchOptions {
     bool save = false, list = false, biquads = false, multipliers = false;
     std::string response, plot, roots;
     bool unwrap = false;
+    // The cascade for other tools, and the number format its coefficients are rounded to.
+    std::string sos, matlab, c_header;
+    cascade::CFormat c_format = cascade::CFormat::df2t_f32;
+    cascade::NumberFormat quantize;
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include "cascade/export_command.h"
 #include "design/design.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
@@ -47,6 +48,14 @@ void biquad_multipliers()
         XPRINTF("Multipliers are only for digital filters.\n");
 }
 
+void export_cascade()
+{
+    if (current().designed)
+        cascade::ExportCascade(&current());
+    else
+        XPRINTF("No filter designed.\n");
+}
+
 }  // namespace
 
 void ask_to_quit()
@@ -84,6 +93,8 @@ void ProcessMenu1(xv_object* menu)
     case 11: open_window(fmessages); break;
     case 12: open_window(fcircuit); break;
     case 13: ask_to_quit(); break;
+    // Added after "quit" so that every earlier item keeps its number.
+    case 14: export_cascade(); break;
     default: break;
     }
 }
