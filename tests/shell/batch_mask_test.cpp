@@ -77,6 +77,21 @@ TEST_F(BatchMask, OrderMinFindsSevenAndShowsItInTheOrderField)
     EXPECT_EQ(design::filter[0].order, 7);
 }
 
+// Its own peaks set the mask: the lowest stopband peak other than a double transmission
+// zero (1000 dB), and the highest passband peak or Amax at the border.
+TEST_F(BatchMask, IrregularFilterIsHeldToItsOwnPeaks)
+{
+    BatchResult r = run_design({"--approx", "irregular", "--order", "6", "--ax", "0.25,0.5,0.25", "--ay",
+                                "70,1000,75", "--edges", "1,3"});
+    EXPECT_NE(r.messages.find("Mask: passband 1 dB (max 1), stopband border 3 rad/s: "), std::string::npos)
+        << r.messages;
+    EXPECT_NE(r.messages.find(" dB (min 70)\n"), std::string::npos) << r.messages;
+    r = run_design({"--approx", "irregular", "--order", "6", "--ax", "0.25,2,0.25", "--edges", "1,3"});
+    EXPECT_NE(r.messages.find("Mask: passband 2 dB (max 2), stopband border 3 rad/s: "), std::string::npos)
+        << r.messages;
+    EXPECT_NE(r.messages.find(" dB (min 40)\n"), std::string::npos) << r.messages;
+}
+
 TEST_F(BatchMask, IrregularOrderMustBeGiven)
 {
     const BatchResult r = run_design({"--approx", "irregular", "--order", "min"});
