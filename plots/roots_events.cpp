@@ -51,7 +51,7 @@ void drag_event()
 
 bool root_found = false;
 
-// Nine rows a line, the box grown to hold them.
+// Nine pixel rows to a line; the box grows with the lines, two more for a z-plane root.
 void readout()
 {
     const std::vector<std::string> lines = root_readout(design::filter[ratual], rpolos, ix, rx, ry);
