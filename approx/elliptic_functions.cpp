@@ -1,13 +1,14 @@
 #include "approx/elliptic_functions.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "numeric/pi.h"
 
 namespace approx {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+using numeric::kPi;
 
 // Below this a modulus is zero to the rounding of an extended real: sn and cd differ
 // from sin and cos by k^2/4.
