@@ -100,8 +100,9 @@ plots::FrequencyParameters read_frequency_parameters()
     return p;
 }
 
-// The window shows the new values the next time it is drawn; redisplaying them now
-// would raise it over the plot that changed them.
+// An open parameters window is drawn again where it lies, so that it never shows values
+// other than those in force (its "Apply" would use the hidden ones); raising it would
+// put it over the plot that changed them.
 void write_frequency_parameters(const plots::FrequencyParameters& p)
 {
     twmin->real_value = p.twmin;
@@ -116,6 +117,7 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
     tsegmf->int_value = p.tsegmf;
     scolor->value = p.scolor;
     sfunction->value = p.sfunction;
+    redraw_in_place(fparameters);
 }
 
 // A message is at most 255 characters: the buffer XPRINTF formats into.

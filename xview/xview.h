@@ -84,6 +84,9 @@ int conflicts(const xv_object* frame, int x, int y, int w, int h);
 int something_below(xv_object* frame, int x, int y, int w, int h);
 void size_adjust(int& x, int& y, int& w, int& h, int min_w, int min_h);
 void redraw_background(xv_object* frame, int release);
+// Draws an open frame again where it is in the stack, with the frames above it put back
+// over it: a window shows its current values without being raised.
+void redraw_in_place(xv_object* frame);
 void impossible();
 
 // The event loop.
