@@ -7,6 +7,7 @@
 #include "approx/closed_form.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
+#include "approx/mask.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "numeric/pi.h"
@@ -132,6 +133,8 @@ void CompleteDesign(Design& d)
         const bool digital = d.anadig > 1;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
             d.designed = 0;
+        else
+            ReportMask(MeasureMask(d, v));
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");

@@ -142,12 +142,17 @@ void LDIRoots(const Polynomial& p, const RootList& r)
 long double warp(long double f)
 {
     const Design& d = design::filter[design::inuse];
-    if (d.anadig <= 1)
+    return warp_for(f, d.anadig, d.sampling, panel().sHertz != 2);
+}
+
+long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz)
+{
+    if (anadig <= 1)
         return f;
-    long double period = 1 / d.sampling;
-    if (panel().sHertz != 2)
+    long double period = 1 / sampling;
+    if (hertz)
         period *= 2 * numeric::kPi;
-    if (d.anadig == 2)
+    if (anadig == 2)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);
 }

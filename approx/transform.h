@@ -22,6 +22,8 @@ void LDIRoots(const numeric::Polynomial& p, const numeric::RootList& r);
 
 // The band edge f prewarped for the current design's domain, in the unit of f.
 long double warp(long double f);
+// The same for a domain (anadig), sampling frequency and unit given, hertz or rad/s.
+long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz);
 
 // The recipes, run on the current design d (they read its normalization and sampling).
 void LowPassToHighPass(design::Design& d);

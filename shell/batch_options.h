@@ -17,6 +17,7 @@ struct BatchOptions {
     int type = 1;   // as the "Filter type" choice: 1 low-pass .. 4 band-reject
     Approximation approximation = Approximation::butterworth;
     int order = 5;
+    bool minimum_order = false;   // --order min: the "Min" button instead of "Design"
     double amax = 1, amin = 40;
     int time = 1;   // as the "Time" choice: 1 continuous, 2 bilinear, 3 LDI
     double fs = 10;
@@ -36,6 +37,7 @@ struct BatchOptions {
     std::string dir = ".";
     bool save = false, list = false, biquads = false, multipliers = false;
     std::string response, plot, roots;
+    bool unwrap = false;
     // The cascade for other tools, and the number format its coefficients are rounded to.
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
