@@ -95,26 +95,6 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
     });
 }
 
-// False when the main frame cannot be brought to the top: the cascade is still designed,
-// only not drawn.
-bool raise_main_frame()
-{
-    using xview::active_w;
-    const plots::PlotWindows& windows = plots::plot_windows();
-    if (windows.ffrequency == nullptr)
-        return false;
-    while (active_w != nullptr && active_w != windows.ffrequency) {
-        xview::xv_object* top = active_w;
-        xview::close_window(top);
-        if (active_w == top)
-            return false;
-    }
-    if (active_w != windows.ffrequency)
-        return false;
-    xview::direct_output();
-    return true;
-}
-
 }  // namespace
 
 void DesignBiquads(xview::xv_object*)
@@ -126,7 +106,9 @@ void DesignBiquads(xview::xv_object*)
         d.biquad[k].peak = 0;
     if (!roots_placed(d))
         return;
-    const bool visible = raise_main_frame();
+    // When the main frame cannot be brought to the top, the cascade is still designed,
+    // only not drawn.
+    const bool visible = plots::raise_main_frame();
     const plots::FrequencyParameters settings = plots::frequency_parameters();
     usable_starting_gains(d);
     find_peaks(d, settings);

@@ -82,21 +82,29 @@ void open_irregular_editor()
     Ntchangefy(tchangefy);
 }
 
+// Each frequency-response parameter beside the control field that shows it, so that
+// reading and writing the window walk one list.
+template <class Visit>
+void pair_frequency_parameters(plots::FrequencyParameters& p, Visit visit)
+{
+    visit(p.twmin, twmin->real_value);
+    visit(p.twmax, twmax->real_value);
+    visit(p.tgmin, tgmin->real_value);
+    visit(p.tgmax, tgmax->real_value);
+    visit(p.tdmin, tdmin->real_value);
+    visit(p.tdmax, tdmax->real_value);
+    visit(p.slog, slog->value);
+    visit(p.sHertz, sHertz->value);
+    visit(p.splot, splot->value);
+    visit(p.tsegmf, tsegmf->int_value);
+    visit(p.scolor, scolor->value);
+    visit(p.sfunction, sfunction->value);
+}
+
 plots::FrequencyParameters read_frequency_parameters()
 {
     plots::FrequencyParameters p;
-    p.twmin = twmin->real_value;
-    p.twmax = twmax->real_value;
-    p.tgmin = tgmin->real_value;
-    p.tgmax = tgmax->real_value;
-    p.tdmin = tdmin->real_value;
-    p.tdmax = tdmax->real_value;
-    p.slog = slog->value;
-    p.sHertz = sHertz->value;
-    p.splot = splot->value;
-    p.tsegmf = tsegmf->int_value;
-    p.scolor = scolor->value;
-    p.sfunction = sfunction->value;
+    pair_frequency_parameters(p, [](auto& value, const auto& field) { value = field; });
     return p;
 }
 
@@ -104,18 +112,8 @@ plots::FrequencyParameters read_frequency_parameters()
 // would raise it over the plot that changed them.
 void write_frequency_parameters(const plots::FrequencyParameters& p)
 {
-    twmin->real_value = p.twmin;
-    twmax->real_value = p.twmax;
-    tgmin->real_value = p.tgmin;
-    tgmax->real_value = p.tgmax;
-    tdmin->real_value = p.tdmin;
-    tdmax->real_value = p.tdmax;
-    slog->value = p.slog;
-    sHertz->value = p.sHertz;
-    splot->value = p.splot;
-    tsegmf->int_value = p.tsegmf;
-    scolor->value = p.scolor;
-    sfunction->value = p.sfunction;
+    plots::FrequencyParameters values = p;
+    pair_frequency_parameters(values, [](const auto& value, auto& field) { field = value; });
 }
 
 // A message is at most 255 characters: the buffer XPRINTF formats into.
