@@ -6,12 +6,13 @@
 #include <numbers>
 #include <vector>
 
+#include "messages/messages.h"
 #include "numeric/polynomial.h"
 
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 using Cx = std::complex<long double>;
 
 namespace {

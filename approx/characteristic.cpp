@@ -1,6 +1,7 @@
 #include "approx/characteristic.h"
 
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace approx {
 
@@ -46,7 +47,7 @@ void initial_polynomial(int16_t n, int16_t k, Polynomial& p)
 void AproxInic(int16_t n, int16_t k, Polynomial& p)
 {
     const int16_t r = chebyshev_order(n, k);
-    design::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
+    messages::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
     initial_polynomial(n, k, p);
 }
 

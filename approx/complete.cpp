@@ -9,13 +9,14 @@
 #include "approx/input_checks.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
+#include "messages/messages.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
 
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

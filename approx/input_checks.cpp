@@ -3,10 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "messages/messages.h"
+
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

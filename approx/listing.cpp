@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace approx {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 void list_coefficients(const char* name, const long double* a, int16_t degree, long double cte)
 {

@@ -6,6 +6,7 @@
 
 #include "approx/characteristic.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/precision.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
@@ -54,9 +55,9 @@ void take_extremes(numeric::PointList& w, int16_t q)
     SortRoots(zt, x.degree, 1);
     for (int i = 1; i <= q - 1; ++i) {
         if (zt.im[i] != 0)
-            design::XPRINTF("* Insufficient precision in roots calculation\n");
+            messages::XPRINTF("* Insufficient precision in roots calculation\n");
         if (zt.re[i] < 0)
-            design::XPRINTF("* Invalid sequence of extremes\n");
+            messages::XPRINTF("* Invalid sequence of extremes\n");
         w[i] = std::sqrt(std::fabs(zt.re[i]));
     }
 }
@@ -258,7 +259,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 std::swap(m[i][col], m[r][col]);
         }
         if (std::fabs(p) < 1e-12L) {
-            design::XPRINTF("* Singular system of equations\n");
+            messages::XPRINTF("* Singular system of equations\n");
             error = 1;
             return;
         }

@@ -6,6 +6,7 @@
 #include "approx/optimize.h"
 #include "approx/pole_refinement.h"
 #include "approx/prototype_check.h"
+#include "messages/messages.h"
 #include "numeric/precision.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
@@ -13,7 +14,7 @@
 namespace approx {
 
 using namespace numeric;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "cascade/placement.h"
 #include "cascade/section_response.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
@@ -15,7 +16,7 @@
 namespace cascade {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

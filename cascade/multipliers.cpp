@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "design/files.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "design/design.h"
 
-#include <cstdarg>
 #include <cstdio>
 
+#include "messages/messages.h"
+
 namespace design {
+
+using messages::XPRINTF;
 
 Design filter[kTableSize];
 int16_t inuse = 0;
@@ -14,14 +17,6 @@ namespace {
 
 // The curve buffers are obtained once and belong to their record for the whole run.
 long double curve_storage[kTableSize][3][kCurvePoints];
-
-MessageSink& sink()
-{
-    static MessageSink current = [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    };
-    return current;
-}
 
 void set_unit(numeric::Polynomial& p)
 {
@@ -64,25 +59,5 @@ void InvalidateDesign()
     frequency_valid = 0;
     XPRINTF("Design cleared\n");
 }
-
-void XPRINTF(const char* format, ...)
-{
-    // Formatting extended values is costly; a discarding sink needs none of it.
-    if (!sink())
-        return;
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (length < 0)
-        return;
-    std::size_t size = static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1;
-    sink()(std::string_view(buffer, size));
-}
-
-void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }
-
-MessageSink message_sink() { return sink(); }
 
 }  // namespace design

@@ -1,9 +1,6 @@
 #pragma once
-// The design table: five Design records, the current one filter[inuse], and the
-// message output through which every computation reports to the user.
+// The design table: five Design records, the current one filter[inuse].
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 #include "numeric/polynomial.h"
 
@@ -62,15 +59,5 @@ extern int16_t frequency_valid;
 void PrepareDesignTable();
 
 void InvalidateDesign();
-
-// Formats into a 256-character buffer (longer text is cut, never overflows) and hands
-// the text to the message sink.
-void XPRINTF(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-using MessageSink = std::function<void(std::string_view text)>;
-// The sink that receives every message; an empty sink discards them.
-void set_message_sink(MessageSink sink);
-// The sink now connected, so that one who replaces it for a while can put it back.
-MessageSink message_sink();
 
 }  // namespace design

@@ -8,8 +8,11 @@
 #include "approx/panel.h"
 #include "approx/input_checks.h"
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace design {
+
+using messages::XPRINTF;
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "design/listing.h"
 
 #include "approx/listing.h"
+#include "messages/messages.h"
 
 namespace design {
+
+using messages::XPRINTF;
 
 namespace {
 CascadeOutput current_cascade;

@@ -11,8 +11,11 @@
 #include <string>
 
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace design {
+
+using messages::XPRINTF;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "messages/messages.h"
 #include "numeric/complex.h"
 
 namespace plots {
@@ -186,7 +187,7 @@ void EvaluationPass(const FrequencyParameters& settings)
     // The fields keep what strtod made of the text ("1e999", "nan"): no point of such a
     // grid can be computed, and nothing is left cached.
     if (!std::isfinite(settings.twmin) || !std::isfinite(settings.twmax)) {
-        design::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
+        messages::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
         ultpt = -1;
         return;
     }

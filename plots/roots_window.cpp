@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/parameters.h"
@@ -158,7 +159,7 @@ void NotifyRoots(xview::xv_object*)
 void ShowPolesAndZeros()
 {
     if (!design::filter[design::inuse].designed) {
-        design::XPRINTF("No filter designed.\n");
+        messages::XPRINTF("No filter designed.\n");
         return;
     }
     const PlotWindows& w = plot_windows();

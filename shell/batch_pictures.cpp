@@ -1,11 +1,12 @@
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
 
 namespace shell {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

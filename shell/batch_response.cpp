@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
 #include "shell/batch_steps.h"
 
 namespace shell {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 std::vector<ResponsePoint> response_points()
 {

@@ -4,6 +4,7 @@
 
 #include "approx/panel.h"
 #include "design/files.h"
+#include "messages/messages.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
 #include "shell/batch_steps.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Notes whether a message line the outputs wrote was a refusal.
 struct RefusalWatch {
-    design::MessageSink print;
+    messages::MessageSink print;
     bool at_line_start = true;
     bool refused = false;
     void operator()(std::string_view text)
@@ -106,12 +107,12 @@ bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() |
 
 }  // namespace
 
-int run_batch(const BatchOptions& o, design::MessageSink print)
+int run_batch(const BatchOptions& o, messages::MessageSink print)
 {
-    const design::MessageSink before = design::message_sink();
+    const messages::MessageSink before = messages::message_sink();
     RefusalWatch watch{std::move(print)};
     RefusalWatch* w = &watch;
-    design::set_message_sink([w](std::string_view text) { (*w)(text); });
+    messages::set_message_sink([w](std::string_view text) { (*w)(text); });
     design::set_save_directory(o.dir == "." ? std::string() : o.dir);
     approx::set_redraw_frequency(draws(o) ? plots::RedrawFrequency : nullptr);
     start_afresh();
@@ -122,7 +123,7 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     write_outputs(o);
     if (cascaded)
         compute_multipliers(o);
-    design::set_message_sink(before);
+    messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
     return completed && cascaded && !watch.refused ? 0 : 1;

@@ -1,8 +1,6 @@
 #include "shell/hooks.h"
 
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
 #include "approx/panel.h"
 #include "cascade/files.h"
@@ -10,12 +8,14 @@
 #include "cascade/pairing_window.h"
 #include "design/design.h"
 #include "design/listing.h"
+#include "messages/messages.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
 #include "plots/windows.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
+#include "shell/message_terminal.h"
 #include "xview/event.h"
 
 namespace shell {
@@ -116,17 +116,6 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
     pair_frequency_parameters(values, [](const auto& value, auto& field) { field = value; });
 }
 
-// A message is at most 255 characters: the buffer XPRINTF formats into.
-void write_message_and_echo(std::string_view text)
-{
-    char line[256];
-    const std::size_t size = text.size() < sizeof line ? text.size() : sizeof line - 1;
-    std::memcpy(line, text.data(), size);
-    line[size] = '\0';
-    ttysw_output(tty1, line);
-    std::fwrite(line, 1, size, stdout);
-}
-
 }  // namespace
 
 void connect_hooks(bool echo_messages)
@@ -139,10 +128,8 @@ void connect_hooks(bool echo_messages)
     plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
     design::set_cascade_output({cascade::ListBiquads, cascade::SaveBiquads});
     cascade::set_help_terminal(tty1);
-    if (echo_messages)
-        design::set_message_sink(write_message_and_echo);
-    else
-        connect_message_terminal(tty1);
+    connect_message_terminal(tty1, echo_messages);
+    xview::set_report_line([](const char* line) { messages::XPRINTF("%s", line); });
 }
 
 }  // namespace shell

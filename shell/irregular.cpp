@@ -4,6 +4,7 @@
 #include "approx/characteristic.h"
 #include "approx/complete.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "shell/attenuation.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
@@ -12,7 +13,7 @@
 namespace shell {
 
 using namespace xview;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
@@ -9,7 +10,7 @@
 namespace shell {
 
 using namespace xview;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

@@ -34,6 +34,11 @@ extern int16_t nlines;           // rows per strip of a figure
 extern int16_t base_pal;         // first palette entry used by bitmap files
 extern int16_t tab_size;         // tab stops of terminals, in pixels
 
+// A malformed attribute list is reported as one "* " line through this hook: the
+// program connects its messages; until then the line goes to stderr.
+using ReportLine = void (*)(const char* line);
+void set_report_line(ReportLine report);
+
 // Global state.
 extern xv_object* o_base;        // the object most recently created
 extern xv_object* w_base;        // the frame new items are appended to

@@ -2,7 +2,7 @@
 // Collects every message written while it lives, and restores the discarding sink after.
 #include <string>
 
-#include "design/design.h"
+#include "messages/messages.h"
 
 namespace testing_support {
 
@@ -10,9 +10,9 @@ class MessageCapture {
 public:
     MessageCapture()
     {
-        design::set_message_sink([this](std::string_view text) { text_.append(text); });
+        messages::set_message_sink([this](std::string_view text) { text_.append(text); });
     }
-    ~MessageCapture() { design::set_message_sink(nullptr); }
+    ~MessageCapture() { messages::set_message_sink(nullptr); }
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
