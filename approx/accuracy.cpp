@@ -49,8 +49,8 @@ long double normalising_frequency(const Design& d)
 std::vector<long double> images(long double omega, int16_t type, long double b)
 {
     switch (type) {
-    case 2: return {1 / omega};
-    case 3: {
+    case design::kHighPass: return {1 / omega};
+    case design::kBandPass: {
         const long double upper = (b * omega + std::sqrt(b * b * omega * omega + 4)) / 2;
         return {1 / upper, upper};
     }
@@ -80,7 +80,7 @@ bool place(const Design& d, long double w, Point& point)
     }
     const long double half = w * d.normalization / (2 * d.sampling);
     long double theta;
-    if (d.anadig == 2) {
+    if (d.anadig == design::kBilinear) {
         theta = 2 * std::atan(half);
     } else {
         if (half > 1)
@@ -93,7 +93,7 @@ bool place(const Design& d, long double w, Point& point)
 
 long double attenuation_at(const Design& d, Cx v)
 {
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
     long double db = -20 * std::log10(std::fabs(P.cte / E.cte));
@@ -108,7 +108,7 @@ long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 
 void find_unstable_pole(const Design& d, AccuracyReport& report)
 {
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > design::kContinuous;
     const int count = digital ? d.Ez.degree : d.Es.degree;
     for (int i = 1; i <= count; ++i) {
         const long double measure = digital ? std::hypot(d.poles.re[i], d.poles.im[i]) : d.poles.re[i];

@@ -39,20 +39,20 @@ long double transform_type(Design& d, const PanelValues& v)
         b = (wh - wl) / w0;
     };
     switch (v.stype) {
-    case 1:
+    case design::kLowPass:
         d.normalization = warp(v.tlpf1);
         break;
-    case 2:
+    case design::kHighPass:
         XPRINTF("Doing LP-HP transformation...\n");
         d.normalization = warp(v.thpf2);
         LowPassToHighPass(d);
         break;
-    case 3:
+    case design::kBandPass:
         XPRINTF("Doing LP-BP transformation...\n");
         band(v.tbpf2, v.tbpf3);
         LowPassToBandPass(d, b);
         break;
-    case 4:
+    case design::kBandReject:
         XPRINTF("Doing LP-BR transformation...\n");
         band(v.tbrf1, v.tbrf4);
         LowPassToBandReject(d, b);
@@ -65,10 +65,10 @@ long double transform_type(Design& d, const PanelValues& v)
 
 void transform_domain(Design& d)
 {
-    if (d.anadig == 2) {
+    if (d.anadig == design::kBilinear) {
         XPRINTF("Doing bilinear transformation...\n");
         BilinearTransformation(d);
-    } else if (d.anadig == 3) {
+    } else if (d.anadig == design::kLdi) {
         XPRINTF("Doing LDI transformation...\n");
         LDITransformation(d);
     }
@@ -77,7 +77,7 @@ void transform_domain(Design& d)
 void prepare_cascade(Design& d)
 {
     XPRINTF("Preparing cascade design...\n");
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
     const numeric::Polynomial& F = digital ? d.Fz : d.Fs;
@@ -133,7 +133,7 @@ void CompleteDesign(Design& d)
         if (v.sHertz != 2)
             d.normalization *= 2 * std::numbers::pi_v<long double>;
         transform_domain(d);
-        const bool digital = d.anadig > 1;
+        const bool digital = d.anadig > design::kContinuous;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
             d.designed = 0;
     }

@@ -147,7 +147,7 @@ long double warp(long double f)
     long double period = 1 / d.sampling;
     if (panel().sHertz != 2)
         period *= 2 * std::numbers::pi_v<long double>;
-    if (d.anadig == 2)
+    if (d.anadig == design::kBilinear)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);
 }

@@ -41,17 +41,17 @@ bool select_family(Design& d)
         d.nx = nx;
         d.ny = ny;
     };
-    if (d.polynomial == 1)
+    if (d.polynomial == kButterworth)
         set("Butterworth filter\n", order, order);
-    else if (d.polynomial == 2)
+    else if (d.polynomial == kChebyshev)
         set("Chebyshev filter\n", odd, order);
-    else if (d.inverse == 1)
+    else if (d.inverse == kInverseChebyshev)
         set("Inverse Chebyshev filter\n", order, odd);
-    else if (d.rational == 1)
+    else if (d.rational == kElliptic)
         set("Elliptic filter\n", odd, odd);
-    else if (d.rational == 2 && !d.designed)
+    else if (d.rational == kIrregular && !d.designed)
         set("Irregular filter\n", odd, odd);
-    else if (d.rational == 2)
+    else if (d.rational == kIrregular)
         set("Irregular filter\n", d.nx, d.ny);
     else {
         XPRINTF("* No approximation chosen\n");
@@ -67,7 +67,7 @@ void compute_factors(Design& d)
     d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1) / d.epsilon);
     // A Butterworth design ignores Amin: alpha only moves the frequency its
     // normalisation cancels, so any positive value gives the same filter.
-    if (d.polynomial == 1 && !(std::isfinite(d.alpha) && d.alpha > 0))
+    if (d.polynomial == kButterworth && !(std::isfinite(d.alpha) && d.alpha > 0))
         d.alpha = 1;
     XPRINTF("alpha:   %10.6Lf\n", d.alpha);
 }
@@ -95,7 +95,7 @@ void ApplyApprox()
     compute_factors(d);
     if (!d.designed)
         reset_extremes(d);
-    if (d.rational == 2 && d.polynomial == 0 && d.inverse == 0) {
+    if (d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse) {
         const approx::IrregularPanelHooks hooks = approx::irregular_panel();
         if (hooks.open_editor)
             hooks.open_editor();

@@ -21,7 +21,7 @@ void ListDesign(int16_t index)
     if (!d.designed)
         return;
     XPRINTF("\nDesign #%d - %s:\n", index + 1, d.title);
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > kContinuous;
     const char* p_name = digital ? "P(z)" : "P(s)";
     const char* e_name = digital ? "E(z)" : "E(s)";
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;

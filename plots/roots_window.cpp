@@ -70,7 +70,7 @@ void axes_of(const design::Design& d)
 {
     platform::setlinestyle(platform::DOTTED_LINE, 0, 1);
     platform::setcolor(cor[5]);
-    if (d.anadig > 1) {
+    if (d.anadig > design::kContinuous) {
         unit_circle();
     } else {
         platform::line(rxmin, rlimy(0), rxmax, rlimy(0));
@@ -93,7 +93,7 @@ int multiplicity(const numeric::RootList& roots, int count, int i)
 
 DisplayedRoots displayed_roots(const design::Design& d)
 {
-    bool digital = d.anadig > 1;
+    bool digital = d.anadig > design::kContinuous;
     bool characteristic = frequency_parameters().sfunction == 2;
     const numeric::Polynomial& denominator =
         characteristic ? (digital ? d.Fz : d.Fs) : (digital ? d.Ez : d.Es);

@@ -10,6 +10,7 @@
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
+#include "shell/menu.h"
 
 namespace shell {
 
@@ -51,7 +52,7 @@ void start_afresh()
 
 void press(xv_object* button) { button->notify_proc(button); }
 
-void menu_command(int item)
+void menu_command(MenuItem item)
 {
     menu1->value = static_cast<int16_t>(item);
     menu1->notify_proc(menu1);
@@ -72,7 +73,7 @@ bool design_cascade(const BatchOptions& o)
 {
     if (!o.biquads && !o.multipliers)
         return true;
-    menu_command(8);
+    menu_command(kMenuBiquadCascade);
     if (fbiquad->is_open)
         press(bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
@@ -83,7 +84,7 @@ bool design_cascade(const BatchOptions& o)
 void compute_multipliers(const BatchOptions& o)
 {
     if (o.multipliers)
-        menu_command(9);
+        menu_command(kMenuBiquadMultipliers);
 }
 
 void write_outputs(const BatchOptions& o)
@@ -95,9 +96,9 @@ void write_outputs(const BatchOptions& o)
     if (!o.response.empty())
         write_response(o.response.c_str());
     if (o.list)
-        menu_command(4);
+        menu_command(kMenuListDesign);
     if (o.save)
-        menu_command(5);
+        menu_command(kMenuSaveDesign);
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
