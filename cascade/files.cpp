@@ -1,6 +1,7 @@
 #include "cascade/files.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "design/files.h"
 #include "messages/messages.h"
@@ -29,8 +30,9 @@ void SaveBiquads(design::Design* d)
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
         if (!finite_coefficients(s)) {
-            XPRINTF("* Cannot write file %s.biq: section %d has a coefficient that is not a number\n", d->title, i);
-            return;
+            char reason[64];
+            std::snprintf(reason, sizeof reason, "section %d has a coefficient that is not a number", i);
+            file.refuse(reason);
         }
         file.add("b2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\n", i, s.b2, i, s.b1, i, s.b0);
         file.add("a2%d %20.15Lf\na1%d %20.15Lf\na0%d %20.15Lf\n", i, s.a2, i, s.a1, i, s.a0);

@@ -31,6 +31,7 @@ void SaveDesign(int16_t index)
     if (!d.designed || !usable_base_name(d.title))
         return;
     const char* base = d.title;
+    SaveSet files;
     if (d.anadig > kContinuous) {
         SavePolynomial(base, "pz", d.Pz, 1);
         SavePolynomial(base, "ez", d.Ez, 1);

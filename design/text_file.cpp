@@ -1,100 +1,136 @@
 #include "design/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "platform/file_set.h"
 
 namespace design {
 
 using messages::XPRINTF;
 
+struct SaveSet::Pending {
+    platform::FileSet files;
+    std::vector<std::pair<std::string, std::string>> names;   // path, name as reported
+    std::vector<std::string> reports;                          // printed once all are in place
+    bool failed = false;
+};
+
 namespace {
 
 std::string save_directory;
+std::unique_ptr<SaveSet::Pending> open_set;
 
 std::string path_of(const char* name)
 {
     return save_directory.empty() ? std::string(name) : save_directory + "/" + name;
 }
 
-// New files get the permissions any other file the user creates would get.
-mode_t creation_mode()
+const char* reported_name(const SaveSet::Pending& p, const std::string& path)
 {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    for (const auto& [staged, name] : p.names)
+        if (staged == path)
+            return name.c_str();
+    return path.c_str();
 }
 
-bool write_all(int fd, const std::string& text)
+bool finish(SaveSet::Pending& p)
 {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
+    if (p.failed)
+        return false;
+    if (!p.files.commit()) {
+        XPRINTF("* Cannot write file %s: %s\n", reported_name(p, p.files.failed_path()), p.files.reason().c_str());
+        return false;
     }
+    for (const std::string& report : p.reports)
+        XPRINTF("%s", report.c_str());
     return true;
 }
 
-// Writes under a temporary name beside the target and renames it over the target.
-bool replace_file(const char* name, const std::string& text)
+bool refuse(SaveSet::Pending& p)
 {
-    const std::string target = path_of(name);
-    std::string temporary = path_of((std::string(".") + name + ".XXXXXX").c_str());
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        XPRINTF("* Cannot create file %s: %s\n", name, std::strerror(errno));
-        return false;
+    p.failed = true;
+    return false;
+}
+
+// A title is shown with its control characters spelt out, so the refusal is one line.
+std::string shown(const char* title)
+{
+    std::string text;
+    for (const char* c = title; *c != '\0'; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            text += escape;
+        } else {
+            text += *c;
+        }
     }
-    bool ok = fchmod(fd, creation_mode()) == 0 && write_all(fd, text) && fsync(fd) == 0;
-    int failure = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        std::remove(temporary.c_str());
-        XPRINTF("* Cannot write file %s: %s\n", name, std::strerror(failure));
-    }
-    return ok;
+    return text;
+}
+
+bool holds_control_character(const char* title)
+{
+    for (const char* c = title; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f)
+            return true;
+    return false;
 }
 
 }  // namespace
 
+SaveSet::SaveSet() : outermost_(!open_set)
+{
+    if (outermost_)
+        open_set = std::make_unique<Pending>();
+}
+
+SaveSet::~SaveSet() { commit(); }
+
+bool SaveSet::commit()
+{
+    if (!outermost_)
+        return !open_set->failed;
+    if (committed_)
+        return false;
+    committed_ = true;
+    const std::unique_ptr<Pending> set = std::move(open_set);
+    return finish(*set);
+}
+
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what)
 {
-    if (!usable_base_name(base))
+    SaveSet::Pending single;
+    SaveSet::Pending& p = open_set ? *open_set : single;
+    if (p.failed)
         return false;
+    if (!usable_base_name(base))
+        return refuse(p);
     char name[80];
     const int length = std::snprintf(name, sizeof name, "%s.%s", base, extension);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof name) {
         XPRINTF("* File name too long: %s\n", base);
-        return false;
+        return refuse(p);
     }
     if (!file.complete()) {
-        XPRINTF("* Cannot write file %s: a value is too large for the file format\n", name);
-        return false;
+        XPRINTF("* Cannot write file %s: %s\n", name, file.refusal().c_str());
+        return refuse(p);
     }
-    if (!replace_file(name, file.text()))
-        return false;
-    XPRINTF("%s saved in file %s\n", what, name);
-    return true;
+    const std::string path = path_of(name);
+    if (!p.files.add(path, file.text())) {
+        XPRINTF("* Cannot write file %s: %s\n", name, p.files.reason().c_str());
+        return refuse(p);
+    }
+    p.names.emplace_back(path, name);
+    p.reports.push_back(std::string(what) + " saved in file " + name + "\n");
+    return &p != &single || finish(single);
 }
 
 bool usable_base_name(const char* base)
@@ -104,7 +140,15 @@ bool usable_base_name(const char* base)
         return false;
     }
     if (std::strchr(base, '/') != nullptr) {
-        XPRINTF("* Title %s is not a file name: it holds a path separator\n", base);
+        XPRINTF("* Title %s is not a file name: it holds a path separator\n", shown(base).c_str());
+        return false;
+    }
+    if (holds_control_character(base)) {
+        XPRINTF("* Title %s is not a file name: it holds a control character\n", shown(base).c_str());
+        return false;
+    }
+    if (std::strspn(base, ".") == std::strlen(base)) {
+        XPRINTF("* Title %s is not a file name: it is only dots\n", base);
         return false;
     }
     return true;
@@ -118,9 +162,15 @@ void TextFile::add(const char* format, ...)
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer)
-        complete_ = false;
+        refuse("a value is too large for the file format");
     else
         text_.append(buffer, static_cast<std::size_t>(length));
+}
+
+void TextFile::refuse(std::string reason)
+{
+    if (refusal_.empty())
+        refusal_ = std::move(reason);
 }
 
 void set_save_directory(std::string directory) { save_directory = std::move(directory); }

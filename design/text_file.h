@@ -1,8 +1,8 @@
 #pragma once
-// Text files written safely: assembled in memory from bounded formats, written under a
-// temporary name and renamed over the old one, so a failed write never leaves a
-// truncated file; a failure is one "* " line naming the file and the reason, and the
-// program goes on.
+// The text files of a design: assembled in memory from bounded formats and written
+// through the program's one file writer, so a failed write never leaves a truncated file;
+// a failure is one "* " line naming the file and the reason, and the program goes on.
+#include <memory>
 #include <string>
 
 namespace design {
@@ -12,17 +12,41 @@ class TextFile {
 public:
     // A number too long for the buffer marks the file incomplete; it is then not written.
     __attribute__((format(printf, 2, 3))) void add(const char* format, ...);
-    bool complete() const { return complete_; }
+    // Marks the file as one not to be written, for the reason given.
+    void refuse(std::string reason);
+    bool complete() const { return refusal_.empty(); }
+    const std::string& refusal() const { return refusal_; }
     const std::string& text() const { return text_; }
 
 private:
     std::string text_;
-    bool complete_ = true;
+    std::string refusal_;
+};
+
+// The files save_text writes while a SaveSet lives are replaced together when the
+// outermost one ends, or none of them is: a design's files, with its cascade and
+// multipliers, never become a mix of two designs. Their "saved in file" lines are
+// printed once they are all in place.
+class SaveSet {
+public:
+    SaveSet();
+    SaveSet(const SaveSet&) = delete;
+    SaveSet& operator=(const SaveSet&) = delete;
+    ~SaveSet();
+    // Ends the set early; false when any of its files was not written.
+    bool commit();
+
+    struct Pending;
+
+private:
+    bool outermost_;
+    bool committed_ = false;
 };
 
 // Writes the file "%s.%s" from base and extension and reports "<what> saved in file
 // <name>"; a refused title, a name too long, an incomplete text or a failed write is one
-// "* " line instead and nothing is replaced.
+// "* " line instead and nothing is replaced. Inside a SaveSet the file joins the set,
+// and the result says whether it could be staged.
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what);
 
 // True for a title that names a plain file in the save directory; otherwise writes

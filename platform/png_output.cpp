@@ -1,11 +1,11 @@
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/file_set.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 
@@ -13,7 +13,17 @@ namespace platform {
 
 namespace {
 
-bool write_rows(std::FILE* file, const std::vector<png_bytep>& rows, int width)
+void append_bytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+    bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void no_flush(png_structp) {}
+
+// The picture is encoded in memory and written through the file writer like every
+// other file, so a full disk is reported with the system's reason.
+bool encode_rows(std::string& bytes, const std::vector<png_bytep>& rows, int width)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -25,7 +35,7 @@ bool write_rows(std::FILE* file, const std::vector<png_bytep>& rows, int width)
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, append_bytes, no_flush);
     png_set_IHDR(png, info, width, static_cast<int>(rows.size()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -37,15 +47,18 @@ bool write_rows(std::FILE* file, const std::vector<png_bytep>& rows, int width)
 
 }  // namespace
 
-bool write_screen_png(const char* path) { return write_screen_area_png(path, 0, 0, kScreenWidth, kScreenHeight); }
+bool write_screen_png(const char* path, std::string& failure)
+{
+    return write_screen_area_png(path, 0, 0, kScreenWidth, kScreenHeight, failure);
+}
 
-bool write_screen_area_png(const char* path, int left, int top, int width, int height)
+bool write_screen_area_png(const char* path, int left, int top, int width, int height, std::string& failure)
 {
     const int x0 = left < 0 ? 0 : left, y0 = top < 0 ? 0 : top;
     const int x1 = left + width > kScreenWidth ? kScreenWidth : left + width;
     const int y1 = top + height > kScreenHeight ? kScreenHeight : top + height;
     if (x1 <= x0 || y1 <= y0) {
-        std::fprintf(stderr, "* Cannot write %s: the area lies outside the screen\n", path);
+        failure = std::string("Cannot write file ") + path + ": the area lies outside the screen";
         return false;
     }
     const int w = x1 - x0, h = y1 - y0;
@@ -65,27 +78,12 @@ bool write_screen_area_png(const char* path, int left, int top, int width, int h
     std::vector<png_bytep> rows(h);
     for (int y = 0; y < h; ++y) rows[y] = &rgb[static_cast<std::size_t>(y) * w * 3];
 
-    // Written beside the target and renamed over it, so a failed write leaves no
-    // truncated picture.
-    char temporary[4096];
-    if (std::snprintf(temporary, sizeof temporary, "%s.tmp", path) >= static_cast<int>(sizeof temporary)) {
-        std::fprintf(stderr, "* Cannot write %s: %s\n", path, std::strerror(ENAMETOOLONG));
+    std::string bytes;
+    if (!encode_rows(bytes, rows, w)) {
+        failure = std::string("Cannot write file ") + path + ": the picture could not be encoded";
         return false;
     }
-    std::FILE* file = std::fopen(temporary, "wb");
-    if (!file) {
-        std::fprintf(stderr, "* Cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    const bool written = write_rows(file, rows, w);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary, path) != 0) {
-        const int reason = errno;
-        std::remove(temporary);
-        std::fprintf(stderr, "* Cannot write %s: %s\n", path, written ? std::strerror(reason) : "PNG encoding failed");
-        return false;
-    }
-    return true;
+    return write_file(path, bytes, failure);
 }
 
 }  // namespace platform

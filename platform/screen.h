@@ -2,6 +2,7 @@
 // What the backends show: the framebuffer of palette entries and the colour each entry
 // shows now.
 #include <cstdint>
+#include <string>
 
 #include "platform/graphics.h"
 
@@ -22,10 +23,10 @@ void screen_to_argb(std::uint32_t* target, int pitch_bytes, int first_row = 0, i
 // a picture it has already shown.
 std::uint64_t screen_generation();
 
-// Writes the screen as an 8-bit RGB PNG. Failure is one "* " message on stderr naming
-// the file and the reason; the result says whether the file was written.
-bool write_screen_png(const char* path);
+// Writes the screen as an 8-bit RGB PNG through the file writer. False when the file was
+// not written, with "Cannot write file <path>: <reason>" in failure.
+bool write_screen_png(const char* path, std::string& failure);
 // The same for the rectangle of width x height pixels from (left, top), cut to the screen.
-bool write_screen_area_png(const char* path, int left, int top, int width, int height);
+bool write_screen_area_png(const char* path, int left, int top, int width, int height, std::string& failure);
 
 }  // namespace platform

@@ -1,7 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <string>
 
 #include "platform/host.h"
 #include "platform/input.h"
@@ -88,8 +93,19 @@ private:
             }
             break;
         case script::Action::Flag: feed_shift_flag(step.flag, step.on); break;
-        case script::Action::Snapshot: write_screen_png(step.path.c_str()); break;
+        case script::Action::Snapshot: snapshot(step.path.c_str()); break;
         }
+    }
+
+    // A snapshot that could not be written fails the whole run, after the script has
+    // gone on to its end.
+    void snapshot(const char* path)
+    {
+        std::string failure;
+        if (write_screen_png(path, failure))
+            return;
+        std::fprintf(stderr, "* %s\n", failure.c_str());
+        snapshot_failed_ = true;
     }
 
     void end()
@@ -97,7 +113,7 @@ private:
         ended_ = true;
         if (!at_end_) {
             std::fflush(nullptr);
-            std::exit(0);
+            std::exit(snapshot_failed_ ? 1 : 0);
         }
         at_end_();
     }
@@ -106,13 +122,43 @@ private:
     void (*at_end_)();
     std::unique_ptr<Host> display_;
     std::size_t next_ = 0;
-    bool waiting_ = false, awaiting_key_ = false, ended_ = false;
+    bool waiting_ = false, awaiting_key_ = false, ended_ = false, snapshot_failed_ = false;
     int stalled_ = 0;
     int buttons_ = 0;
     std::uint64_t reads_at_apply_ = 0;
     std::uint64_t key_serial_ = 0;   // keys are removed in the order fed: this one is removed
                                      // once as many have been removed
 };
+
+// A script is a text file of moderate size: a device, a FIFO or a directory named as one
+// would be read for ever, or not at all.
+constexpr off_t kLargestScript = 16 << 20;
+
+bool read_script(const char* path, std::string& text, std::string& failure)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        failure = std::strerror(errno);
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode))
+        failure = "it is not a regular file";
+    else if (status.st_size > kLargestScript)
+        failure = "it is larger than 16 MiB";
+    char block[65536];
+    ssize_t n = 0;
+    while (failure.empty() && (n = read(fd, block, sizeof block)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = std::strerror(errno);
+        else if (text.size() + static_cast<std::size_t>(n) > static_cast<std::size_t>(kLargestScript))
+            failure = "it is larger than 16 MiB";
+        else text.append(block, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return failure.empty();
+}
 
 bool install(std::string_view text, const char* name, void (*at_end)())
 {
@@ -127,14 +173,12 @@ bool install(std::string_view text, const char* name, void (*at_end)())
 
 bool use_script_host(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) {
-        std::fprintf(stderr, "* Cannot read the script %s\n", path);
+    std::string text, failure;
+    if (!read_script(path, text, failure)) {
+        std::fprintf(stderr, "* Cannot read the script %s: %s\n", path, failure.c_str());
         return false;
     }
-    return install(text.str(), path, nullptr);
+    return install(text, path, nullptr);
 }
 
 bool use_script_text(std::string_view text, const char* name, void (*at_end)())

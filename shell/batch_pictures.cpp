@@ -1,3 +1,5 @@
+#include <string>
+
 #include "design/design.h"
 #include "messages/messages.h"
 #include "platform/screen.h"
@@ -18,10 +20,21 @@ bool designed(const char* path)
     return false;
 }
 
+bool reported(bool written, const std::string& failure)
+{
+    if (!written)
+        XPRINTF("* %s\n", failure.c_str());
+    return written;
+}
+
 }  // namespace
 
 // Completion has already drawn the window; the picture is taken as it stands.
-bool write_frequency_picture(const char* path) { return designed(path) && platform::write_screen_png(path); }
+bool write_frequency_picture(const char* path)
+{
+    std::string failure;
+    return designed(path) && reported(platform::write_screen_png(path, failure), failure);
+}
 
 // Through the main menu's "poles and zeros", which opens and draws the window; the
 // picture is that window alone, where it was opened.
@@ -31,7 +44,9 @@ bool write_roots_picture(const char* path)
         return false;
     menu1->value = 3;
     menu1->notify_proc(menu1);
-    return platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height);
+    std::string failure;
+    return reported(platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height, failure),
+                    failure);
 }
 
 }  // namespace shell

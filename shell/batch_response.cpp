@@ -1,11 +1,12 @@
 #include "shell/batch_response.h"
 
-#include <cerrno>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "platform/file_set.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
 #include "shell/batch_steps.h"
@@ -36,19 +37,38 @@ std::vector<ResponsePoint> response_points()
 
 namespace {
 
-bool write_points(std::FILE* file, const std::vector<ResponsePoint>& points)
+// Below this the table says only that nothing passes: an exact transmission zero has no
+// finite gain in dB, and far below it the figure is rounding noise.
+constexpr long double kGainFloor = -400;
+
+bool finite(const ResponsePoint& p)
+{
+    return std::isfinite(p.frequency) && std::isfinite(p.gain) && std::isfinite(p.phase) && std::isfinite(p.delay);
+}
+
+// False, with the frequency where the evaluation ran out of range, when a point has no
+// finite value even after the floor.
+bool table_text(std::vector<ResponsePoint> points, std::string& text, long double& beyond)
 {
     const bool hertz = plots::frequency_parameters().sHertz == 1;
-    bool written = std::fprintf(file, "frequency (%s),gain (dB),phase (degrees),delay (s)\n", hertz ? "Hz" : "rd/s") > 0;
-    for (const ResponsePoint& p : points)
-        written = written && std::fprintf(file, "%.12Lg,%.12Lg,%.12Lg,%.12Lg\n", p.frequency, p.gain, p.phase, p.delay) > 0;
-    return written;
+    text = std::string("frequency (") + (hertz ? "Hz" : "rd/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)\n";
+    for (ResponsePoint& p : points) {
+        if (p.gain < kGainFloor)
+            p.gain = kGainFloor;
+        if (!finite(p)) {
+            beyond = p.frequency;
+            return false;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "%.12Lg,%.12Lg,%.12Lg,%.12Lg\n", p.frequency, p.gain, p.phase, p.delay);
+        text += line;
+    }
+    return true;
 }
 
 }  // namespace
 
-// Written beside the target and renamed over it, so a failed write never leaves a
-// truncated table.
+// "-" is standard output; every other name goes through the file writer.
 bool write_response(const char* path)
 {
     const std::vector<ResponsePoint> points = response_points();
@@ -56,22 +76,16 @@ bool write_response(const char* path)
         XPRINTF("* No filter designed: %s not written\n", path);
         return false;
     }
-    char temporary[4096];
-    if (std::snprintf(temporary, sizeof temporary, "%s.tmp", path) >= static_cast<int>(sizeof temporary)) {
-        XPRINTF("* Cannot write %s: %s\n", path, std::strerror(ENAMETOOLONG));
+    std::string text, failure;
+    long double beyond = 0;
+    if (!table_text(points, text, beyond)) {
+        XPRINTF("* Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
+                "evaluated in\n",
+                path, beyond);
         return false;
     }
-    std::FILE* file = std::fopen(temporary, "w");
-    if (!file) {
-        XPRINTF("* Cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    const bool written = write_points(file, points);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary, path) != 0) {
-        const int reason = errno;
-        std::remove(temporary);
-        XPRINTF("* Cannot write %s: %s\n", path, std::strerror(reason));
+    if (!platform::write_file(path, text, failure)) {
+        XPRINTF("* %s\n", failure.c_str());
         return false;
     }
     return true;

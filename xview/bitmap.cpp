@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +31,26 @@ int16_t as_size(unsigned pixels_less_one)
     return static_cast<int16_t>(std::min<unsigned>(pixels_less_one, std::numeric_limits<int16_t>::max()));
 }
 
+// Only a regular file is read, and opening it never waits: a FIFO or a device named
+// like a picture would hold the program.
+std::FILE* open_regular(const char* path)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0) {
+        return nullptr;
+    }
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        close(fd);
+    }
+    return file;
+}
+
 // Null when the path does not fit the 255 characters a path may have.
 std::FILE* open_in(const char* directory, int directory_length, const char* name)
 {
@@ -37,7 +59,7 @@ std::FILE* open_in(const char* directory, int directory_length, const char* name
     if (n < 0 || static_cast<std::size_t>(n) >= kPathSize) {
         return nullptr;
     }
-    return std::fopen(path, "rb");
+    return open_regular(path);
 }
 
 // The directory "BMP" names when it is set; otherwise the current directory, then the
@@ -47,7 +69,7 @@ std::FILE* open_bitmap(const char* name)
     if (const char* directory = std::getenv("BMP")) {
         return open_in(directory, static_cast<int>(std::strlen(directory)), name);
     }
-    if (std::FILE* here = std::fopen(name, "rb")) {
+    if (std::FILE* here = open_regular(name)) {
         return here;
     }
     if (std::strchr(name, '/') != nullptr) {

@@ -112,8 +112,8 @@ TEST_F(CascadeFiles, RefusalsLeaveNoFile)
     cascade::SaveBiquads(&d);
     cascade::ComputeMultipliers(&d);
     const std::string text = messages_.text();
-    EXPECT_NE(text.find("* Cannot create file hand.biq: No such file or directory\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("* Cannot create file hand.mul: No such file or directory\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("* Cannot write file hand.biq: No such file or directory\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("* Cannot write file hand.mul: No such file or directory\n"), std::string::npos) << text;
     EXPECT_TRUE(fs::is_empty(directory_));
 }
 

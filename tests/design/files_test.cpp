@@ -107,17 +107,14 @@ INSTANTIATE_TEST_SUITE_P(Titles, RefusedTitle,
                                            TitleCase{"../up", "* Title ../up is not a file name: it holds a path separator\n"},
                                            TitleCase{"/tmp/x", "* Title /tmp/x is not a file name: it holds a path separator\n"}));
 
-TEST_F(SavedFiles, MissingDirectoryIsReportedPerFileAndTheProgramGoesOn)
+// The files of one save go together: the first that cannot be written stops the set.
+TEST_F(SavedFiles, MissingDirectoryIsOneLineAndTheProgramGoesOn)
 {
     testing_support::small_continuous_design();
     set_save_directory((directory_ / "absent").string());
     MessageCapture messages;
     SaveDesign(1);
-    EXPECT_EQ(messages.text(),
-              "* Cannot create file filter2.ps: No such file or directory\n"
-              "* Cannot create file filter2.es: No such file or directory\n"
-              "* Cannot create file filter2.rps: No such file or directory\n"
-              "* Cannot create file filter2.res: No such file or directory\n");
+    EXPECT_EQ(messages.text(), "* Cannot write file filter2.ps: No such file or directory\n");
 }
 
 TEST_F(SavedFiles, FailedWriteLeavesTheOldFileWhole)

@@ -43,7 +43,8 @@ TEST_F(Png, ShowsThePaletteColours)
     setpalette(13, 40);             // ...shown by entry 13
     EXPECT_EQ(entry_rgb(13), 0xFF8200u);
     const std::string path = testing::TempDir() + "vorin_png_test.png";
-    ASSERT_TRUE(write_screen_png(path.c_str()));
+    std::string failure;
+    ASSERT_TRUE(write_screen_png(path.c_str(), failure));
     int w = 0, h = 0;
     std::vector<unsigned char> rgb;
     ASSERT_TRUE(read_png(path, &w, &h, &rgb));
@@ -57,13 +58,11 @@ TEST_F(Png, ShowsThePaletteColours)
     std::remove(path.c_str());
 }
 
-TEST_F(Png, UnwritablePathIsOneMessageAndNoFile)
+TEST_F(Png, UnwritablePathGivesTheSystemsReason)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(write_screen_png("/nonexistent/dir/x.png"));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("* Cannot write /nonexistent/dir/x.png: ", 0), 0u) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1);
+    std::string failure;
+    EXPECT_FALSE(write_screen_png("/nonexistent/dir/x.png", failure));
+    EXPECT_EQ(failure, "Cannot write file /nonexistent/dir/x.png: No such file or directory");
 }
 
 TEST_F(Png, BackgroundColourChangesWhatEntryZeroShows)

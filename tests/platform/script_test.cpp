@@ -147,7 +147,7 @@ TEST_F(ScriptHost, MissingFileIsRefused)
 {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(use_script_host("/nonexistent/dir/s.vs"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "* Cannot read the script /nonexistent/dir/s.vs\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "* Cannot read the script /nonexistent/dir/s.vs: No such file or directory\n");
 }
 
 TEST(ScriptRun, UsedUpScriptEndsTheRunWhereverTheProgramWaits)

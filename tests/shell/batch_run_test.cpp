@@ -160,7 +160,7 @@ TEST_F(BatchFiles, SaveAndExportsGoWhereTheyAreAsked)
     std::ifstream csv(dir.path() / "r.csv");
     std::string header, line;
     std::getline(csv, header);
-    EXPECT_EQ(header, "frequency (Hz),gain (dB),phase (degrees),delay (s)");
+    EXPECT_EQ(header, "frequency (Hz),gain (dB; floored at -400),phase (degrees),delay (s)");
     int rows = 0;
     while (std::getline(csv, line))
         ++rows;
@@ -184,7 +184,7 @@ class BatchFailedOutput : public BatchFiles, public ::testing::WithParamInterfac
 
 const FailedOutput kFailedOutputs[] = {
     {{"--title", "../x", "--save"}, "* "},
-    {{"--response", "/nonexistent/r.csv"}, "* Cannot write /nonexistent/r.csv: No such file or directory\n"},
+    {{"--response", "/nonexistent/r.csv"}, "* Cannot write file /nonexistent/r.csv: No such file or directory\n"},
     {{"--amax", "-1", "--response", "r.csv"}, "* No filter designed: r.csv not written\n"},
     {{"--amax", "-1", "--plot", "f.png"}, "* No filter designed: f.png not written\n"},
     {{"--amax", "-1", "--roots", "z.png"}, "* No filter designed: z.png not written\n"},

@@ -1,0 +1,52 @@
+#pragma once
+// The one way Vorin writes a file. Each file is first written in full under a fresh
+// name made by mkstemp beside it, synced, and only then renamed over its target, so a
+// failed write leaves the old file whole, a planted link is never followed and no other
+// file is consumed. The files of one set are replaced together or not at all, and
+// temporaries are removed on every way out, a SIGINT or SIGTERM included.
+//
+// An existing regular target keeps its permissions; a read-only one is refused. A
+// symbolic link is refused, not followed. A character device or a FIFO with a reader is
+// written in place, never replaced; "-" is standard output.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FileSet {
+public:
+    FileSet();
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+    // A set not committed removes what it staged and leaves every target as it was.
+    ~FileSet();
+
+    // Writes the whole of bytes under a temporary beside path (or opens a node written
+    // in place). False, with the reason, when that failed; the set is then failed.
+    bool add(const std::string& path, std::string_view bytes);
+    // Replaces every target; false, with the reason, when any could not be, or when
+    // the set has already failed.
+    bool commit();
+
+    // After a failure: the path that failed and the system's reason.
+    const std::string& failed_path() const { return failed_path_; }
+    const std::string& reason() const { return reason_; }
+
+    struct Staged;
+
+private:
+    bool fail(const std::string& path, std::string reason);
+    void discard();
+
+    std::vector<std::unique_ptr<Staged>> staged_;
+    std::string failed_path_, reason_;
+    bool failed_ = false;
+};
+
+// One file alone; on failure, "Cannot write file <path>: <reason>" in failure.
+bool write_file(const std::string& path, std::string_view bytes, std::string& failure);
+
+}  // namespace platform
