@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "design/defaults.h"
 #include "messages/messages.h"
 
 namespace design {
@@ -32,20 +33,20 @@ void PrepareDesignTable()
     for (int i = 0; i < kTableSize; ++i) {
         Design& d = filter[i];
         d = Design{};
-        std::snprintf(d.title, sizeof d.title, "filter%d", i + 1);
-        d.type = 1;
-        d.polynomial = 1;
-        d.order = 5;
-        d.anadig = 1;
-        d.sampling = 10;
+        std::snprintf(d.title, sizeof d.title, "%s%d", kDefaults.title_stem, i + 1);
+        d.type = kDefaults.type;
+        d.polynomial = kDefaults.polynomial;
+        d.order = kDefaults.order;
+        d.anadig = kDefaults.domain;
+        d.sampling = kDefaults.sampling;
         for (numeric::Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &d.Ez, &d.Pz, &d.Fz})
             set_unit(*p);
         d.normalization = 1;
         d.gain = curve_storage[i][0];
         d.phase = curve_storage[i][1];
         d.delay = curve_storage[i][2];
-        d.Amax = 1;
-        d.Amin = 40;
+        d.Amax = kDefaults.amax;
+        d.Amin = kDefaults.amin;
     }
     inuse = 0;
     ndesigns = kTableSize - 1;

@@ -14,7 +14,9 @@ namespace {
 struct Zoom {
     bool dragging = false;
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double saved[4] = {0.2, 5, -80, 10};   // frequencies and gains before the last zoom
+    // Frequencies and gains before the last zoom.
+    double saved[4] = {design::kDefaults.wmin, design::kDefaults.wmax, design::kDefaults.gmin,
+                       design::kDefaults.gmax};
 } zoom;
 
 void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
