@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <vector>
 
 #include "messages/messages.h"
+#include "numeric/pi.h"
 #include "numeric/polynomial.h"
 
 namespace approx {
@@ -17,7 +17,7 @@ using Cx = std::complex<long double>;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPi = numeric::kPi;
 // An extreme at infinite frequency is evaluated this far out: the response there is
 // within 1e-12 of its limit.
 constexpr long double kFarFrequency = 1e6L;

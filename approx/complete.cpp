@@ -1,7 +1,6 @@
 #include "approx/complete.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/accuracy.h"
 #include "approx/characteristic.h"
@@ -10,6 +9,7 @@
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
+#include "numeric/pi.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
 
@@ -131,7 +131,7 @@ void CompleteDesign(Design& d)
     if (d.designed) {
         const long double b = transform_type(d, v);
         if (v.sHertz != 2)
-            d.normalization *= 2 * std::numbers::pi_v<long double>;
+            d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))

@@ -1,7 +1,7 @@
 #include "approx/input_checks.h"
+#include "numeric/pi.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "messages/messages.h"
 
@@ -46,8 +46,8 @@ bool below_half_sampling(const Design& d, const PanelValues& v, long double bord
         return true;
     long double half_turn = border / d.sampling / 2;
     if (v.sHertz != 2)
-        half_turn *= 2 * std::numbers::pi_v<long double>;
-    if (half_turn < std::numbers::pi_v<long double> / 2)
+        half_turn *= 2 * numeric::kPi;
+    if (half_turn < numeric::kPi / 2)
         return true;
     XPRINTF("* %s must be below half the sampling frequency\n", name);
     return false;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <complex>
 #include <limits>
-#include <numbers>
 
 #include "numeric/complex.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -45,7 +45,7 @@ const std::array<long double, kGridPoints>& grid()
     static const std::array<long double, kGridPoints> frequencies = [] {
         std::array<long double, kGridPoints> w{};
         for (int k = 0; k < kGridPoints; ++k)
-            w[k] = std::tan(k * std::numbers::pi_v<long double> / (2 * kGridPoints));
+            w[k] = std::tan(k * numeric::kPi / (2 * kGridPoints));
         return w;
     }();
     return frequencies;

@@ -1,10 +1,10 @@
 #include "approx/transform.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/panel.h"
 #include "numeric/complex.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -146,7 +146,7 @@ long double warp(long double f)
         return f;
     long double period = 1 / d.sampling;
     if (panel().sHertz != 2)
-        period *= 2 * std::numbers::pi_v<long double>;
+        period *= 2 * numeric::kPi;
     if (d.anadig == design::kBilinear)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "design/design.h"
+#include "numeric/pi.h"
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
@@ -22,7 +22,7 @@ constexpr int kOrder = 10;
 void prepare_designs()
 {
     design::PrepareDesignTable();
-    const long double pi = std::numbers::pi_v<long double>;
+    const long double pi = numeric::kPi;
     for (int k = 0; k < design::kTableSize; ++k) {
         design::Design& d = design::filter[k];
         bool digital = k >= 3;

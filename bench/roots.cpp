@@ -6,6 +6,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "numeric/pi.h"
 #include "numeric/polynomial.h"
 #include "numeric/random.h"
 #include "numeric/roots.h"
@@ -16,7 +17,7 @@ numeric::Register ring_polynomial(int degree)
 {
     const int pairs = degree / 2;
     for (int k = 0; k < pairs; ++k) {
-        const long double r = 1 + 0.15L * std::sin(3.0L * k), angle = (k + 0.5L) * M_PIl / pairs;
+        const long double r = 1 + 0.15L * std::sin(3.0L * k), angle = (k + 0.5L) * numeric::kPi / pairs;
         numeric::zt.re[2 * k + 1] = numeric::zt.re[2 * k + 2] = r * std::cos(angle);
         numeric::zt.im[2 * k + 1] = r * std::sin(angle);
         numeric::zt.im[2 * k + 2] = -r * std::sin(angle);

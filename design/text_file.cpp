@@ -59,8 +59,9 @@ bool refuse(SaveSet::Pending& p)
     return false;
 }
 
-// A title is shown with its control characters spelt out, so the refusal is one line.
-std::string shown(const char* title)
+}  // namespace
+
+std::string spelt_out(const char* title)
 {
     std::string text;
     for (const char* c = title; *c != '\0'; ++c) {
@@ -83,8 +84,6 @@ bool holds_control_character(const char* title)
             return true;
     return false;
 }
-
-}  // namespace
 
 SaveSet::SaveSet() : outermost_(!open_set)
 {
@@ -140,11 +139,11 @@ bool usable_base_name(const char* base)
         return false;
     }
     if (std::strchr(base, '/') != nullptr) {
-        XPRINTF("* Title %s is not a file name: it holds a path separator\n", shown(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a path separator\n", spelt_out(base).c_str());
         return false;
     }
     if (holds_control_character(base)) {
-        XPRINTF("* Title %s is not a file name: it holds a control character\n", shown(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a control character\n", spelt_out(base).c_str());
         return false;
     }
     if (std::strspn(base, ".") == std::strlen(base)) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +125,26 @@ bool finite_design(const design::Design& d)
            std::isfinite(d.alpha);
 }
 
+// Every field after the header line must be a finite number.
+bool finite_table(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return false;
+    char line[512];
+    bool finite = std::fgets(line, sizeof line, file) != nullptr;
+    while (finite && std::fgets(line, sizeof line, file)) {
+        const char* field = line;
+        for (int column = 0; column < 4 && finite; ++column) {
+            char* end = nullptr;
+            finite = std::isfinite(std::strtod(field, &end)) && end != field && (*end == ',' || *end == '\n');
+            field = end + 1;
+        }
+    }
+    std::fclose(file);
+    return finite;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -148,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         argv.push_back(a.c_str());
     shell::BatchOptions options;
     std::string error;
+    std::filesystem::remove(output_directory + "/out");
     if (!shell::parse_batch_options(static_cast<int>(argv.size()), argv.data(), options, error))
         return 0;
     // The parity refusal of the irregular-filter window is the one without a "* ".
@@ -162,5 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         finding("a completed design holds a value that is not finite", args);
     if (status != 0 && !refused)
         finding("the run failed without a \"* \" message", args);
+    if (status == 0 && !options.response.empty() && !finite_table(options.response))
+        finding("the response table holds a value that is not a finite number", args);
     return 0;
 }

@@ -9,12 +9,15 @@ class Host {
 public:
     virtual ~Host() = default;
     // Delivers pending host input into the input model and shows the screen when it has
-    // changed. may_wait: the caller is the once-per-poll point of a waiting loop, so a
-    // poll that finds nothing new may wait a few milliseconds for the next host event.
+    // changed. may_wait: the caller is the one waiting point of a loop, so a poll that
+    // finds nothing new may sleep until the next host event arrives.
     // The result is false when no more input can ever arrive.
     virtual bool poll(bool may_wait) = 0;
     // Shows the screen when it has changed, without taking input.
     virtual void show() = 0;
+    // The program reads the pointer again after a stretch when it did not: input that
+    // arrived meanwhile is taken now, while the pointer still counts as unwatched.
+    virtual void pointer_read_resumes() {}
     virtual void beep(int frequency_hz, int duration_ms) = 0;
 };
 

@@ -30,6 +30,7 @@ struct Keyboard {
 } keyboard;
 
 std::uint64_t status_reads = 0, removed = 0, fed = 0;
+bool watched = true;
 
 void clamp_pointer()
 {
@@ -52,7 +53,7 @@ int mouse_reset()
 
 void mouse_status(int* buttons, int* x, int* y)
 {
-    host().poll(true);
+    host().poll(false);
     ++status_reads;
     *buttons = mouse.installed ? mouse.buttons : 0;
     *x = mouse.x;
@@ -106,7 +107,7 @@ unsigned bios_read_key()
 
 bool bios_key_waiting(unsigned* key)
 {
-    host().poll(true);
+    host().poll(false);
     if (keyboard.keys.empty()) return false;
     *key = keyboard.keys.front();
     return true;
@@ -144,6 +145,20 @@ void feed_shift_flag(unsigned flag, bool on)
         keyboard.flags |= flag;
     else
         keyboard.flags &= ~flag;
+}
+
+bool pointer_watched() { return watched; }
+
+PointerWatch::PointerWatch(bool now) : previous_(watched)
+{
+    if (now && !watched) host().pointer_read_resumes();
+    watched = now;
+}
+
+PointerWatch::~PointerWatch()
+{
+    if (previous_ && !watched) host().pointer_read_resumes();
+    watched = previous_;
 }
 
 std::uint64_t mouse_status_reads() { return status_reads; }

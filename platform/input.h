@@ -36,6 +36,39 @@ void feed_buttons(int buttons);
 bool feed_key(int scan, int character);   // false (and a beep) when the buffer is full
 void feed_shift_flag(unsigned flag, bool on);
 
+// Whether the program reads the pointer now. It does not while it edits a text or runs a
+// procedure to its end; a button pressed then is never delivered, not even later at
+// wherever the pointer has gone by then. Hosts filter their buttons through ButtonFilter.
+bool pointer_watched();
+// Sets the state for the life of the object and puts the previous one back. Going back to
+// reading first lets the host take, as unwatched, what arrived in the meantime.
+class PointerWatch {
+public:
+    explicit PointerWatch(bool watched);
+    ~PointerWatch();
+    PointerWatch(const PointerWatch&) = delete;
+    PointerWatch& operator=(const PointerWatch&) = delete;
+
+private:
+    bool previous_;
+};
+
+// The buttons as the program may see them: one pressed while the pointer was not watched
+// stays hidden until it is let go.
+class ButtonFilter {
+public:
+    int change(int held)
+    {
+        const int pressed = held & ~held_;
+        ignored_ = (ignored_ | (pointer_watched() ? 0 : pressed)) & held;
+        held_ = held;
+        return held & ~ignored_;
+    }
+
+private:
+    int held_ = 0, ignored_ = 0;
+};
+
 // Counters a script uses to know the program has looked at what it was given.
 std::uint64_t mouse_status_reads();
 std::uint64_t keys_removed();

@@ -53,11 +53,12 @@ public:
 private:
     // A pointer step is seen once the driver has been read after it, a key once it has
     // left the buffer (read by the program or dropped by the emulation). Without a driver
-    // nobody reads the pointer, and its steps pass at once.
+    // nobody reads the pointer, and its steps pass at once; so do they while the program
+    // does not watch it (a button pressed then is dropped).
     bool seen() const
     {
         if (awaiting_key_) return keys_removed() >= key_serial_;
-        return !mouse_driver_installed() || mouse_status_reads() > reads_at_apply_;
+        return !mouse_driver_installed() || !pointer_watched() || mouse_status_reads() > reads_at_apply_;
     }
 
     void wait_for_pointer()
@@ -77,12 +78,12 @@ private:
             break;
         case script::Action::Press:
             buttons_ |= step.buttons;
-            feed_buttons(buttons_);
+            feed_buttons(filter_.change(buttons_));
             wait_for_pointer();
             break;
         case script::Action::Release:
             buttons_ = 0;
-            feed_buttons(0);
+            feed_buttons(filter_.change(0));
             wait_for_pointer();
             break;
         case script::Action::Key:
@@ -125,6 +126,7 @@ private:
     bool waiting_ = false, awaiting_key_ = false, ended_ = false, snapshot_failed_ = false;
     int stalled_ = 0;
     int buttons_ = 0;
+    ButtonFilter filter_;
     std::uint64_t reads_at_apply_ = 0;
     std::uint64_t key_serial_ = 0;   // keys are removed in the order fed: this one is removed
                                      // once as many have been removed

@@ -15,15 +15,16 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_display_loss.h"
 #include "platform/sdl_picture.h"
 
 namespace platform {
 
 namespace {
 
-// An idle poll sleeps until the next host event or this long, whichever comes first:
-// short enough that nothing feels late, long enough that an idle window costs nothing.
-constexpr int kIdleWaitMs = 30;
+// An idle poll sleeps until the next host event or this long: input wakes it at once, so
+// the limit only bounds how long nothing at all is looked at.
+constexpr int kIdleWaitMs = 250;
 // While input streams in (a drag), the picture is shown at most this often.
 constexpr Uint32 kFramePeriodMs = 16;
 
@@ -76,6 +77,7 @@ public:
         window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                    kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
+        if (driver && std::strcmp(driver, "x11") == 0) end_when_display_lost();
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);   // never below a whole factor of 1
         picture_ = std::make_unique<SdlPicture>(window_);
         if (!picture_->show()) return fail("Cannot draw in the window");
@@ -96,18 +98,22 @@ public:
 
     bool poll(bool may_wait) override
     {
-        bool news = drain(true);
-        if (!news) show_if_changed(true);
-        if (!news && may_wait && shown_ == screen_generation()) {
+        const bool news = drain(true);
+        show_if_changed(!news);
+        // A change still queued is delivered at the program's next read, which comes
+        // without waiting; sleeping then would only delay it.
+        if (!news && may_wait && pending_.empty() && shown_ == screen_generation()) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
                 handle(event, true);
                 drain(true);
+                show_if_changed(false);
             }
         }
-        show_if_changed(false);
         return true;
     }
+
+    void pointer_read_resumes() override { drain(true); }
 
     void show() override
     {
@@ -129,19 +135,46 @@ private:
         bool any = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) any |= handle(event, take_input);
-        return release_buttons() || any;
+        return release_pointer() || any;
     }
 
-    // The program reads the buttons' state, not their events: a quick click whose press
-    // and release arrive between two reads would never be seen. Each change of the
-    // buttons therefore waits until the program has read the one before.
-    bool release_buttons()
+    // The program reads the pointer's state, not its events: a quick click whose press and
+    // release arrive between two reads would never be seen, and a press applied together
+    // with the move after it would be seen where the pointer went. So once the buttons
+    // change, each change and each move after it waits until the program has read the one
+    // before, and each carries the position it happened at.
+    bool release_pointer()
     {
-        if (pending_buttons_.empty() || mouse_status_reads() == reads_at_button_change_) return false;
-        feed_buttons(pending_buttons_.front());
-        pending_buttons_.pop_front();
-        reads_at_button_change_ = mouse_status_reads();
+        if (pending_.empty() || mouse_status_reads() == reads_at_release_) return false;
+        const PointerState next = pending_.front();
+        pending_.pop_front();
+        feed_pointer(next.x, next.y);
+        feed_buttons(next.buttons);
+        fed_buttons_ = next.buttons;
+        reads_at_release_ = mouse_status_reads();
         return true;
+    }
+
+    void pointer_moved(int x, int y)
+    {
+        if (pending_.empty()) {
+            feed_pointer(x, y);
+        } else if (pending_.back().moved_only) {
+            pending_.back().x = x;   // moves in a row are one move: only the last place counts
+            pending_.back().y = y;
+        } else {
+            pending_.push_back({x, y, pending_.back().buttons, true});
+        }
+    }
+
+    void buttons_changed(int x, int y, int held)
+    {
+        const int shown = filter_.change(held);
+        const int before = pending_.empty() ? fed_buttons_ : pending_.back().buttons;
+        if (shown == before)
+            pointer_moved(x, y);
+        else
+            pending_.push_back({x, y, shown, false});
     }
 
     // Feeds one event into the input model; true when it changed something the
@@ -160,13 +193,13 @@ private:
         if (!take_input) return false;
         switch (event.type) {
         case SDL_MOUSEMOTION:
-            feed_pointer(picture_->screen_x(event.motion.x), picture_->screen_y(event.motion.y));
+            pointer_moved(picture_->screen_x(event.motion.x), picture_->screen_y(event.motion.y));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int bit = button_bit(event.button.button);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit : buttons_ & ~bit;
-            pending_buttons_.push_back(buttons_);
+            buttons_changed(picture_->screen_x(event.button.x), picture_->screen_y(event.button.y), buttons_);
             return true;
         }
         case SDL_TEXTINPUT:
@@ -226,9 +259,15 @@ private:
     bool failing_ = false;   // a window that cannot be drawn in is reported once, not every frame
     std::uint64_t shown_ = ~std::uint64_t{0};
     Uint32 last_shown_ = 0;
-    int buttons_ = 0;
-    std::deque<int> pending_buttons_;
-    std::uint64_t reads_at_button_change_ = ~std::uint64_t{0};
+    struct PointerState {
+        int x, y, buttons;
+        bool moved_only;
+    };
+    int buttons_ = 0;        // as the window system has them
+    int fed_buttons_ = 0;    // as the input model has them
+    ButtonFilter filter_;
+    std::deque<PointerState> pending_;
+    std::uint64_t reads_at_release_ = ~std::uint64_t{0};
     bool scroll_lock_ = false;
 };
 

@@ -1,10 +1,10 @@
 #include "plots/evaluate.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "messages/messages.h"
 #include "numeric/complex.h"
+#include "numeric/pi.h"
 
 namespace plots {
 
@@ -14,7 +14,7 @@ long double dw = 1, ah = 1, bh = 0;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPi = numeric::kPi;
 // Roots this close to the imaginary axis have no delay term: their term is a spike of
 // zero width that the grid cannot show.
 constexpr long double kAxisThreshold = 1e-12L;

@@ -52,7 +52,11 @@ bool enter_count(xv_object* field, int value, const char* option)
     field->int_value = static_cast<int16_t>(value);
     field->real_value = value;
     field->notify_proc(field);
-    return field->int_value == value;
+    if (field->int_value == value)
+        return true;
+    // The window's own line for a count of the wrong parity is no refusal line.
+    XPRINTF("* %s %d: the irregular-filter window refused it\n", option, value);
+    return false;
 }
 
 bool enter_extremes(xv_object* selector, xv_object* field, const std::vector<double>& values, const char* option)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "design/text_file.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -29,13 +30,14 @@ bool parse_word(const char* text, const Word (&words)[N], int& value)
 }
 
 // The whole text must be the number: a field would otherwise hold a value the user
-// never typed.
+// never typed. Infinities and NaN are no values any control can hold, whatever option
+// they are given to; a number too large for a double is one of them.
 bool parse_real(const char* text, double& value)
 {
     char* end = nullptr;
     errno = 0;
     value = std::strtod(text, &end);
-    return end != text && *end == '\0';
+    return end != text && *end == '\0' && std::isfinite(value);
 }
 
 bool parse_int(const char* text, int low, int high, int& value)
@@ -89,13 +91,6 @@ Setter real(double BatchOptions::*field)
     return [=](const char* v, BatchOptions& o) { return parse_real(v, o.*field); };
 }
 
-// Nothing downstream judges the response grid's limits, and a grid with an infinite or
-// undefined end holds no numbers to write or draw.
-Setter finite_real(double BatchOptions::*field)
-{
-    return [=](const char* v, BatchOptions& o) { return parse_real(v, o.*field) && std::isfinite(o.*field); };
-}
-
 Setter precision_real(double numeric::Precision::*field)
 {
     return [=](const char* v, BatchOptions& o) { return parse_real(v, o.precision.*field); };
@@ -120,6 +115,15 @@ Setter text(std::string BatchOptions::*field)
     };
 }
 
+// A title names files: a control character would end up in a file name.
+bool set_title(const char* v, BatchOptions& o)
+{
+    if (design::holds_control_character(v))
+        return false;
+    o.title = v;
+    return true;
+}
+
 Setter flag(bool BatchOptions::*field)
 {
     return [=](const char*, BatchOptions& o) { return o.*field = true; };
@@ -140,33 +144,33 @@ const std::vector<Option>& options_table()
         {"--type", "lowpass, highpass, bandpass or bandreject", word(&BatchOptions::type, kTypes)},
         {"--approx", "butterworth, chebyshev, inverse-chebyshev, elliptic or irregular", set_approximation},
         {"--order", "a whole number from 1 to 40", integer(&BatchOptions::order, 1, 40)},
-        {"--amax", "a number", real(&BatchOptions::amax)},
-        {"--amin", "a number", real(&BatchOptions::amin)},
-        {"--edges", "2 or 4 numbers separated by commas", list(&BatchOptions::edges, 4)},
+        {"--amax", "a finite number", real(&BatchOptions::amax)},
+        {"--amin", "a finite number", real(&BatchOptions::amin)},
+        {"--edges", "2 or 4 finite numbers separated by commas", list(&BatchOptions::edges, 4)},
         {"--unit", "hz or rad", word(&BatchOptions::unit, kUnits)},
         {"--time", "continuous, bilinear or ldi", word(&BatchOptions::time, kTimes)},
-        {"--fs", "a number", real(&BatchOptions::fs)},
-        {"--title", "a text", text(&BatchOptions::title)},
+        {"--fs", "a finite number", real(&BatchOptions::fs)},
+        {"--title", "a text without control characters", set_title},
         {"--dir", "a directory", text(&BatchOptions::dir)},
         {"--save", nullptr, flag(&BatchOptions::save)},
         {"--list", nullptr, flag(&BatchOptions::list)},
         {"--nx", "a whole number from 0 to 40", integer(&BatchOptions::nx, 0, 40)},
         {"--ny", "a whole number from 0 to 40", integer(&BatchOptions::ny, 0, 40)},
-        {"--fx", "at most 20 numbers separated by commas", list(&BatchOptions::fx, kMaxExtremes)},
-        {"--fy", "at most 20 numbers separated by commas", list(&BatchOptions::fy, kMaxExtremes)},
-        {"--ax", "at most 20 numbers separated by commas", list(&BatchOptions::ax, kMaxExtremes)},
-        {"--ay", "at most 20 numbers separated by commas", list(&BatchOptions::ay, kMaxExtremes)},
+        {"--fx", "at most 20 finite numbers separated by commas", list(&BatchOptions::fx, kMaxExtremes)},
+        {"--fy", "at most 20 finite numbers separated by commas", list(&BatchOptions::fy, kMaxExtremes)},
+        {"--ax", "at most 20 finite numbers separated by commas", list(&BatchOptions::ax, kMaxExtremes)},
+        {"--ay", "at most 20 finite numbers separated by commas", list(&BatchOptions::ay, kMaxExtremes)},
         {"--max-iter", "a whole number from 1 to 32767", precision_integer(&numeric::Precision::timax)},
-        {"--tol-roots", "a number", precision_real(&numeric::Precision::ttolr)},
-        {"--tol-roots-max", "a number", precision_real(&numeric::Precision::ttolrmax)},
+        {"--tol-roots", "a finite number", precision_real(&numeric::Precision::ttolr)},
+        {"--tol-roots-max", "a finite number", precision_real(&numeric::Precision::ttolrmax)},
         {"--iter-before-inversion", "a whole number from 1 to 32767",
          precision_integer(&numeric::Precision::tikmax)},
-        {"--tol-opt", "a number", precision_real(&numeric::Precision::ttolo)},
+        {"--tol-opt", "a finite number", precision_real(&numeric::Precision::ttolo)},
         {"--biquads", nullptr, flag(&BatchOptions::biquads)},
         {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
         {"--response", "a file name", text(&BatchOptions::response)},
-        {"--fmin", "a finite number", finite_real(&BatchOptions::fmin)},
-        {"--fmax", "a finite number", finite_real(&BatchOptions::fmax)},
+        {"--fmin", "a finite number", real(&BatchOptions::fmin)},
+        {"--fmax", "a finite number", real(&BatchOptions::fmax)},
         {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},
         {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
         {"--plot", "a file name", text(&BatchOptions::plot)},
@@ -189,6 +193,15 @@ bool sets_irregular_window(const BatchOptions& o)
     return o.nx >= 0 || o.ny >= 0 || !o.fx.empty() || !o.fy.empty() || !o.ax.empty() || !o.ay.empty();
 }
 
+// Standard output can carry one file, and only when the messages go elsewhere.
+int outputs_to_standard_output(const BatchOptions& o)
+{
+    int count = 0;
+    for (const std::string* path : {&o.response, &o.plot, &o.roots})
+        count += *path == "-";
+    return count;
+}
+
 bool edges_fit_type(const BatchOptions& o)
 {
     const std::size_t borders = o.type > 2 ? 4 : 2;
@@ -196,6 +209,8 @@ bool edges_fit_type(const BatchOptions& o)
 }
 
 }  // namespace
+
+bool writes_standard_output(const BatchOptions& options) { return outputs_to_standard_output(options) > 0; }
 
 bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error)
 {
@@ -212,7 +227,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         }
         const char* value = option->expected ? argv[++i] : "";
         if (!option->set(value, options)) {
-            error = std::string("* ") + arg + " " + value + ": the value must be " + option->expected + "; " +
+            error = std::string("* ") + arg + " " + design::spelt_out(value) + ": the value must be " + option->expected + "; " +
                     kBatchUsage;
             return false;
         }
@@ -225,6 +240,11 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (options.multipliers && options.time == 1) {
         error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    if (outputs_to_standard_output(options) > 1) {
+        error = std::string("* Only one of --response, --plot and --roots can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }

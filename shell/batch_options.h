@@ -48,6 +48,9 @@ constexpr const char* kBatchUsage = "usage: vorin design [options]; vorin design
 // for borders or multipliers the filter asked for cannot have.
 bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error);
 
+// True when one output goes to standard output ("-"): the messages then go to stderr.
+bool writes_standard_output(const BatchOptions& options);
+
 // The text of --help: every option with its values and default.
 const char* batch_help();
 

@@ -46,7 +46,7 @@ void set_edges(const BatchOptions& o)
     }
 }
 
-void set_approximation_window(const BatchOptions& o)
+bool set_approximation_window(const BatchOptions& o)
 {
     stype->value = static_cast<int16_t>(o.type);
     set_approximation(o.approximation);
@@ -56,7 +56,7 @@ void set_approximation_window(const BatchOptions& o)
     type_real(tamin, o.amin);
     type_real(tamax, o.amax);
     std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", o.title.c_str());
-    AdjustTitle(ttitle);
+    return take_title(ttitle);
 }
 
 void set_parameters_window(const BatchOptions& o)
@@ -83,12 +83,13 @@ void set_precision_window(const numeric::Precision& p)
 // The controls take their values without their notify procedures: on a fresh design
 // table each would only clear a design that does not exist yet, and nothing is
 // redrawn, since no window is shown.
-void set_panels(const BatchOptions& o)
+bool set_panels(const BatchOptions& o)
 {
-    set_approximation_window(o);
+    const bool title_taken = set_approximation_window(o);
     set_edges(o);
     set_parameters_window(o);
     set_precision_window(o.precision);
+    return title_taken;
 }
 
 }  // namespace shell

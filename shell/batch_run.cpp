@@ -4,6 +4,7 @@
 
 #include "approx/panel.h"
 #include "design/files.h"
+#include "design/text_file.h"
 #include "messages/messages.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
@@ -58,13 +59,13 @@ void menu_command(MenuItem item)
     menu1->notify_proc(menu1);
 }
 
-// False when the irregular-filter window refused one of the values asked for.
+// False when the title or a value for the irregular-filter window was refused.
 bool design_filter(const BatchOptions& o)
 {
-    set_panels(o);
+    const bool title_taken = set_panels(o);
     watch_irregular_editor();
     press(bapplyapprox);
-    return edit_irregular(o);
+    return edit_irregular(o) && title_taken;
 }
 
 // Through the main menu's "design biquad cascade" and the pairing window's "Auto";
@@ -87,8 +88,11 @@ void compute_multipliers(const BatchOptions& o)
         menu_command(kMenuBiquadMultipliers);
 }
 
-void write_outputs(const BatchOptions& o)
+// The files of a save, with the multipliers when they are asked for too, are replaced
+// together or not at all.
+void write_outputs(const BatchOptions& o, bool cascaded)
 {
+    design::SaveSet save;
     if (!o.plot.empty())
         write_frequency_picture(o.plot.c_str());
     if (!o.roots.empty())
@@ -99,6 +103,8 @@ void write_outputs(const BatchOptions& o)
         menu_command(kMenuListDesign);
     if (o.save)
         menu_command(kMenuSaveDesign);
+    if (cascaded)
+        compute_multipliers(o);
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
@@ -120,10 +126,11 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     const bool as_asked = design_filter(o);
     const bool completed = as_asked && design::filter[design::inuse].designed != 0;
     const bool cascaded = completed && design_cascade(o);
+    // A run that did not get what it asked for writes nothing: its files would describe
+    // another design than the one asked for.
     watch.refused = false;
-    write_outputs(o);
-    if (cascaded)
-        compute_multipliers(o);
+    if (as_asked)
+        write_outputs(o, cascaded);
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);

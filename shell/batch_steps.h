@@ -4,8 +4,9 @@
 
 namespace shell {
 
-// Fills the Approximation, limits, frequency-response parameter and precision windows.
-void set_panels(const BatchOptions& options);
+// Fills the Approximation, limits, frequency-response parameter and precision windows;
+// false when the title was refused.
+bool set_panels(const BatchOptions& options);
 
 // Called before "Design": notes whether it opens the irregular-filter window.
 void watch_irregular_editor();

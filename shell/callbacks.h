@@ -16,6 +16,9 @@ void ProcessRational(xv_object* object);
 void OpenFrequency(xv_object* object);
 void SelectDesign(xv_object* object);
 void AdjustTitle(xv_object* object);
+// AdjustTitle's work; false, after a "* " line, when the title was refused and the
+// design keeps its own.
+bool take_title(xv_object* field);
 
 // Frequency-limits and frequency-response parameter windows.
 void InvalidateFrequency(xv_object* object);

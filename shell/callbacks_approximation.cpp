@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "design/design.h"
+#include "design/text_file.h"
+#include "messages/messages.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 
@@ -67,13 +69,31 @@ void SelectDesign(xv_object*)
     xv_end = ending;
 }
 
-void AdjustTitle(xv_object* object)
+// Titles are file base names of at most 8 bytes, cut before a character of several
+// bytes that would not fit whole, so the name stays the UTF-8 text it was.
+bool take_title(xv_object* field)
 {
-    // Titles are file base names of at most 8 characters.
-    object->text_value[8] = '\0';
-    redisplay(object);
+    char* text = field->text_value;
+    std::size_t cut = 8;
+    if (std::strlen(text) > cut) {
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        text[cut] = '\0';
+    }
     design::Design& d = design::filter[design::inuse];
-    std::snprintf(d.title, sizeof d.title, "%s", object->text_value);
+    const bool only_dots = text[0] != '\0' && std::strspn(text, ".") == std::strlen(text);
+    if (design::holds_control_character(text) || only_dots) {
+        messages::XPRINTF("* Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
+                        only_dots ? "is only dots" : "holds a control character");
+        std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
+        redisplay(field);
+        return false;
+    }
+    redisplay(field);
+    std::snprintf(d.title, sizeof d.title, "%s", text);
+    return true;
 }
+
+void AdjustTitle(xv_object* object) { take_title(object); }
 
 }  // namespace shell

@@ -19,6 +19,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), shell::kUsage);
         return 2;
     }
+    if (options.help) {
+        std::fputs(shell::kHelp, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Vorin %s\n", VORIN_VERSION);
+        return 0;
+    }
     const bool scripted = !options.script.empty();
     // A script without its window runs on the headless device; a failed window leaves a
     // script running headless, and the interactive program with nothing to show ends.

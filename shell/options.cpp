@@ -34,6 +34,10 @@ bool parse_options(int argc, const char* const* argv, Options& options, std::str
             options.script = argv[++i];
         } else if (std::strcmp(arg, "--window") == 0) {
             options.window = true;
+        } else if (std::strcmp(arg, "--help") == 0) {
+            options.help = true;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            options.version = true;
         } else if (std::strcmp(arg, "--no-mouse") == 0) {
             options.no_mouse = true;
         } else if (std::strcmp(arg, "--scale") == 0) {

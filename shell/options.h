@@ -9,10 +9,28 @@ struct Options {
     bool window = false;   // --window: show the desktop window while a script runs; without a
                            // script the window opens anyway
     bool no_mouse = false; // --no-mouse: start without a mouse driver
-    int scale = 2;         // --scale N: whole magnification of the desktop window
+    int scale = 0;         // --scale N: whole magnification of the desktop window; 0 the
+                           // largest that fits the display
+    bool help = false;     // --help: print the usage and stop
+    bool version = false;  // --version: print the version and stop
 };
 
 constexpr const char* kUsage = "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]";
+
+// The usage of the three ways to run the program, for --help.
+constexpr const char* kHelp =
+    "usage: vorin [--no-mouse] [--scale N]\n"
+    "         the interactive program in a desktop window\n"
+    "       vorin --script FILE [--window] [--no-mouse] [--scale N]\n"
+    "         replays the input events of FILE, headless unless --window is given\n"
+    "       vorin design [options]\n"
+    "         one design from the command line, no window (vorin design --help lists the options)\n"
+    "       vorin --help | --version\n"
+    "\n"
+    "  --no-mouse   no mouse: the arrow keys move the pointer (PgUp/PgDn long/short steps,\n"
+    "               Home single pixels), Enter is the left button, Space the right\n"
+    "  --scale N    the window shows the 640x480 screen N times as large (1 to 8); by default\n"
+    "               the largest whole scale that fits the display\n";
 
 // False, with one "* " line in error, for an argument the program does not know.
 bool parse_options(int argc, const char* const* argv, Options& options, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "xview/event.h"
 
 namespace xview {
@@ -129,6 +130,7 @@ Outcome act_on_next_key(char* text, int& pos, bool first_key)
 
 bool edit_line(char* text, int x, int y, int pos, int len)
 {
+    const PointerWatch keys_only(false);
     // The text may come from anywhere; past index 59 nothing is ever read or written, and
     // the cursor starts where typing can reach, so no key can write beyond the 60 bytes.
     text[kLastPosition] = '\0';

@@ -2,6 +2,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/input.h"
 #include "xview/event.h"
 
 namespace xview {
@@ -68,6 +69,7 @@ bool wait_for_input()
 
 void xv_main_loop(xv_object* frame)
 {
+    const platform::PointerWatch reading(true);
     open_window(frame);
     if (!xv_ok)
         return;
@@ -94,7 +96,12 @@ void callback(xv_proc procedure, xv_object* object)
     if (active_w != nullptr)
         direct_output();
     mickey::cursor_off();
-    procedure(object);
+    {
+        // A procedure runs to its end without looking at the pointer; a press made meanwhile
+        // would otherwise act later on whatever the pointer has reached by then.
+        const platform::PointerWatch busy(false);
+        procedure(object);
+    }
     platform::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
     platform::settextstyle(platform::DEFAULT_FONT, 0, 1);
     platform::settextjustify(platform::LEFT_TEXT, platform::TOP_TEXT);
@@ -104,6 +111,7 @@ void callback(xv_proc procedure, xv_object* object)
 
 void wait_button()
 {
+    const platform::PointerWatch reading(true);
     mickey::mouse_read();
     while (mouseb != 0 && wait_for_input())
         mickey::mouse_read();

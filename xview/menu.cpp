@@ -3,6 +3,7 @@
 
 #include "mickey/mickey.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "xview/event.h"
 
 namespace xview {
@@ -108,6 +109,7 @@ void menu_show(xv_object* menu)
 {
     if (menu == nullptr || menu->type != MENU)
         return;
+    const platform::PointerWatch reading(true);
     chosen_menu = nullptr;
     if (top_menu == nullptr)
         top_menu = menu;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "approx/characteristic.h"
 #include "approx/complete.h"
 #include "approx/panel.h"
 #include "design/design.h"
+#include "numeric/pi.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
 
@@ -18,7 +18,7 @@ using testing_support::TestPanel;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPi = numeric::kPi;
 
 // The record as the driver leaves it for an elliptic-like family with the given counts.
 Design& prepared(int16_t n, int16_t nx, int16_t ny, long double amax = 1, long double amin = 40, int16_t anadig = 1)

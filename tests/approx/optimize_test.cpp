@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "approx/characteristic.h"
+#include "numeric/pi.h"
 #include "numeric/precision.h"
 #include "numeric/status.h"
 #include "tests/support/message_capture.h"
@@ -120,7 +120,7 @@ TEST_F(OptimizeTest, EvenChebyshevConvergesToTheScaledChebyshevPolynomial)
     for (int i = 0; i <= 4; ++i)
         EXPECT_NEAR(x4.a[i], expect[i], 1e-15L * std::fabs(expect[4])) << i;
     EXPECT_NEAR(w[1], 0, 1e-15L);
-    EXPECT_NEAR(w[2], std::cos(std::numbers::pi_v<long double> / 4) / c, 1e-15L);
+    EXPECT_NEAR(w[2], std::cos(numeric::kPi / 4) / c, 1e-15L);
     EXPECT_NEAR(value_at(x4, 1), 1, 1e-15L);
     EXPECT_NEAR(value_at(x4, w[2]), -1 / alpha, 1e-15L);
 }
@@ -137,7 +137,7 @@ TEST_F(OptimizeTest, FortiethOrderKeepsTheSmallestCoefficientsOfTheDerivative)
     // Within what the root finder's relaxed tolerance allows on the extremes crowded
     // near 1; a lost coefficient moves w[2] by 0.08.
     for (int i = 1; i <= 20; ++i)
-        EXPECT_NEAR(w[i], std::cos((21 - i) * std::numbers::pi_v<long double> / 40), 1e-7L) << i;
+        EXPECT_NEAR(w[i], std::cos((21 - i) * numeric::kPi / 40), 1e-7L) << i;
     EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
 }
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "approx/pole_refinement.h"
 #include "approx/synthesis.h"
+#include "numeric/pi.h"
 #include "numeric/random.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorrupt
 // circle at angles 2pi/3, pi and 4pi/3.
 struct ThirdOrder {
     numeric::Polynomial f, p;
-    long double angle[4] = {0, 2 * std::numbers::pi_v<long double> / 3, std::numbers::pi_v<long double>,
-                            4 * std::numbers::pi_v<long double> / 3};
+    long double angle[4] = {0, 2 * numeric::kPi / 3, numeric::kPi,
+                            4 * numeric::kPi / 3};
     ThirdOrder()
     {
         f.degree = 3;

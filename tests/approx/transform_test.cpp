@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <complex>
-#include <numbers>
 
 #include "approx/panel.h"
 #include "approx/transform.h"
 #include "design/design.h"
+#include "numeric/pi.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
@@ -18,7 +18,7 @@ using Cx = std::complex<long double>;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPi = numeric::kPi;
 
 void load_polynomial(numeric::Polynomial& p, const FixtureCase& c, const std::string& name)
 {

@@ -105,7 +105,10 @@ TEST_P(RefusedTitle, IsNotUsedAsAPath)
 INSTANTIATE_TEST_SUITE_P(Titles, RefusedTitle,
                          ::testing::Values(TitleCase{"", "* The design has no title to name its files\n"},
                                            TitleCase{"../up", "* Title ../up is not a file name: it holds a path separator\n"},
-                                           TitleCase{"/tmp/x", "* Title /tmp/x is not a file name: it holds a path separator\n"}));
+                                           TitleCase{"/tmp/x", "* Title /tmp/x is not a file name: it holds a path separator\n"},
+                                           TitleCase{"..", "* Title .. is not a file name: it is only dots\n"},
+                                           TitleCase{".", "* Title . is not a file name: it is only dots\n"},
+                                           TitleCase{"a\rb", "* Title a\\x0db is not a file name: it holds a control character\n"}));
 
 // The files of one save go together: the first that cannot be written stops the set.
 TEST_F(SavedFiles, MissingDirectoryIsOneLineAndTheProgramGoesOn)
@@ -128,6 +131,33 @@ TEST_F(SavedFiles, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(messages.text(), "* Cannot write file filter2.es: a value is too large for the file format\n");
     EXPECT_EQ(contents(directory_ / "filter2.es"), before);
     EXPECT_EQ(file_count(), 4u);   // no temporary left behind
+}
+
+// One file of the set cannot be replaced: the others keep the older design, so the set
+// never mixes two designs, and the "saved" lines are not printed.
+TEST_F(SavedFiles, ReadOnlyFileKeepsTheWholeOlderSet)
+{
+    Design& d = testing_support::small_continuous_design();
+    SaveDesign(1);
+    const std::string ps = contents(directory_ / "filter2.ps");
+    fs::permissions(directory_ / "filter2.rps", fs::perms(0444));
+    d.normalization = 1;
+    MessageCapture messages;
+    SaveDesign(1);
+    EXPECT_EQ(messages.text(), "* Cannot write file filter2.rps: it is read-only\n");
+    EXPECT_EQ(contents(directory_ / "filter2.ps"), ps);
+    EXPECT_EQ(fs::status(directory_ / "filter2.rps").permissions(), fs::perms(0444));
+    EXPECT_EQ(file_count(), 4u);
+}
+
+// A file set aside as read-write for the group keeps that when saved over.
+TEST_F(SavedFiles, SavedOverFileKeepsItsPermissions)
+{
+    testing_support::small_continuous_design();
+    SaveDesign(1);
+    fs::permissions(directory_ / "filter2.es", fs::perms(0660));
+    SaveDesign(1);
+    EXPECT_EQ(fs::status(directory_ / "filter2.es").permissions(), fs::perms(0660));
 }
 
 TEST_F(SavedFiles, SavingAgainOverwrites)

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "approx/complete.h"
 #include "design/design.h"
 #include "design/driver.h"
+#include "numeric/pi.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
 #include "tests/support/test_panel.h"
@@ -214,7 +214,7 @@ TEST(ZeroPeaksEverywhere, GiveTheButterworthFilter)
     approx::CompleteDesign(d);
     ASSERT_EQ(d.designed, 1) << messages.text();
     EXPECT_EQ(d.Ps.degree, 0);
-    const long double pi = std::numbers::pi_v<long double>;
+    const long double pi = numeric::kPi;
     const long double radius = std::pow(std::sqrt(std::pow(10.0L, 0.1L * kAmax) - 1), -1.0L / 5);
     std::vector<Cx> expected;
     for (int i = 1; i <= 5; ++i)

@@ -110,6 +110,10 @@ using namespace numeric;
 // fixed by the long double coefficients only to about 1e-2 (condition numbers up to
 // 2e19), so p' is lost in rounding there; the multiple-root test must still see
 // thirty simple roots, and each root is as close as its conditioning allows.
+// The coefficients are kept to 21 digits: where long double is wider than that, their
+// rounding and not the arithmetic's bounds the roots.
+constexpr long double kFixtureRounding = 5e-21L;
+
 class HighOrderFeldtkeller : public ::testing::TestWithParam<bool> {};
 
 TEST_P(HighOrderFeldtkeller, ThirtySimpleRootsAndNoDerivativeStep)
@@ -130,7 +134,7 @@ TEST_P(HighOrderFeldtkeller, ThirtySimpleRootsAndNoDerivativeStep)
         for (int k = 1; k <= 30; ++k) {
             nearest = std::min(nearest, std::abs(std::complex<long double>(zt.re[k], zt.im[k]) - f.roots[j]));
         }
-        EXPECT_LT(nearest, 1e-7L + 10 * f.condition[j] * LDBL_EPSILON) << j;
+        EXPECT_LT(nearest, 1e-7L + 10 * f.condition[j] * std::max(LDBL_EPSILON, kFixtureRounding)) << j;
     }
 }
 

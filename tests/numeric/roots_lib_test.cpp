@@ -4,6 +4,7 @@
 #include <complex>
 #include <vector>
 
+#include "numeric/pi.h"
 #include "numeric/random.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
@@ -83,7 +84,7 @@ TEST_F(Bairstow, CoefficientsBeyondTheRecordSizeAreFactored)
     std::vector<std::complex<long double>> expected;
     x = make_polynomial<Register>({1});
     for (int k = 1; k <= 30; ++k) {
-        const long double r = 1 + 0.1L * std::sin(3.0L * k), angle = (k - 0.5L) * M_PIl / 30;
+        const long double r = 1 + 0.1L * std::sin(3.0L * k), angle = (k - 0.5L) * numeric::kPi / 30;
         expected.push_back(std::polar(r, angle));
         Enter();
         x = make_polynomial<Register>({r * r, -2 * r * std::cos(angle), 1});

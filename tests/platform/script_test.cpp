@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -150,6 +153,32 @@ TEST_F(ScriptHost, MissingFileIsRefused)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "* Cannot read the script /nonexistent/dir/s.vs: No such file or directory\n");
 }
 
+// A device or a FIFO would be read for ever, a directory not at all.
+TEST_F(ScriptHost, OnlyARegularFileOfModerateSizeIsAScript)
+{
+    const std::string fifo = testing::TempDir() + "vorin_script_fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = testing::TempDir() + "vorin_script_large.vs";
+    std::FILE* f = std::fopen(large.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ftruncate(fileno(f), (16 << 20) + 1), 0);
+    std::fclose(f);
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "it is not a regular file"},
+        {testing::TempDir(), "it is not a regular file"},
+        {fifo, "it is not a regular file"},
+        {large, "it is larger than 16 MiB"},
+    };
+    for (const auto& [path, reason] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(use_script_host(path.c_str())) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "* Cannot read the script " + path + ": " + reason + "\n");
+    }
+    std::remove(fifo.c_str());
+    std::remove(large.c_str());
+}
+
 TEST(ScriptRun, UsedUpScriptEndsTheRunWhereverTheProgramWaits)
 {
     const std::string path = testing::TempDir() + "vorin_end.vs";
@@ -164,6 +193,24 @@ TEST(ScriptRun, UsedUpScriptEndsTheRunWhereverTheProgramWaits)
             getch();   // waits for a key that will never come
         },
         ::testing::ExitedWithCode(0), "");
+    std::remove(path.c_str());
+}
+
+// The script goes on to its end; the run then fails, having said which picture it lost.
+TEST(ScriptRun, SnapshotNotWrittenFailsTheRun)
+{
+    const std::string path = testing::TempDir() + "vorin_lost_snapshot.vs";
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("snapshot /nonexistent/dir/x.png\ntype \"q\"\n", f);
+    std::fclose(f);
+    EXPECT_EXIT(
+        {
+            use_script_host(path.c_str());
+            getch();
+            getch();
+        },
+        ::testing::ExitedWithCode(1), "\\* Cannot write file /nonexistent/dir/x.png: No such file or directory\n");
     std::remove(path.c_str());
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 
+#include "numeric/pi.h"
 #include "tests/plots/reference_designs.h"
 #include "tests/support/message_capture.h"
 
@@ -14,7 +14,7 @@ namespace {
 using plots::FrequencyParameters;
 using plots_test::ReferenceDesign;
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPi = numeric::kPi;
 
 const std::map<std::string, ReferenceDesign>& references()
 {

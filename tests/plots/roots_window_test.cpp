@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <string>
 
+#include "numeric/pi.h"
 #include "plots/colors.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
@@ -94,11 +94,11 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
     EXPECT_GT(count(12, kLeft, row_of(0), kRight, row_of(0)), 50);   // the real axis, dotted
 
     // Scaled by 2 pi every pole leaves the view: each is drawn on the border instead.
-    design::filter[0].normalization = 2 * std::numbers::pi_v<long double>;
+    design::filter[0].normalization = 2 * numeric::kPi;
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(plots::rlimx(-2 * std::numbers::pi_v<long double>), kLeft);
+    EXPECT_EQ(plots::rlimx(-2 * numeric::kPi), kLeft);
     EXPECT_EQ(pixel(kLeft, row_of(0)), 15);                               // the real pole
-    EXPECT_EQ(pixel(column_of(-0.309016994374947424L * 2 * std::numbers::pi_v<long double>), kTop), 15);
+    EXPECT_EQ(pixel(column_of(-0.309016994374947424L * 2 * numeric::kPi), kTop), 15);
 }
 
 TEST_F(RootsWindow, MultipleZeroShowsItsMultiplicity)

@@ -141,6 +141,36 @@ TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)
     EXPECT_STREQ(design::filter[0].title, "lp");
 }
 
+struct TitleCase {
+    const char* typed;
+    const char* title;     // what the design is titled afterwards
+    const char* message;   // the refusal, or "" when taken
+};
+
+const TitleCase kTitles[] = {
+    {"abcdefg\xC3\xA9", "abcdefg", ""},             // an e-acute would be cut in two: it goes whole
+    {"filtr\xC3\xA9" "12", "filtr\xC3\xA9" "1", ""},   // one that fits stays
+    {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC\xE2\x82\xAC", ""},   // three euro signs: two fit
+    {"a.b", "a.b", ""},
+    {"a\tb", "old", "* Title a\\x09b is not a file name: it holds a control character\n"},
+    {"lp\n", "old", "* Title lp\\x0a is not a file name: it holds a control character\n"},
+    {"..", "old", "* Title .. is not a file name: it is only dots\n"},
+    {".........x", "old", "* Title ........ is not a file name: it is only dots\n"},
+};
+
+TEST_F(ApproximationCallbacks, TitleIsCutWholeAndRefusedWhenNoFileName)
+{
+    for (const TitleCase& c : kTitles) {
+        std::snprintf(design::filter[0].title, sizeof design::filter[0].title, "%s", "old");
+        std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", c.typed);
+        testing_support::MessageCapture messages;
+        AdjustTitle(ttitle);
+        EXPECT_STREQ(design::filter[0].title, c.title) << c.typed;
+        EXPECT_STREQ(ttitle->text_value, c.title) << c.typed;
+        EXPECT_EQ(messages.text(), c.message) << c.typed;
+    }
+}
+
 TEST_F(ApproximationCallbacks, FrequencyParametersInvalidateOnlyTheCurves)
 {
     designed();

@@ -83,15 +83,15 @@ TEST(BatchOptions, EveryOptionReachesItsControl)
     EXPECT_EQ(o.roots, "z.png");
 }
 
-// Values the design itself must judge pass the command line: the design refuses them
-// with its own message.
+// Finite values the design itself must judge pass the command line: the design refuses
+// them with its own message.
 TEST(BatchOptions, NumbersTheDesignJudgesAreTakenAsTyped)
 {
     BatchOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--amax", "nan", "--amin", "inf", "--fs", "-1", "--edges", "2,1"}, o, error)) << error;
-    EXPECT_TRUE(std::isnan(o.amax));
-    EXPECT_TRUE(std::isinf(o.amin));
+    ASSERT_TRUE(parse({"--amax", "-1", "--amin", "1e300", "--fs", "-1", "--edges", "2,1"}, o, error)) << error;
+    EXPECT_EQ(o.amax, -1);
+    EXPECT_EQ(o.amin, 1e300);
     EXPECT_EQ(o.edges, (std::vector<double>{2, 1}));
 }
 
@@ -130,6 +130,17 @@ const Refusal kRefusals[] = {
     {{"--fmax", "inf"}, "--fmax inf"},        // no grid reaches it: the table would hold no numbers
     {{"--fmax", "1e999"}, "--fmax 1e999"},
     {{"--fmin", "nan"}, "--fmin nan"},
+    // A value that is not a finite number is a bad argument, whatever option it is for.
+    {{"--amax", "nan"}, "--amax nan: the value must be a finite number"},
+    {{"--amin", "inf"}, "--amin inf"},
+    {{"--fs", "-inf"}, "--fs -inf"},
+    {{"--edges", "1,nan"}, "--edges 1,nan"},
+    {{"--approx", "irregular", "--fx", "nan"}, "--fx nan"},
+    {{"--approx", "irregular", "--ax", "inf"}, "--ax inf"},
+    {{"--tol-roots", "nan"}, "--tol-roots nan"},
+    {{"--tol-opt", "1e400"}, "--tol-opt 1e400"},
+    {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
+    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot and --roots can be -"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
     {{"--max-iter", "0"}, "--max-iter 0"},

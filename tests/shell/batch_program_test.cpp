@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -42,6 +43,10 @@ const StatusCase kStatusCases[] = {
      "vorin design --help lists them\n"},
     {"design --bogus", 2, "", "* Unknown option --bogus; usage: vorin design [options]; vorin design --help lists them\n"},
     {"design --help", 0, "usage: vorin design [options]\n", ""},
+    {"--help", 0, "usage: vorin [--no-mouse] [--scale N]\n", ""},
+    {"--version", 0, "Vorin " VORIN_VERSION "\n", ""},
+    {"--scale 0", 2, "", "* The scale must be a whole number from 1 to 8: 0\n"
+                         "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]\n"},
 };
 
 class BatchProgram : public ::testing::TestWithParam<StatusCase> {};
@@ -65,6 +70,81 @@ TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
     for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
     EXPECT_NE(o.out.find("Polynomial saved in file lp.pz\n"), std::string::npos) << o.out;
+}
+
+// Every name in the directory with its contents, apart from what the runs print.
+std::string snapshot(const ProgramDirectory& dir)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "out.txt" && name != "err.txt")
+            all += name + "\n" + ProgramDirectory::read(entry.path()) + "\n";
+    }
+    return all;
+}
+
+struct RefusedRun {
+    const char* arguments;   // added to a run that wrote a good set of files
+    int status;
+};
+
+void PrintTo(const RefusedRun& c, std::ostream* out) { *out << c.arguments; }
+
+const RefusedRun kRefusedRuns[] = {
+    {"--nx 3", 1},             // the window refuses a count of the wrong parity
+    {"--ax -1", 1},            // and an attenuation that is not positive
+    {"--amax 0", 1},           // the approximation window refuses it: nothing designed
+    {"--fx nan", 2},           // no option takes a value that is not a finite number
+    {"--amax inf", 2},
+    {"--fs nan", 2},
+    {"--edges 1,inf", 2},
+    {"--tol-opt -inf", 2},
+    {"--fmax 1e999", 2},
+    {"--plot - --roots -", 2},
+};
+
+class BatchRefusedRun : public ::testing::TestWithParam<RefusedRun> {};
+
+TEST_P(BatchRefusedRun, LeavesTheDirectoryUntouched)
+{
+    const std::string base = "design --approx irregular --order 6 --title t --save --response r.csv --plot f.png ";
+    ProgramDirectory dir;
+    ASSERT_EQ(run_vorin(dir, base).status, 0);
+    const std::string before = snapshot(dir);
+    const Outcome o = run_vorin(dir, base + GetParam().arguments);
+    EXPECT_EQ(o.status, GetParam().status) << o.out << o.err;
+    EXPECT_NE((o.out + o.err).find("* "), std::string::npos) << o.out << o.err;
+    EXPECT_EQ(snapshot(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns));
+
+// A full standard output is an output that was not written, for the messages as for a
+// file sent there.
+TEST(BatchProgramFiles, FullStandardOutputFailsTheRun)
+{
+    ProgramDirectory dir;
+    for (const char* arguments : {"design --list", "design --help", "design --response -"}) {
+        const std::string command = "cd '" + dir.path().string() + "' && '" VORIN_BINARY "' " + arguments +
+                                    " >/dev/full 2>err.txt";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << arguments;
+        const std::string err = ProgramDirectory::read(dir.path() / "err.txt");
+        EXPECT_NE(err.find("No space left on device\n"), std::string::npos) << arguments << ": " << err;
+    }
+}
+
+// With the table on standard output the messages go to stderr, so stdout holds the
+// table alone.
+TEST(BatchProgramFiles, ResponseOnStandardOutputKeepsItToItself)
+{
+    ProgramDirectory dir;
+    const Outcome o = run_vorin(dir, "design --segments 3 --response -");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("frequency (rd/s),gain (dB; floored at -400),phase (degrees),delay (s)\n", 0), 0u) << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 5);
+    EXPECT_NE(o.err.find("Design complete\n"), std::string::npos) << o.err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,12 @@ void PrintTo(const NotPossible& c, std::ostream* out)
 class BatchNotPossible : public BatchRun, public ::testing::WithParamInterface<NotPossible> {};
 
 const NotPossible kNotPossible[] = {
-    {{"--amax", "nan"}, "* Max passband attenuation must be a finite number\n"},
     {{"--amax", "0"}, "* Max passband attenuation must be positive\n"},
     {{"--approx", "elliptic", "--amin", "0.5"}, "* Min stopband attenuation must be above the max passband"},
     {{"--type", "bandpass", "--order", "21"}, "* Too high order\n"},
     {{"--time", "bilinear", "--fs", "0.1"}, "* Passband border must be below half the sampling frequency\n"},
     {{"--type", "bandreject", "--edges", "2,1.5,1.2,1"}, "* Lower passband border must be below the upper"},
-    {{"--approx", "irregular", "--fx", "nan"}, "* Invalid peak value\n"},
+    {{"--approx", "irregular", "--ax", "-1"}, "* Invalid attenuation\n"},
 };
 
 TEST_P(BatchNotPossible, EndsWithOneRefusalAndStatusOne)
@@ -169,6 +169,54 @@ TEST_F(BatchFiles, SaveAndExportsGoWhereTheyAreAsked)
     EXPECT_EQ(png_size(dir.path() / "z.png"), (std::pair<int, int>{shell::froots->width, shell::froots->height}));
 }
 
+// Every field of every row after the header, as numbers.
+std::vector<std::vector<double>> table_rows(const std::filesystem::path& file)
+{
+    std::ifstream csv(file);
+    std::string line;
+    std::getline(csv, line);
+    std::vector<std::vector<double>> rows;
+    while (std::getline(csv, line)) {
+        std::vector<double> row;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');)
+            row.push_back(std::stod(field));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The grid ends on the transmission zeros at z = -1: no gain in dB, written as the floor.
+TEST_F(BatchFiles, GainOnATransmissionZeroIsTheFloor)
+{
+    const BatchResult r = run_design({"--time", "bilinear", "--order", "30", "--unit", "hz", "--fs", "10", "--fscale",
+                                      "lin", "--fmin", "0", "--fmax", "5", "--segments", "10", "--response",
+                                      path("r.csv")});
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const auto rows = table_rows(path("r.csv"));
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows.back()[0], 5);
+    EXPECT_EQ(rows.back()[1], -400);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 4u);
+        for (double v : row)
+            EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+// Beyond about 1e247 rad/s the products of an order-20 design overflow: refused, not nan.
+TEST_F(BatchFiles, GridBeyondTheEvaluationsRangeIsRefused)
+{
+    const BatchResult r = run_design({"--order", "20", "--fmin", "1e271", "--fmax", "1e272", "--segments", "1",
+                                      "--fscale", "lin", "--response", path("n.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.messages.find("* Cannot write file " + path("n.csv") +
+                              ": the response has no finite value at 1e+271, beyond the range it can be evaluated in\n"),
+              std::string::npos)
+        << r.messages;
+    EXPECT_FALSE(std::filesystem::exists(path("n.csv")));
+}
+
 struct FailedOutput {
     std::vector<std::string> args;
     const char* message;
@@ -185,6 +233,9 @@ class BatchFailedOutput : public BatchFiles, public ::testing::WithParamInterfac
 const FailedOutput kFailedOutputs[] = {
     {{"--title", "../x", "--save"}, "* "},
     {{"--response", "/nonexistent/r.csv"}, "* Cannot write file /nonexistent/r.csv: No such file or directory\n"},
+    {{"--plot", "/nonexistent/f.png"}, "* Cannot write file /nonexistent/f.png: No such file or directory\n"},
+    {{"--roots", "/nonexistent/z.png"}, "* Cannot write file /nonexistent/z.png: No such file or directory\n"},
+    {{"--plot", "/dev/full"}, "* Cannot write file /dev/full: No space left on device\n"},
     {{"--amax", "-1", "--response", "r.csv"}, "* No filter designed: r.csv not written\n"},
     {{"--amax", "-1", "--plot", "f.png"}, "* No filter designed: f.png not written\n"},
     {{"--amax", "-1", "--roots", "z.png"}, "* No filter designed: z.png not written\n"},

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +27,7 @@ bool on_path(const char* program)
     return std::system(command.c_str()) == 0;
 }
 
-pid_t spawn(const std::vector<std::string>& args, const std::string& display)
+pid_t spawn(const std::vector<std::string>& args, const std::string& display, const std::string& errors = "/dev/null")
 {
     pid_t pid = fork();
     if (pid == 0) {
@@ -43,7 +44,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& display)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        freopen(errors.c_str(), "w", stderr);
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -193,6 +194,30 @@ TEST_F(DesktopSmoke, RealWindowDesignsAndStaysAlive)
     bool designed = wait_for([&] { return pixel_at(screen, probe_x, probe_y) != 0xAAAAAA; }, 10000ms);
     EXPECT_TRUE(designed) << "pressing Design did not bring the plot forward";
     EXPECT_TRUE(alive(program_)) << "the program ended after Design was pressed";
+}
+
+// The X server goes away under the window: the program ends at once with one line, and
+// does not hang in its exit talking to the display it lost.
+TEST_F(DesktopSmoke, LostDisplayEndsTheProgramWithOneLine)
+{
+    const std::string errors = fbdir_ + "/errors.txt";
+    program_ = spawn({VORIN_BINARY}, display_, errors);
+    ASSERT_FALSE(program_window().empty()) << "the Vorin window did not appear";
+    stop(server_, SIGKILL);
+    server_ = -1;
+    int status = -1;
+    const bool ended = wait_for([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 10000ms);
+    if (ended)
+        program_ = -1;
+    std::ifstream in(errors);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(errors.c_str());
+    const std::string number = display_.substr(1);
+    std::remove(("/tmp/.X" + number + "-lock").c_str());
+    std::remove(("/tmp/.X11-unix/X" + number).c_str());
+    ASSERT_TRUE(ended) << "the program outlived its display";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(text, "* The display connection was lost\n");
 }
 
 // A script replayed with its window shown ends by itself when it is used up.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -249,6 +250,21 @@ TEST_F(Bitmaps, HeadersThatAreShortOrClaimTooMuch)
     int16_t w2 = 7, h2 = 7;
     EXPECT_FALSE(drawbitmap(0, 0, w2, h2, cache(), empty_path.c_str()));
     EXPECT_EQ(w2, 7);
+}
+
+// Opening a FIFO for reading would wait for a writer for ever; a directory or a device
+// is no picture either.
+TEST_F(Bitmaps, OnlyARegularFileIsRead)
+{
+    const std::string fifo = (dir_ / "biquad.bmp").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir_ / "folder.bmp");
+    for (const std::string& path : {fifo, (dir_ / "folder.bmp").string(), std::string("/dev/zero")}) {
+        int16_t w = 7, h = 9;
+        EXPECT_FALSE(drawbitmap(0, 0, w, h, cache(), path.c_str())) << path;
+        EXPECT_EQ(w, 7);
+        EXPECT_EQ(h, 9);
+    }
 }
 
 TEST_F(Bitmaps, PicturesAreClippedToTheViewport)

@@ -1,0 +1,38 @@
+// The program's calls into its page (page.html keeps the page's own state in Module).
+mergeInto(LibraryManager.library, {
+  web_take_event: function (kind, a, b, name, size) {
+    var e = Module.vorinEvents.shift();
+    if (!e) return 0;
+    HEAP32[kind >> 2] = e.kind;
+    HEAP32[a >> 2] = e.a || 0;
+    HEAP32[b >> 2] = e.b || 0;
+    stringToUTF8(e.name || '', name, size);
+    return 1;
+  },
+  web_present: function (rgba) {
+    Module.vorinPresent(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+  },
+  web_wait__deps: ['$Asyncify'],
+  web_wait: function (ms) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      var woken = false, timer;
+      function done() {
+        if (woken) return;
+        woken = true;
+        clearTimeout(timer);
+        Module.vorinWake = null;
+        wakeUp();
+      }
+      var idle = ms > 0 && Module.vorinEvents.length == 0;
+      if (idle) Module.vorinIdle++;
+      timer = setTimeout(done, idle ? ms : 0);
+      Module.vorinWake = done;
+    });
+  },
+  web_beep: function (hz, ms) {
+    Module.vorinBeep(hz, ms);
+  },
+  web_offer_files: function () {
+    Module.vorinOfferFiles();
+  },
+});

@@ -1,0 +1,149 @@
+#include "platform/web_host.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+// The page's side (assets/web/library.js).
+extern "C" {
+int web_take_event(int* kind, int* a, int* b, char* name, int name_size);
+void web_present(const std::uint8_t* rgba);
+void web_wait(int milliseconds);   // returns early when an input event arrives
+void web_beep(int frequency_hz, int duration_ms);
+void web_offer_files();
+}
+
+namespace platform {
+
+namespace {
+
+// An idle poll waits for the next page event or this long; input wakes it at once.
+constexpr int kIdleWaitMs = 100;
+// The page gets its turn at least this often, so its events and the picture keep
+// flowing while the program is busy polling; the picture is shown at most as often.
+constexpr double kTurnPeriodMs = 16;
+
+enum EventKind { kMove = 1, kButtons = 2, kKey = 3, kFlags = 4 };
+constexpr unsigned kFlagBits[] = {LEFT_SHIFT_FLAG, RIGHT_SHIFT_FLAG, CAPS_LOCK_FLAG, SCROLL_LOCK_FLAG};
+
+class WebHost final : public Host {
+public:
+    WebHost() : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {}
+
+    bool poll(bool may_wait) override
+    {
+        const bool news = drain();
+        if (!news && may_wait) {
+            present_if_changed(true);
+            web_offer_files();
+            web_wait(kIdleWaitMs);
+            last_turn_ = emscripten_get_now();
+            drain();
+        }
+        show();
+        return true;
+    }
+
+    void show() override
+    {
+        present_if_changed(false);
+        if (emscripten_get_now() - last_turn_ >= kTurnPeriodMs) {
+            web_offer_files();
+            web_wait(0);
+            last_turn_ = emscripten_get_now();
+        }
+    }
+
+    void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
+
+private:
+    // The program reads the buttons' state, not their events: a quick click whose press
+    // and release arrive between two reads would never be seen. A change of the buttons
+    // is therefore held, and the page's later events with it, until the program has read
+    // the change before; a press then lands where the pointer was when it was made.
+    bool drain()
+    {
+        bool any = false;
+        if (held_ >= 0) {
+            if (mouse_status_reads() == reads_at_change_) return false;
+            feed_change(held_);
+            any = true;
+        }
+        int kind = 0, a = 0, b = 0;
+        char name[16];
+        while (held_ < 0 && web_take_event(&kind, &a, &b, name, sizeof name)) {
+            any = true;
+            handle(kind, a, b, name);
+        }
+        return any;
+    }
+
+    void handle(int kind, int a, int b, const char* name)
+    {
+        switch (kind) {
+        case kMove: feed_pointer(a, b); break;
+        case kButtons:
+            if (mouse_status_reads() == reads_at_change_)
+                held_ = a;
+            else
+                feed_change(a);
+            break;
+        case kKey: {
+            int scan = 0, character = 0;
+            if (key_by_name(name, &scan, &character)) feed_key(scan, character);
+            break;
+        }
+        case kFlags:
+            for (unsigned flag : kFlagBits) feed_shift_flag(flag, (static_cast<unsigned>(a) & flag) != 0);
+            break;
+        default: break;
+        }
+    }
+
+    void feed_change(int buttons)
+    {
+        feed_buttons(buttons);
+        held_ = -1;
+        reads_at_change_ = mouse_status_reads();
+    }
+
+    void present_if_changed(bool at_once)
+    {
+        if (shown_ == screen_generation()) return;
+        const double now = emscripten_get_now();
+        if (!at_once && now - last_shown_ < kTurnPeriodMs) return;
+        std::uint32_t colours[16];
+        for (int i = 0; i < 16; ++i) colours[i] = entry_rgb(i);
+        const std::uint8_t* pixels = screen_pixels();
+        for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
+            const std::uint32_t c = colours[pixels[i] & 15];
+            rgba_[4 * i] = static_cast<std::uint8_t>(c >> 16);
+            rgba_[4 * i + 1] = static_cast<std::uint8_t>(c >> 8);
+            rgba_[4 * i + 2] = static_cast<std::uint8_t>(c);
+            rgba_[4 * i + 3] = 0xFF;
+        }
+        web_present(rgba_.data());
+        shown_ = screen_generation();
+        last_shown_ = now;
+    }
+
+    std::vector<std::uint8_t> rgba_;
+    std::uint64_t shown_ = ~std::uint64_t{0};
+    double last_shown_ = 0, last_turn_ = 0;
+    int held_ = -1;   // a change of the buttons the program has not been given yet
+    std::uint64_t reads_at_change_ = ~std::uint64_t{0};
+};
+
+}  // namespace
+
+void use_web_host() { set_host(std::make_unique<WebHost>()); }
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/input.h"
+#include "platform/script.h"
+#include "platform/web_host.h"
+#include "shell/options.h"
+#include "shell/startup.h"
+
+namespace {
+
+int run(int argc, char** argv)
+{
+    // The page's file system would otherwise make every saved file unreadable (mode 000).
+    umask(022);
+    // The files the program writes are offered as downloads from here, apart from the
+    // pictures it ships.
+    setenv("BMP", "/vorin", 0);
+    chdir("/home/web_user");
+    shell::Options options;
+    std::string error;
+    if (!shell::parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s\n", error.c_str(), shell::kUsage);
+        return 2;
+    }
+    platform::use_web_host();
+    const bool scripted = !options.script.empty();
+    if (scripted && !platform::use_script_host(options.script.c_str()))
+        return 1;
+    platform::set_mouse_driver_installed(!options.no_mouse);
+    if (!shell::start_up(scripted))
+        return 1;
+    shell::run_until_quit();
+    return 0;
+}
+
+}  // namespace
+
+// The program in a web page. The page passes the words of its address's query as
+// arguments, so "?--no-mouse" works as on the command line; a script chosen on the page
+// plays there. A return from main after the program has waited for the page would not
+// end the run: the exit is explicit, and the page says the program has ended.
+int main(int argc, char** argv) { std::exit(run(argc, argv)); }

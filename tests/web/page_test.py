@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""The web page against the desktop program: plays one script of input events on both.
+
+The desktop program replays the script with --script and writes its snapshots and
+files. The page is served on 127.0.0.1 and driven in headless Chromium with real mouse
+and key events through the DevTools protocol, each one given once the program has gone
+idle after the one before; at each snapshot of the script the canvas must equal the
+desktop's picture pixel for pixel, and at the end the page must have offered every file
+the desktop wrote, with the same words and numbers within 1e-15.
+
+usage: page_test.py PAGE_DIR VORIN SCRIPT
+Exit status 0 passed, 1 failed, 77 Chromium could not be started.
+"""
+import functools
+import http.server
+import json
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from agreement import largest_difference  # noqa: E402
+from devtools import DevTools  # noqa: E402
+
+SKIPPED = 77
+TOLERANCE = 1e-15   # relative, between the web build's binary128 and the desktop's 80 bits
+KEYS = {"enter": ("Enter", 13), "esc": ("Escape", 27), "tab": ("Tab", 9), "backspace": ("Backspace", 8),
+        "space": (" ", 32), "up": ("ArrowUp", 38), "down": ("ArrowDown", 40), "left": ("ArrowLeft", 37),
+        "right": ("ArrowRight", 39), "home": ("Home", 36), "end": ("End", 35), "pgup": ("PageUp", 33),
+        "pgdn": ("PageDown", 34), "ins": ("Insert", 45), "del": ("Delete", 46),
+        **{f"f{i}": (f"F{i}", 111 + i) for i in range(1, 11)}}
+BUTTONS = {"left": 1, "right": 2, "middle": 4}
+
+
+def steps(script):
+    """The script's lines as (command, words) in the order the program is given them."""
+    for line in open(script):
+        words = shlex.split(line, comments=True)
+        if not words:
+            continue
+        command, rest = words[0].lower(), words[1:]
+        if command == "click":
+            yield "move", rest[:2]
+            yield "press", rest[2:]
+            yield "release", []
+        elif command == "type":
+            for c in rest[0]:
+                yield "key", [c]
+        else:
+            yield command, rest
+
+
+class Page:
+    def __init__(self, tools):
+        self.tools = tools
+        self.buttons = 0
+        self.x = self.y = 0
+
+    def settle(self):
+        """Waits until the program has taken every event and is waiting for the next."""
+        idle = self.tools.evaluate("Module.vorinIdle")
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            state = self.tools.evaluate("[Module.vorinEvents.length, Module.vorinIdle, Module.vorinEnded]")
+            if state[2] is not None:
+                raise RuntimeError(f"the program ended with status {state[2]}")
+            if state[0] == 0 and state[1] > idle:
+                return
+            time.sleep(0.005)
+        raise RuntimeError("the program did not go idle")
+
+    def mouse(self, kind, button="none"):
+        box = self.tools.evaluate("(function(){var r=canvas.getBoundingClientRect();return [r.left,r.top,scale]})()")
+        self.tools.call("Input.dispatchMouseEvent", type=kind, x=box[0] + (self.x + 0.5) * box[2],
+                        y=box[1] + (self.y + 0.5) * box[2], button=button, buttons=self.buttons, clickCount=1)
+        self.settle()
+
+    def key(self, name):
+        if len(name) == 1:
+            key, code, text = name, ord(name.upper()) if name.isalnum() else 0, name
+        elif name.lower().startswith("ctrl+"):
+            key, code, text = name[5:].lower(), ord(name[5:].upper()), ""
+        else:
+            (key, code), text = KEYS[name.lower()], ""
+        modifiers = 2 if name.lower().startswith("ctrl+") else 0
+        self.tools.call("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key, text=text,
+                        windowsVirtualKeyCode=code, modifiers=modifiers)
+        self.tools.call("Input.dispatchKeyEvent", type="keyUp", key=key, windowsVirtualKeyCode=code,
+                        modifiers=modifiers)
+        self.settle()
+
+    def step(self, command, words):
+        if command == "move":
+            self.x, self.y = int(words[0]), int(words[1])
+            self.mouse("mouseMoved")
+        elif command == "press":
+            button = words[0] if words else "left"
+            self.buttons |= BUTTONS[button]
+            self.mouse("mousePressed", button)
+        elif command == "release":
+            for button, bit in BUTTONS.items():
+                if self.buttons & bit:
+                    self.buttons &= ~bit
+                    self.mouse("mouseReleased", button)
+        elif command == "key":
+            self.key(words[0])
+        else:
+            raise RuntimeError(f"the page test does not play '{command}'")
+
+    def differing_pixels(self, picture, page_picture=None):
+        """Pixels of the desktop's picture that differ from the canvas, or from a picture
+        the page wrote."""
+        return self.tools.evaluate("""(async function () {
+          async function pixels(url) {
+            var image = new Image();
+            image.src = url;
+            await image.decode();
+            var other = document.createElement('canvas');
+            other.width = 640; other.height = 480;
+            var c = other.getContext('2d');
+            c.drawImage(image, 0, 0);
+            return c.getImageData(0, 0, 640, 480).data;
+          }
+          var a = await pixels('/desktop/%s');
+          var b = %s;
+          var differ = 0;
+          for (var i = 0; i < a.length; i += 4)
+            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differ;
+          return differ;
+        })()""" % (picture, f"await pixels('/downloads/{page_picture}')" if page_picture else
+                   "context.getImageData(0, 0, 640, 480).data"))
+
+
+def serve(page_dir, work):
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def translate_path(self, path):
+            for folder in ("desktop", "downloads"):
+                if path.startswith(f"/{folder}/"):
+                    return os.path.join(work, folder, os.path.basename(path.split("?")[0]))
+            return super().translate_path(path)
+
+        def log_message(self, *args):
+            pass
+
+    Handler.extensions_map[".wasm"] = "application/wasm"
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=page_dir))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def start_chromium(profile):
+    browser = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not browser:
+        return None, None
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--window-size=1400,1100",
+             f"--user-data-dir={profile}", "--remote-debugging-port=0", "--remote-debugging-address=127.0.0.1"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    process = subprocess.Popen([browser, *flags, "about:blank"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    port_file = os.path.join(profile, "DevToolsActivePort")
+    deadline = time.time() + 20
+    while time.time() < deadline and process.poll() is None:
+        if os.path.exists(port_file) and open(port_file).read().count("\n") >= 1:
+            port = int(open(port_file).read().split()[0])
+            return process, port
+        time.sleep(0.05)
+    process.kill()
+    return None, None
+
+
+def run(page_dir, vorin, script, work):
+    desktop = os.path.join(work, "desktop")
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(desktop)
+    os.makedirs(downloads)
+    subprocess.run([vorin, "--script", script], cwd=desktop, stdout=subprocess.DEVNULL, check=True)
+
+    process, port = start_chromium(os.path.join(work, "profile"))
+    if not process:
+        print("page test skipped: headless Chromium could not be started")
+        return SKIPPED
+    server = serve(page_dir, work)
+    try:
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        tools = DevTools(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        tools.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        started = time.time()
+        tools.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        while not tools.evaluate("typeof Module == 'object' && Module.vorinIdle > 0"):
+            if time.time() - started > 20:
+                raise RuntimeError("the page did not start the program")
+            time.sleep(0.01)
+        print(f"page: first idle wait {1000 * (time.time() - started):.0f} ms after navigation")
+        page = Page(tools)
+        failures = 0
+        for command, words in steps(script):
+            if command == "snapshot":
+                differ = page.differing_pixels(os.path.basename(words[0]))
+                print(f"page: {words[0]}: {differ} of 307200 pixels differ from the desktop's")
+                failures += differ != 0
+            else:
+                page.step(command, words)
+        print(f"page: script played in {time.time() - started:.1f} s")
+        failures += check_downloads(desktop, downloads, tools.evaluate("Module.vorinDownloads"))
+        failures += play_opened_script(tools, page, script, downloads, server.server_address[1])
+        return 1 if failures else 0
+    finally:
+        server.shutdown()
+        process.terminate()
+        process.wait(10)
+
+
+def play_opened_script(tools, page, script, downloads, port):
+    """The script opened on the page, as "Open script" does: its snapshots come back as
+    downloads, pictures the page's own PNG writer made."""
+    for name in os.listdir(downloads):
+        os.remove(os.path.join(downloads, name))
+    tools.evaluate("sessionStorage.setItem('vorin-script', JSON.stringify({name: 'session.vs', text: %s}))"
+                   % json.dumps(open(script).read()))
+    tools.call("Page.navigate", url=f"http://127.0.0.1:{port}/index.html?script")
+    deadline = time.time() + 30
+    while tools.evaluate("typeof Module == 'object' && Module.vorinEnded") is None:
+        if time.time() > deadline:
+            print("page: the opened script did not end")
+            return 1
+        time.sleep(0.02)
+    failures = 0
+    for command, words in steps(script):
+        if command == "snapshot":
+            name = os.path.basename(words[0])
+            deadline = time.time() + 10
+            while not os.path.exists(os.path.join(downloads, name)) and time.time() < deadline:
+                time.sleep(0.05)
+            differ = page.differing_pixels(name, name)
+            print(f"page: {name} written by the opened script: {differ} of 307200 pixels differ from the desktop's")
+            failures += differ != 0
+    return failures
+
+
+def check_downloads(desktop, downloads, offered):
+    written = sorted(f for f in os.listdir(desktop) if not f.endswith(".png"))
+    if sorted(offered) != written:
+        print(f"page: offered {sorted(offered)}, the desktop wrote {written}")
+        return 1
+    deadline = time.time() + 10
+    while time.time() < deadline and sorted(os.listdir(downloads)) != written:
+        time.sleep(0.05)
+    failures = 0
+    for name in written:
+        path = os.path.join(downloads, name)
+        theirs = open(path).read() if os.path.exists(path) else ""
+        worst = largest_difference(open(os.path.join(desktop, name)).read(), theirs)
+        print(f"page: download {name}: " + ("DIFFERS from the desktop file" if worst is None else
+                                             f"numbers within {worst:.1e} of the desktop file's"))
+        failures += worst is None or worst > TOLERANCE
+    return failures
+
+
+def main():
+    page_dir, vorin, script = (os.path.abspath(a) for a in sys.argv[1:4])
+    work = tempfile.mkdtemp(prefix="vorin-page-")
+    try:
+        return run(page_dir, vorin, script, work)
+    except Exception as error:  # one line that says what went wrong, then the failure
+        print(f"page: {error}")
+        return 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
