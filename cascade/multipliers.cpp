@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cascade/quantize.h"
 #include "design/files.h"
 #include "messages/messages.h"
 
@@ -10,6 +11,8 @@ namespace cascade {
 using messages::XPRINTF;
 
 namespace {
+
+NumberFormat multiplier_format;
 
 bool finite(const Multipliers& m)
 {
@@ -55,6 +58,7 @@ void ComputeMultipliers(design::Design* d)
             continue;
         case Conversion::done: break;
         }
+        quantize_multipliers(m, s.a2 == 0, i, multiplier_format);
         static constexpr const char* kLines =
             "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n";
         file.add(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
@@ -62,5 +66,7 @@ void ComputeMultipliers(design::Design* d)
     }
     design::save_text(d->title, "mul", file, "Biquad multipliers");
 }
+
+void set_multiplier_format(NumberFormat format) { multiplier_format = std::move(format); }
 
 }  // namespace cascade

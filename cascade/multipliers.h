@@ -2,6 +2,7 @@
 // The six multipliers of each section of the digital biquad structure, whose variable is
 // x = z - 1: denominator x^2 + A F x + A C and numerator H x^2 + A B x + A C L for a
 // second-order section; x + F and H x + B for a first-order one.
+#include "cascade/number_format.h"
 #include "design/design.h"
 
 namespace cascade {
@@ -21,5 +22,9 @@ Conversion section_multipliers(const design::Section& s, Multipliers& m);
 // Lists the multipliers of every section that can be converted and saves them in
 // "%s.mul" from the title; a section that cannot is reported and left out of the file.
 void ComputeMultipliers(design::Design* d);
+
+// The format ComputeMultipliers rounds the multipliers to before it lists and saves
+// them; exact (the default) leaves them as computed.
+void set_multiplier_format(NumberFormat format);
 
 }  // namespace cascade

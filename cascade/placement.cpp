@@ -30,6 +30,8 @@ bool each_once(const design::Design& d, int count, bool poles)
 
 }  // namespace
 
+bool pairing_complete(const design::Design& d) { return each_once(d, d.npoles, true) && each_once(d, d.nzeros, false); }
+
 bool roots_placed(const design::Design& d)
 {
     if (!each_once(d, d.npoles, true)) {

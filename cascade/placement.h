@@ -8,5 +8,7 @@ namespace cascade {
 // sections 1..nbiquads and no slot holds anything else. Otherwise one line says which
 // kind is missing, the poles first.
 bool roots_placed(const design::Design& d);
+// The same test, silent.
+bool pairing_complete(const design::Design& d);
 
 }  // namespace cascade

@@ -132,6 +132,22 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
     return &p != &single || finish(single);
 }
 
+bool save_text_at(const char* path, const TextFile& file, const char* what)
+{
+    if (!file.complete()) {
+        XPRINTF("* Cannot write file %s: %s\n", path, file.refusal().c_str());
+        return false;
+    }
+    std::string failure;
+    if (!platform::write_file(path, file.text(), failure)) {
+        XPRINTF("* %s\n", failure.c_str());
+        return false;
+    }
+    if (std::strcmp(path, "-") != 0)
+        XPRINTF("%s saved in file %s\n", what, path);
+    return true;
+}
+
 bool usable_base_name(const char* base)
 {
     if (base[0] == '\0') {
@@ -165,6 +181,8 @@ void TextFile::add(const char* format, ...)
     else
         text_.append(buffer, static_cast<std::size_t>(length));
 }
+
+void TextFile::add_bytes(std::string_view bytes) { text_.append(bytes); }
 
 void TextFile::refuse(std::string reason)
 {

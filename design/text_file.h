@@ -4,6 +4,7 @@
 // a failure is one "* " line naming the file and the reason, and the program goes on.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace design {
 
@@ -12,6 +13,8 @@ class TextFile {
 public:
     // A number too long for the buffer marks the file incomplete; it is then not written.
     __attribute__((format(printf, 2, 3))) void add(const char* format, ...);
+    // Bytes as they are, for a file that is not text.
+    void add_bytes(std::string_view bytes);
     // Marks the file as one not to be written, for the reason given.
     void refuse(std::string reason);
     bool complete() const { return refusal_.empty(); }
@@ -48,6 +51,10 @@ private:
 // "* " line instead and nothing is replaced. Inside a SaveSet the file joins the set,
 // and the result says whether it could be staged.
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what);
+
+// The same for a file the user named: path is used as given ("-" is standard output,
+// and then nothing is reported).
+bool save_text_at(const char* path, const TextFile& file, const char* what);
 
 // True for a title that names a plain file in the save directory; otherwise writes
 // the refusal.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ const char* const kOptionsWithWords[][6] = {
     {"--time", "continuous", "bilinear", "ldi", nullptr, nullptr},
     {"--unit", "hz", "rad", nullptr, nullptr, nullptr},
     {"--fscale", "lin", "log", nullptr, nullptr, nullptr},
+    {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", nullptr},
+    {"--quantize", "f32", "q15", "q31", "q1.14", nullptr},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
                                       "--tol-roots-max", "--tol-opt"};
@@ -61,7 +64,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
 {
     switch (in.ConsumeIntegralInRange(0, 6)) {
     case 0: {
-        const auto& choice = kOptionsWithWords[in.ConsumeIntegralInRange<size_t>(0, 4)];
+        const auto& choice = kOptionsWithWords[in.ConsumeIntegralInRange<size_t>(0, std::size(kOptionsWithWords) - 1)];
         args.push_back(choice[0]);
         const char* word = choice[in.ConsumeIntegralInRange(1, 5)];
         args.push_back(word ? word : in.ConsumeRandomLengthString(12));
@@ -77,7 +80,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
         break;
     }
     default: {
-        static const char* const files[] = {"--response", "--plot", "--roots"};
+        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

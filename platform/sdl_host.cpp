@@ -74,8 +74,8 @@ public:
         // window every frame; the X server's shared-memory picture takes only what changed.
         // Other drivers may have no picture of their own and keep SDL's choice.
         if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window_ = SDL_CreateWindow("Vorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                                   kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+        const SDL_Rect place = placement(scale);
+        window_ = SDL_CreateWindow("Vorin", place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
         if (!window_) return fail("Cannot open the window");
         if (driver && std::strcmp(driver, "x11") == 0) end_when_display_lost();
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);   // never below a whole factor of 1
@@ -124,6 +124,19 @@ public:
     void beep(int frequency_hz, int duration_ms) override { sdl_audio::tone(frequency_hz, duration_ms); }
 
 private:
+    // The largest whole scale that fits the display's usable area unless one is asked
+    // for, centred in that area; a window larger than the area starts at its top left,
+    // so the top left of the picture, where the panels are, is on the screen.
+    static SDL_Rect placement(int scale)
+    {
+        SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        if (scale <= 0) scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+        const int w = kScreenWidth * scale, h = kScreenHeight * scale;
+        return {w <= usable.w ? usable.x + (usable.w - w) / 2 : usable.x,
+                h <= usable.h ? usable.y + (usable.h - h) / 2 : usable.y, w, h};
+    }
+
     bool fail(const char* what)
     {
         std::fprintf(stderr, "* %s: %s\n", what, SDL_GetError());
@@ -276,7 +289,7 @@ private:
 bool use_sdl_host(int scale)
 {
     auto host = std::make_unique<SdlHost>();
-    if (!host->open(std::clamp(scale, 1, 8))) return false;
+    if (!host->open(std::clamp(scale, 0, 8))) return false;
     set_host(std::move(host));
     return true;
 }

@@ -3,7 +3,7 @@
 namespace platform {
 
 // Opens the resizable "Vorin" window showing the screen scaled by `scale` (a whole
-// factor, 2 by default), with SDL input and audio. False (with one "* " message on
+// factor; 0 for the largest that fits the display), with SDL input and audio. False (with one "* " message on
 // stderr) when SDL cannot open a window; the headless host then stays.
 bool use_sdl_host(int scale);
 

@@ -20,9 +20,23 @@ SdlPicture::~SdlPicture()
 
 void SdlPicture::fit(int width, int height)
 {
-    scale_ = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    left_ = (width - kScreenWidth * scale_) / 2;
-    top_ = (height - kScreenHeight * scale_) / 2;
+    const int whole = std::min(width / kScreenWidth, height / kScreenHeight);
+    // A whole scale fills the window in one direction exactly; otherwise the largest size
+    // of the same shape, which only smoothing can draw.
+    const bool exact = whole >= 1 && (width == kScreenWidth * whole || height == kScreenHeight * whole);
+    scale_ = exact ? whole : 0;
+    if (exact) {
+        width_ = kScreenWidth * whole;
+        height_ = kScreenHeight * whole;
+    } else if (static_cast<long>(width) * kScreenHeight <= static_cast<long>(height) * kScreenWidth) {
+        width_ = std::max(1, width);
+        height_ = std::max(1, static_cast<int>(static_cast<long>(width) * kScreenHeight / kScreenWidth));
+    } else {
+        height_ = std::max(1, height);
+        width_ = std::max(1, static_cast<int>(static_cast<long>(height) * kScreenWidth / kScreenHeight));
+    }
+    left_ = (width - width_) / 2;
+    top_ = (height - height_) / 2;
 }
 
 // A palette change recolours every pixel, so it counts as a change of all rows.
@@ -73,12 +87,35 @@ bool SdlPicture::send()
     stage_rows(first, last);
     fit(surface->w, surface->h);
     if (whole_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_Rect from{0, first, kScreenWidth, last - first + 1};
-    SDL_Rect to{left_, top_ + first * scale_, kScreenWidth * scale_, from.h * scale_};
-    if (SDL_BlitScaled(staging_, &from, surface, &to) != 0) return false;
-    if ((whole_ ? SDL_UpdateWindowSurface(window_) : SDL_UpdateWindowSurfaceRects(window_, &to, 1)) != 0) return false;
+    if (!send_rows(surface, first, last)) return false;
     whole_ = false;
     return true;
+}
+
+// Rows first..last of the screen changed. A whole scale copies just those; smoothing
+// blends each row with its neighbours, so the whole picture is smoothed again and the
+// band that can differ, a row wider on each side, is sent.
+bool SdlPicture::send_rows(SDL_Surface* surface, int first, int last)
+{
+    SDL_Rect picture{left_, top_, width_, height_};
+    SDL_Rect to;
+    if (scale_ > 0) {
+        SDL_Rect from{0, first, kScreenWidth, last - first + 1};
+        to = {left_, top_ + first * scale_, width_, from.h * scale_};
+        if (SDL_BlitScaled(staging_, &from, surface, &to) != 0) return false;
+    } else {
+        // Linear smoothing needs the same pixel layout on both sides.
+        if (surface->format->format != staging_->format->format) {
+            if (SDL_BlitScaled(staging_, nullptr, surface, &picture) != 0) return false;
+        } else if (SDL_SoftStretchLinear(staging_, nullptr, surface, &picture) != 0) {
+            return false;
+        }
+        const int top = top_ + std::max(0, first - 1) * height_ / kScreenHeight;
+        const int bottom = top_ + std::min(kScreenHeight, last + 2) * height_ / kScreenHeight + 1;
+        to = {left_, top, width_, std::min(bottom, top_ + height_) - top};
+    }
+    const int updated = whole_ ? SDL_UpdateWindowSurface(window_) : SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+    return updated == 0;
 }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
-// The screen as the desktop window shows it: scaled by the largest whole factor that
-// fits, letterboxed, nearest-neighbour. Only the rows that changed since the last
-// showing are sent, since the window system's copy of the whole picture is what makes a
-// frame slow.
+// The screen as the desktop window shows it: as large as fits, keeping its shape, with
+// black borders; nearest-neighbour at a whole scale, smoothed in between. Only the rows
+// that changed since the last showing are sent, since the window system's copy of the
+// whole picture is what makes a frame slow.
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "platform/graphics.h"
 
 namespace platform {
 
@@ -23,11 +25,18 @@ public:
     void invalidate() { whole_ = true; }
     // Window coordinates to screen pixels; outside the picture the result lies off the
     // screen and the input model clamps it.
-    int screen_x(int window_x) const { return (window_x - left_) / scale_; }
-    int screen_y(int window_y) const { return (window_y - top_) / scale_; }
+    int screen_x(int window_x) const { return to_screen(window_x - left_, width_, kScreenWidth); }
+    int screen_y(int window_y) const { return to_screen(window_y - top_, height_, kScreenHeight); }
 
 private:
+    // Rounded down, also left of or above the picture (a negative result then).
+    static int to_screen(int offset, int shown, int pixels)
+    {
+        const long scaled = static_cast<long>(offset) * pixels;
+        return static_cast<int>(scaled >= 0 ? scaled / shown : (scaled - shown + 1) / shown);
+    }
     bool send();
+    bool send_rows(SDL_Surface* surface, int first, int last);
     void fit(int width, int height);
     bool changed_rows(int& first, int& last);
     void stage_rows(int first, int last);
@@ -37,7 +46,8 @@ private:
     std::vector<std::uint8_t> shown_;
     std::uint32_t shown_colours_[16] = {};
     bool whole_ = true;
-    int scale_ = 1, left_ = 0, top_ = 0;
+    int scale_ = 1;   // the whole scale, or 0 when the picture is smoothed to its size
+    int width_ = 640, height_ = 480, left_ = 0, top_ = 0;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 namespace platform {
 
 // Loads the window module and opens the resizable "Vorin" window showing the screen
-// scaled by `scale`. False (with one "* " message on stderr) when the module cannot be
+// scaled by `scale` (0: the largest whole scale that fits the display). False (with one "* " message on stderr) when the module cannot be
 // loaded or SDL cannot open a window; the headless host then stays.
 bool use_window_host(int scale);
 

@@ -42,7 +42,7 @@ int batch_main(int argc, const char* const* argv)
         return 2;
     }
     if (options.help) {
-        std::fputs(batch_help(), stdout);
+        print_to(stdout, batch_help());
         return with_output_checked(0);
     }
     // The start-up text belongs to the interactive screen; only the design's own

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "design/text_file.h"
+#include "shell/batch_export.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -175,6 +176,11 @@ const std::vector<Option>& options_table()
         {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
         {"--plot", "a file name", text(&BatchOptions::plot)},
         {"--roots", "a file name", text(&BatchOptions::roots)},
+        {"--sos", "a file name", text(&BatchOptions::sos)},
+        {"--matlab", "a file name", text(&BatchOptions::matlab)},
+        {"--c-header", "a file name", text(&BatchOptions::c_header)},
+        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
+        {"--quantize", "f32, q15, q31 or qM.N", set_quantize},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -197,7 +203,7 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots})
+    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
         count += *path == "-";
     return count;
 }
@@ -244,7 +250,14 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         return false;
     }
     if (outputs_to_standard_output(options) > 1) {
-        error = std::string("* Only one of --response, --plot and --roots can be - (standard output); ") +
+        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
+                            "(standard output); ") +
+                kBatchUsage;
+        return false;
+    }
+    if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {
+        error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
+                            "--time bilinear or ldi; ") +
                 kBatchUsage;
         return false;
     }

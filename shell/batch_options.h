@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cascade/export_files.h"
+#include "cascade/number_format.h"
 #include "design/defaults.h"
 #include "numeric/precision.h"
 
@@ -37,6 +39,10 @@ struct BatchOptions {
     std::string dir = ".";
     bool save = false, list = false, biquads = false, multipliers = false;
     std::string response, plot, roots;
+    // The cascade for other tools, and the number format its coefficients are rounded to.
+    std::string sos, matlab, c_header;
+    cascade::CFormat c_format = cascade::CFormat::df2t_f32;
+    cascade::NumberFormat quantize;
     bool help = false;
 };
 

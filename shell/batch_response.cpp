@@ -1,5 +1,6 @@
 #include "shell/batch_response.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -48,11 +49,15 @@ bool finite(const ResponsePoint& p)
 
 // False, with the frequency where the evaluation ran out of range, when a point has no
 // finite value even after the floor.
-bool table_text(std::vector<ResponsePoint> points, std::string& text, long double& beyond)
+bool table_text(std::vector<ResponsePoint> points, const ResponseColumns& extra, std::string& text, long double& beyond)
 {
     const bool hertz = plots::frequency_parameters().sHertz == 1;
-    text = std::string("frequency (") + (hertz ? "Hz" : "rd/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)\n";
-    for (ResponsePoint& p : points) {
+    text = std::string("frequency (") + (hertz ? "Hz" : "rd/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)";
+    for (const std::string& name : extra.names)
+        text += "," + name;
+    text += "\n";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ResponsePoint& p = points[i];
         if (p.gain < kGainFloor)
             p.gain = kGainFloor;
         if (!finite(p)) {
@@ -60,8 +65,18 @@ bool table_text(std::vector<ResponsePoint> points, std::string& text, long doubl
             return false;
         }
         char line[160];
-        std::snprintf(line, sizeof line, "%.12Lg,%.12Lg,%.12Lg,%.12Lg\n", p.frequency, p.gain, p.phase, p.delay);
+        std::snprintf(line, sizeof line, "%.12Lg,%.12Lg,%.12Lg,%.12Lg", p.frequency, p.gain, p.phase, p.delay);
         text += line;
+        for (const std::vector<long double>& column : extra.values) {
+            const long double gain = std::isnan(column[i]) ? column[i] : std::max(column[i], kGainFloor);
+            if (!std::isfinite(gain)) {
+                beyond = p.frequency;
+                return false;
+            }
+            std::snprintf(line, sizeof line, ",%.12Lg", gain);
+            text += line;
+        }
+        text += "\n";
     }
     return true;
 }
@@ -69,7 +84,7 @@ bool table_text(std::vector<ResponsePoint> points, std::string& text, long doubl
 }  // namespace
 
 // "-" is standard output; every other name goes through the file writer.
-bool write_response(const char* path)
+bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported)
 {
     const std::vector<ResponsePoint> points = response_points();
     if (points.empty()) {
@@ -78,7 +93,7 @@ bool write_response(const char* path)
     }
     std::string text, failure;
     long double beyond = 0;
-    if (!table_text(points, text, beyond)) {
+    if (!table_text(points, quantised_columns(options, exported, points), text, beyond)) {
         XPRINTF("* Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
                 "evaluated in\n",
                 path, beyond);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "approx/panel.h"
+#include "cascade/multipliers.h"
 #include "design/files.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
@@ -84,8 +85,11 @@ bool design_cascade(const BatchOptions& o)
 // the file is a "* " line.
 void compute_multipliers(const BatchOptions& o)
 {
-    if (o.multipliers)
-        menu_command(kMenuBiquadMultipliers);
+    if (!o.multipliers)
+        return;
+    cascade::set_multiplier_format(o.quantize);
+    menu_command(kMenuBiquadMultipliers);
+    cascade::set_multiplier_format({});
 }
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
@@ -93,12 +97,16 @@ void compute_multipliers(const BatchOptions& o)
 void write_outputs(const BatchOptions& o, bool cascaded)
 {
     design::SaveSet save;
-    if (!o.plot.empty())
+    const CascadeExport exported = make_export(o);
+    write_exports(o, exported);
+    if (!o.plot.empty()) {
+        draw_quantised_curves(o, exported);
         write_frequency_picture(o.plot.c_str());
+    }
     if (!o.roots.empty())
         write_roots_picture(o.roots.c_str());
     if (!o.response.empty())
-        write_response(o.response.c_str());
+        write_response(o.response.c_str(), o, exported);
     if (o.list)
         menu_command(kMenuListDesign);
     if (o.save)

@@ -1,5 +1,6 @@
 #pragma once
 // The steps of one batch design, each the work of one window.
+#include "shell/batch_export.h"
 #include "shell/batch_options.h"
 
 namespace shell {
@@ -16,7 +17,8 @@ void watch_irregular_editor();
 bool edit_irregular(const BatchOptions& options);
 
 // The exports; false, after one "* " line, when the file was not written.
-bool write_response(const char* path);
+// The response table, with the quantised cascade's columns when --quantize asks.
+bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported);
 bool write_frequency_picture(const char* path);
 bool write_roots_picture(const char* path);
 

@@ -77,7 +77,8 @@ void create_menu()
     menu1 = XV_CREATE(nullptr, MENU, XV_LABEL, "Menu", MENU_STRINGS, "approximation", "frequency response",
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
-                      "precision control", "messages", "biquad structure", "quit", nullptr,
+                      "precision control", "messages", "biquad structure", "quit",
+                      "export cascade", nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include "cascade/export_command.h"
 #include "design/design.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
@@ -48,6 +49,14 @@ void biquad_multipliers()
         XPRINTF("Multipliers are only for digital filters.\n");
 }
 
+void export_cascade()
+{
+    if (current().designed)
+        cascade::ExportCascade(&current());
+    else
+        XPRINTF("No filter designed.\n");
+}
+
 }  // namespace
 
 void ask_to_quit()
@@ -85,6 +94,8 @@ void ProcessMenu1(xv_object* menu)
     case kMenuMessages: open_window(fmessages); break;
     case kMenuBiquadStructure: open_window(fcircuit); break;
     case kMenuQuit: ask_to_quit(); break;
+    // Added after "quit" so that every earlier item keeps its number.
+    case kMenuExportCascade: export_cascade(); break;
     default: break;
     }
 }

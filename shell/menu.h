@@ -18,6 +18,7 @@ enum MenuItem : int16_t {
     kMenuMessages,
     kMenuBiquadStructure,
     kMenuQuit,
+    kMenuExportCascade,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

@@ -1,6 +1,7 @@
-// Starts the real program in its SDL window on a virtual X server, presses "Design" and
-// checks that the program is alive and drew its frames. Skipped, with the reason, where
-// Xvfb or xdotool cannot run.
+// Starts the real program in its SDL window on a virtual X server: presses "Design" and
+// checks that the program is alive and drew its frames, clicks and moves away at once,
+// and looks where the window is placed. Skipped, with the reason, where Xvfb or xdotool
+// cannot run.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -127,11 +128,20 @@ bool window_origin(const std::string& xdotool, const std::string& window, int& x
     return at != std::string::npos && std::sscanf(geometry.c_str() + at, "Position: %d,%d", &x, &y) == 2;
 }
 
+bool window_size(const std::string& xdotool, const std::string& window, int& width, int& height)
+{
+    std::string geometry = output_of(xdotool + "getwindowgeometry " + window);
+    size_t at = geometry.find("Geometry: ");
+    return at != std::string::npos && std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height) == 2;
+}
+
 // A virtual X server for the test, and the programs started on it, ended whatever the
 // outcome of the test.
 class DesktopSmoke : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { start_server("1300x1000x24"); }
+
+    void start_server(const std::string& screen_size)
     {
         if (!on_path("Xvfb") || !on_path("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is not installed: the desktop smoke test cannot run here";
@@ -139,7 +149,7 @@ protected:
         display_ = ":" + std::to_string(number);
         char dir_template[] = "/tmp/vorin-xvfb-XXXXXX";
         fbdir_ = mkdtemp(dir_template);
-        server_ = spawn({"Xvfb", display_, "-screen", "0", "1300x1000x24", "-fbdir", fbdir_, "-nolisten", "tcp"}, "");
+        server_ = spawn({"Xvfb", display_, "-screen", "0", screen_size, "-fbdir", fbdir_, "-nolisten", "tcp"}, "");
         std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
         struct stat st;
         if (!wait_for([&] { return stat(socket.c_str(), &st) == 0 || !alive(server_); }, 5000ms) || !alive(server_))
@@ -218,6 +228,65 @@ TEST_F(DesktopSmoke, LostDisplayEndsTheProgramWithOneLine)
     ASSERT_TRUE(ended) << "the program outlived its display";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_EQ(text, "* The display connection was lost\n");
+}
+
+// A click followed at once by a move selects what was clicked, every time: "Chebyshev" at
+// (213..290, 61..) of the picture and "Butterworth" at (120..212, 61..), each clicked and
+// left at once for the other.
+TEST_F(DesktopSmoke, ClickFollowedAtOnceByAMoveActsWhereItWasMade)
+{
+    program_ = spawn({VORIN_BINARY}, display_);
+    const std::string window = program_window();
+    ASSERT_FALSE(window.empty()) << "the Vorin window did not appear";
+    int left = 0, top = 0;
+    ASSERT_TRUE(window_origin(xdotool_, window, left, top));
+    const std::string screen = fbdir_ + "/Xvfb_screen0";
+    const uint32_t chebyshev_x = left + 2 * 230, butterworth_x = left + 2 * 122, box_y = top + 2 * 62;
+    ASSERT_TRUE(wait_for([&] { return pixel_at(screen, butterworth_x, box_y) == 0x00AA00; }, 5000ms));
+    struct Target {
+        int x;
+        uint32_t chosen_x, other_x;
+    };
+    const Target targets[] = {{250, chebyshev_x, butterworth_x}, {150, butterworth_x, chebyshev_x}};
+    for (int i = 0; i < 6; ++i) {
+        const Target& t = targets[i % 2];
+        const int away = t.x == 250 ? 150 : 250;
+        std::system((xdotool_ + "mousemove --window " + window + " " + std::to_string(2 * t.x) + " 126 click 1 " +
+                     "mousemove --window " + window + " " + std::to_string(2 * away) + " 126")
+                        .c_str());
+        EXPECT_TRUE(wait_for([&] { return pixel_at(screen, t.chosen_x, box_y) == 0x00AA00; }, 3000ms))
+            << "click " << i + 1 << " at x " << t.x << " did not choose what it was made on";
+        EXPECT_NE(pixel_at(screen, t.other_x, box_y), 0x00AA00) << "click " << i + 1;
+    }
+}
+
+// By default the largest whole scale that fits, centred on the screen; a forced scale
+// too large for it starts at the top left, so the panels are on the screen.
+TEST_F(DesktopSmoke, WindowIsPlacedOnTheScreen)
+{
+    struct PlaceCase {
+        std::vector<std::string> arguments;
+        int x, y, width, height;
+    };
+    const PlaceCase cases[] = {
+        {{VORIN_BINARY}, 10, 20, 1280, 960},
+        {{VORIN_BINARY, "--scale", "1"}, 330, 260, 640, 480},
+        {{VORIN_BINARY, "--scale", "3"}, 0, 0, 1920, 1440},
+    };
+    for (const PlaceCase& c : cases) {
+        program_ = spawn(c.arguments, display_);
+        const std::string window = program_window();
+        ASSERT_FALSE(window.empty()) << "the Vorin window did not appear";
+        int x = -1, y = -1, width = 0, height = 0;
+        ASSERT_TRUE(window_origin(xdotool_, window, x, y));
+        ASSERT_TRUE(window_size(xdotool_, window, width, height));
+        EXPECT_EQ(x, c.x) << c.arguments.size();
+        EXPECT_EQ(y, c.y) << c.arguments.size();
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        stop(program_);
+        program_ = -1;
+    }
 }
 
 // A script replayed with its window shown ends by itself when it is used up.

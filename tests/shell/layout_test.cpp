@@ -119,11 +119,13 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
     EXPECT_EQ(item, nullptr);
 }
 
-TEST_F(Layout, MenuHasThirteenCommandsAndSitsOnEveryFrameButThePicture)
+// "export cascade" comes after "quit" so that every older item keeps its number.
+TEST_F(Layout, MenuHasFourteenCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(menu1->count, 13);
+    ASSERT_EQ(menu1->count, 14);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
+    EXPECT_STREQ(menu1->strings[13], "export cascade");
     EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,

@@ -35,6 +35,7 @@ TEST_F(Menu, CommandsThatNeedADesignSaySoAndOpenNothing)
         {9, 1, 0, 2, "No biquads designed.\n"},   // takes precedence over the domain
         {9, 1, 0, 1, "No biquads designed.\n"},
         {9, 1, 1, 1, "Multipliers are only for digital filters.\n"},
+        {14, 0, 0, 2, "No filter designed.\n"},
     };
     for (const RefusalCase& c : cases) {
         d.designed = c.designed;
@@ -82,7 +83,7 @@ TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
 
 TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
 {
-    for (int item : {0, 14, -1}) {
+    for (int item : {0, 15, -1}) {
         choose(item);
         EXPECT_EQ(messages.text(), "");
         EXPECT_EQ(xview::active_w, fapproximation);

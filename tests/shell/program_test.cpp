@@ -122,6 +122,22 @@ TEST(Program, SaveWritesTheFilesInTheCurrentDirectory)
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name << "\n" << run.out;
 }
 
+// Menu item 14, after "quit", exports the cascade; a continuous design has no C header.
+TEST(Program, ExportCascadeWritesTheFilesForOtherTools)
+{
+    ProgramDirectory dir;
+    const std::string export_cascade = "move 400 62\npress right\nrelease\nmove 420 185\npress left\nrelease\n";
+    ProgramRun run = dir.run("click 38 187 left\n" + export_cascade);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Cascade for scipy saved in file filter1.sos.csv\n"
+                           "Cascade for MATLAB/Octave saved in file filter1.m\n"),
+              std::string::npos)
+        << run.out;
+    for (const char* name : {"filter1.sos.csv", "filter1.m"})
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name << "\n" << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "filter1.h"));
+}
+
 // Menu item 12 shows the shipped picture at the window's client origin (5, 22): its first
 // integrator box is drawn in green.
 TEST(Program, BiquadStructureShowsTheShippedPicture)

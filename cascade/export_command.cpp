@@ -1,0 +1,23 @@
+#include "cascade/export_command.h"
+
+#include "cascade/export.h"
+#include "cascade/export_files.h"
+
+namespace cascade {
+
+void ExportCascade(design::Design* d)
+{
+    ExportedCascade c;
+    if (!export_cascade(*d, c))
+        return;
+    const char* rounding = "exact, 17 significant digits";
+    // The three files are replaced together or not at all.
+    design::SaveSet together;
+    design::save_text(d->title, "sos.csv", sos_csv(*d, c, rounding), "Cascade for scipy");
+    design::save_text(d->title, "m", matlab_script(*d, c, rounding), "Cascade for MATLAB/Octave");
+    design::TextFile header;
+    if (c.digital && c_header(*d, c, CFormat::df2t_f32, header))
+        design::save_text(d->title, "h", header, "Cascade for CMSIS-DSP");
+}
+
+}  // namespace cascade

@@ -1,0 +1,192 @@
+#include "shell/batch_export.h"
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+
+#include "cascade/export_files.h"
+#include "cascade/multipliers.h"
+#include "cascade/quantize.h"
+#include "design/design.h"
+#include "messages/messages.h"
+#include "platform/graphics.h"
+#include "plots/evaluate.h"
+#include "plots/scales.h"
+#include "plots/windows.h"
+
+namespace shell {
+
+using cascade::ExportedCascade;
+using cascade::ExportSection;
+using cascade::NumberFormat;
+using Complex = std::complex<long double>;
+
+namespace {
+
+bool quantizing(const BatchOptions& o) { return o.quantize.kind != NumberFormat::Kind::exact; }
+
+std::string rounding_text(const BatchOptions& o, const ExportedCascade& rounded)
+{
+    if (!quantizing(o))
+        return "exact, 17 significant digits";
+    std::string text = "rounded to " + o.quantize.name;
+    if (o.quantize.shared_shift)
+        text += ", every one divided by 2^" + std::to_string(rounded.post_shift) + " to fit";
+    return text;
+}
+
+bool ends_with(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The section in this program's own layout, (b2 z^2 + b1 z + b0) / (a2 z^2 + a1 z + a0),
+// which the multipliers are computed from.
+design::Section own_layout(const ExportSection& e)
+{
+    design::Section s;
+    if (e.order == 2) {
+        s.b2 = e.b[0], s.b1 = e.b[1], s.b0 = e.b[2];
+        s.a2 = 1, s.a1 = e.a[1], s.a0 = e.a[2];
+    } else {
+        s.b1 = e.b[0], s.b0 = e.b[1];
+        s.a1 = 1, s.a0 = e.a[1];
+    }
+    return s;
+}
+
+Complex direct_form(const ExportSection& s, Complex q)
+{
+    return (s.b[0] + q * (s.b[1] + q * s.b[2])) / (s.a[0] + q * (s.a[1] + q * s.a[2]));
+}
+
+// The structure's variable is x = z - 1.
+Complex multiplier_structure(const cascade::Multipliers& m, bool first_order, Complex z)
+{
+    const Complex x = z - 1.0L;
+    if (first_order)
+        return (m.H * x + m.B) / (x + m.F);
+    return (m.H * x * x + m.A * m.B * x + m.A * m.C * m.L) / (x * x + m.A * m.F * x + m.A * m.C);
+}
+
+long double decibels(Complex h) { return 20 * std::log10(std::abs(h)); }
+
+// From the exported sections, so that each is scaled as the direct form is; a
+// floating-point target takes the gain into the first section as there.
+void round_multipliers(const BatchOptions& o, CascadeExport& e)
+{
+    const ExportedCascade source = o.quantize.kind == NumberFormat::Kind::f32 ? cascade::folded(e.exact) : e.exact;
+    e.multiplier_gain = source.gain;
+    for (std::size_t i = 0; i < source.sections.size(); ++i) {
+        const design::Section s = own_layout(source.sections[i]);
+        cascade::Multipliers m;
+        if (cascade::section_multipliers(s, m) != cascade::Conversion::done) {
+            messages::XPRINTF("* Section %zu has no multipliers: the multiplier structure is not evaluated\n", i + 1);
+            e.multipliers.clear();
+            e.first_order.clear();
+            return;
+        }
+        cascade::quantize_multipliers(m, s.a2 == 0, static_cast<int>(i + 1), o.quantize);
+        e.multipliers.push_back(m);
+        e.first_order.push_back(s.a2 == 0);
+    }
+}
+
+}  // namespace
+
+bool set_c_format(const char* value, BatchOptions& o) { return cascade::parse_c_format(value, o.c_format); }
+
+bool set_quantize(const char* value, BatchOptions& o) { return cascade::parse_number_format(value, o.quantize); }
+
+CascadeExport make_export(const BatchOptions& o)
+{
+    CascadeExport e;
+    if (o.sos.empty() && o.matlab.empty() && o.c_header.empty() && !quantizing(o))
+        return e;
+    if (!cascade::export_cascade(design::filter[design::inuse], e.exact))
+        return e;
+    e.rounded = e.exact;
+    cascade::quantize_cascade(e.rounded, o.quantize);
+    if (quantizing(o))
+        round_multipliers(o, e);
+    e.made = true;
+    return e;
+}
+
+bool write_exports(const BatchOptions& o, const CascadeExport& e)
+{
+    if (o.sos.empty() && o.matlab.empty() && o.c_header.empty())
+        return true;
+    if (!e.made)
+        return false;
+    const design::Design& d = design::filter[design::inuse];
+    const std::string rounding = rounding_text(o, e.rounded);
+    bool ok = true;
+    if (!o.sos.empty()) {
+        const design::TextFile f = ends_with(o.sos, ".npy") ? cascade::sos_npy(e.rounded)
+                                                              : cascade::sos_csv(d, e.rounded, rounding);
+        ok = design::save_text_at(o.sos.c_str(), f, "Cascade for scipy") && ok;
+    }
+    if (!o.matlab.empty())
+        ok = design::save_text_at(o.matlab.c_str(), cascade::matlab_script(d, e.rounded, rounding),
+                                  "Cascade for MATLAB/Octave") &&
+             ok;
+    design::TextFile header;
+    if (!o.c_header.empty())
+        ok = cascade::c_header(d, e.rounded, o.c_format, header) &&
+             design::save_text_at(o.c_header.c_str(), header, "Cascade for CMSIS-DSP") && ok;
+    return ok;
+}
+
+ResponseColumns quantised_columns(const BatchOptions& o, const CascadeExport& e,
+                                  const std::vector<ResponsePoint>& points)
+{
+    ResponseColumns columns;
+    if (!quantizing(o) || !e.made)
+        return columns;
+    const design::Design& d = design::filter[design::inuse];
+    const plots::FrequencyParameters settings = plots::frequency_parameters();
+    columns.names.push_back("direct form " + o.quantize.name + " gain (dB)");
+    columns.values.emplace_back();
+    const bool structure = !e.multipliers.empty();
+    if (structure) {
+        columns.names.push_back("multipliers " + o.quantize.name + " gain (dB)");
+        columns.values.emplace_back();
+    }
+    for (const ResponsePoint& p : points) {
+        const long double theta = plots::design_frequency(d, p.frequency, settings) / d.sampling;
+        const Complex z = std::polar(1.0L, theta), q = std::conj(z);
+        Complex direct = e.rounded.gain, through = e.multiplier_gain;
+        for (const ExportSection& s : e.rounded.sections)
+            direct *= direct_form(s, q);
+        for (std::size_t k = 0; k < e.multipliers.size(); ++k)
+            through *= multiplier_structure(e.multipliers[k], e.first_order[k], z);
+        columns.values[0].push_back(decibels(direct));
+        if (structure)
+            columns.values[1].push_back(decibels(through));
+    }
+    return columns;
+}
+
+void draw_quantised_curves(const BatchOptions& o, const CascadeExport& e)
+{
+    if (!quantizing(o) || !e.made || plots::ultpt < 0 || !plots::raise_main_frame())
+        return;
+    std::vector<ResponsePoint> points;
+    for (int i = 0; i <= plots::ultpt; ++i)
+        points.push_back({plots::Frq[i], 0, 0, 0});
+    const ResponseColumns columns = quantised_columns(o, e, points);
+    // Light red (12) for the direct form, light green (10) for the multipliers: apart
+    // from the designs' own colours.
+    const int colours[] = {12, 10};
+    for (std::size_t c = 0; c < columns.values.size(); ++c) {
+        platform::setcolor(colours[c]);
+        for (int i = 1; i <= plots::ultpt; ++i) {
+            const auto column = [](int k) { return static_cast<int>(std::floor(k * plots::ah + plots::bh + 0.5L)); };
+            platform::line(column(i - 1), plots::flimy(columns.values[c][i - 1], plots::ag, plots::bg), column(i),
+                           plots::flimy(columns.values[c][i], plots::ag, plots::bg));
+        }
+    }
+}
+
+}  // namespace shell
