@@ -72,36 +72,35 @@ void compute_factors(Design& d)
     XPRINTF("alpha:   %10.6Lf\n", d.alpha);
 }
 
-void reset_extremes(Design& d)
+void reset_extremes(Design& d, const approx::IrregularPanelHooks& irregular)
 {
     approx::FDefault(d.n, d.nx, d.fx);
     approx::FDefault(d.n, d.ny, d.fy);
-    const approx::IrregularPanelHooks hooks = approx::irregular_panel();
-    if (hooks.set_limits)
-        hooks.set_limits({d.nx, d.n, d.ny, d.n, static_cast<int16_t>((d.n - d.nx) / 2),
+    if (irregular.set_limits)
+        irregular.set_limits({d.nx, d.n, d.ny, d.n, static_cast<int16_t>((d.n - d.nx) / 2),
                           static_cast<int16_t>((d.n - d.ny) / 2)});
 }
 
 }  // namespace
 
-void ApplyApprox()
+void apply_approximation(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular)
 {
-    Design& d = filter[inuse];
-    copy_panel(d, approx::panel());
+    copy_panel(d, values);
     if (!select_family(d) || !approx::attenuations_usable(d)) {
         approx::leave_not_designed(d);
         return;
     }
     compute_factors(d);
     if (!d.designed)
-        reset_extremes(d);
+        reset_extremes(d, irregular);
     if (d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse) {
-        const approx::IrregularPanelHooks hooks = approx::irregular_panel();
-        if (hooks.open_editor)
-            hooks.open_editor();
+        if (irregular.open_editor)
+            irregular.open_editor();
         return;
     }
     approx::CompleteDesign(d);
 }
+
+void ApplyApprox() { apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel()); }
 
 }  // namespace design

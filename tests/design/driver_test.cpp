@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "approx/complete.h"
@@ -233,3 +234,25 @@ TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
 }
 
 }  // namespace
+
+// The pipeline takes what it works on: the values and the irregular window given, not
+// the ones connected.
+TEST_F(Driver, TheValuesAndTheIrregularWindowGivenAreTheOnesUsed)
+{
+    approx::set_irregular_panel({});
+    PanelValues values;
+    values.spolynomial = 0;
+    values.srational = 2;
+    values.torder = 7;
+    std::snprintf(values.ttitle, sizeof values.ttitle, "given");
+    static int given_openings;
+    given_openings = 0;
+    MessageCapture messages;
+    apply_approximation(filter[3], values, {nullptr, [] { ++given_openings; }});
+    EXPECT_EQ(given_openings, 1);
+    EXPECT_EQ(editor_openings, 0);
+    EXPECT_EQ(filter[3].order, 7);
+    EXPECT_STREQ(filter[3].title, "given");
+    EXPECT_EQ(filter[0].order, 5);   // the current design is not the one given
+    EXPECT_STREQ(filter[0].title, "filter1");
+}
