@@ -73,7 +73,7 @@ struct Point {
 // domain has no image of it (beyond the fold of the LDI map).
 bool place(const Design& d, long double w, Point& point)
 {
-    if (d.anadig <= 1) {
+    if (d.anadig <= design::kContinuous) {
         const long double far = std::isinf(w) ? kFarFrequency : w;
         point = {Cx(0, far), far * d.normalization};
         return true;

@@ -1,11 +1,14 @@
 #include "approx/characteristic.h"
 
+#include <cmath>
+
 #include "design/design.h"
 #include "messages/messages.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
-using namespace numeric;
+using numeric::ProductForm;
 
 namespace {
 
@@ -15,40 +18,33 @@ int16_t chebyshev_order(int16_t n, int16_t k) { return static_cast<int16_t>(n - 
 
 int16_t free_coefficients(int16_t n, int16_t k) { return static_cast<int16_t>((n - k) / 2 + 1); }
 
-void Chebyshev(int16_t m)
+void chebyshev_roots(int16_t r, long double w1, ProductForm& p)
 {
-    x = Register{};
-    x.a[0] = 1;
-    x.cte = 1;
-    if (m <= 0)
-        return;
-    Enter();
-    MultS();
-    // T(i - 1) in y and T(i - 2) in t at the start of each pass.
-    for (int i = 2; i <= m; ++i) {
-        Enter();
-        MultC(2);
-        MultS();
-        Enter();
-        copy_register(x, t);
-        Subtrair();
+    // cos((2i - 1) pi / (2r)) taken as the sine of the complement, so that the roots
+    // nearest the origin keep their digits.
+    p.count = static_cast<int16_t>(r / 2);
+    for (int j = 0; j < p.count; ++j) {
+        const long double w = std::sin((2 * j + 1 + r % 2) * numeric::kPi / (2 * r)) * w1;
+        p.u[j] = w * w;
     }
 }
 
-void initial_polynomial(int16_t n, int16_t k, Polynomial& p)
+void normalise_at_one(ProductForm& p)
 {
-    const int16_t r = chebyshev_order(n, k);
-    Chebyshev(r);
-    for (int i = 0; i < n - r; ++i)
-        MultS();
-    store_register(p, x);
+    long double value = 1;
+    for (int j = 0; j < p.count; ++j)
+        value *= 1 - p.u[j];
+    p.c = 1 / value;
 }
 
-void AproxInic(int16_t n, int16_t k, Polynomial& p)
+void AproxInic(int16_t n, int16_t k, ProductForm& p)
 {
     const int16_t r = chebyshev_order(n, k);
     messages::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
-    initial_polynomial(n, k, p);
+    p = ProductForm{};
+    p.origin = static_cast<int16_t>(n - r + r % 2);
+    chebyshev_roots(r, 1, p);
+    normalise_at_one(p);
 }
 
 void FDefault(int16_t n, int16_t k, numeric::PointList& v)

@@ -4,6 +4,7 @@
 
 #include "approx/accuracy.h"
 #include "approx/characteristic.h"
+#include "approx/closed_form.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
 #include "approx/synthesis.h"
@@ -113,12 +114,8 @@ void CompleteDesign(Design& d)
         leave_not_designed(d);
         return;
     }
-    if (!d.designed) {
-        XPRINTF("X(w): ");
-        AproxInic(d.n, d.nx, d.Xw);
-        XPRINTF("Y(w): ");
-        AproxInic(d.n, d.ny, d.Yw);
-    }
+    if (!d.designed)
+        InitialApproximation(d);
     InicW(d.n, d.nx, d.wx);
     InicW(d.n, d.ny, d.wy);
     if (!order_fits(d, v)) {

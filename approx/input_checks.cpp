@@ -42,7 +42,7 @@ bool peaks_finite(const numeric::PointList& peaks, int count)
 // turns back, so a border at or beyond it has no digital image.
 bool below_half_sampling(const Design& d, const PanelValues& v, long double border, const char* name)
 {
-    if (d.anadig <= 1)
+    if (d.anadig <= design::kContinuous)
         return true;
     long double half_turn = border / d.sampling / 2;
     if (v.sHertz != 2)

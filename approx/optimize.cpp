@@ -1,252 +1,308 @@
 #include "approx/optimize.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
 #include "approx/characteristic.h"
-#include "design/design.h"
+#include "approx/closed_form.h"
+#include "approx/extremes.h"
 #include "messages/messages.h"
 #include "numeric/precision.h"
-#include "numeric/roots.h"
 #include "numeric/status.h"
 
 namespace approx {
 
-using namespace numeric;
+using numeric::ProductForm;
 
 int16_t convergiu_direto = 0;
 int32_t optiter = 0;
 
 namespace {
 
-// x <- p1'R - p1R' with p1 in x and R in y; y keeps R.
-void derivative_numerator()
-{
-    copy_register(z, x);
-    copy_register(t, y);
-    Derivar();
-    Multiplicar();
-    copy_register(z, x);
-    copy_register(x, t);
-    Derivar();
-    Multiplicar();
-    Subtrair();
-    // The numerator spans many decades at high orders (T40' has a1 = -1600 beside 6e15):
-    // only rounding noise may go, or a genuine coefficient becomes a false extreme at 0.
-    Limpar(x, kRoundingNoise);
-}
+// A step that would put roots out of order is halved; forty halvings leave a step
+// below the rounding of any root.
+constexpr int kMaxHalvings = 40;
 
-// The numerator is w^(k-1) times a polynomial in u = w^2; keep that polynomial. For
-// k = 0, a[0] stays: it is zero, so u = 0 (the extreme at w = 0) is a root.
-void change_to_u(int16_t k)
-{
-    const int h = k - 1;
-    x.degree = static_cast<int16_t>((x.degree - h) / 2);
-    for (int i = 0; i <= x.degree; ++i) {
-        if (2 * i + h >= 0)
-            x.a[i] = x.a[2 * i + h];
-    }
-}
-
-// w[1..q-1] <- the square roots of the first q-1 roots in u, in ascending order.
-void take_extremes(numeric::PointList& w, int16_t q)
-{
-    SortRoots(zt, x.degree, 1);
-    for (int i = 1; i <= q - 1; ++i) {
-        if (zt.im[i] != 0)
-            messages::XPRINTF("* Insufficient precision in roots calculation\n");
-        if (zt.re[i] < 0)
-            messages::XPRINTF("* Invalid sequence of extremes\n");
-        w[i] = std::sqrt(std::fabs(zt.re[i]));
-    }
-}
-
-// True when no extreme moved by more than tol; w_old then follows w.
-bool extremes_settled(const numeric::PointList& w, numeric::PointList& w_old, int16_t q, long double tol)
-{
-    bool conv = true;
-    for (int i = 1; i <= q - 1 && conv; ++i) {
-        if (std::fabs(w[i] - w_old[i]) > tol) {
-            conv = false;
-            convergiu_direto = 0;
-        }
-    }
-    // Only the extremes are ever compared; the rest of w is not touched here.
-    for (int i = 1; i <= q - 1; ++i)
-        w_old[i] = w[i];
-    return conv;
-}
-
-// The coefficients of x at the start of an iteration, without the cost of a whole register.
-struct Coefficients {
-    int degree;
-    long double a[kRegisterDegree + 1];
+// How the peak values of one side shape its numerator: the leading zero peaks join
+// the origin, each other zero peak ties its two neighbouring roots into one unknown.
+struct Layout {
+    int16_t extremes = 0;               // (n - k)/2, the peaks of the side
+    int16_t leading = 0;                // leading zero peaks
+    int16_t origin = 0;                 // k + 2 leading
+    int16_t slots = 0;                  // roots off the origin
+    int16_t clusters = 0;               // unknowns: roots that move apart
+    int16_t first[ProductForm::capacity] = {};     // first slot of each cluster
+    int16_t size[ProductForm::capacity] = {};      // its multiplicity
 };
 
-// True when p1 over R (r holds R at the extremes w; both without their cte) already takes
-// the prescribed values there.
-// Extremes pinned at w = 0 never move, so without this an order-2 design would stop
-// after one pass with X fitted to a Y that has changed since.
-bool values_met(const Coefficients& p1, const numeric::PointList& v, const numeric::PointList& w,
-                const numeric::PointList& r, int16_t q, long double b, long double tol)
+Layout layout_of(int16_t n, int16_t k, const numeric::PointList& v)
 {
-    bool met = true;
-    for (int i = 1; i <= q - 1 && met; ++i) {
-        const long double value = coefficients_at(p1, w[i]) / r[i];
-        if (!(std::fabs(value - v[i] / b) <= tol)) {
-            met = false;
-            convergiu_direto = 0;
+    Layout l;
+    l.extremes = static_cast<int16_t>((n - k) / 2);
+    while (l.leading < l.extremes && v[l.leading + 1] == 0)
+        ++l.leading;
+    l.origin = static_cast<int16_t>(k + 2 * l.leading);
+    l.slots = static_cast<int16_t>(l.extremes - l.leading);
+    for (int t = 0; t < l.slots; ++t) {
+        // Slot t (from 0) joins the cluster before it when the peak between them is 0.
+        const bool tied = t > 0 && v[l.leading + t + 1] == 0;
+        if (tied) {
+            ++l.size[l.clusters - 1];
+        } else {
+            l.first[l.clusters] = static_cast<int16_t>(t);
+            l.size[l.clusters] = 1;
+            ++l.clusters;
         }
     }
-    return met;
+    return l;
 }
 
-// Rows 1..q-1: the prescribed value at each extreme; row q: p1(1) = 1. r holds R at
-// the extremes.
-void build_system(LinearSystem& m, const numeric::PointList& v, const numeric::PointList& w,
-                  const numeric::PointList& r, int16_t q, int16_t k, long double b)
+// Gives p the layout's roots at the origin and ties, keeping what it can of its roots:
+// a root that joins the origin is dropped, one that leaves it starts between the origin
+// and the next root, tied roots start at their mean, untied equal roots are spread.
+void conform(ProductForm& p, const Layout& l)
 {
-    for (int i = 1; i <= q - 1; ++i) {
-        m[i][q + 1] = v[i] * r[i] / b;
-        const long double w2 = w[i] * w[i];
-        long double power = 1;
-        for (int j = 0; j < k; ++j)
-            power *= w[i];
-        for (int j = 1; j <= q; ++j) {
-            m[i][j] = power;
-            power *= w2;
+    while (p.origin < l.origin && p.count > 0) {
+        std::copy(p.u + 1, p.u + p.count, p.u);
+        --p.count;
+        p.origin = static_cast<int16_t>(p.origin + 2);
+    }
+    while (p.origin > l.origin && p.count < ProductForm::capacity) {
+        std::copy_backward(p.u, p.u + p.count, p.u + p.count + 1);
+        p.u[0] = p.count > 1 ? p.u[1] / 4 : 0.25L;
+        ++p.count;
+        p.origin = static_cast<int16_t>(p.origin - 2);
+    }
+    for (int c = 0; c < l.clusters; ++c) {
+        long double mean = 0;
+        for (int s = 0; s < l.size[c]; ++s)
+            mean += p.u[l.first[c] + s];
+        mean /= l.size[c];
+        for (int s = 0; s < l.size[c]; ++s)
+            p.u[l.first[c] + s] = mean;
+    }
+    for (int c = 1; c < l.clusters; ++c) {
+        const int below = l.first[c - 1], here = l.first[c];
+        if (p.u[here] > p.u[below])
+            continue;
+        const long double lo = below > 0 ? p.u[below - 1] : 0;
+        const long double hi = here + l.size[c] < p.count ? p.u[here + l.size[c]] : 1;
+        for (int s = 0; s < l.size[c - 1]; ++s)
+            p.u[below + s] = lo + (hi - lo) / 3;
+        for (int s = 0; s < l.size[c]; ++s)
+            p.u[here + s] = lo + 2 * (hi - lo) / 3;
+    }
+    normalise_at_one(p);
+}
+
+// One side of the design with its layout, peak values and extremes (in u, from 1).
+struct SideState {
+    Side side;
+    const Layout* layout;
+    const long double* v;
+    numeric::PointList e = {};
+};
+
+// The extremes of the side, Newton started from the previous ones (w, from 1).
+void locate_extremes(SideState& s, const numeric::PointList& w)
+{
+    const ProductForm& p = *s.side.num;
+    const Layout& l = *s.layout;
+    for (int i = 1; i <= l.extremes; ++i) {
+        const int t = i - l.leading;   // slot above the extreme, from 1
+        if (t <= 0 || (p.origin == 0 && t == 1)) {
+            s.e[i] = 0;
+        } else if (s.v[i] == 0) {
+            s.e[i] = p.u[t - 1];
+        } else {
+            const long double lower = t == 1 ? 0 : p.u[t - 2];
+            s.e[i] = extreme_between(s.side, lower, p.u[t - 1], w[i] * w[i]);
         }
     }
-    for (int j = 1; j <= q + 1; ++j)
-        m[q][j] = 1;
 }
 
-bool has_roots_at_origin(const Polynomial& p, int16_t k)
+// The peaks that are equations: neither leading nor zero.
+bool is_equation(const SideState& s, int i) { return i > s.layout->leading && s.v[i] != 0; }
+
+// Row of one peak equation: minus its residual on the right, and its slopes with
+// respect to the clusters of its own numerator (from column own_col) and of the
+// reflected denominator (from other_col). Each extreme is a stationary point, so its
+// own movement does not enter.
+void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, int i, long double alpha,
+              int own_col, int other_col, int q)
 {
-    for (int i = 0; i < k; ++i) {
-        if (p.a[i] != 0)
+    const long double e = s.e[i];
+    const ProductForm& own = *s.side.num;
+    const ProductForm& other = *s.side.den;
+    const Layout& l = *s.layout;
+    for (int c = 0; c < l.clusters; ++c) {
+        const long double r = own.u[l.first[c]];
+        m[row][own_col + c] = l.size[c] * (1 / (1 - r) - 1 / (e - r));
+    }
+    for (int c = 0; c < other_layout.clusters; ++c) {
+        const long double r = other.u[other_layout.first[c]];
+        m[row][other_col + c] = other_layout.size[c] * (e / (1 - r * e) - 1 / (1 - r));
+    }
+    m[row][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, e, alpha);
+}
+
+// The residual that rounding the roots alone may leave in a peak equation: roots
+// within 1e-12 of 1 keep only seven digits of their distances, and the slopes of the
+// row say how much each distance weighs.
+long double rounding_floor(const LinearSystem& m, int row, int q)
+{
+    long double sum = 0;
+    for (int col = 1; col <= q; ++col)
+        sum += std::fabs(m[row][col]);
+    return 8 * LDBL_EPSILON * sum;
+}
+
+// Rows of one side's equations from row first; returns the next free row.
+int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, long double alpha,
+              int own_col, int other_col, int q)
+{
+    int row = first;
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i))
+            fill_row(m, row++, s, other_layout, i, alpha, own_col, other_col, q);
+    }
+    return row;
+}
+
+// p moved by lambda times the cluster steps from column col of the solution; false
+// when the roots would leave (0, 1) or their order.
+bool moved(const ProductForm& p, const Layout& l, const LinearSystem& m, int col, int q, long double lambda,
+           ProductForm& out)
+{
+    out = p;
+    long double previous = 0;
+    for (int c = 0; c < l.clusters; ++c) {
+        const long double u = p.u[l.first[c]] + lambda * m[col + c][q + 1];
+        if (!(u > previous && u < 1))
             return false;
+        for (int s = 0; s < l.size[c]; ++s)
+            out.u[l.first[c] + s] = u;
+        previous = u;
     }
+    normalise_at_one(out);
     return true;
 }
 
-// Leading zero peaks: the extremes nearest the origin that are to touch zero.
-int16_t leading_zero_peaks(const numeric::PointList& v, int16_t q)
+// The largest movement of a root, in w.
+long double movement(const ProductForm& before, const ProductForm& after)
 {
-    int16_t s = 0;
-    while (s < q - 1 && v[s + 1] == 0)
-        ++s;
-    return s;
+    long double most = 0;
+    for (int j = 0; j < before.count; ++j)
+        most = std::max(most, std::fabs(std::sqrt(after.u[j]) - std::sqrt(before.u[j])));
+    return most;
 }
 
-// The extremes of p1 (in x) over the reflected p2, into w[1..q-1]; y holds that
-// reflected p2 afterwards. False when the numerator or its roots could not be formed.
-bool find_extremes(const Polynomial& p2, numeric::PointList& w, int16_t q, int16_t k)
+struct Problem {
+    Layout lx, ly;
+    SideState sx, sy;
+    int q = 0;
+    long double residual = INFINITY;   // the largest peak residual of the last pass
+};
+
+// The extremes of both sides into pb and, in w, into d.wx and d.wy.
+void record_extremes(design::Design& d, Problem& pb)
 {
-    load_register(y, p2);
-    Inverter(y);
-    Limpar(y);
-    derivative_numerator();
-    if (error)
-        return false;
-    change_to_u(k);
-    if (!RootsLib())
-        return false;
-    take_extremes(w, q);
-    return true;
+    locate_extremes(pb.sx, d.wx);
+    locate_extremes(pb.sy, d.wy);
+    for (int i = 1; i <= pb.lx.extremes; ++i)
+        d.wx[i] = std::sqrt(pb.sx.e[i]);
+    for (int i = 1; i <= pb.ly.extremes; ++i)
+        d.wy[i] = std::sqrt(pb.sy.e[i]);
 }
 
-// x <- w^k (d1 + d2 w^2 + ... + dq w^(2q-2)), of degree n, from a solved system.
-void load_solution(const LinearSystem& m, int16_t q, int16_t n, int16_t k)
+// One Newton pass on every root of X and Y together. False on a singular system.
+bool newton_pass(design::Design& d, Problem& pb)
 {
-    for (int i = 0; i <= n; ++i)
-        x.a[i] = 0;
-    for (int j = 1; j <= q; ++j)
-        x.a[k + 2 * j - 2] = m[j][q + 1];
-    x.degree = n;
-    x.cte = 1;
-}
-
-// One exchange: the new p1 in x that takes the values v[i]/b at the extremes w, with R
-// (in y, without its cte) at those extremes in r. False on a singular system.
-bool fit_values(const numeric::PointList& v, const numeric::PointList& w, const numeric::PointList& r, int16_t q,
-                int16_t n, int16_t k, long double b)
-{
+    record_extremes(d, pb);
+    if (pb.q == 0)
+        return true;
     LinearSystem m;
-    build_system(m, v, w, r, q, k, b);
-    ResolverSistema(m, q);
-    if (error)
+    const int ycol = 1 + pb.lx.clusters;
+    const int next = fill_side(m, 1, pb.sx, pb.ly, d.alpha, 1, ycol, pb.q);
+    fill_side(m, next, pb.sy, pb.lx, d.alpha, ycol, 1, pb.q);
+    // Peaks between roots within 1e-12 of the band edge move far more than their roots:
+    // the peak values themselves must be met too.
+    // A peak counts as met within the tolerance, or within the rounding of its roots
+    // once the passes stop improving it.
+    const long double tolerance = numeric::precision().ttolo;
+    long double residual = 0;
+    bool within_rounding = true;
+    for (int row = 1; row <= pb.q; ++row) {
+        const long double r = std::fabs(m[row][pb.q + 1]);
+        residual = std::max(residual, r);
+        within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
+    }
+    if (!(residual <= tolerance || (within_rounding && residual > pb.residual / 4)))
+        convergiu_direto = 0;
+    pb.residual = residual;
+    ResolverSistema(m, static_cast<int16_t>(pb.q));
+    if (numeric::error)
         return false;
-    load_solution(m, q, n, k);
+    ProductForm x, y;
+    long double lambda = 1;
+    int halvings = 0;
+    while (!(moved(d.Xroots, pb.lx, m, 1, pb.q, lambda, x) && moved(d.Yroots, pb.ly, m, ycol, pb.q, lambda, y)) &&
+           halvings < kMaxHalvings) {
+        lambda /= 2;
+        ++halvings;
+    }
+    if (halvings == kMaxHalvings) {
+        convergiu_direto = 0;
+        return true;
+    }
+    if (std::max(movement(d.Xroots, x), movement(d.Yroots, y)) > tolerance)
+        convergiu_direto = 0;
+    d.Xroots = x;
+    d.Yroots = y;
     return true;
-}
-
-void exchange(Polynomial& p1, const Polynomial& p2, const numeric::PointList& v, numeric::PointList& w, int16_t n,
-              int16_t k, long double b)
-{
-    const int16_t q = free_coefficients(n, k);
-    numeric::PointList w_old;
-    for (int i = 1; i <= q - 1; ++i)
-        w_old[i] = w[i];
-    const long double tol = precision().ttolo;
-    load_register(x, p1);
-    bool conv = false;
-    int it = 0;
-    do {
-        Coefficients current;
-        current.degree = x.degree;
-        std::copy(x.a, x.a + std::max(0, x.degree + 1), current.a);
-        if (!find_extremes(p2, w, q, k))
-            return;
-        conv = extremes_settled(w, w_old, q, tol);
-        numeric::PointList r;
-        for (int i = 1; i <= q - 1; ++i)
-            r[i] = coefficients_at(y, w[i]);
-        conv = values_met(current, v, w, r, q, b, tol) && conv;
-        if (!fit_values(v, w, r, q, n, k, b))
-            return;
-        ++it;
-    } while (it < precision().tikmax && !conv);
-    store_register(p1, x);
 }
 
 }  // namespace
 
-// A zero peak at the extreme next to the roots at the origin has no double zero of its
-// own to become: the roots on either side of it are one at the origin and its
-// neighbour, so every exchange finds the new extreme between them, nearer the origin,
-// until its row of the system vanishes. The limit is those two roots joining the
-// origin, so the exchange runs with two more roots there and one extreme less.
-void Optimize(Polynomial& p1, const Polynomial& p2, const numeric::PointList& v, numeric::PointList& w, int16_t n,
-              int16_t k, long double b)
+bool OptimizeCharacteristic(design::Design& d)
 {
-    const int16_t s = leading_zero_peaks(v, free_coefficients(n, k));
-    if (s == 0) {
-        exchange(p1, p2, v, w, n, k, b);
-        return;
-    }
-    const int16_t k_joined = static_cast<int16_t>(k + 2 * s);
-    numeric::PointList v_rest = {}, w_rest = {};
-    for (int i = 1; i + s < numeric::kListSize; ++i) {
-        v_rest[i] = v[i + s];
-        w_rest[i] = w[i + s];
-    }
-    Polynomial start = p1;
-    if (!has_roots_at_origin(start, k_joined))
-        initial_polynomial(n, k_joined, start);
-    exchange(start, p2, v_rest, w_rest, n, k_joined, b);
-    for (int i = 1; i <= s; ++i)
-        w[i] = 0;
-    for (int i = 1; i + s < numeric::kListSize; ++i)
-        w[i + s] = w_rest[i];
-    if (!error)
-        p1 = start;
+    numeric::error = 0;
+    messages::XPRINTF("Optimizing characteristic function...\n");
+    Problem pb;
+    pb.lx = layout_of(d.n, d.nx, d.fx);
+    pb.ly = layout_of(d.n, d.ny, d.fy);
+    conform(d.Xroots, pb.lx);
+    conform(d.Yroots, pb.ly);
+    pb.sx = SideState{{&d.Xroots, &d.Yroots}, &pb.lx, d.fx};
+    pb.sy = SideState{{&d.Yroots, &d.Xroots}, &pb.ly, d.fy};
+    pb.q = pb.lx.clusters + pb.ly.clusters;
+    optiter = 0;
+    int pass = 0;
+    bool ok = true;
+    do {
+        convergiu_direto = 1;
+        ok = newton_pass(d, pb);
+        ++pass;
+        ++optiter;
+    } while (ok && convergiu_direto == 0 && pass <= numeric::precision().timax);
+    // The extremes of the roots as they now are: near a crowded band edge even the last
+    // small step moves them by more than its own size.
+    if (ok)
+        record_extremes(d, pb);
+    numeric::expand(d.Xroots, d.Xw);
+    numeric::expand(d.Yroots, d.Yw);
+    if (!ok)
+        return false;
+    if (convergiu_direto == 0)
+        messages::XPRINTF("* Precision not attained\n");
+    return true;
 }
 
 void ResolverSistema(LinearSystem& m, int16_t q)
 {
-    error = 0;
+    numeric::error = 0;
     for (int i = 1; i <= q; ++i) {
         int r = i;
         for (int row = i + 1; row <= q; ++row) {
@@ -260,7 +316,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
         }
         if (std::fabs(p) < 1e-12L) {
             messages::XPRINTF("* Singular system of equations\n");
-            error = 1;
+            numeric::error = 1;
             return;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.

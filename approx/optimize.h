@@ -1,30 +1,35 @@
 #pragma once
-// The exchange iteration that shapes X(w) against the reflected Y(w), and Y(w) against
-// the reflected X(w), so that the characteristic function takes prescribed values at
-// its extremes; and the linear-system solver it uses.
+// The optimisation of the characteristic function: X(w) and Y(w), held by their roots,
+// are moved together by Newton's method until alpha X/Yhat takes the prescribed peak
+// values at its passband extremes and alpha Y/Xhat at its stopband extremes; and the
+// linear-system solver it uses.
 #include <cstdint>
 
-#include "numeric/polynomial.h"
+#include "design/design.h"
 
 namespace approx {
 
-// Rows and columns numbered from 1; a system of q unknowns uses rows 1..q and columns
-// 1..q+1, the last holding the right-hand side and, once solved, the solution.
-using LinearSystem = long double[numeric::kListSize][numeric::kListSize];
+// Rows numbered from 1 to q, columns from 1 to q + 1, the last holding the right-hand
+// side and, once solved, the solution; a system has at most 40 unknowns (one per root
+// pair of X and Y of an order-40 design).
+using LinearSystem = long double[numeric::kListSize][numeric::kListSize + 1];
 
-// 1 at the start of each optimisation pass; cleared when an extreme moves by more than
-// the optimisation tolerance.
+// 1 at the start of each optimisation pass; cleared when the pass moved a root (in w)
+// by more than the optimisation tolerance, or found a peak value off by more than that
+// relative amount.
 extern int16_t convergiu_direto;
 // Optimisation passes made for the current design.
 extern int32_t optiter;
 
-// Reshapes p1 (degree n, k roots at the origin) so that p1 over the reflected p2 takes
-// the values v[i]/b at its extremes w[i], i = 1..q-1, with p1(1) = 1; updates w. Zero
-// peaks at the extremes nearest the origin join it: p1 gets two more roots there for
-// each, and their w[i] are 0. On a failure (singular system, extremes not found)
-// numeric::error is 1 and p1 is unchanged.
-void Optimize(numeric::Polynomial& p1, const numeric::Polynomial& p2, const numeric::PointList& v,
-              numeric::PointList& w, int16_t n, int16_t k, long double b);
+// The optimisation stage: "Optimizing characteristic function...", at most timax + 1
+// passes, "* Precision not attained" when they run out (the design goes on). Reads
+// n, nx, ny, alpha, fx, fy and the start in Xroots and Yroots; writes Xroots, Yroots,
+// their coefficients Xw and Yw, and the extremes wx[1..] and wy[1..] (a zero peak's
+// entry is its double root, a leading zero peak's 0). Peak values count by their
+// magnitude: each extreme's sign follows from the roots around it. A leading zero
+// peak joins the origin with the root next to it; any other zero peak makes a double
+// root of its two neighbours. False, with numeric::error 1, on a singular system.
+bool OptimizeCharacteristic(design::Design& d);
 
 // Gauss-Jordan elimination with partial pivoting, in place. A pivot below 1e-12 writes
 // "* Singular system of equations" and sets numeric::error to 1.

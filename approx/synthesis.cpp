@@ -1,13 +1,15 @@
 #include "approx/synthesis.h"
 
 #include <cmath>
+#include <complex>
 
+#include "approx/classical_poles.h"
+#include "approx/extremes.h"
+#include "approx/feldtkeller.h"
 #include "approx/listing.h"
 #include "approx/optimize.h"
-#include "approx/pole_refinement.h"
 #include "approx/prototype_check.h"
 #include "messages/messages.h"
-#include "numeric/precision.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
 
@@ -18,89 +20,121 @@ using messages::XPRINTF;
 
 namespace {
 
-// Newton's method from w0 = 1 settles in a handful of steps on every function the
-// optimisation produces; a hundred means it never will.
+// Newton's method settles in a handful of steps; a hundred means it never will.
 constexpr int kMaxNormalizationSteps = 100;
 
-// Alternate passes on X and on Y until no extreme moves, at most timax + 1 passes.
-bool optimize_characteristic_function(design::Design& d)
+// Coefficients of prod(S + z_i) over the first count entries of z, lowest first: all
+// positive for positive z, so each keeps its relative precision.
+void product_coefficients(const long double* z, int count, long double* c)
 {
-    error = 0;
-    XPRINTF("Optimizing characteristic function...\n");
-    optiter = 0;
-    int pass = 0;
-    do {
-        convergiu_direto = 1;
-        Optimize(d.Xw, d.Yw, d.fx, d.wx, d.n, d.nx, d.alpha);
-        if (error)
-            return false;
-        Optimize(d.Yw, d.Xw, d.fy, d.wy, d.n, d.ny, d.alpha);
-        if (error)
-            return false;
-        ++pass;
-        ++optiter;
-    } while (convergiu_direto == 0 && pass <= precision().timax);
-    if (convergiu_direto == 0)
-        XPRINTF("* Precision not attained\n");
-    return true;
+    c[0] = 1;
+    for (int i = 0; i < count; ++i) {
+        c[i + 1] = 0;
+        for (int j = i + 1; j >= 1; --j)
+            c[j] = c[j - 1] + z[i] * c[j];
+        c[0] *= z[i];
+    }
 }
 
-// Ends with F(s) in d.Fs and P(s) in d.Ps.
-bool form_f_and_p(design::Design& d)
+// s^origin prod(s^2 + z_i) with the given cte.
+void polynomial_in_s(int origin, const long double* z, int count, long double cte, Polynomial& p)
 {
-    load_register(x, d.Xw);
-    load_register(y, d.Yw);
-    MultC(d.alpha);
-    Inverter(y);
-    Limpar(y);
-    XPRINTF("Normalizing LP filter...\n");
-    if (!ReEscalar())
-        return false;
-    // Coefficients of high-order prototypes span more than twelve decades.
-    Normalizar(x, kRoundingNoise);
-    Normalizar(y, kRoundingNoise);
-    y.cte = y.cte / x.cte / d.epsilon;
-    x.cte = 1;
-    ConverterParaS(x);
-    ConverterParaS(y);
-    if (!store_register(d.Fs, x) || !store_register(d.Ps, y))
-        return false;
-    ListPolynomial("F(s)", d.Fs);
-    ListPolynomial("P(s)", d.Ps);
-    return true;
+    long double c[kMaxDegree / 2 + 1];
+    product_coefficients(z, count, c);
+    p = Polynomial{};
+    p.degree = static_cast<int16_t>(origin + 2 * count);
+    p.cte = cte;
+    for (int j = 0; j <= count; ++j)
+        p.a[origin + 2 * j] = c[j];
 }
 
-// The roots of p into list, in the order found.
-bool find_roots(const Polynomial& p, RootList& list)
+// The Feldtkeller terms of the normalised prototype: F = s^nx prod(s^2 + r_i / w0^2)
+// and P = cp prod(s^2 + 1/(s_j w0^2)), cp making |F(j)/P(j)| = epsilon.
+FeldtkellerTerms terms_of(const design::Design& d, long double w0)
 {
-    load_register(x, p);
-    return RootsBiv(1) && store_roots(list, zt, p.degree);
+    const ProductForm& X = d.Xroots;
+    const ProductForm& Y = d.Yroots;
+    FeldtkellerTerms g;
+    g.nf = X.origin;
+    g.na = X.count;
+    g.nb = Y.count;
+    const long double w02 = w0 * w0;
+    for (int i = 0; i < X.count; ++i)
+        g.a[i] = X.u[i] / w02;
+    long double scale = Y.c / (d.epsilon * d.alpha * X.c * std::pow(w0, static_cast<long double>(d.n)));
+    for (int j = 0; j < Y.count; ++j) {
+        g.b[j] = 1 / (Y.u[j] * w02);
+        scale *= Y.u[j] * w02;
+    }
+    g.cp = scale;
+    return g;
+}
+
+// Each square root of z as the pair +j sqrt(z), -j sqrt(z); the origin first.
+void axis_roots(int origin, const long double* z, int count, RootList& list)
+{
+    int k = 1;
+    for (int i = 0; i < origin; ++i, ++k)
+        list.re[k] = list.im[k] = 0;
+    for (int i = 0; i < count; ++i) {
+        const long double w = std::sqrt(z[i]);
+        list.re[k] = 0;
+        list.im[k++] = w;
+        list.re[k] = 0;
+        list.im[k++] = -w;
+    }
 }
 
 }  // namespace
 
+long double ReEscalar(const design::Design& d)
+{
+    // ln|alpha X/Yhat| rises from -infinity at the largest root of X to ln alpha at 1.
+    const Side side{&d.Xroots, &d.Yroots};
+    const long double lower = d.Xroots.count > 0 ? d.Xroots.u[d.Xroots.count - 1] : 0;
+    auto falling = [&](long double u, long double& slope) {
+        long double curvature;
+        slope = -log_slope(side, u, curvature);
+        return -log_value(side, u, d.alpha);
+    };
+    int steps;
+    const long double u = falling_zero(falling, lower, 1, 1, kMaxNormalizationSteps, steps);
+    if (steps > kMaxNormalizationSteps || !std::isfinite(u) || !(u > 0)) {
+        XPRINTF("* Frequency normalization did not converge\n");
+        error = 1;
+        return 0;
+    }
+    return std::sqrt(u);
+}
+
 bool NormalizedLPApproximation(design::Design& d)
 {
-    if (!optimize_characteristic_function(d))
+    if (!OptimizeCharacteristic(d))
         return false;
     ListPolynomial("X(w)", d.Xw);
     ListPolynomial("Y(w)", d.Yw);
-    if (!form_f_and_p(d))
+    XPRINTF("Normalizing LP filter...\n");
+    const long double w0 = ReEscalar(d);
+    if (error)
         return false;
+    const FeldtkellerTerms g = terms_of(d, w0);
+    polynomial_in_s(g.nf, g.a, g.na, 1, d.Fs);
+    polynomial_in_s(0, g.b, g.nb, g.cp, d.Ps);
+    ListPolynomial("F(s)", d.Fs);
+    ListPolynomial("P(s)", d.Ps);
     XPRINTF("Solving FeldtKeller's equation...\n");
-    if (!HdeK(d.Fs, d.Ps, d.Es))
+    std::complex<long double> start[kMaxDegree];
+    if (!HdeK(g, classical_poles(d, start) ? start : nullptr, d.Es))
         return false;
-    SortRoots(zt, x.degree, 2);
-    if (!store_roots(d.poles, zt, x.degree))
+    SortRoots(zt, d.Es.degree, 2);
+    if (!store_roots(d.poles, zt, d.Es.degree))
         return false;
     if (d.Ps.degree > 0) {
         XPRINTF("Computing transmission zeros...\n");
-        if (!find_roots(d.Ps, d.tzeros))
-            return false;
+        axis_roots(0, g.b, g.nb, d.tzeros);
     }
     XPRINTF("Computing attenuation zeros...\n");
-    if (!find_roots(d.Fs, d.azeros))
-        return false;
+    axis_roots(g.nf, g.a, g.na, d.azeros);
     const long double mismatch = prototype_response_error(d);
     if (!(mismatch <= kPrototypeTolerance)) {
         XPRINTF("* Roots not accurate enough: response error %.1Le\n", mismatch);
@@ -108,67 +142,6 @@ bool NormalizedLPApproximation(design::Design& d)
         return false;
     }
     XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(optiter));
-    return true;
-}
-
-bool ReEscalar()
-{
-    // D = alpha X - Yhat in x, alpha X kept in y and Yhat in z.
-    copy_register(t, y);
-    copy_register(z, x);
-    copy_register(x, y);
-    copy_register(y, z);
-    Subtrair();
-    long double w0 = 1;
-    bool converged = false;
-    for (int step = 0; step < kMaxNormalizationSteps && !converged; ++step) {
-        long double slope;
-        const long double value = coefficients_and_slope_at(x, w0, slope);
-        const long double delta = value / slope;
-        w0 -= delta;
-        converged = std::fabs(delta) < precision().ttolr;
-    }
-    copy_register(x, y);
-    copy_register(y, z);
-    if (!converged || !std::isfinite(w0)) {
-        XPRINTF("* Frequency normalization did not converge\n");
-        error = 1;
-        return false;
-    }
-    for (int i = 0; i < x.degree; ++i)
-        x.a[i] /= std::pow(w0, static_cast<long double>(x.degree - i));
-    for (int i = 0; i < y.degree; ++i)
-        y.a[i] /= std::pow(w0, static_cast<long double>(y.degree - i));
-    y.cte /= std::pow(w0, static_cast<long double>(x.degree - y.degree));
-    return true;
-}
-
-bool HdeK(const Polynomial& f, const Polynomial& p, Polynomial& e)
-{
-    Produto(f);
-    copy_register(y, x);
-    Produto(p);
-    Somar();
-    if (!RootsBiv(0))
-        return false;
-    SortRoots(zt, x.degree, 1);
-    // The root of E is the square root of u in the left half plane: theta lies in
-    // (-pi/2, pi/2], so the real part is never positive.
-    for (int i = 1; i <= x.degree; ++i) {
-        const long double ur = zt.re[i], ui = zt.im[i];
-        const long double rho = std::sqrt(std::sqrt(ur * ur + ui * ui));
-        const long double theta = (ur == 0 && ui == 0) ? 0 : std::atan2(ui, ur) / 2;
-        zt.re[i] = -rho * std::cos(theta);
-        zt.im[i] = rho * std::sin(theta);
-    }
-    refine_poles(f, p, zt, x.degree);
-    ListRoots("E(s)", zt, x);
-    const long double k = f.degree == p.degree ? std::sqrt(f.cte * f.cte + p.cte * p.cte) : f.cte;
-    BuildPolynomial(x.degree, 1);
-    MultC(k);
-    if (!store_register(e, x))
-        return false;
-    ListPolynomial("E(s)", e);
     return true;
 }
 

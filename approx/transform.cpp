@@ -142,7 +142,7 @@ void LDIRoots(const Polynomial& p, const RootList& r)
 long double warp(long double f)
 {
     const Design& d = design::filter[design::inuse];
-    if (d.anadig <= 1)
+    if (d.anadig <= design::kContinuous)
         return f;
     long double period = 1 / d.sampling;
     if (panel().sHertz != 2)

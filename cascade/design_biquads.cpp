@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
+#include "plots/frequency_window.h"
 #include "plots/scales.h"
 #include "plots/windows.h"
 
@@ -115,8 +116,10 @@ void DesignBiquads(xview::xv_object*)
     find_peaks(d, settings);
     bool kept[design::kMaxSections + 1] = {};
     equalise(d, kept);
-    if (visible)
+    if (visible) {
+        plots::HideCursor();
         draw_section_outputs(d, settings);
+    }
     compute_coefficients(d);
     d.biquadsdesigned = 1;
     report_kept_gains(d, kept);

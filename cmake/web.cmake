@@ -1,6 +1,5 @@
 # The program as a web page, and the core and toolkit test programs under node.
 # Nothing from the host machine's libraries: no SDL, no libpng, no system GoogleTest.
-set(CMAKE_FIND_USE_PACKAGE_REGISTRY OFF)
 add_compile_options(-Wno-unused-command-line-argument)
 # The linker's JavaScript passes run under node and need Debian's node modules.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
@@ -15,8 +14,8 @@ vorin_library(vorin_numeric GLOBS numeric/*.cpp LINKS vorin_messages vorin_web_n
 vorin_library(vorin_core GLOBS approx/*.cpp FILES design/design.cpp LINKS vorin_numeric)
 vorin_library(vorin_platform
   GLOBS platform/*.cpp
-  EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp platform/web_host.cpp platform/web_divide.cpp
-          platform/web_math.cpp)
+  EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp
+          platform/web_host.cpp platform/web_divide.cpp platform/web_math.cpp)
 vorin_library(vorin_design GLOBS design/*.cpp EXCLUDE design/design.cpp LINKS vorin_core vorin_platform)
 vorin_library(vorin_toolkit GLOBS mickey/*.cpp xview/*.cpp LINKS vorin_platform)
 vorin_library(vorin_plots GLOBS cascade/*.cpp plots/*.cpp LINKS vorin_design vorin_toolkit)
@@ -47,11 +46,16 @@ enable_testing()
 set(node node --no-experimental-fetch)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+foreach(library gtest gmock gtest_main)
+  target_compile_options(${library} PRIVATE -O1)
+endforeach()
 
 function(vorin_node_tests folder)
   cmake_parse_arguments(ARG "" "" "LINKS;SKIP" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   add_executable(test_${folder} ${sources})
+  # The tests' own code is light to run and heavy to compile: a light optimisation.
+  target_compile_options(test_${folder} PRIVATE -O1)
   target_link_libraries(test_${folder} PRIVATE ${ARG_LINKS} gtest gmock gtest_main)
   target_compile_definitions(test_${folder} PRIVATE
     VORIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures" VORIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -62,8 +66,10 @@ function(vorin_node_tests folder)
 endfunction()
 
 vorin_node_tests(numeric LINKS vorin_numeric)
-# At orders 34 to 40 the wider long double takes the synthesis past the point where the
-# desktop stops with "* Precision not attained"; the completed design is refused on both.
+# At the highest orders the wider long double ends the synthesis elsewhere than the
+# desktop's 80 bits do: inverse Chebyshev 34 to 40 at 1 dB / 40 dB pass the synthesis and
+# are refused later (on the desktop too); elliptic 13, refused on the desktop as a singular
+# system, completes within 2e-5 dB of its mask with "* Precision not attained".
 vorin_node_tests(approx LINKS vorin_core SKIP SynthesisAtEveryOrder.*)
 vorin_node_tests(xview LINKS vorin_toolkit)
 vorin_node_tests(web LINKS vorin_core)
@@ -75,5 +81,7 @@ if(VORIN_DESKTOP)
            ${VORIN_DESKTOP} $<TARGET_FILE:vorin_batch>)
   add_test(NAME web_page COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/page_session.vs)
-  set_tests_properties(web_page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME web_page_keyboard COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
+           ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/keyboard_session.vs --no-mouse)
+  set_tests_properties(web_page web_page_keyboard PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

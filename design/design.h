@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numeric/polynomial.h"
+#include "numeric/product_form.h"
 
 namespace design {
 
@@ -39,6 +40,9 @@ struct Design {
     numeric::Polynomial Es, Ps, Fs;
     numeric::Polynomial Ez, Pz, Fz;
     numeric::Polynomial Xw, Yw;
+    // X(w) and Y(w) by their roots: the form the optimisation works in and starts the
+    // next completion from; Xw and Yw are their coefficients.
+    numeric::ProductForm Xroots, Yroots;
     numeric::RootList poles, tzeros, azeros;
     long double normalization = 0;
     long double* gain = nullptr;

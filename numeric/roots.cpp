@@ -201,6 +201,9 @@ bool factor_down()
 
 bool RootsLib()
 {
+    // Restarts are drawn afresh for every call: the same polynomial gives the same roots
+    // whatever was computed before it in the run.
+    seed_random(1);
     nl = x.degree;
     if (nl <= 0) {
         return true;
@@ -408,6 +411,8 @@ void remove_roots_at_origin()
 
 bool RootsBiv(int16_t multiple)
 {
+    // As in RootsLib: the same polynomial, the same restarts.
+    seed_random(1);
     bv.n = x.degree;
     if (bv.n < 1) {
         messages::XPRINTF("* No roots to compute\n");

@@ -148,47 +148,47 @@ bool FileSet::add(const std::string& path, std::string_view bytes)
 {
     if (failed_)
         return false;
+    if (path == "-")
+        return stage_in_place(path, STDOUT_FILENO, bytes);
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? stage_temporary(path, creation_mode(), bytes) : fail(path, std::strerror(errno));
+    if (S_ISLNK(status.st_mode))
+        return fail(path, "it is a symbolic link, which is not followed");
+    if (S_ISDIR(status.st_mode))
+        return fail(path, std::strerror(EISDIR));
+    if (S_ISBLK(status.st_mode))
+        return fail(path, "it is a block device");
+    if (S_ISREG(status.st_mode))
+        return read_only(path, status) ? fail(path, "it is read-only")
+                                       : stage_temporary(path, status.st_mode & 0777, bytes);
+    // A FIFO is opened without waiting: with no program reading it there is nobody to
+    // write to.
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(path, errno == ENXIO ? "no program reads it" : std::strerror(errno));
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return stage_in_place(path, fd, bytes);
+}
+
+bool FileSet::stage_in_place(const std::string& path, int fd, std::string_view bytes)
+{
     auto s = std::make_unique<Staged>();
     s->target = path;
-    if (path == "-") {
-        s->fd = STDOUT_FILENO;
-        s->bytes = bytes;
-        staged_.push_back(std::move(s));
-        return true;
-    }
-    mode_t mode = creation_mode();
-    struct stat status;
-    if (lstat(path.c_str(), &status) == 0) {
-        if (S_ISLNK(status.st_mode))
-            return fail(path, "it is a symbolic link, which is not followed");
-        if (S_ISDIR(status.st_mode))
-            return fail(path, std::strerror(EISDIR));
-        if (S_ISBLK(status.st_mode))
-            return fail(path, "it is a block device");
-        if (!S_ISREG(status.st_mode)) {
-            // A FIFO is opened without waiting: with no program reading it there is
-            // nobody to write to.
-            s->fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            if (s->fd < 0)
-                return fail(path, errno == ENXIO ? "no program reads it" : std::strerror(errno));
-            fcntl(s->fd, F_SETFL, fcntl(s->fd, F_GETFL) & ~O_NONBLOCK);
-            s->bytes = bytes;
-            staged_.push_back(std::move(s));
-            return true;
-        }
-        if (read_only(path, status))
-            return fail(path, "it is read-only");
-        mode = status.st_mode & 0777;
-    } else if (errno != ENOENT) {
-        return fail(path, std::strerror(errno));
-    }
+    s->fd = fd;
+    s->bytes = bytes;
+    staged_.push_back(std::move(s));
+    return true;
+}
+
+bool FileSet::stage_temporary(const std::string& path, mode_t mode, std::string_view bytes)
+{
+    auto s = std::make_unique<Staged>();
+    s->target = path;
     s->temporary = temporary_name(path);
     const int fd = mkstemp(s->temporary.get());
-    if (fd < 0) {
-        const int reason = errno;
-        s->temporary.reset();
-        return fail(path, std::strerror(reason));
-    }
+    if (fd < 0)
+        return fail(path, std::strerror(errno));
     note_pending(s->temporary.get());
     staged_.push_back(std::move(s));
     bool ok = fchmod(fd, mode) == 0 && write_all(fd, bytes) && fsync(fd) == 0;

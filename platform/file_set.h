@@ -8,6 +8,8 @@
 // An existing regular target keeps its permissions; a read-only one is refused. A
 // symbolic link is refused, not followed. A character device or a FIFO with a reader is
 // written in place, never replaced; "-" is standard output.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ public:
     struct Staged;
 
 private:
+    bool stage_in_place(const std::string& path, int fd, std::string_view bytes);
+    bool stage_temporary(const std::string& path, mode_t mode, std::string_view bytes);
     bool fail(const std::string& path, std::string reason);
     void discard();
 

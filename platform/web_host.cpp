@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     bool poll(bool may_wait) override
     {
         const bool news = drain();
-        if (!news && may_wait) {
+        // Pointer events waiting for the program's next read are news for the poll after it.
+        if (!news && may_wait && pointer_.empty()) {
             present_if_changed(true);
             web_offer_files();
             web_wait(kIdleWaitMs);
@@ -65,21 +67,16 @@ public:
     void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
 
 private:
-    // The program reads the buttons' state, not their events: a quick click whose press
-    // and release arrive between two reads would never be seen. A change of the buttons
-    // is therefore held, and the page's later events with it, until the program has read
-    // the change before; a press then lands where the pointer was when it was made.
+    struct PointerEvent {
+        int kind, a, b;
+    };
+
     bool drain()
     {
-        bool any = false;
-        if (held_ >= 0) {
-            if (mouse_status_reads() == reads_at_change_) return false;
-            feed_change(held_);
-            any = true;
-        }
+        bool any = release_pointer();
         int kind = 0, a = 0, b = 0;
         char name[16];
-        while (held_ < 0 && web_take_event(&kind, &a, &b, name, sizeof name)) {
+        while (web_take_event(&kind, &a, &b, name, sizeof name)) {
             any = true;
             handle(kind, a, b, name);
         }
@@ -89,12 +86,15 @@ private:
     void handle(int kind, int a, int b, const char* name)
     {
         switch (kind) {
-        case kMove: feed_pointer(a, b); break;
+        case kMove:
         case kButtons:
-            if (mouse_status_reads() == reads_at_change_)
-                held_ = a;
+            // Without a driver the pointer is the keyboard's, and nobody reads these.
+            if (!mouse_driver_installed()) break;
+            if (kind == kMove && !pointer_.empty() && pointer_.back().kind == kMove)
+                pointer_.back() = {kind, a, b};   // only where a waiting pointer ends up matters
             else
-                feed_change(a);
+                pointer_.push_back({kind, a, b});
+            release_pointer();
             break;
         case kKey: {
             int scan = 0, character = 0;
@@ -108,11 +108,26 @@ private:
         }
     }
 
-    void feed_change(int buttons)
+    // The program reads the buttons' state, not their events: a quick click whose press
+    // and release arrive between two reads would never be seen. The pointer's events after
+    // a change of the buttons therefore wait until the program has read it; a press is
+    // seen where it was made, a release after it. Keys never wait (a loop reading only
+    // keys would wait for ever).
+    bool release_pointer()
     {
-        feed_buttons(buttons);
-        held_ = -1;
-        reads_at_change_ = mouse_status_reads();
+        bool any = false;
+        while (!pointer_.empty() && mouse_status_reads() != reads_at_change_) {
+            const PointerEvent e = pointer_.front();
+            pointer_.pop_front();
+            any = true;
+            if (e.kind == kMove) {
+                feed_pointer(e.a, e.b);
+            } else {
+                feed_buttons(e.a);
+                reads_at_change_ = mouse_status_reads();
+            }
+        }
+        return any;
     }
 
     void present_if_changed(bool at_once)
@@ -138,7 +153,7 @@ private:
     std::vector<std::uint8_t> rgba_;
     std::uint64_t shown_ = ~std::uint64_t{0};
     double last_shown_ = 0, last_turn_ = 0;
-    int held_ = -1;   // a change of the buttons the program has not been given yet
+    std::deque<PointerEvent> pointer_;   // behind a change of the buttons not yet read
     std::uint64_t reads_at_change_ = ~std::uint64_t{0};
 };
 

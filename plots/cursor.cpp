@@ -33,6 +33,16 @@ void readout_line(int row, const char* format, long double value)
 
 }  // namespace
 
+void HideCursor()
+{
+    if (fcolcsr == -100 && fycsr == -100)
+        return;
+    platform::setwritemode(platform::XOR_PUT);
+    draw_marker();
+    platform::setwritemode(platform::COPY_PUT);
+    fcolcsr = fycsr = -100;
+}
+
 void DrawCursor()
 {
     const design::Design& d = design::filter[design::inuse];

@@ -28,6 +28,14 @@ void repaint(bool invalidate)
     NotifyFrequency(nullptr);
 }
 
+// Every view the keys or the rectangle reach has finite limits: a limit that overflowed
+// would be refused at the next repaint with the plot left broken, and 'Z' could then only
+// go back to a view saved from it.
+bool finite_view(const FrequencyParameters& s)
+{
+    return std::isfinite(s.twmin) && std::isfinite(s.twmax) && std::isfinite(s.tgmin) && std::isfinite(s.tgmax);
+}
+
 void zoom_to_outline(FrequencyParameters& s)
 {
     bool logarithmic = s.slog == 2;
@@ -36,7 +44,25 @@ void zoom_to_outline(FrequencyParameters& s)
     s.twmax = static_cast<double>(logarithmic ? std::exp(f2) : f2);
     s.tgmin = static_cast<double>((zoom.y2 - bg) / ag);
     s.tgmax = static_cast<double>((zoom.y1 - bg) / ag);
+}
+
+// Only a rectangle that zooms saves the view it leaves, so a plain click keeps the view
+// 'Z' goes back to.
+void zoom_in()
+{
+    const FrequencyParameters before = frequency_parameters();
+    FrequencyParameters s = before;
+    zoom_to_outline(s);
+    if (!finite_view(s)) {
+        xview::impossible();
+        return;
+    }
     store_frequency_parameters(s);
+    zoom.saved[0] = before.twmin;
+    zoom.saved[1] = before.twmax;
+    zoom.saved[2] = before.tgmin;
+    zoom.saved[3] = before.tgmax;
+    repaint(true);
 }
 
 void drag_event()
@@ -51,18 +77,11 @@ void drag_event()
         return;
     }
     if (xview::ie_shiftcode == 0) {
-        FrequencyParameters s = frequency_parameters();
-        zoom.saved[0] = s.twmin;
-        zoom.saved[1] = s.twmax;
-        zoom.saved[2] = s.tgmin;
-        zoom.saved[3] = s.tgmax;
         zoom.dragging = false;
         outline();
         platform::setwritemode(platform::COPY_PUT);
-        if (zoom.x1 < zoom.x2 && zoom.y1 < zoom.y2) {
-            zoom_to_outline(s);
-            repaint(true);
-        }
+        if (zoom.x1 < zoom.x2 && zoom.y1 < zoom.y2)
+            zoom_in();
         return;
     }
     platform::setwritemode(platform::COPY_PUT);
@@ -186,6 +205,10 @@ void EventsFrequency(xview::xv_object*)
     bool invalidate = false;
     if (!settings_key(code, s, invalidate))
         return;
+    if (!finite_view(s)) {
+        xview::impossible();   // the view stays as it was
+        return;
+    }
     store_frequency_parameters(s);
     repaint(invalidate);
 }

@@ -18,6 +18,9 @@ void RedrawFrequency();
 
 // Draws the cursor at fcsr with its readout box, when the cached curves are current.
 void DrawCursor();
+// Takes the cursor off the canvas before something is drawn over it in copy mode: its
+// next erase by exclusive-or would otherwise leave the overdrawn pixels behind.
+void HideCursor();
 // Hatches where the filter asked for in the current controls may not go: the mask.
 void DrawLimits();
 

@@ -1,5 +1,6 @@
 #include "plots/roots_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -133,7 +134,10 @@ void NotifyRoots(xview::xv_object*)
     int width = canvas->width, height = canvas->height;
     rxmin = 50;
     rymin = 3;
-    rymax = static_cast<int16_t>(height - 11);
+    // The square plot takes the height, unless the readout to its right, 92 pixels and a
+    // margin, would then leave the canvas: a tall window keeps both inside.
+    const int side = std::max(1, std::min(height - 11 - rymin, width - rxmin - 94));
+    rymax = static_cast<int16_t>(rymin + side);
     rxmax = static_cast<int16_t>(rymax - rymin + rxmin);
     xcsr = ycsr = -100;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);

@@ -108,12 +108,14 @@ plots::FrequencyParameters read_frequency_parameters()
     return p;
 }
 
-// The window shows the new values the next time it is drawn; redisplaying them now
-// would raise it over the plot that changed them.
+// An open parameters window is drawn again where it lies, so that it never shows values
+// other than those in force (its "Apply" would use the hidden ones); raising it would
+// put it over the plot that changed them.
 void write_frequency_parameters(const plots::FrequencyParameters& p)
 {
     plots::FrequencyParameters values = p;
     pair_frequency_parameters(values, [](const auto& value, auto& field) { field = value; });
+    redraw_in_place(fparameters);
 }
 
 }  // namespace

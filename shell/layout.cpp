@@ -85,6 +85,9 @@ void create_menu()
 void create_main_frame()
 {
     ffrequency = frame("Vorin", 0, 0, platform::getmaxx(), platform::getmaxy());
+    // Nothing reopens the main frame, and every later design would find it closed: the
+    // user quits from the menu or the desktop window instead.
+    ffrequency->closable = 0;
     cfrequency = XV_CREATE(ffrequency, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
                            PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
                            WIN_MENU, menu1, 0);
@@ -163,6 +166,8 @@ void create_limits()
 void create_roots()
 {
     froots = frame("Poles and Zeros", 0, 259, 354, 239);
+    // Narrower, the square plot and its readout could not both fit beside the labels.
+    froots->min_width = 200;
     croots = XV_CREATE(froots, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
                        PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, menu1, 0);
 }

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -237,16 +236,6 @@ bool apply(xv_object* o, int code, ListReader& list)
 
 }  // namespace
 
-namespace {
-
-void to_stderr(const char* line) { std::fputs(line, stderr); }
-
-ReportLine report_line = to_stderr;
-
-}  // namespace
-
-void set_report_line(ReportLine report) { report_line = report ? report : to_stderr; }
-
 xv_object* xv_create_list(xv_object* parent, int type, const xv_value* list, std::size_t size)
 {
     w_base = parent;
@@ -258,16 +247,14 @@ xv_object* xv_create_list(xv_object* parent, int type, const xv_value* list, std
     while (const xv_value* word = reader.take()) {
         int code = 0;
         if (!word->as_int(code)) {
-            report_line("* Attribute list: a value stands where a code belongs\n");
+            report("* Attribute list: a value stands where a code belongs\n");
             break;
         }
         if (code == 0) {
             break;
         }
         if (is_listed(code) && !apply(o, code, reader)) {
-            char line[64];
-            std::snprintf(line, sizeof line, "* Attribute %d: value of the wrong kind\n", code);
-            report_line(line);
+            report("* Attribute %d: value of the wrong kind\n", code);
         }
     }
     return o;

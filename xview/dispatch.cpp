@@ -38,11 +38,12 @@ xv_object* item_under_pointer(xv_object* frame)
     return nullptr;
 }
 
-void built_in_action(xv_object* item)
+// False when the action took nothing the notify procedure should hear of.
+bool built_in_action(xv_object* item)
 {
     switch (item->type) {
     case PANEL_BUTTON: press_button(item); break;
-    case PANEL_TEXT: edit_text_field(item); break;
+    case PANEL_TEXT: return edit_text_field(item);
     case PANEL_CHOICE: click_choice(item); break;
     case TTY:
         if (ie_locx > item->width - 11)
@@ -50,6 +51,7 @@ void built_in_action(xv_object* item)
         break;
     default: break;
     }
+    return true;
 }
 
 void to_item(xv_object* item)
@@ -59,8 +61,8 @@ void to_item(xv_object* item)
     ie_locy = static_cast<int16_t>(ie_locy - item->y);
     if (ie_code == LEFT_PRESS && item->type != CANVAS) {
         mickey::cursor_off();
-        built_in_action(item);
-        callback(item->notify_proc, item);
+        if (built_in_action(item))
+            callback(item->notify_proc, item);
     } else if (ie_code == RIGHT_PRESS && item->menu != nullptr) {
         menu_show(item->menu);
     } else {
@@ -75,9 +77,40 @@ void press_on_top_frame(xv_object* frame)
     } else if (ie_code > RIGHT_PRESS && frame->closable) {
         wait_button();
         close_window(frame);
+    } else if (ie_code > RIGHT_PRESS) {
+        wait_button();
+        impossible();   // a frame that cannot be closed refuses as any refused action does
     } else if (ie_code == LEFT_PRESS) {
         move_or_resize(frame);
     }
+}
+
+bool is_key(int code)
+{
+    return (code >= 1 && code <= 255) || code >= KEY_EXTENDED_BASE;
+}
+
+// Keys follow the pointer: over a canvas of a frame below the top they reach that
+// canvas, which draws in place while the frames above are lifted, so no window moves in
+// the stack for a key.
+bool key_to_covered_canvas(xv_object* frame)
+{
+    for (xv_object* item = frame->next; item != nullptr; item = item->next) {
+        if (item->type != CANVAS || !holds(item, ie_locx, ie_locy))
+            continue;
+        active_o = item;
+        ie_locx = static_cast<int16_t>(ie_locx - item->x);
+        ie_locy = static_cast<int16_t>(ie_locy - item->y);
+        mickey::cursor_off();
+        lift_frames_above(frame);
+        xv_object* top = active_w;
+        active_w = frame;   // the canvas draws in its own frame's view
+        callback(item->event_proc, item);
+        active_w = top;
+        put_back_frames_above(frame);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -96,6 +129,13 @@ void dispatch()
             return;
         }
         const bool press = ie_code >= BUTTON_EVENT_BASE + 1 && ie_code <= BUTTON_EVENT_BASE + 9;
+        if (frame != active_w && is_key(ie_code) && key_to_covered_canvas(frame))
+            return;
+        // The menu opens over the windows as they are: a right press raises nothing.
+        if (frame != active_w && ie_code == BUTTON_EVENT_BASE + 2 && frame->menu != nullptr) {
+            menu_show(frame->menu);
+            return;
+        }
         if (!press) {
             callback(frame->event_proc, frame);
             return;

@@ -89,7 +89,7 @@ bool next_key(int& key)
     return true;
 }
 
-enum class Outcome { Edited, Confirmed, NoInput };
+enum class Outcome { Edited, Confirmed, Left, NoInput };
 
 void replace_by_last_text(char* text, int& pos)
 {
@@ -108,6 +108,8 @@ Outcome act_on_next_key(char* text, int& pos, bool first_key)
         return Outcome::NoInput;
     if (key == 13)
         return Outcome::Confirmed;
+    if (key == 27)
+        return Outcome::Left;
     if (key == 0) {
         int scan;
         if (!next_key(scan))
@@ -131,6 +133,7 @@ Outcome act_on_next_key(char* text, int& pos, bool first_key)
 bool edit_line(char* text, int x, int y, int pos, int len)
 {
     const PointerWatch keys_only(false);
+    char before[kLabelSize];
     // The text may come from anywhere; past index 59 nothing is ever read or written, and
     // the cursor starts where typing can reach, so no key can write beyond the 60 bytes.
     text[kLastPosition] = '\0';
@@ -139,6 +142,7 @@ bool edit_line(char* text, int x, int y, int pos, int len)
         pos = start_limit;
     if (pos < 1)
         pos = 1;
+    std::memcpy(before, text, kLabelSize);
     int first = 1;
     bool first_key = true;
     Outcome outcome;
@@ -154,6 +158,8 @@ bool edit_line(char* text, int x, int y, int pos, int len)
             first = pos - len + 1;
         first_key = false;
     }
+    if (outcome == Outcome::Left)
+        std::memcpy(text, before, kLabelSize);
     if (outcome != Outcome::Confirmed)
         return false;
     std::memcpy(ulttxt, text, kLabelSize);

@@ -18,12 +18,19 @@ bool wait_for_input();
 // One event, already in ie_code, given to the frame and item under the pointer.
 void dispatch();
 
-// Editar, answering false when the input ended before Enter.
+// A frame below the top draws without being raised: the frames above it are lifted off
+// the screen, and put back over its new picture afterwards.
+void lift_frames_above(xv_object* frame);
+void put_back_frames_above(xv_object* frame);
+
+// Editar, answering false when the edit was left with Esc (the text is then as it was)
+// or the input ended before Enter.
 bool edit_line(char* text, int x, int y, int pos, int len);
 
 // Built-in actions of a left press.
 void press_button(xv_object* button);
-void edit_text_field(xv_object* field);
+// False when nothing new was taken: left with Esc, or a value the field refuses.
+bool edit_text_field(xv_object* field);
 void click_choice(xv_object* choice);
 void move_or_resize(xv_object* frame);
 

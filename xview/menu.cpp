@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "mickey/mickey.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "xview/event.h"
@@ -59,9 +60,11 @@ void draw_menu(const xv_object* menu, const Place& p)
     }
 }
 
+// The left edge counts: the menu opens with it under the pointer, and a pointer moved
+// straight down from there (the arrow keys of keyboard emulation) must reach the items.
 int item_under_pointer(const xv_object* menu, const Place& p)
 {
-    if (!(p.x < mousex && mousex < p.x + p.w))
+    if (!(p.x <= mousex && mousex < p.x + p.w))
         return 0;
     const int i = (mousey - p.y - 7) / 8;
     return i >= 1 && i <= menu->count ? i : 0;
@@ -78,8 +81,27 @@ void highlight(xv_object* menu, const Place& p, int i)
     mickey::cursor_on();
 }
 
+bool inside(const Place& p)
+{
+    return mousex >= p.x && mousex <= p.x + p.w && mousey >= p.y && mousey <= p.y + p.h;
+}
+
+// Esc cancels the menu; other keys typed while it is open are spent on it.
+bool escape_typed()
+{
+    bool escape = false;
+    while (mickey::mkbhit()) {
+        const int key = platform::getch();
+        if (key == 0)
+            platform::getch();
+        escape = escape || key == 27;
+    }
+    return escape;
+}
+
 // Follows the pointer until an item is chosen here or in a submenu, or the menu is
-// cancelled (or no input can come any more).
+// cancelled (or no input can come any more). A press outside the menu cancels it: the
+// item last highlighted is only a memory of where the pointer passed, not a choice.
 void track(xv_object* menu, const Place& p)
 {
     bool cancelled = false;
@@ -87,18 +109,19 @@ void track(xv_object* menu, const Place& p)
         mickey::cursor_on();
         if (!wait_for_input())
             return;
+        cancelled = escape_typed();
         mickey::mouse_read();
         const int i = item_under_pointer(menu, p);
         if (i != 0 && i != menu->value)
             highlight(menu, p, i);
-        if (mouseb == 0)
+        if (cancelled || mouseb == 0)
             continue;
-        if (mouseb > 2)
+        if (mouseb > 2 || !inside(p))
             cancelled = true;
-        else if (menu->value != 0 && mouseb == 1)
+        else if (i != 0 && mouseb == 1)
             chosen_menu = menu;
-        else if (menu->value != 0 && mouseb == 2 && menu->pullright[menu->value - 1] != nullptr)
-            menu_show(menu->pullright[menu->value - 1]);
+        else if (i != 0 && mouseb == 2 && menu->pullright[i - 1] != nullptr)
+            menu_show(menu->pullright[i - 1]);
         wait_button();
     }
 }

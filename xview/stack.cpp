@@ -194,6 +194,47 @@ void redraw_background(xv_object* frame, int release)
     bar(frame->x, frame->y, frame->x + frame->width, frame->y + frame->height);
 }
 
+// Top down, each frame above shows what lies under it; its picture waits in its save area.
+void lift_frames_above(xv_object* frame)
+{
+    for (xv_object* f = active_w; f != nullptr && f != frame; f = f->below) {
+        if (f->save_area != nullptr)
+            swap_with_save_area(f);
+        if (f->below == active_w)
+            break;
+    }
+}
+
+// Bottom up, each lifted frame takes the new picture under it and shows itself again.
+void put_back_frames_above(xv_object* frame)
+{
+    std::vector<xv_object*> above;
+    for (xv_object* f = active_w; f != nullptr && f != frame; f = f->below) {
+        above.push_back(f);
+        if (f->below == active_w)
+            break;
+    }
+    for (auto f = above.rbegin(); f != above.rend(); ++f)
+        if ((*f)->save_area != nullptr)
+            swap_with_save_area(*f);
+}
+
+void redraw_in_place(xv_object* frame)
+{
+    if (!frame->is_open)
+        return;
+    viewporttype saved;
+    getviewsettings(&saved);
+    mickey::cursor_off();
+    lift_frames_above(frame);
+    xv_object* top = active_w;
+    active_w = frame;   // its canvases draw in their own frame's view
+    draw_object(frame, 0);
+    active_w = top;
+    put_back_frames_above(frame);
+    setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+}
+
 void impossible()
 {
     beep(1000, 10);

@@ -1,6 +1,8 @@
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/graphics.h"
 #include "xview/event.h"
@@ -9,36 +11,84 @@ namespace xview {
 
 namespace {
 
-// NaN compares false with both bounds; taking it as out of range keeps it from being
-// truncated into int_value, which has no value for it.
-bool outside(const xv_object* field)
+// A whole decimal number: sign, digits with at most one point, an exponent. strtold also
+// takes hexadecimal, "inf", "nan" and leading blanks, none of which a user means as a
+// frequency or an order.
+bool decimal_number(const char* text)
 {
-    const double v = field->real_value;
-    return std::isnan(v) || v > field->max_value || v < field->min_value;
+    const char* p = text;
+    if (*p == '+' || *p == '-')
+        ++p;
+    int digits = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) { ++p; ++digits; }
+    if (*p == '.') {
+        ++p;
+        while (std::isdigit(static_cast<unsigned char>(*p))) { ++p; ++digits; }
+    }
+    if (digits == 0)
+        return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-')
+            ++p;
+        if (!std::isdigit(static_cast<unsigned char>(*p)))
+            return false;
+        while (std::isdigit(static_cast<unsigned char>(*p)))
+            ++p;
+    }
+    return *p == '\0';
+}
+
+// The label as a sentence's subject: blanks that align it in its window are not part of
+// its name.
+std::string field_name(const xv_object* field)
+{
+    std::string name = field->label;
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+// The typed text as the field's value, or a "* " line naming the field and what it takes.
+bool take_value(xv_object* field)
+{
+    const std::string name = field_name(field);
+    const bool number = decimal_number(field->text_value);
+    const long double value = number ? std::strtold(field->text_value, nullptr) : 0;
+    if (field->value_type == VALUE_INT) {
+        if (!number || value > field->max_value || value < field->min_value) {
+            report("* %s must be an integer from %d to %d\n", name.c_str(), field->min_value, field->max_value);
+            return false;
+        }
+        field->real_value = static_cast<double>(value);
+        field->int_value = static_cast<int16_t>(field->real_value);
+        return true;
+    }
+    // A value beyond the range of a double would be stored as an infinity.
+    if (!number || !std::isfinite(static_cast<double>(value))) {
+        report("* %s must be a number\n", name.c_str());
+        return false;
+    }
+    field->real_value = static_cast<double>(value);
+    return true;
 }
 
 }  // namespace
 
-void edit_text_field(xv_object* field)
+bool edit_text_field(xv_object* field)
 {
+    char before[kLabelSize];
+    std::memcpy(before, field->text_value, kLabelSize);
     const int x = field->x + platform::textwidth(field->label) + 7;
-    bool confirmed = edit_line(field->text_value, x, field->y,
-                               static_cast<int>(std::strlen(field->text_value)) + 1, field->display_length);
-    while (field->value_type != VALUE_TEXT) {
-        field->real_value = std::strtod(field->text_value, nullptr);
-        if (field->value_type != VALUE_INT)
-            break;
-        if (!outside(field)) {
-            field->int_value = static_cast<int16_t>(field->real_value);
-            break;
-        }
-        // Without input to come, the value cannot be mended: int_value stays as it was.
-        if (field->text_value[0] == '\0' || !confirmed)
-            break;
-        confirmed = edit_line(field->text_value, x, field->y, static_cast<int>(std::strlen(field->text_value)),
-                              field->display_length);
-    }
+    bool taken = edit_line(field->text_value, x, field->y,
+                           static_cast<int>(std::strlen(field->text_value)) + 1, field->display_length);
+    if (taken && field->value_type != VALUE_TEXT)
+        taken = take_value(field);
+    // Left with Esc or refused, the field keeps what it had.
+    if (!taken)
+        std::memcpy(field->text_value, before, kLabelSize);
     draw_object(field, 0);
+    return taken;
 }
 
 }  // namespace xview

@@ -35,10 +35,13 @@ extern int16_t nlines;           // rows per strip of a figure
 extern int16_t base_pal;         // first palette entry used by bitmap files
 extern int16_t tab_size;         // tab stops of terminals, in pixels
 
-// A malformed attribute list is reported as one "* " line through this hook: the
-// program connects its messages; until then the line goes to stderr.
+// What the toolkit refuses (a malformed attribute list, a value a text field does not
+// take) it reports as one "* " line through this hook: the program connects its
+// messages; until then the line goes to stderr.
 using ReportLine = void (*)(const char* line);
 void set_report_line(ReportLine report);
+// Formats the line (at most 255 characters) and hands it to the hook.
+void report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Global state.
 extern xv_object* o_base;        // the object most recently created
@@ -102,6 +105,9 @@ int conflicts(const xv_object* frame, int x, int y, int w, int h);
 int something_below(xv_object* frame, int x, int y, int w, int h);
 void size_adjust(int& x, int& y, int& w, int& h, int min_w, int min_h);
 void redraw_background(xv_object* frame, int release);
+// Draws an open frame again where it is in the stack, with the frames above it put back
+// over it: a window shows its current values without being raised.
+void redraw_in_place(xv_object* frame);
 void impossible();
 
 // The event loop.

@@ -12,40 +12,6 @@ namespace {
 
 using namespace numeric;
 
-std::vector<long double> coefficients(const Register& p)
-{
-    return std::vector<long double>(p.a, p.a + p.degree + 1);
-}
-
-std::vector<long double> coefficients(const Polynomial& p)
-{
-    return std::vector<long double>(p.a, p.a + p.degree + 1);
-}
-
-struct ChebyshevCase {
-    int16_t m;
-    std::vector<long double> expect;
-};
-
-const ChebyshevCase kChebyshev[] = {
-    {0, {1}},
-    {-3, {1}},
-    {1, {0, 1}},
-    {4, {1, 0, -8, 0, 8}},
-    {5, {0, 5, 0, -20, 0, 16}},
-};
-
-class ChebyshevTable : public testing::TestWithParam<ChebyshevCase> {};
-
-TEST_P(ChebyshevTable, GivesTheFirstKindPolynomialWithUnitConstant)
-{
-    approx::Chebyshev(GetParam().m);
-    EXPECT_EQ(coefficients(x), GetParam().expect);
-    EXPECT_EQ(x.cte, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orders, ChebyshevTable, testing::ValuesIn(kChebyshev));
-
 long double binomial(int n, int k)
 {
     if (k < 0 || k > n)
@@ -56,19 +22,23 @@ long double binomial(int n, int k)
     return static_cast<long double>(c);
 }
 
-TEST(Chebyshev, FortiethOrderIsExactAgainstTheClosedForm)
+TEST(AproxInic, FortiethOrderMultipliesOutToTheClosedFormCoefficients)
 {
-    // Coefficient of w^(n-2k): (-1)^k 2^(n-2k-1) (C(n-k, k) + C(n-k-1, k-1)); every value
-    // is an integer below 2^64, so the recurrence must reproduce it exactly.
+    // Coefficient of w^(n-2k): (-1)^k 2^(n-2k-1) (C(n-k, k) + C(n-k-1, k-1)). Each is a
+    // sum of products of roots of one sign, so it keeps its relative precision.
     const int n = 40;
-    approx::Chebyshev(n);
-    ASSERT_EQ(x.degree, n);
+    testing_support::MessageCapture messages;
+    numeric::ProductForm roots;
+    approx::AproxInic(n, 0, roots);
+    Polynomial p;
+    numeric::expand(roots, p);
+    ASSERT_EQ(p.degree, n);
     for (int k = 0; 2 * k <= n; ++k) {
         const long double magnitude = std::ldexp(binomial(n - k, k) + binomial(n - k - 1, k - 1), n - 2 * k - 1);
         const long double expect = k % 2 ? -magnitude : magnitude;
-        EXPECT_EQ(x.a[n - 2 * k], expect) << k;
+        EXPECT_NEAR(p.a[n - 2 * k], expect, 1e-16L * magnitude) << k;
         if (2 * k + 1 <= n) {
-            EXPECT_EQ(x.a[n - 2 * k - 1], 0);
+            EXPECT_EQ(p.a[n - 2 * k - 1], 0);
         }
     }
 }
@@ -91,10 +61,14 @@ class AproxInicTable : public testing::TestWithParam<AproxInicCase> {};
 TEST_P(AproxInicTable, PowerTimesChebyshevWithItsMessage)
 {
     testing_support::MessageCapture messages;
-    Polynomial p;
-    approx::AproxInic(GetParam().n, GetParam().k, p);
+    numeric::ProductForm roots;
+    approx::AproxInic(GetParam().n, GetParam().k, roots);
     EXPECT_EQ(messages.text(), GetParam().message);
-    EXPECT_EQ(coefficients(p), GetParam().expect);
+    Polynomial p;
+    numeric::expand(roots, p);
+    ASSERT_EQ(p.degree + 1, static_cast<int>(GetParam().expect.size()));
+    for (int i = 0; i <= p.degree; ++i)
+        EXPECT_NEAR(p.a[i], GetParam().expect[i], 1e-17L * 20) << i;
     EXPECT_EQ(p.cte, 1);
 }
 

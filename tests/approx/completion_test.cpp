@@ -67,8 +67,13 @@ std::string stages(const std::string& text)
         const bool stage = line.rfind("X(w): ", 0) == 0 || line.rfind("Y(w): ", 0) == 0 || line.rfind("Doing", 0) == 0 ||
                            line.rfind("Preparing", 0) == 0 || line.rfind("Design complete", 0) == 0 ||
                            line.rfind("Largest deviation", 0) == 0 || line.rfind("* ", 0) == 0;
+        // The figures of a deviation and of a modulus are checked elsewhere.
+        const std::size_t modulus = line.find(" modulus ");
+        const std::size_t cut = line.rfind("Largest deviation", 0) == 0 ? 17
+                                : modulus != std::string::npos ? modulus + 8
+                                                               : line.size();
         if (stage)
-            out += line.substr(0, line.rfind("Largest deviation", 0) == 0 ? 17 : line.size()) + "\n";
+            out += line.substr(0, cut) + "\n";
         start = end + 1;
     }
     return out;
@@ -81,8 +86,8 @@ TEST_F(Completion, FirstDigitalHighPassDesignAnnouncesEveryStage)
     MessageCapture messages;
     CompleteDesign(d);
     EXPECT_EQ(stages(messages.text()),
-              "X(w): Initial approximation: w^(0)*C(5)(w)\n"
-              "Y(w): Initial approximation: w^(0)*C(5)(w)\n"
+              "X(w): Initial approximation: elliptic, modulus\n"
+              "Y(w): Initial approximation: elliptic, modulus\n"
               "Doing LP-HP transformation...\n"
               "Doing bilinear transformation...\n"
               "Largest deviation\n"
@@ -231,7 +236,10 @@ TEST_F(Completion, BorderJustBelowHalfTheSamplingFrequencyIsDesigned)
 // values: the finished design must not be presented as complete.
 TEST_F(Completion, LooseOptimisationToleranceIsCaughtByTheCheck)
 {
-    Design& d = prepared(7, 1, 1, 0.1L, 60);
+    // Counts without a closed form start from w^(n-r) C(r)(w), which a tolerance of 10
+    // accepts after one pass.
+    Design& d = prepared(7, 3, 1, 0.1L, 60);
+    d.rational = 2;
     panel_.precision().ttolo = 10;
     MessageCapture messages;
     CompleteDesign(d);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "approx/characteristic.h"
+#include "approx/closed_form.h"
+#include "design/design.h"
 #include "numeric/pi.h"
 #include "numeric/precision.h"
 #include "numeric/status.h"
@@ -13,7 +16,6 @@
 
 namespace {
 
-using numeric::Polynomial;
 
 struct SystemCase {
     const char* name;
@@ -56,130 +58,187 @@ TEST_P(ResolverSistemaTable, SolvesInPlaceOrRefusesASingularSystem)
 
 INSTANTIATE_TEST_SUITE_P(Systems, ResolverSistemaTable, testing::ValuesIn(kSystems));
 
-Polynomial power_of_w(int n)
+// A design record with the given counts and alpha, its peaks at their defaults and its
+// start w^(n-r) C(r)(w).
+design::Design cold_design(int16_t n, int16_t nx, int16_t ny, long double alpha)
 {
-    Polynomial p;
-    p.degree = static_cast<int16_t>(n);
-    p.cte = 1;
-    p.a[n] = 1;
-    return p;
+    design::Design d;
+    d.n = n;
+    d.nx = nx;
+    d.ny = ny;
+    d.alpha = alpha;
+    approx::FDefault(n, nx, d.fx);
+    approx::FDefault(n, ny, d.fy);
+    testing_support::MessageCapture discarded;
+    approx::AproxInic(n, nx, d.Xroots);
+    approx::AproxInic(n, ny, d.Yroots);
+    approx::InicW(n, nx, d.wx);
+    approx::InicW(n, ny, d.wy);
+    return d;
 }
 
-long double value_at(const Polynomial& p, long double w)
+// |alpha p / q reflected| at u = w^2 from the roots alone; q reflected, w^n q(1/w), is
+// c prod(1 - u_j w^2). Evaluated in u: the roots of an order-40 design lie within 1e-12
+// of 1, closer than a frequency in w keeps its square.
+long double side_value(const numeric::ProductForm& p, const numeric::ProductForm& q, long double alpha, long double u)
 {
-    long double value = 0;
-    for (int i = p.degree; i >= 0; --i)
-        value = value * w + p.a[i];
-    return p.cte * value;
+    long double value = alpha * p.c / q.c * std::pow(u, p.origin / 2.0L);
+    for (int j = 0; j < p.count; ++j)
+        value *= u - p.u[j];
+    for (int j = 0; j < q.count; ++j)
+        value /= 1 - q.u[j] * u;
+    return std::fabs(value);
+}
+
+// The largest value of the side between two neighbouring roots, by golden sections.
+long double peak_between(const numeric::ProductForm& p, const numeric::ProductForm& q, long double alpha,
+                         long double a, long double b)
+{
+    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+    for (int i = 0; i < 200; ++i) {
+        const long double m1 = b - ratio * (b - a), m2 = a + ratio * (b - a);
+        if (side_value(p, q, alpha, m1) > side_value(p, q, alpha, m2))
+            b = m2;
+        else
+            a = m1;
+    }
+    return side_value(p, q, alpha, (a + b) / 2);
+}
+
+struct Peak {
+    long double value;
+    long double gap;   // between the roots around it
+};
+
+// The peaks of the side in (0, 1) in ascending order: at the origin when p has no root
+// there, then between each pair of distinct neighbouring roots.
+std::vector<Peak> peaks_of(const numeric::ProductForm& p, const numeric::ProductForm& q, long double alpha)
+{
+    std::vector<long double> roots;
+    if (p.origin > 0)
+        roots.push_back(0);
+    for (int j = 0; j < p.count; ++j) {
+        if (roots.empty() || p.u[j] > roots.back())
+            roots.push_back(p.u[j]);
+    }
+    std::vector<Peak> peaks;
+    if (p.origin == 0)
+        peaks.push_back({side_value(p, q, alpha, 0), roots.empty() ? 1 : roots[0]});
+    for (std::size_t j = 1; j < roots.size(); ++j)
+        peaks.push_back({peak_between(p, q, alpha, roots[j - 1], roots[j]), roots[j] - roots[j - 1]});
+    return peaks;
 }
 
 class OptimizeTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        numeric::error = 0;
-        std::fill(std::begin(w), std::end(w), 0.0L);
-    }
     void TearDown() override { numeric::set_precision_source(nullptr); }
-    numeric::PointList v = {};
-    numeric::PointList w = {};
     testing_support::MessageCapture messages;
 };
 
 TEST_F(OptimizeTest, ButterworthHasNothingToMove)
 {
-    Polynomial x5 = power_of_w(5);
-    approx::InicW(5, 5, w);
-    approx::convergiu_direto = 1;
-    approx::Optimize(x5, power_of_w(5), v, w, 5, 5, 3);
-    EXPECT_EQ(x5.degree, 5);
-    EXPECT_EQ(x5.a[5], 1);
+    design::Design d = cold_design(5, 5, 5, 3);
+    ASSERT_TRUE(approx::OptimizeCharacteristic(d));
+    EXPECT_EQ(approx::optiter, 1);
+    EXPECT_EQ(d.Xw.degree, 5);
+    EXPECT_EQ(d.Xw.a[5], 1);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(x5.a[i], 0);
-    EXPECT_EQ(approx::convergiu_direto, 1);
-    EXPECT_EQ(messages.text(), "");
+        EXPECT_EQ(d.Xw.a[i], 0);
+    EXPECT_EQ(messages.text(), "Optimizing characteristic function...\n");
 }
 
 TEST_F(OptimizeTest, EvenChebyshevConvergesToTheScaledChebyshevPolynomial)
 {
     const long double alpha = 10;
-    Polynomial x4;
-    approx::AproxInic(4, 0, x4);
-    approx::FDefault(4, 0, v);
-    approx::InicW(4, 0, w);
-    int passes = 0;
-    do {
-        approx::convergiu_direto = 1;
-        approx::Optimize(x4, power_of_w(4), v, w, 4, 0, alpha);
-        ++passes;
-    } while (approx::convergiu_direto == 0 && passes < 50);
-    ASSERT_EQ(approx::convergiu_direto, 1);
+    design::Design d = cold_design(4, 0, 4, alpha);
+    ASSERT_TRUE(approx::OptimizeCharacteristic(d));
+    EXPECT_EQ(messages.text(), "Optimizing characteristic function...\n");
     // X(w) = T4(c w)/alpha with T4(c) = alpha: X(1) = 1, -1/alpha at the inner extreme.
     const long double c = std::cosh(std::acosh(alpha) / 4);
     const long double expect[] = {1 / alpha, 0, -8 * c * c / alpha, 0, 8 * c * c * c * c / alpha};
     for (int i = 0; i <= 4; ++i)
-        EXPECT_NEAR(x4.a[i], expect[i], 1e-15L * std::fabs(expect[4])) << i;
-    EXPECT_NEAR(w[1], 0, 1e-15L);
-    EXPECT_NEAR(w[2], std::cos(numeric::kPi / 4) / c, 1e-15L);
-    EXPECT_NEAR(value_at(x4, 1), 1, 1e-15L);
-    EXPECT_NEAR(value_at(x4, w[2]), -1 / alpha, 1e-15L);
+        EXPECT_NEAR(d.Xw.a[i], expect[i], 1e-16L * std::fabs(expect[4])) << i;
+    EXPECT_EQ(d.wx[1], 0);
+    EXPECT_NEAR(d.wx[2], std::cos(numeric::kPi / 4) / c, 1e-18L);
 }
 
-TEST_F(OptimizeTest, FortiethOrderKeepsTheSmallestCoefficientsOfTheDerivative)
+// Irregular characteristic functions: counts of zeros at the origin, peak values
+// (unequal, of either sign, zero) of both sides. Each case is checked by its own peak
+// values and by its extremes being extremes.
+struct IrregularCase {
+    const char* name;
+    int16_t n, nx, ny;
+    double amax, amin;
+    std::vector<long double> fx, fy;   // peaks set, from 1; empty: the defaults
+    int fx_zero = 0;                   // one more peak of fx set to 0
+};
+
+std::ostream& operator<<(std::ostream& out, const IrregularCase& c) { return out << c.name; }
+
+std::vector<long double> ramp(int count, long double first, long double last)
 {
-    // T40' has a1 = -1600 beside coefficients near 6e15: cleaning it at 1e-12 of the
-    // largest would put a false double extreme at w = 0.
-    Polynomial x40;
-    approx::AproxInic(40, 0, x40);
-    approx::FDefault(40, 0, v);
-    approx::InicW(40, 0, w);
-    approx::Optimize(x40, power_of_w(40), v, w, 40, 0, 1);
-    // Within what the root finder's relaxed tolerance allows on the extremes crowded
-    // near 1; a lost coefficient moves w[2] by 0.08.
-    for (int i = 1; i <= 20; ++i)
-        EXPECT_NEAR(w[i], std::cos((21 - i) * numeric::kPi / 40), 1e-7L) << i;
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    std::vector<long double> v;
+    for (int i = 0; i < count; ++i)
+        v.push_back((i % 2 ? -1 : 1) * (first + (last - first) * i / std::max(1, count - 1)));
+    return v;
 }
 
-TEST_F(OptimizeTest, SingularSystemLeavesThePolynomialAsItWas)
+const IrregularCase kIrregular[] = {
+    {"elliptic counts, unequal peaks", 9, 1, 1, 1, 40, {0.3L, -0.6L, 0.9L, -1}, {0.5L, -1, 0.5L, -1}},
+    {"zeros at the origin and at infinity", 10, 4, 2, 0.5, 60, {}, {}},
+    {"a zero passband peak in the middle", 7, 1, 1, 1, 40, {1, 0, -1}, {}},
+    {"a zero stopband peak and a leading zero", 8, 0, 0, 1, 40, {0, 1, -1, 1}, {1, 0, 1, -1}},
+    {"order 20, ramped peaks", 20, 0, 2, 0.5, 60, ramp(10, 0.2L, 1), ramp(9, 1, 0.4L)},
+    {"order 30, odd counts", 30, 2, 4, 0.1, 80, {}, ramp(13, 0.5L, 1)},
+    {"order 40, default peaks", 40, 0, 0, 1, 40, {}, {}},
+    {"order 40, unequal peaks and a double zero", 40, 2, 0, 1, 40, ramp(19, 1, 0.5L), {}, 7},
+};
+
+class IrregularOptimum : public testing::TestWithParam<IrregularCase> {};
+
+TEST_P(IrregularOptimum, ConvergesToItsOwnPeakValues)
 {
-    // w^4 against w^4: the derivative has a double root at 0, so both extremes coincide.
-    Polynomial x4 = power_of_w(4);
-    x4.a[0] = 0;
-    approx::FDefault(4, 0, v);
-    approx::InicW(4, 0, w);
-    approx::Optimize(x4, power_of_w(4), v, w, 4, 0, 10);
-    EXPECT_EQ(messages.text(), "* Singular system of equations\n");
-    EXPECT_EQ(numeric::error, 1);
-    EXPECT_EQ(x4.degree, 4);
-    EXPECT_EQ(x4.a[4], 1);
-    EXPECT_EQ(x4.a[2], 0);
+    const IrregularCase& c = GetParam();
+    const long double epsilon = std::sqrt(std::pow(10.0L, c.amax / 10) - 1);
+    const long double alpha = std::sqrt(std::sqrt(std::pow(10.0L, c.amin / 10) - 1) / epsilon);
+    design::Design d = cold_design(c.n, c.nx, c.ny, alpha);
+    for (std::size_t i = 0; i < c.fx.size(); ++i)
+        d.fx[i + 1] = c.fx[i];
+    for (std::size_t i = 0; i < c.fy.size(); ++i)
+        d.fy[i + 1] = c.fy[i];
+    if (c.fx_zero)
+        d.fx[c.fx_zero] = 0;
+    testing_support::MessageCapture captured;
+    ASSERT_TRUE(approx::OptimizeCharacteristic(d));
+    EXPECT_EQ(captured.text(), "Optimizing characteristic function...\n") << approx::optiter << " passes";
+    for (int side = 0; side < 2; ++side) {
+        const numeric::ProductForm& p = side ? d.Yroots : d.Xroots;
+        const numeric::ProductForm& q = side ? d.Xroots : d.Yroots;
+        const long double* v = side ? d.fy : d.fx;
+        const int peaks = (d.n - (side ? d.ny : d.nx)) / 2;
+        std::vector<long double> expect;
+        int i = 1;
+        while (i <= peaks && v[i] == 0)
+            ++i;   // leading zero peaks: their roots have joined the origin
+        for (; i <= peaks; ++i) {
+            if (v[i] != 0)
+                expect.push_back(std::fabs(v[i]));
+        }
+        const std::vector<Peak> got = peaks_of(p, q, alpha);
+        ASSERT_EQ(got.size(), expect.size()) << (side ? "fy" : "fx");
+        if (got.empty())
+            continue;
+        // Roots near 1 are held to the rounding of u, 1e-19: a peak between roots 1e-12
+        // apart cannot be met better than 1e-7 of that, and the constant that makes the
+        // other polynomial 1 at w = 1 scales every peak of the side alike by as much.
+        const long double scale = got[0].value / expect[0];
+        EXPECT_NEAR(scale, 1, 1e-7L) << (side ? "fy" : "fx");
+        for (std::size_t j = 0; j < got.size(); ++j)
+            EXPECT_NEAR(got[j].value / scale, expect[j], (1e-14L + 1e-17L / got[j].gap) * expect[j])
+                << (side ? "fy" : "fx") << " peak " << j + 1;
+    }
 }
 
-numeric::Precision three_iterations_per_call()
-{
-    numeric::Precision p;
-    p.tikmax = 3;
-    return p;
-}
-
-TEST_F(OptimizeTest, TikmaxIterationsInOneCallEqualAsManySingleCalls)
-{
-    Polynomial y5;
-    approx::AproxInic(5, 1, y5);
-    Polynomial once, thrice;
-    approx::AproxInic(5, 1, once);
-    thrice = once;
-    approx::FDefault(5, 1, v);
-    numeric::PointList w_once = {}, w_thrice = {};
-    approx::InicW(5, 1, w_once);
-    approx::InicW(5, 1, w_thrice);
-    for (int call = 0; call < 3; ++call)
-        approx::Optimize(once, y5, v, w_once, 5, 1, 10);
-    numeric::set_precision_source(three_iterations_per_call);
-    approx::Optimize(thrice, y5, v, w_thrice, 5, 1, 10);
-    for (int i = 0; i <= 5; ++i)
-        EXPECT_EQ(thrice.a[i], once.a[i]) << i;
-}
+INSTANTIATE_TEST_SUITE_P(Cases, IrregularOptimum, testing::ValuesIn(kIrregular));
 
 }  // namespace

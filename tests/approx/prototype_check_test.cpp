@@ -5,9 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "approx/pole_refinement.h"
 #include "approx/synthesis.h"
-#include "numeric/pi.h"
 #include "numeric/random.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -52,55 +50,5 @@ TEST_P(PrototypeCheck, RejectsRootsThatDescribeAnotherFilter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorruptions));
-
-// F = s^3, P = 1: the poles are the left-half-plane cube roots of -1 rotated, on the unit
-// circle at angles 2pi/3, pi and 4pi/3.
-struct ThirdOrder {
-    numeric::Polynomial f, p;
-    long double angle[4] = {0, 2 * numeric::kPi / 3, numeric::kPi,
-                            4 * numeric::kPi / 3};
-    ThirdOrder()
-    {
-        f.degree = 3;
-        f.cte = 1;
-        f.a[3] = 1;
-        p.degree = 0;
-        p.cte = 1;
-        p.a[0] = 1;
-    }
-};
-
-TEST(RefinePoles, BringsPerturbedPolesBackToTheEquation)
-{
-    ThirdOrder e;
-    numeric::WorkRootList roots;
-    for (int i = 1; i <= 3; ++i) {
-        roots.re[i] = std::cos(e.angle[i]) * (1 + 1e-6L);
-        roots.im[i] = std::sin(e.angle[i]) * (1 - 1e-6L);
-    }
-    approx::refine_poles(e.f, e.p, roots, 3);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_NEAR(roots.re[i], std::cos(e.angle[i]), 1e-18L) << i;
-        EXPECT_NEAR(roots.im[i], std::sin(e.angle[i]), 1e-18L) << i;
-    }
-}
-
-TEST(RefinePoles, NeverMergesRootsNorCrossesTheAxis)
-{
-    ThirdOrder e;
-    numeric::WorkRootList roots;
-    // Root 1 starts next to root 2's solution: refining it would move it further than a
-    // quarter of the way to its neighbour.
-    roots.re[1] = -0.999L, roots.im[1] = 0.05L;
-    roots.re[2] = -1, roots.im[2] = 0;
-    // Root 3 starts near the right-half-plane solution e^(-j pi/3).
-    roots.re[3] = 0.49L, roots.im[3] = -0.86L;
-    const numeric::WorkRootList start = roots;
-    approx::refine_poles(e.f, e.p, roots, 3);
-    EXPECT_EQ(roots.re[1], start.re[1]);
-    EXPECT_EQ(roots.im[1], start.im[1]);
-    EXPECT_EQ(roots.re[3], start.re[3]);
-    EXPECT_EQ(roots.im[3], start.im[3]);
-}
 
 }  // namespace

@@ -79,21 +79,19 @@ TEST_F(SynthesisTest, MessagesOfASecondOrderButterworthDesign)
         {"Polynomial F(s):"}, {"a(0): 0", "a(0): -0"}, {"a(1): 0", "a(1): -0"}, {"a(2): 1"}, {"cte: 1"},
         {"Polynomial P(s):"}, {"a(0): 1"}, {"cte: 1"},
         {"Solving FeldtKeller's equation..."},
-        {"Roots: [2 1 ]"},
         {"Roots of E(s):"},
         {"x( 1):-0.707107 0.707107j", "x( 1):-0.707107 -0.707107j"},
         {"x( 2):-0.707107 0.707107j", "x( 2):-0.707107 -0.707107j"},
         {"w,Q( 1):1 0.707107", "w,Q( 2):1 0.707107"},
         {"Polynomial E(s):"}, {"a(0): 1"}, {"a(1): 1.41421"}, {"a(2): 1"}, {"cte: 1"},
         {"Computing attenuation zeros..."},
-        {"Roots: [2 1 ]"},
         {"LP filter optimized in 1 iterations"},
     };
     const std::vector<std::string> got = lines_of(messages.text());
     ASSERT_EQ(got.size(), expect.size()) << messages.text();
     for (std::size_t i = 0; i < expect.size(); ++i)
         EXPECT_THAT(expect[i], testing::Contains(got[i])) << "line " << i;
-    EXPECT_NE(got[23].ends_with(" -0.707107j"), got[24].ends_with(" -0.707107j")) << "a conjugate pair";
+    EXPECT_NE(got[22].ends_with(" -0.707107j"), got[23].ends_with(" -0.707107j")) << "a conjugate pair";
     EXPECT_NE(d.poles.im[1], d.poles.im[2]);
     EXPECT_GT(d.poles.im[1], d.poles.im[2]) << "poles sorted by descending imaginary part";
 }
@@ -131,51 +129,50 @@ TEST_F(SynthesisTest, FourthOrderEllipticScalesEByBothConstants)
         EXPECT_NEAR(d.tzeros.re[i], 0, 1e-15L) << "transmission zeros on the imaginary axis";
 }
 
+// The start w^(n-r) C(r)(w) instead of the closed form, as for counts that have none.
+void start_cold(design::Design& d)
+{
+    testing_support::MessageCapture discarded;
+    approx::AproxInic(d.n, d.nx, d.Xroots);
+    approx::AproxInic(d.n, d.ny, d.Yroots);
+}
+
+TEST_F(SynthesisTest, TheClosedFormIsConfirmedInOnePass)
+{
+    for (Family family : {Family::chebyshev, Family::inverse_chebyshev, Family::elliptic}) {
+        prepare(family, 12, 0.5, 60);
+        ASSERT_TRUE(approx::NormalizedLPApproximation(d)) << messages.text();
+        EXPECT_EQ(approx::optiter, 1) << static_cast<int>(family);
+    }
+}
+
 TEST_F(SynthesisTest, ASecondRunStartsFromTheOptimisedPolynomials)
 {
     prepare(Family::elliptic, 5, 1, 40);
+    start_cold(d);
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
     const int first_passes = approx::optiter;
     const design::Design first = d;
     approx::InicW(d.n, d.nx, d.wx);
     approx::InicW(d.n, d.ny, d.wy);
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
-    EXPECT_LE(approx::optiter, 2);
+    EXPECT_EQ(approx::optiter, 1);
     EXPECT_GT(first_passes, 2);
-    // The same filter, refined a little further than the optimisation tolerance.
     for (int i = 1; i <= d.Es.degree; ++i) {
-        EXPECT_NEAR(d.poles.re[i], first.poles.re[i], 1e-10L);
-        EXPECT_NEAR(d.poles.im[i], first.poles.im[i], 1e-10L);
+        EXPECT_NEAR(d.poles.re[i], first.poles.re[i], 1e-15L);
+        EXPECT_NEAR(d.poles.im[i], first.poles.im[i], 1e-15L);
     }
 }
 
 TEST_F(SynthesisTest, PassesAreLimitedToOneMoreThanTheIterationLimit)
 {
-    // The root finders read the same limit for their attempts and may give up below
-    // about 8; a 2 dB / 25 dB elliptic design of order 6 needs over 40 passes.
-    chosen_precision.timax = 10;
-    prepare(Family::elliptic, 6, 2, 25);
+    chosen_precision.timax = 1;
+    prepare(Family::elliptic, 12, 0.5, 60);
+    start_cold(d);
     EXPECT_TRUE(approx::NormalizedLPApproximation(d)) << messages.text();
-    EXPECT_EQ(approx::optiter, 11);
+    EXPECT_EQ(approx::optiter, 2);
     EXPECT_TRUE(has_line("* Precision not attained"));
-    EXPECT_TRUE(has_line("LP filter optimized in 11 iterations"));
-}
-
-TEST_F(SynthesisTest, SingularSystemStopsBeforeAnyListing)
-{
-    prepare(Family::elliptic, 4, 1, 40);
-    // X = Y = w^4: the extremes of X over the reflected Y coincide at 0.
-    d.Xw = d.Yw = numeric::Polynomial{};
-    d.Xw.degree = d.Yw.degree = 4;
-    d.Xw.cte = d.Yw.cte = 1;
-    d.Xw.a[4] = d.Yw.a[4] = 1;
-    d.Fs.degree = 7;
-    d.poles.re[1] = 42;
-    EXPECT_FALSE(approx::NormalizedLPApproximation(d));
-    EXPECT_EQ(numeric::error, 1);
-    EXPECT_EQ(messages.text(), "Optimizing characteristic function...\n* Singular system of equations\n");
-    EXPECT_EQ(d.Fs.degree, 7);
-    EXPECT_EQ(d.poles.re[1], 42);
+    EXPECT_TRUE(has_line("LP filter optimized in 2 iterations"));
 }
 
 struct FailureCase {
@@ -193,7 +190,6 @@ const long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 const long double kInfinity = std::numeric_limits<long double>::infinity();
 
 const FailureCase kFailures[] = {
-    {"normalisation never settles", Family::butterworth, 3, 0, 0, 0, "* Frequency normalization did not converge"},
     {"alpha not a number", Family::elliptic, 5, 0, kNaN, 1e-11, nullptr},
     {"epsilon not a number", Family::butterworth, 3, kNaN, 0, 1e-11, nullptr},
     {"infinite alpha", Family::chebyshev, 4, 0, kInfinity, 1e-11, nullptr},
@@ -222,94 +218,5 @@ TEST_P(SynthesisFailure, EndsCleanlyAsNotPossible)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SynthesisFailure, testing::ValuesIn(kFailures));
-
-TEST(ReEscalar, ScalesSoThatBothRegistersMeetAtOne)
-{
-    numeric::x = numeric::Register{};
-    numeric::x.degree = 3;
-    numeric::x.cte = 1;
-    numeric::x.a[3] = 8;   // alpha X = 8 w^3 meets Yhat = 1 at w0 = 1/2
-    numeric::y = numeric::Register{};
-    numeric::y.cte = 1;
-    numeric::y.a[0] = 1;
-    ASSERT_TRUE(approx::ReEscalar());
-    EXPECT_EQ(numeric::x.a[3], 8);
-    EXPECT_NEAR(numeric::y.cte, 8, 1e-17L);
-    EXPECT_EQ(numeric::y.a[0], 1);
-}
-
-TEST(ReEscalar, WithoutARealCrossingFailsAndLeavesTheRegisters)
-{
-    testing_support::MessageCapture messages;
-    numeric::x = numeric::Register{};
-    numeric::x.degree = 2;
-    numeric::x.cte = 1;
-    numeric::x.a[0] = 1;
-    numeric::x.a[2] = 1;   // 1 + w^2 never meets the zero polynomial
-    numeric::y = numeric::Register{};
-    numeric::y.cte = 1;
-    numeric::error = 0;
-    EXPECT_FALSE(approx::ReEscalar());
-    EXPECT_EQ(messages.text(), "* Frequency normalization did not converge\n");
-    EXPECT_EQ(numeric::error, 1);
-    EXPECT_EQ(numeric::x.a[0], 1);
-    EXPECT_EQ(numeric::x.a[2], 1);
-    EXPECT_EQ(numeric::y.cte, 1);
-}
-
-struct ConversionCase {
-    std::vector<long double> a;
-    long double cte;
-    std::vector<long double> expect;
-};
-
-const ConversionCase kConversions[] = {
-    {{1, 0, -2, 0, 1}, -3, {1, 0, 2, 0, 1}},             // even: w^2 = -s^2
-    {{0, -3, 0, 4}, 2, {0, 3, 0, 4}},                     // T3, leading sign restored
-    {{0, 5, 0, -20, 0, 16}, 1, {0, 5, 0, 20, 0, 16}},     // T5
-    {{7}, -1, {7}},
-};
-
-class ConverterParaSTable : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(ConverterParaSTable, KeepsTheMagnitudeOnTheImaginaryAxis)
-{
-    numeric::Polynomial p;
-    p.degree = static_cast<int16_t>(GetParam().a.size() - 1);
-    p.cte = GetParam().cte;
-    for (std::size_t i = 0; i < GetParam().a.size(); ++i)
-        p.a[i] = GetParam().a[i];
-    approx::ConverterParaS(p);
-    EXPECT_EQ(std::vector<long double>(p.a, p.a + p.degree + 1), GetParam().expect);
-    EXPECT_EQ(p.cte, std::fabs(GetParam().cte));
-}
-
-INSTANTIATE_TEST_SUITE_P(Polynomials, ConverterParaSTable, testing::ValuesIn(kConversions));
-
-TEST(HdeK, SolvesTheFeldtkellerEquationWithAStableE)
-{
-    testing_support::MessageCapture messages;
-    // F = s^2 + 1 and P = 0.5 (s^2 + 4), both of degree 2.
-    numeric::Polynomial f, p;
-    f.degree = p.degree = 2;
-    f.cte = 1;
-    f.a[0] = 1;
-    f.a[2] = 1;
-    p.cte = 0.5L;
-    p.a[0] = 4;
-    p.a[2] = 1;
-    numeric::Polynomial e;
-    ASSERT_TRUE(approx::HdeK(f, p, e));
-    EXPECT_NEAR(e.cte, std::sqrt(1.25L), 1e-18L);
-    for (int i = 1; i <= 2; ++i)
-        EXPECT_LT(numeric::zt.re[i], 0);
-    // E(jw)E(-jw) = |F(jw)|^2 + |P(jw)|^2 at a few frequencies.
-    for (long double w : {0.0L, 0.5L, 1.0L, 3.0L}) {
-        const long double er = e.a[0] - e.a[2] * w * w, ei = e.a[1] * w;
-        const long double lhs = e.cte * e.cte * (er * er + ei * ei);
-        const long double fw = 1 - w * w, pw = 0.5L * (4 - w * w);
-        EXPECT_NEAR(lhs, fw * fw + pw * pw, 1e-17L * (1 + lhs)) << w;
-    }
-}
 
 }  // namespace

@@ -293,3 +293,24 @@ TEST_F(RootsWindow, MenuCommandNeedsACompletedDesign)
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever the window's shape, the plot stays square and the readout box to its right
+// stays inside the canvas.
+TEST_F(RootsWindow, SquarePlotAndReadoutStayInsideATallOrWideCanvas)
+{
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{344, 212}, Size{344, 460}, Size{190, 460}, Size{630, 150}}) {
+        roots_canvas.width = static_cast<int16_t>(size.width);
+        roots_canvas.height = static_cast<int16_t>(size.height);
+        plots::NotifyRoots(nullptr);
+        EXPECT_EQ(plots::rxmax - plots::rxmin, plots::rymax - plots::rymin) << size.width << "x" << size.height;
+        EXPECT_LE(plots::rxmax + 92, size.width - 2) << size.width << "x" << size.height;
+        EXPECT_LE(plots::rymax, size.height - 11) << size.width << "x" << size.height;
+    }
+}
+
+}  // namespace

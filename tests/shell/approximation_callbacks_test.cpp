@@ -89,7 +89,8 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesign)
     }
 }
 
-TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationOnly)
+// The limits window follows the design's type; the band edges in it are not touched.
+TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWindow)
 {
     design::Design& second = design::filter[1];
     second.type = 3;
@@ -113,8 +114,9 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationOnly)
     EXPECT_DOUBLE_EQ(tamax->real_value, 0.5);
     EXPECT_DOUBLE_EQ(tamin->real_value, 60);
     EXPECT_STREQ(ttitle->text_value, "filter2");
-    EXPECT_TRUE(flplimits->is_open);   // the limits window stays as it was
-    EXPECT_FALSE(fbplimits->is_open);
+    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_TRUE(fbplimits->is_open);
+    EXPECT_DOUBLE_EQ(tlpf1->real_value, 1.5);
     EXPECT_EQ(xview::active_w, fapproximation);
     EXPECT_EQ(xview::xv_end, 0);
     tlpf1->real_value = 1;

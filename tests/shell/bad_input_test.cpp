@@ -43,12 +43,20 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
     EXPECT_EQ(design::filter[0].designed, 1);
 }
 
-TEST_F(BadInput, NonNumbersReadAsZero)
+// A text that is not a whole decimal number is refused by name, and the field keeps its
+// value: read as 0 it would have switched the frequency scale or designed with no
+// attenuation.
+TEST_F(BadInput, NonNumbersAreRefusedAndTheFieldKeepsItsValue)
 {
-    play(type_into(tamin, "abc") + type_into(tsampling, "12abc"));
-    EXPECT_EQ(tamin->real_value, 0);
-    EXPECT_STREQ(tamin->text_value, "0");
-    EXPECT_EQ(tsampling->real_value, 12);
+    MessagesSince messages;
+    play(type_into(tamin, "abc") + type_into(tsampling, "12abc") + menu_command(2) + type_into(twmin, "0x3"));
+    EXPECT_EQ(tamin->real_value, 40);
+    EXPECT_STREQ(tamin->text_value, "40");
+    EXPECT_EQ(tsampling->real_value, 10);
+    EXPECT_EQ(twmin->real_value, 0.2);
+    EXPECT_EQ(messages.text(), "* Min stopband attenuation (dB) must be a number\n"
+                               "* Sampling frequency (Hz) must be a number\n"
+                               "* Minimum frequency must be a number\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "messages/messages.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
+#include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
 #include "shell/message_terminal.h"
@@ -52,16 +53,21 @@ TEST_F(Hooks, PrecisionIsReadFromItsWindow)
     EXPECT_EQ(p.ttolo, 0.25);
 }
 
-// The optimisation stops once no extreme moves by more than the tolerance: a coarse
-// tolerance ends an elliptic design in fewer passes than the default.
+// The optimisation stops once no root moves and no peak is off by more than the
+// tolerance: from the start w^(n-r) C(r)(w) of an irregular design whose counts have no
+// closed form, a coarse tolerance ends it in fewer passes than the default.
 TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
 {
+    const int order = torder->int_value;
     spolynomial->value = 0;
-    srational->value = 1;
+    srational->value = 2;
+    torder->int_value = 7;
     auto passes = [] {
         testing_support::MessageCapture messages;
         design::filter[0].designed = 0;
         ApplyApprox(bapplyapprox);
+        design::filter[0].nx = 3;
+        Complete(bcomplete);
         const std::string& text = messages.text();
         std::size_t at = text.find("LP filter optimized in ");
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + 23));
@@ -69,6 +75,8 @@ TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
     int fine = passes();
     ttolo->real_value = 0.5;
     int coarse = passes();
+    torder->int_value = order;
+    srational->value = 1;
     ASSERT_GT(fine, 0);
     ASSERT_GT(coarse, 0);
     EXPECT_LT(coarse, fine);

@@ -88,27 +88,19 @@ TEST(Program, QuitAnsweredNoGoesOnAndYesEndsTheProgram)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the program went on after yes";
 }
 
-// Middle presses on the title bars close the four windows of the first screen. The notice
-// then puts the pointer on "no "; the move after it is seen once the notice is up.
-const std::string kCloseAll =
-    "click 400 62 middle\nclick 480 248 middle\nclick 100 210 middle\nclick 500 8 middle\nmove 320 300\n";
-
-TEST(Program, ClosingEveryWindowAsksQuitAndNoBringsTheApproximationBack)
+// Middle presses on the title bars close the three windows over the main frame; the
+// main frame itself refuses to close, since nothing would open it again.
+TEST(Program, MainFrameCannotBeClosedByTheUser)
 {
     ProgramDirectory dir;
-    ProgramRun no = dir.run(kCloseAll + "snapshot asked.png\nclick 340 248 left\nmove 320 300\nsnapshot after.png\n");
-    ASSERT_EQ(no.status, 0) << no.err;
-    Picture asked, after;
-    ASSERT_TRUE(load((dir.path() / "asked.png").string(), asked));
-    ASSERT_TRUE(load((dir.path() / "after.png").string(), after)) << "the program ended on no";
-    EXPECT_EQ(asked.at(240, 228), kGreen) << "no Quit? notice";
-    EXPECT_NE(asked.at(14, 32), kGreen) << "the Approximation window was not closed";
-    EXPECT_EQ(after.at(14, 32), kGreen) << "the Approximation window did not come back";
-
-    std::filesystem::remove(dir.path() / "after.png");
-    ProgramRun yes = dir.run(kCloseAll + "click 298 248 left\nsnapshot after.png\n");
-    EXPECT_EQ(yes.status, 0) << yes.err;
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the program went on after yes";
+    ProgramRun run = dir.run("click 400 62 middle\nclick 480 248 middle\nclick 100 210 middle\n"
+                             "click 500 8 middle\nmove 320 300\nsnapshot after.png\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    Picture after;
+    ASSERT_TRUE(load((dir.path() / "after.png").string(), after));
+    EXPECT_EQ(after.at(600, 8), kGreen) << "the main frame was closed";
+    EXPECT_NE(after.at(14, 32), kGreen) << "the Approximation window was not closed";
+    EXPECT_NE(after.at(240, 228), kGreen) << "a Quit? notice came up";
 }
 
 TEST(Program, SaveWritesTheFilesInTheCurrentDirectory)

@@ -103,13 +103,22 @@ TEST_F(Session, ChangingTheOrderClearsADesign)
     EXPECT_EQ(torder->int_value, 6);
 }
 
-TEST_F(Session, OutOfRangeOrderKeepsTheEditorOpenUntilFixed)
+// Refused, the order keeps its value and the editor closes with a word of the range; Esc
+// leaves an edit with the value the field had.
+TEST_F(Session, OutOfRangeOrderIsRefusedAndEscLeavesTheEditor)
 {
-    play(type_into(torder, "70") + "key Backspace\nkey Backspace\ntype \"9\"\nkey Enter\n");
+    MessagesSince messages;
+    play(type_into(torder, "70"));
+    EXPECT_EQ(messages.text(), "* Order of low-pass prototype must be an integer from 1 to 40\n");
+    EXPECT_EQ(torder->int_value, 5);
+    EXPECT_STREQ(torder->text_value, "5");
+    play(click(field_place(torder)) + "type \"12\"\nkey Esc\n" + type_into(torder, "9"));
     EXPECT_EQ(torder->int_value, 9);
+    EXPECT_EQ(messages.text().find("Design cleared"), messages.text().rfind("Design cleared"))
+        << "the edit left with Esc was taken: " << messages.text();
 }
 
-TEST_F(Session, SwitchingDesignsLoadsThePanelAndLeavesTheLimitsWindow)
+TEST_F(Session, SwitchingDesignsLoadsThePanelAndTheLimitsWindowOfItsType)
 {
     play(type_into(tnumber, "2") + click(choice_place(stype, 2)) + click(choice_place(spolynomial, 2)) +
          type_into(ttitle, "second"));
@@ -124,13 +133,18 @@ TEST_F(Session, SwitchingDesignsLoadsThePanelAndLeavesTheLimitsWindow)
     EXPECT_EQ(stype->value, 1);
     EXPECT_EQ(spolynomial->value, 1);
     EXPECT_STREQ(ttitle->text_value, "filter1");
-    EXPECT_TRUE(fhplimits->is_open);   // the limits window stays as it was
-    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_FALSE(fhplimits->is_open);
+    EXPECT_TRUE(flplimits->is_open);
 }
 
 TEST_F(Session, FifthDesignCannotBeSelected)
 {
-    play(type_into(tnumber, "5") + "key Backspace\ntype \"4\"\nkey Enter\n");
+    MessagesSince messages;
+    play(type_into(tnumber, "5"));
+    EXPECT_EQ(messages.text(), "* Design # must be an integer from 1 to 4\n");
+    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(tnumber->int_value, 1);
+    play(type_into(tnumber, "4"));
     EXPECT_EQ(design::inuse, 3);
     EXPECT_STREQ(ttitle->text_value, "filter4");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Collects every message written while it lives, and restores the discarding sink after.
+// Collects every message written while it lives, and restores the sink it found after, so
+// that captures may nest.
 #include <string>
 
 #include "messages/messages.h"
@@ -8,11 +9,11 @@ namespace testing_support {
 
 class MessageCapture {
 public:
-    MessageCapture()
+    MessageCapture() : previous_(messages::message_sink())
     {
         messages::set_message_sink([this](std::string_view text) { text_.append(text); });
     }
-    ~MessageCapture() { messages::set_message_sink(nullptr); }
+    ~MessageCapture() { messages::set_message_sink(previous_); }
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
@@ -20,6 +21,7 @@ public:
     void clear() { text_.clear(); }
 
 private:
+    messages::MessageSink previous_;
     std::string text_;
 };
 

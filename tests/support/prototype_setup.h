@@ -5,6 +5,7 @@
 #include <string>
 
 #include "approx/characteristic.h"
+#include "approx/closed_form.h"
 #include "design/design.h"
 
 namespace prototype_setup {
@@ -36,8 +37,7 @@ inline void prepare(design::Design& d, Family family, int order, double amax, do
     d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1) / d.epsilon);
     approx::FDefault(d.n, d.nx, d.fx);
     approx::FDefault(d.n, d.ny, d.fy);
-    approx::AproxInic(d.n, d.nx, d.Xw);
-    approx::AproxInic(d.n, d.ny, d.Yw);
+    approx::InitialApproximation(d);
     approx::InicW(d.n, d.nx, d.wx);
     approx::InicW(d.n, d.ny, d.wy);
 }

@@ -8,7 +8,8 @@ idle after the one before; at each snapshot of the script the canvas must equal 
 desktop's picture pixel for pixel, and at the end the page must have offered every file
 the desktop wrote, with the same words and numbers within 1e-15.
 
-usage: page_test.py PAGE_DIR VORIN SCRIPT
+usage: page_test.py PAGE_DIR VORIN SCRIPT [ARGUMENT...]
+The arguments (such as --no-mouse) go to the desktop program and into the page's address.
 Exit status 0 passed, 1 failed, 77 Chromium could not be started.
 """
 import functools
@@ -22,6 +23,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -176,12 +178,13 @@ def start_chromium(profile):
     return None, None
 
 
-def run(page_dir, vorin, script, work):
+def run(page_dir, vorin, script, arguments, work):
     desktop = os.path.join(work, "desktop")
     downloads = os.path.join(work, "downloads")
     os.makedirs(desktop)
     os.makedirs(downloads)
-    subprocess.run([vorin, "--script", script], cwd=desktop, stdout=subprocess.DEVNULL, check=True)
+    subprocess.run([vorin, *arguments, "--script", script], cwd=desktop, stdout=subprocess.DEVNULL, check=True)
+    query = "".join("&" + urllib.parse.quote(a) for a in arguments)
 
     process, port = start_chromium(os.path.join(work, "profile"))
     if not process:
@@ -193,7 +196,7 @@ def run(page_dir, vorin, script, work):
         tools = DevTools(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
         tools.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         started = time.time()
-        tools.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        tools.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html?{query[1:]}")
         while not tools.evaluate("typeof Module == 'object' && Module.vorinIdle > 0"):
             if time.time() - started > 20:
                 raise RuntimeError("the page did not start the program")
@@ -209,8 +212,9 @@ def run(page_dir, vorin, script, work):
             else:
                 page.step(command, words)
         print(f"page: script played in {time.time() - started:.1f} s")
+        failures += check_beep(tools, page)
         failures += check_downloads(desktop, downloads, tools.evaluate("Module.vorinDownloads"))
-        failures += play_opened_script(tools, page, script, downloads, server.server_address[1])
+        failures += play_opened_script(tools, page, script, downloads, f"{server.server_address[1]}/index.html?script{query}")
         return 1 if failures else 0
     finally:
         server.shutdown()
@@ -218,14 +222,14 @@ def run(page_dir, vorin, script, work):
         process.wait(10)
 
 
-def play_opened_script(tools, page, script, downloads, port):
+def play_opened_script(tools, page, script, downloads, address):
     """The script opened on the page, as "Open script" does: its snapshots come back as
     downloads, pictures the page's own PNG writer made."""
     for name in os.listdir(downloads):
         os.remove(os.path.join(downloads, name))
     tools.evaluate("sessionStorage.setItem('vorin-script', JSON.stringify({name: 'session.vs', text: %s}))"
                    % json.dumps(open(script).read()))
-    tools.call("Page.navigate", url=f"http://127.0.0.1:{port}/index.html?script")
+    tools.call("Page.navigate", url=f"http://127.0.0.1:{address}")
     deadline = time.time() + 30
     while tools.evaluate("typeof Module == 'object' && Module.vorinEnded") is None:
         if time.time() > deadline:
@@ -243,6 +247,17 @@ def play_opened_script(tools, page, script, downloads, port):
             print(f"page: {name} written by the opened script: {differ} of 307200 pixels differ from the desktop's")
             failures += differ != 0
     return failures
+
+
+def check_beep(tools, page):
+    """Forty keys at once overflow the keyboard buffer of 32, which beeps as the BIOS did.
+    (A page event wakes the program at once: the keys are queued first, then it is woken.)"""
+    before = tools.evaluate("Module.vorinBeeps")
+    tools.evaluate("for (var i = 0; i < 40; ++i) events.push({kind: 3, name: 'PgDn'}); Module.vorinWake()")
+    page.settle()
+    beeps = tools.evaluate("Module.vorinBeeps") - before
+    print(f"page: forty keys at once beeped {beeps} times")
+    return beeps != 8
 
 
 def check_downloads(desktop, downloads, offered):
@@ -266,9 +281,10 @@ def check_downloads(desktop, downloads, offered):
 
 def main():
     page_dir, vorin, script = (os.path.abspath(a) for a in sys.argv[1:4])
+    arguments = sys.argv[4:]
     work = tempfile.mkdtemp(prefix="vorin-page-")
     try:
-        return run(page_dir, vorin, script, work)
+        return run(page_dir, vorin, script, arguments, work)
     except Exception as error:  # one line that says what went wrong, then the failure
         print(f"page: {error}")
         return 1

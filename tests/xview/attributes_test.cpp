@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/xview/report_capture.h"
 #include "tests/xview/toolkit_fixture.h"
 
 namespace {
@@ -184,29 +185,9 @@ TEST_F(Attributes, ItemsJoinTheNamedFrameInCreationOrder)
     direct_frame->next = nullptr;
 }
 
-// The toolkit's report lines, as the program would receive them.
-class ReportCapture {
-public:
-    ReportCapture() { xview::set_report_line([](const char* line) { lines() += line; }); }
-    ~ReportCapture()
-    {
-        xview::set_report_line(nullptr);
-        lines().clear();
-    }
-    const std::string& text() const { return lines(); }
-    void clear() { lines().clear(); }
-
-private:
-    static std::string& lines()
-    {
-        static std::string text;
-        return text;
-    }
-};
-
 TEST_F(Attributes, WordsOfTheWrongKindAreReportedAndSkipped)
 {
-    ReportCapture messages;
+    xview_test::ReportCapture messages;
     xv_object* f = frame(0, 0, 300, 200);
     xv_object* b = create(f, PANEL_BUTTON, XV_X, "ten", XV_Y, 5, XV_LABEL, 12, WIN_MENU, "m", 0);
     EXPECT_EQ(b->x, 0);

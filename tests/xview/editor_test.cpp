@@ -27,7 +27,7 @@ const EditCase kEdits[] = {
     {"first key replaces", "12", 3, 0, {"3"}, "3"},
     {"first key replaces in insert mode", "12", 3, 1, {"3"}, "3"},
     {"End then type appends", "12", 3, 0, {"End", "3"}, "123"},
-    {"any key ends the first-key rule", "12", 3, 0, {"Esc", "3"}, "123"},
+    {"any key ends the first-key rule", "12", 3, 0, {"Ctrl+A", "3"}, "123"},
     {"overwrite in the middle", "123", 4, 0, {"Left", "Left", "x"}, "1x3"},
     {"insert in the middle", "123", 4, 1, {"Left", "Left", "x"}, "1x23"},
     {"Home then insert", "12", 3, 1, {"Home", "x", "y"}, "xy12"},

@@ -71,11 +71,26 @@ TEST_F(MenuTest, MiddlePressCancels)
     EXPECT_EQ(snapshot(), shown);
 }
 
-TEST_F(MenuTest, LeftPressOutsideChoosesTheHighlightedItem)
+// The item last highlighted is where the pointer passed, not a choice: a press outside,
+// or Esc, closes the menu and runs nothing.
+TEST_F(MenuTest, LeftPressOutsideOrEscCancelsTheMenu)
 {
     script->move(150, 150).press(2).release().move(160, item_y(150, 3)).move(500, 400).press(1).release();
+    script->move(150, 150).press(2).release().move(160, item_y(150, 3)).key("Esc");
+    script->move(150, 150).press(2).release().move(160, item_y(150, 2)).press(1).release();
     run(f);
-    EXPECT_EQ(chosen, (std::vector<std::string>{"Main:3"}));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Main:2"}));
+    mickey::cursor_off();
+    EXPECT_EQ(snapshot(), shown);
+}
+
+// The menu opens with its left edge under the pointer; straight down from there (as the
+// arrow keys of keyboard emulation move it) the items are reached.
+TEST_F(MenuTest, ItemsAreReachedAlongTheLeftEdge)
+{
+    script->move(150, 150).press(2).release().move(150, item_y(150, 2)).press(1).release();
+    run(f);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Main:2"}));
 }
 
 TEST_F(MenuTest, RightPressOnAnItemWithoutSubmenuKeepsTheMenu)

@@ -1,0 +1,93 @@
+#include "approx/classical_poles.h"
+
+#include <cmath>
+
+#include "approx/closed_form.h"
+#include "approx/elliptic_functions.h"
+#include "numeric/pi.h"
+
+namespace approx {
+
+using Value = std::complex<long double>;
+
+namespace {
+
+using numeric::kPi;
+
+bool default_peaks(int16_t n, int16_t k, const numeric::PointList& v)
+{
+    const int q = (n - k) / 2 + 1;
+    for (int i = 1; i <= q - 1; ++i) {
+        if (v[i] != ((q % 2 != i % 2) ? -1 : 1))
+            return false;
+    }
+    return true;
+}
+
+// The angles (2i - 1) pi / (2n) of the Butterworth and Chebyshev poles.
+long double angle(int i, int n) { return (2 * i - 1) * kPi / (2 * n); }
+
+void butterworth(int n, long double epsilon, Value* poles)
+{
+    const long double r = std::pow(epsilon, -1.0L / n);
+    for (int i = 1; i <= n; ++i)
+        poles[i - 1] = Value(-r * std::sin(angle(i, n)), r * std::cos(angle(i, n)));
+}
+
+void chebyshev(int n, long double epsilon, Value* poles)
+{
+    const long double a = std::asinh(1 / epsilon) / n;
+    for (int i = 1; i <= n; ++i)
+        poles[i - 1] = Value(-std::sinh(a) * std::sin(angle(i, n)), std::cosh(a) * std::cos(angle(i, n)));
+}
+
+// 1 - |H(jx)|^2 of the Chebyshev filter of ripple 1/epsilon_s at xi/x: the poles are
+// xi over the Chebyshev poles.
+void inverse_chebyshev(int n, long double epsilon, long double alpha, Value* poles)
+{
+    const long double xi = std::cosh(std::acosh(alpha * alpha) / n);
+    chebyshev(n, 1 / (epsilon * alpha * alpha), poles);
+    for (int i = 0; i < n; ++i)
+        poles[i] = xi / poles[i];
+}
+
+// j cd((u_i - j v0) K, k) with u_i = (2i - 1)/n, and j sn(j v0 K, k) for odd n, where
+// sn(j n v0 K1, k1) = j / epsilon.
+void elliptic(int n, long double epsilon, long double alpha, Value* poles)
+{
+    const EllipticParameters e = elliptic_parameters(static_cast<int16_t>(n), alpha);
+    const long double v0 = inverse_sn_imaginary(1 / epsilon, landen_moduli(e.discrimination)) / n;
+    const LandenModuli moduli = landen_moduli(e.selectivity);
+    const Value j(0, 1);
+    int count = 0;
+    for (int i = 1; i <= n / 2; ++i) {
+        const Value p = j * cd_quarter(Value(static_cast<long double>(2 * i - 1) / n, -v0), moduli);
+        poles[count++] = p;
+        poles[count++] = std::conj(p);
+    }
+    if (n % 2)
+        poles[count] = Value((j * sn_quarter(Value(0, v0), moduli)).real(), 0);
+}
+
+}  // namespace
+
+bool classical_poles(const design::Design& d, Value* poles)
+{
+    if (!default_peaks(d.n, d.nx, d.fx) || !default_peaks(d.n, d.ny, d.fy))
+        return false;
+    if (!(std::isfinite(d.epsilon) && d.epsilon > 0 && std::isfinite(d.alpha) && d.alpha > 1) || d.n < 1)
+        return false;
+    switch (counts_of(d.n, d.nx, d.ny)) {
+    case Counts::butterworth: butterworth(d.n, d.epsilon, poles); return true;
+    case Counts::chebyshev: chebyshev(d.n, d.epsilon, poles); return true;
+    case Counts::inverse_chebyshev: inverse_chebyshev(d.n, d.epsilon, d.alpha, poles); return true;
+    case Counts::elliptic:
+        if (d.n < 2)
+            return false;
+        elliptic(d.n, d.epsilon, d.alpha, poles);
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace approx

@@ -1,0 +1,60 @@
+#include "approx/extremes.h"
+
+#include <cmath>
+
+namespace approx {
+
+namespace {
+
+// Newton's method doubles its digits once inside the bracket; bisection alone would
+// need 64 halvings for the full precision of an extended real.
+constexpr int kMaxSteps = 80;
+
+}  // namespace
+
+long double log_slope(const Side& side, long double u, long double& slope)
+{
+    const numeric::ProductForm& num = *side.num;
+    const numeric::ProductForm& den = *side.den;
+    long double g = 0, gp = 0;
+    if (num.origin > 0) {
+        g = num.origin / (2 * u);
+        gp = -g / u;
+    }
+    for (int i = 0; i < num.count; ++i) {
+        const long double inverse = 1 / (u - num.u[i]);
+        g += inverse;
+        gp -= inverse * inverse;
+    }
+    for (int j = 0; j < den.count; ++j) {
+        const long double term = den.u[j] / (1 - den.u[j] * u);
+        g += term;
+        gp += term * term;
+    }
+    slope = gp;
+    return g;
+}
+
+long double log_value(const Side& side, long double u, long double alpha)
+{
+    const numeric::ProductForm& num = *side.num;
+    const numeric::ProductForm& den = *side.den;
+    long double value = alpha * num.c / den.c;
+    for (int i = 0; i < num.count; ++i)
+        value *= u - num.u[i];
+    for (int j = 0; j < den.count; ++j)
+        value /= 1 - den.u[j] * u;
+    long double log = std::log(std::fabs(value));
+    if (num.origin > 0)
+        log += num.origin * std::log(u) / 2;
+    return log;
+}
+
+long double extreme_between(const Side& side, long double lower, long double upper, long double seed)
+{
+    int steps;
+    return falling_zero([&](long double u, long double& slope) { return log_slope(side, u, slope); }, lower, upper,
+                        seed, kMaxSteps, steps);
+}
+
+}  // namespace approx

@@ -1,0 +1,138 @@
+#include "approx/feldtkeller.h"
+
+#include <cmath>
+
+#include "approx/listing.h"
+#include "design/design.h"
+#include "messages/messages.h"
+#include "numeric/complex.h"
+#include "numeric/pi.h"
+#include "numeric/precision.h"
+#include "numeric/status.h"
+
+namespace approx {
+
+using Value = std::complex<long double>;
+using numeric::plain_product;
+
+namespace {
+
+// From a circle the iteration settles in some twenty steps at order 40, from the
+// closed-form poles in two.
+constexpr int kMaxSteps = 500;
+
+// A root of G whose imaginary part is below this of its modulus is real: the closest
+// complex pair of a prototype of order 40 has Im S / |S| = 1/Q, above 1e-4.
+constexpr long double kRealRoot = 1e-15L;
+
+// G(S) / G'(S), from the two products and their logarithmic derivatives.
+Value newton_quotient(const FeldtkellerTerms& g, Value s)
+{
+    Value fa = 1, fd = 0, pa = g.cp * g.cp, pd = 0;
+    for (int i = 0; i < g.na; ++i) {
+        const Value f = s + g.a[i];
+        fa = plain_product(fa, plain_product(f, f));
+        fd += 2.0L / f;
+    }
+    if (g.nf > 0) {
+        Value power = 1;
+        for (int i = 0; i < g.nf; ++i)
+            power = plain_product(power, -s);
+        fa = plain_product(fa, power);
+        fd += static_cast<long double>(g.nf) / s;
+    }
+    for (int j = 0; j < g.nb; ++j) {
+        const Value f = s + g.b[j];
+        pa = plain_product(pa, plain_product(f, f));
+        pd += 2.0L / f;
+    }
+    const Value value = fa + pa;
+    const Value slope = plain_product(fa, fd) + plain_product(pa, pd);
+    return value / slope;
+}
+
+// The roots' mean modulus: the n-th root of |G(0) / leading coefficient|.
+long double mean_modulus(const FeldtkellerTerms& g, int n)
+{
+    long double lead = g.nf % 2 ? -1 : 1;
+    if (2 * g.nb == n)
+        lead += g.cp * g.cp;
+    long double at_zero = g.cp * g.cp;
+    for (int j = 0; j < g.nb; ++j)
+        at_zero *= g.b[j] * g.b[j];
+    if (g.nf == 0) {
+        long double f = 1;
+        for (int i = 0; i < g.na; ++i)
+            f *= g.a[i] * g.a[i];
+        at_zero += f;
+    }
+    return std::pow(std::fabs(at_zero / lead), 1.0L / n);
+}
+
+}  // namespace
+
+bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roots)
+{
+    const int n = degree_of(g);
+    if (start) {
+        for (int k = 0; k < n; ++k)
+            roots[k] = start[k];
+    } else {
+        // Off the axes, so that no start sits on a symmetry of G.
+        const long double r = mean_modulus(g, n);
+        for (int k = 0; k < n; ++k)
+            roots[k] = std::polar(r, (2 * k + 0.5L) * numeric::kPi / n);
+    }
+    const long double tolerance = numeric::precision().ttolr;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        bool settled = true;
+        for (int k = 0; k < n; ++k) {
+            const Value quotient = newton_quotient(g, roots[k]);
+            Value repulsion = 0;
+            for (int j = 0; j < n; ++j) {
+                if (j != k)
+                    repulsion += 1.0L / (roots[k] - roots[j]);
+            }
+            const Value correction = quotient / (1.0L - plain_product(quotient, repulsion));
+            roots[k] -= correction;
+            if (!(numeric::plain_modulus(correction) <= tolerance * numeric::plain_modulus(roots[k])))
+                settled = false;
+        }
+        if (settled)
+            return true;
+    }
+    messages::XPRINTF("* Roots not found: no convergence after %d iterations\n", kMaxSteps);
+    numeric::error = 1;
+    return false;
+}
+
+bool HdeK(const FeldtkellerTerms& g, const Value* start, numeric::Polynomial& e)
+{
+    const int n = degree_of(g);
+    Value squares[numeric::kMaxDegree], roots[numeric::kMaxDegree];
+    if (start) {
+        for (int k = 0; k < n; ++k)
+            squares[k] = plain_product(start[k], start[k]);
+    }
+    if (!feldtkeller_roots(g, start ? squares : nullptr, roots))
+        return false;
+    for (int k = 0; k < n; ++k) {
+        Value s = roots[k];
+        if (std::fabs(s.imag()) <= kRealRoot * numeric::plain_modulus(s))
+            s.imag(0);
+        // The principal root has a real part of at least 0: its negative is stable.
+        const Value p = -std::sqrt(s);
+        numeric::zt.re[k + 1] = p.real();
+        numeric::zt.im[k + 1] = p.imag();
+    }
+    const long double k = 2 * g.nb == n ? std::sqrt(1 + g.cp * g.cp) : 1;
+    numeric::BuildPolynomial(static_cast<int16_t>(n), 1);
+    ListRoots("E(s)", numeric::zt, numeric::x);
+    numeric::MultC(k);
+    if (!numeric::store_register(e, numeric::x))
+        return false;
+    ListPolynomial("E(s)", e);
+    return true;
+}
+
+}  // namespace approx
