@@ -32,20 +32,21 @@ bool order_fits(const Design& d, const PanelValues& v)
 // Runs the type step; returns the relative bandwidth of a band transformation.
 long double transform_type(Design& d, const PanelValues& v)
 {
+    const bool hertz = v.sHertz != 2;
     long double b = 0;
     auto band = [&](long double lower, long double upper) {
-        const long double wl = warp(lower), wh = warp(upper);
+        const long double wl = warp(d, lower, hertz), wh = warp(d, upper, hertz);
         const long double w0 = std::sqrt(wl * wh);
         d.normalization = w0;
         b = (wh - wl) / w0;
     };
     switch (v.stype) {
     case design::kLowPass:
-        d.normalization = warp(v.tlpf1);
+        d.normalization = warp(d, v.tlpf1, hertz);
         break;
     case design::kHighPass:
         XPRINTF("Doing LP-HP transformation...\n");
-        d.normalization = warp(v.thpf2);
+        d.normalization = warp(d, v.thpf2, hertz);
         LowPassToHighPass(d);
         break;
     case design::kBandPass:
@@ -107,9 +108,8 @@ void leave_not_designed(Design& d)
     redraw_frequency();
 }
 
-void CompleteDesign(Design& d)
+void complete_design(Design& d, const PanelValues& v)
 {
-    const PanelValues v = panel();
     if (!completion_inputs_usable(d, v)) {
         leave_not_designed(d);
         return;
@@ -141,5 +141,7 @@ void CompleteDesign(Design& d)
     if (!d.designed)
         XPRINTF("* The specified design was not possible\n");
 }
+
+void CompleteDesign(Design& d) { complete_design(d, panel()); }
 
 }  // namespace approx

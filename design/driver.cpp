@@ -98,7 +98,7 @@ void apply_approximation(Design& d, const approx::PanelValues& values, const app
             irregular.open_editor();
         return;
     }
-    approx::CompleteDesign(d);
+    approx::complete_design(d, values);
 }
 
 void ApplyApprox() { apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel()); }

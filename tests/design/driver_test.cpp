@@ -256,3 +256,27 @@ TEST_F(Driver, TheValuesAndTheIrregularWindowGivenAreTheOnesUsed)
     EXPECT_EQ(filter[0].order, 5);   // the current design is not the one given
     EXPECT_STREQ(filter[0].title, "filter1");
 }
+
+// A digital design completed in a record other than the current one is the design the
+// current record would give: the transformations read the record they are given.
+TEST_F(Driver, ADigitalDesignDoesNotDependOnWhichRecordIsCurrent)
+{
+    PanelValues values;
+    values.sanadig = kBilinear;
+    values.tsampling = 3;
+    values.stype = kBandPass;
+    MessageCapture messages;
+    inuse = 2;
+    apply_approximation(filter[2], values, {});
+    ASSERT_EQ(filter[2].designed, 1) << messages.text();
+    inuse = 0;
+    filter[0].sampling = 100;   // the current record holds another sampling frequency
+    apply_approximation(filter[1], values, {});
+    ASSERT_EQ(filter[1].designed, 1) << messages.text();
+    ASSERT_EQ(filter[1].npoles, filter[2].npoles);
+    for (int i = 1; i <= filter[1].npoles; ++i) {
+        EXPECT_EQ(filter[1].poles.re[i], filter[2].poles.re[i]) << i;
+        EXPECT_EQ(filter[1].poles.im[i], filter[2].poles.im[i]) << i;
+    }
+    EXPECT_EQ(filter[1].normalization, filter[2].normalization);
+}
