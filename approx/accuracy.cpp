@@ -5,6 +5,7 @@
 #include <complex>
 #include <vector>
 
+#include "approx/synthesis.h"
 #include "messages/messages.h"
 #include "numeric/pi.h"
 #include "numeric/polynomial.h"
@@ -22,27 +23,11 @@ constexpr long double kPi = numeric::kPi;
 // within 1e-12 of its limit.
 constexpr long double kFarFrequency = 1e6L;
 
-// The frequency where alpha X(w) meets the reflected Y(w), found by Newton's method
-// from 1 as the synthesis finds it; the synthesis scaled this frequency to 1.
-long double normalising_frequency(const Design& d)
-{
-    numeric::Polynomial c;
-    c.degree = std::max(d.Xw.degree, d.Yw.degree);
-    for (int i = 0; i <= d.Xw.degree; ++i)
-        c.a[i] += d.alpha * d.Xw.cte * d.Xw.a[i];
-    for (int i = 0; i <= d.Yw.degree; ++i)
-        c.a[d.Yw.degree - i] -= d.Yw.cte * d.Yw.a[i];
-    long double w = 1;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        long double slope;
-        const long double value = numeric::coefficients_and_slope_at(c, w, slope);
-        const long double step = value / slope;
-        w -= step;
-        if (!std::isfinite(w) || std::fabs(step) <= 1e-18L * std::fabs(w))
-            break;
-    }
-    return w;
-}
+// The frequency where alpha X(w) meets the reflected Y(w), found from their roots as
+// the synthesis found it; the synthesis scaled this frequency to 1. The extremes next
+// to the band edge lie where the attenuation is steepest, so the coefficients, which
+// cancel by a dozen digits there at high orders, would not do.
+long double normalising_frequency(const Design& d) { return ReEscalar(d); }
 
 // The frequencies of the transformed continuous design (normalised) where the
 // prototype has frequency omega, on both sides of the band centre when there are two.
@@ -91,17 +76,21 @@ bool place(const Design& d, long double w, Point& point)
     return true;
 }
 
+// One logarithm for the whole product: the squared distances multiply to within the
+// range of an extended real (80 factors between 1e-40 and 1e24).
 long double attenuation_at(const Design& d, Cx v)
 {
     const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
-    long double db = -20 * std::log10(std::fabs(P.cte / E.cte));
-    for (int i = 1; i <= P.degree; ++i)
-        db -= 20 * std::log10(std::abs(v - Cx(d.tzeros.re[i], d.tzeros.im[i])));
-    for (int i = 1; i <= E.degree; ++i)
-        db += 20 * std::log10(std::abs(v - Cx(d.poles.re[i], d.poles.im[i])));
-    return db;
+    long double ratio = 1;
+    for (int i = 1; i <= std::max(E.degree, P.degree); ++i) {
+        if (i <= E.degree)
+            ratio *= std::norm(v - Cx(d.poles.re[i], d.poles.im[i]));
+        if (i <= P.degree)
+            ratio /= std::norm(v - Cx(d.tzeros.re[i], d.tzeros.im[i]));
+    }
+    return 10 * std::log10(ratio) - 20 * std::log10(std::fabs(P.cte / E.cte));
 }
 
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }

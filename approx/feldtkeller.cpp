@@ -25,30 +25,33 @@ constexpr int kMaxSteps = 500;
 // complex pair of a prototype of order 40 has Im S / |S| = 1/Q, above 1e-4.
 constexpr long double kRealRoot = 1e-15L;
 
-// G(S) / G'(S), from the two products and their logarithmic derivatives.
+// 1 / v in the plain form: the std::complex quotient guards against overflow at every
+// call, which these moduli (between 1e-30 and 1e30) never come near.
+Value reciprocal(Value v)
+{
+    const long double m = 1 / std::norm(v);
+    return {v.real() * m, -v.imag() * m};
+}
+
+// G(S) / G'(S), the products and their slopes built up factor by factor.
 Value newton_quotient(const FeldtkellerTerms& g, Value s)
 {
     Value fa = 1, fd = 0, pa = g.cp * g.cp, pd = 0;
     for (int i = 0; i < g.na; ++i) {
-        const Value f = s + g.a[i];
-        fa = plain_product(fa, plain_product(f, f));
-        fd += 2.0L / f;
+        const Value f = s + g.a[i], f2 = plain_product(f, f);
+        fd = plain_product(fd, f2) + plain_product(fa, 2.0L * f);
+        fa = plain_product(fa, f2);
     }
-    if (g.nf > 0) {
-        Value power = 1;
-        for (int i = 0; i < g.nf; ++i)
-            power = plain_product(power, -s);
-        fa = plain_product(fa, power);
-        fd += static_cast<long double>(g.nf) / s;
+    for (int i = 0; i < g.nf; ++i) {
+        fd = -(plain_product(fd, s) + fa);
+        fa = -plain_product(fa, s);
     }
     for (int j = 0; j < g.nb; ++j) {
-        const Value f = s + g.b[j];
-        pa = plain_product(pa, plain_product(f, f));
-        pd += 2.0L / f;
+        const Value f = s + g.b[j], f2 = plain_product(f, f);
+        pd = plain_product(pd, f2) + plain_product(pa, 2.0L * f);
+        pa = plain_product(pa, f2);
     }
-    const Value value = fa + pa;
-    const Value slope = plain_product(fa, fd) + plain_product(pa, pd);
-    return value / slope;
+    return plain_product(fa + pa, reciprocal(fd + pd));
 }
 
 // The roots' mean modulus: the n-th root of |G(0) / leading coefficient|.
@@ -83,17 +86,22 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
         for (int k = 0; k < n; ++k)
             roots[k] = std::polar(r, (2 * k + 0.5L) * numeric::kPi / n);
     }
+    // From the closed-form poles every root is already the nearest to its start: Newton's
+    // method alone settles them. From a circle the Aberth correction keeps the roots apart.
     const long double tolerance = numeric::precision().ttolr;
     for (int step = 0; step < kMaxSteps; ++step) {
         bool settled = true;
         for (int k = 0; k < n; ++k) {
             const Value quotient = newton_quotient(g, roots[k]);
-            Value repulsion = 0;
-            for (int j = 0; j < n; ++j) {
-                if (j != k)
-                    repulsion += 1.0L / (roots[k] - roots[j]);
+            Value correction = quotient;
+            if (!start) {
+                Value repulsion = 0;
+                for (int j = 0; j < n; ++j) {
+                    if (j != k)
+                        repulsion += reciprocal(roots[k] - roots[j]);
+                }
+                correction = plain_product(quotient, reciprocal(1.0L - plain_product(quotient, repulsion)));
             }
-            const Value correction = quotient / (1.0L - plain_product(quotient, repulsion));
             roots[k] -= correction;
             if (!(numeric::plain_modulus(correction) <= tolerance * numeric::plain_modulus(roots[k])))
                 settled = false;

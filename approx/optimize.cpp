@@ -204,6 +204,7 @@ struct Problem {
     SideState sx, sy;
     int q = 0;
     long double residual = INFINITY;   // the largest peak residual of the last pass
+    int passes = 0;                    // made before this one
 };
 
 // The extremes of both sides into pb and, in w, into d.wx and d.wy.
@@ -239,9 +240,16 @@ bool newton_pass(design::Design& d, Problem& pb)
         residual = std::max(residual, r);
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
-    if (!(residual <= tolerance || (within_rounding && residual > pb.residual / 4)))
-        convergiu_direto = 0;
+    // Peaks met to the rounding of their roots need no step: it would only move rounding
+    // around. A start counts so at once (a closed form is exact up to it); later passes
+    // must first have stopped improving. Peaks met to the tolerance take their last
+    // step, which squares their error.
+    const bool at_rounding = within_rounding && (pb.passes == 0 || residual > pb.residual / 4);
     pb.residual = residual;
+    if (at_rounding)
+        return true;
+    if (!(residual <= tolerance))
+        convergiu_direto = 0;
     ResolverSistema(m, static_cast<int16_t>(pb.q));
     if (numeric::error)
         return false;
@@ -284,7 +292,7 @@ bool OptimizeCharacteristic(design::Design& d)
     do {
         convergiu_direto = 1;
         ok = newton_pass(d, pb);
-        ++pass;
+        pb.passes = ++pass;
         ++optiter;
     } while (ok && convergiu_direto == 0 && pass <= numeric::precision().timax);
     // The extremes of the roots as they now are: near a crowded band edge even the last

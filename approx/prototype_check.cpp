@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -16,19 +17,28 @@ namespace {
 using Value = std::complex<long double>;
 using numeric::plain_modulus;
 
-// Frequencies tan(k pi / 64), k = 0..31: dense around 1 rad/s, reaching 20 rad/s.
-constexpr int kGridPoints = 32;
+// Frequencies tan(k pi / 32), k = 0..15: dense around 1 rad/s, reaching 10 rad/s; the
+// pole frequencies are added, where a wrong pole shows most.
+constexpr int kGridPoints = 16;
 
-long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w)
+// Coefficients exact to their rounding differ from the roots by at most that rounding,
+// which this margin keeps ten million times below the tolerance's reach.
+constexpr long double kRoundingMargin = 1e7L;
+
+// |p(jw)| from the coefficients, and beside it the bound of its rounding: the sum of
+// the moduli of the terms times the rounding of as many products.
+long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w, long double& rounding)
 {
     // Times jw: the terms of the full product with the zero real part change at most
     // the sign of a zero, which no modulus sees.
-    long double re = p.a[p.degree], im = 0;
+    long double re = p.a[p.degree], im = 0, terms = std::fabs(p.a[p.degree]);
     for (int i = p.degree - 1; i >= 0; --i) {
         const long double next_re = p.a[i] - im * w;
         im = re * w;
         re = next_re;
+        terms = terms * w + std::fabs(p.a[i]);
     }
+    rounding = 2 * (p.degree + 1) * LDBL_EPSILON * terms * std::fabs(p.cte);
     return plain_modulus(Value(re, im)) * std::fabs(p.cte);
 }
 
@@ -51,14 +61,22 @@ const std::array<long double, kGridPoints>& grid()
     return frequencies;
 }
 
+// The roots must solve the Feldtkeller equation, |E|^2 = |F|^2 + |P|^2 from the three
+// root lists, and describe the polynomials F and P as far as their coefficients are
+// exact: beyond order 20 the coefficients of F and P cancel on the imaginary axis by
+// more than a dozen digits, and only a difference above that rounding shows a fault.
 long double mismatch_at(const design::Design& d, long double w)
 {
-    const long double f = magnitude_from_coefficients(d.Fs, w);
-    const long double p = magnitude_from_coefficients(d.Ps, w);
+    const long double f = magnitude_from_roots(d.azeros, d.Fs, w);
+    const long double p = magnitude_from_roots(d.tzeros, d.Ps, w);
     const long double e = std::sqrt(f * f + p * p);
-    const long double differences[] = {std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e),
-                                       std::fabs(magnitude_from_roots(d.tzeros, d.Ps, w) - p),
-                                       std::fabs(magnitude_from_roots(d.azeros, d.Fs, w) - f)};
+    long double f_rounding, p_rounding;
+    const long double f_coefficients = magnitude_from_coefficients(d.Fs, w, f_rounding);
+    const long double p_coefficients = magnitude_from_coefficients(d.Ps, w, p_rounding);
+    const long double scale = std::max(e, kRoundingMargin * (f_rounding + p_rounding));
+    const long double differences[] = {std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e) / e,
+                                       std::fabs(p - p_coefficients) / scale,
+                                       std::fabs(f - f_coefficients) / scale};
     // A root that is not a number describes no filter at all, and max would drop it.
     long double worst = 0;
     bool defined = true;
@@ -66,8 +84,7 @@ long double mismatch_at(const design::Design& d, long double w)
         defined = defined && !std::isnan(difference);
         worst = std::max(worst, difference);
     }
-    const long double relative = worst / e;
-    return defined && !std::isnan(relative) ? relative : std::numeric_limits<long double>::infinity();
+    return defined ? worst : std::numeric_limits<long double>::infinity();
 }
 
 }  // namespace
@@ -77,8 +94,11 @@ long double prototype_response_error(const design::Design& d)
     long double worst = 0;
     for (long double w : grid())
         worst = std::max(worst, mismatch_at(d, w));
-    for (int i = 1; i <= d.Es.degree; ++i)
-        worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
+    // A conjugate pair has one frequency; a root that is not a number is checked as it is.
+    for (int i = 1; i <= d.Es.degree; ++i) {
+        if (!(d.poles.im[i] < 0))
+            worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
+    }
     return worst;
 }
 

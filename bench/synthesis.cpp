@@ -20,14 +20,13 @@ void synthesise(benchmark::State& state, bool elliptic)
         possible = approx::NormalizedLPApproximation(d);
         benchmark::DoNotOptimize(d.poles);
     }
-    // Order 20 elliptic stops at a singular system: the figure is the time to refuse.
     state.SetLabel(possible ? "designed" : "not possible");
 }
 
 void Elliptic(benchmark::State& state) { synthesise(state, true); }
 void Chebyshev(benchmark::State& state) { synthesise(state, false); }
 
-BENCHMARK(Elliptic)->Arg(5)->Arg(10)->Arg(14)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Elliptic)->Arg(5)->Arg(10)->Arg(14)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Chebyshev)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,10 +29,14 @@ public:
 
     void keep(std::unique_ptr<Host> display) { display_ = std::move(display); }
 
-    bool poll(bool) override
+    // While the program does not watch the pointer, steps are given only where it waits
+    // for input (the line editor): a poll made by a procedure still at work would take a
+    // step the program is not ready for, and a press would be dropped.
+    bool poll(bool may_wait) override
     {
         if (display_) display_->show();
         if (ended_) return false;
+        if (!may_wait && !pointer_watched()) return true;
         if (waiting_ && !seen() && ++stalled_ < kStallPolls) return true;
         waiting_ = false;
         while (next_ < steps_.size() && !waiting_) apply(steps_[next_++]);

@@ -66,6 +66,8 @@ public:
 
     void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
 
+    void pointer_read_resumes() override { drain(); }
+
 private:
     struct PointerEvent {
         int kind, a, b;
@@ -90,6 +92,8 @@ private:
         case kButtons:
             // Without a driver the pointer is the keyboard's, and nobody reads these.
             if (!mouse_driver_installed()) break;
+            // A press made while the program does not watch the pointer is dropped.
+            if (kind == kButtons) a = filter_.change(a);
             if (kind == kMove && !pointer_.empty() && pointer_.back().kind == kMove)
                 pointer_.back() = {kind, a, b};   // only where a waiting pointer ends up matters
             else
@@ -154,6 +158,7 @@ private:
     std::uint64_t shown_ = ~std::uint64_t{0};
     double last_shown_ = 0, last_turn_ = 0;
     std::deque<PointerEvent> pointer_;   // behind a change of the buttons not yet read
+    ButtonFilter filter_;
     std::uint64_t reads_at_change_ = ~std::uint64_t{0};
 };
 

@@ -15,7 +15,8 @@ struct Options {
     bool version = false;  // --version: print the version and stop
 };
 
-constexpr const char* kUsage = "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]";
+constexpr const char* kUsage =
+    "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]; vorin --help lists every way to run it";
 
 // The usage of the three ways to run the program, for --help.
 constexpr const char* kHelp =
@@ -28,7 +29,7 @@ constexpr const char* kHelp =
     "       vorin --help | --version\n"
     "\n"
     "  --no-mouse   no mouse: the arrow keys move the pointer (PgUp/PgDn long/short steps,\n"
-    "               Home single pixels), Enter is the left button, Space the right\n"
+    "               Home single pixels), Enter is the left button, Space the right, Esc the middle\n"
     "  --scale N    the window shows the 640x480 screen N times as large (1 to 8); by default\n"
     "               the largest whole scale that fits the display\n";
 

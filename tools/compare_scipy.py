@@ -1,14 +1,22 @@
 #!/usr/bin/python3
-"""Times the designs of bench/batch.cpp with scipy.signal and prints the ratio to Vorin.
+"""Times the designs of bench/batch.cpp and bench/design.cpp with scipy.signal and prints
+the ratio to Vorin.
 
-Run with Debian's python3-scipy after building the benchmarks:
-    /usr/bin/python3 tools/compare_scipy.py [build/bench/bench_batch [build/vorin]]
+Run with Debian's python3-scipy after building the benchmarks (OpenBLAS tuning variables,
+if the environment sets them for another machine, are best left out of scipy's run):
+    env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE /usr/bin/python3 tools/compare_scipy.py \
+        [build/bench/bench_batch [build/vorin [build/bench/bench_design]]]
 
 Both sides run in this one invocation. Vorin's figure is a whole `vorin design` run in
 process (panels, "Design", response on the 300-point grid, the plot drawn); scipy's is
 the same filter as zeros, poles and gain plus its response on the same grid. scipy has
 no LDI transformation: that case is timed with the bilinear one. The peak memory of one
 `vorin design` run of each case (GNU time's maximum resident set) follows.
+
+The second table is the complete design as the Design button makes it (bench_design:
+no response, no plot) beside scipy's design of the same filter in-process: zeros, poles
+and gain for the analog ones, zeros, poles and gain and second-order sections for the
+digital one. Vorin's figure is the median of five repetitions, scipy's the best of five.
 """
 import json
 import subprocess
@@ -70,14 +78,56 @@ def peak_kib(program, arguments):
     return int(run.stderr.split()[-1])
 
 
+def butterworth_edge(order):
+    """scipy's Butterworth has its 3 dB point at Wn; Vorin's has Amax at 1 rad/s."""
+    return (10 ** (0.1 * AMAX) - 1) ** (-0.5 / order)
+
+
+def design_cases():
+    cases = {}
+    for n in (3, 5, 8, 10, 12, 16, 20, 30, 40):
+        cases["elliptic_lowpass_continuous/%d" % n] = \
+            lambda n=n: signal.ellip(n, AMAX, AMIN, 1, analog=True, output="zpk")
+    for n in (10, 20, 30):
+        cases["chebyshev_lowpass_continuous/%d" % n] = \
+            lambda n=n: signal.cheby1(n, AMAX, 1, analog=True, output="zpk")
+        cases["butterworth_lowpass_continuous/%d" % n] = \
+            lambda n=n: signal.butter(n, butterworth_edge(n), analog=True, output="zpk")
+    band = np.array([0.8, 1.25]) / (2 * np.pi)
+
+    def bandpass():
+        signal.ellip(10, AMAX, AMIN, band, "bandpass", fs=FS, output="zpk")
+        signal.ellip(10, AMAX, AMIN, band, "bandpass", fs=FS, output="sos")
+    cases["elliptic_bandpass_bilinear/10"] = bandpass
+    return cases
+
+
+def vorin_median_microseconds(program):
+    out = subprocess.run([program, "--benchmark_format=json", "--benchmark_repetitions=5",
+                          "--benchmark_report_aggregates_only=true"],
+                         check=True, capture_output=True, text=True).stdout
+    return {b["run_name"]: b["real_time"] for b in json.loads(out)["benchmarks"]
+            if b.get("aggregate_name") == "median"}
+
+
+def design_table(program):
+    vorin = vorin_median_microseconds(program)
+    print(f"\n{'design':34} {'Vorin (us)':>11} {'scipy (us)':>11} {'scipy/Vorin':>12}")
+    for name, run in design_cases().items():
+        s = scipy_microseconds(run)
+        print(f"{name:34} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f}")
+
+
 def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_batch"
     program = sys.argv[2] if len(sys.argv) > 2 else "build/vorin"
+    designs = sys.argv[3] if len(sys.argv) > 3 else "build/bench/bench_design"
     vorin = vorin_microseconds(bench)
     print(f"{'design':30} {'Vorin (us)':>11} {'scipy (us)':>11} {'scipy/Vorin':>12} {'peak (KiB)':>11}")
     for name, run in CASES.items():
         s = scipy_microseconds(run)
         print(f"{name:30} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f} {peak_kib(program, ARGUMENTS[name]):11d}")
+    design_table(designs)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,8 @@ bool wait_for_input();
 void dispatch();
 
 // A frame below the top draws without being raised: the frames above it are lifted off
-// the screen, and put back over its new picture afterwards.
+// the screen, and put back over its new picture afterwards. Both leave the whole screen
+// as the viewport.
 void lift_frames_above(xv_object* frame);
 void put_back_frames_above(xv_object* frame);
 

@@ -194,26 +194,35 @@ void redraw_background(xv_object* frame, int release)
     bar(frame->x, frame->y, frame->x + frame->width, frame->y + frame->height);
 }
 
+namespace {
+
+// The frames above `frame`, top down; empty when it is the top or not in the stack.
+std::vector<xv_object*> frames_above(xv_object* frame)
+{
+    if (active_w == nullptr)
+        return {};
+    std::vector<xv_object*> above = range_down_to(frame);
+    if (!above.empty())
+        above.pop_back();
+    return above;
+}
+
+}  // namespace
+
 // Top down, each frame above shows what lies under it; its picture waits in its save area.
 void lift_frames_above(xv_object* frame)
 {
-    for (xv_object* f = active_w; f != nullptr && f != frame; f = f->below) {
+    total_view();
+    for (xv_object* f : frames_above(frame))
         if (f->save_area != nullptr)
             swap_with_save_area(f);
-        if (f->below == active_w)
-            break;
-    }
 }
 
 // Bottom up, each lifted frame takes the new picture under it and shows itself again.
 void put_back_frames_above(xv_object* frame)
 {
-    std::vector<xv_object*> above;
-    for (xv_object* f = active_w; f != nullptr && f != frame; f = f->below) {
-        above.push_back(f);
-        if (f->below == active_w)
-            break;
-    }
+    total_view();
+    const std::vector<xv_object*> above = frames_above(frame);
     for (auto f = above.rbegin(); f != above.rend(); ++f)
         if ((*f)->save_area != nullptr)
             swap_with_save_area(*f);

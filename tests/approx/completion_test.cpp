@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -295,5 +296,76 @@ TEST_P(Irregular, UserPeaksAreMetAndChecked)
 INSTANTIATE_TEST_SUITE_P(Table, Irregular,
                          ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 3, 1, -0.7L, 0.5L},
                                            IrregularCase{7, 1, 3, 0, 1}));
+
+// The sanitizer build completes every fifth order and the last.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOrderStep = 5;
+#else
+constexpr int kOrderStep = 1;
+#endif
+
+// Every low-pass order the panel accepts completes and passes the accuracy check, for
+// the four families at five specifications; only what an extended real cannot hold is
+// refused (the elliptic selectivity rounds to 1 at 3 / 30 dB from order 33), and then
+// with its reason.
+TEST_F(Completion, EveryOrderThePanelAcceptsCompletes)
+{
+    struct Family {
+        const char* name;
+        bool x_at_origin, y_at_origin;   // all n roots of X (of Y) at the origin
+    };
+    const Family families[] = {{"butterworth", true, true}, {"chebyshev", false, true},
+                               {"inverse Chebyshev", true, false}, {"elliptic", false, false}};
+    const double specifications[][2] = {{1, 40}, {0.1, 80}, {0.5, 60}, {3, 30}, {0.01, 100}};
+    for (const Family& f : families) {
+        for (const auto& spec : specifications) {
+            for (int16_t n = 1; n <= 40; ++n) {
+                if (n % kOrderStep != 0 && n != 1)
+                    continue;
+                const int16_t odd = static_cast<int16_t>(n % 2);
+                Design& d = prepared(n, f.x_at_origin ? n : odd, f.y_at_origin ? n : odd, spec[0], spec[1]);
+                MessageCapture messages;
+                CompleteDesign(d);
+                const bool may_refuse = !f.x_at_origin && !f.y_at_origin && spec[0] == 3 && n >= 32;
+                if (may_refuse && !d.designed) {
+                    EXPECT_NE(messages.text().find("\n* "), std::string::npos);
+                    continue;
+                }
+                EXPECT_EQ(d.designed, 1) << f.name << " " << spec[0] << "/" << spec[1] << " order " << n << "\n"
+                                         << messages.text().substr(messages.text().rfind("Largest"));
+            }
+        }
+    }
+}
+
+// Same input, same design: nothing of a design depends on what was designed before it in
+// the run, the root finders' restarts included.
+TEST_F(Completion, TheSameDesignIsBitIdenticalAfterOthers)
+{
+    auto elliptic_13 = [] {
+        Design& d = prepared(13, 1, 1, 0.5L, 60);
+        MessageCapture messages;
+        CompleteDesign(d);
+        EXPECT_EQ(d.designed, 1);
+        return d;
+    };
+    const Design first = elliptic_13();
+    for (int16_t n : {7, 22, 40}) {
+        Design& other = prepared(n, 0, n % 2 ? 1 : 0, 1, 40);
+        if (n % 2)
+            other.nx = 1;
+        MessageCapture messages;
+        CompleteDesign(other);
+    }
+    const Design again = elliptic_13();
+    // Compared as numbers: the padding of an extended real holds no value.
+    auto same = [](const long double* a, const long double* b, int count) {
+        return std::equal(a, a + count, b);
+    };
+    EXPECT_TRUE(same(first.poles.re, again.poles.re, 14) && same(first.poles.im, again.poles.im, 14));
+    EXPECT_TRUE(same(first.tzeros.im, again.tzeros.im, 13) && same(first.azeros.im, again.azeros.im, 14));
+    EXPECT_TRUE(same(first.Es.a, again.Es.a, 14) && first.Es.cte == again.Es.cte);
+    EXPECT_TRUE(same(first.Xroots.u, again.Xroots.u, 6) && same(first.wy, again.wy, 7));
+}
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The scipy references of tests/fixtures/prototypes.txt and the comparison of a
-// synthesised prototype with them.
+// The exact references of tests/fixtures/prototypes.txt (mpmath closed forms) and the
+// comparison of a synthesised prototype with them.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -19,18 +19,24 @@ struct Reference {
     std::string family;
     int order = 0;
     double amax = 0, amin = 0;
-    std::vector<Root> poles, zeros;
+    std::vector<Root> poles, zeros, azeros;
 };
 
-inline void read_roots(std::istream& in, std::vector<Root>& roots)
+// "<word> <count>" then count lines of the upper half: "re im" (poles) or "im" (roots on
+// the imaginary axis); the conjugates are added.
+inline void read_upper_half(std::istream& in, std::vector<Root>& roots, bool on_axis)
 {
     std::string word;
     std::size_t count = 0;
     in >> word >> count;
     for (std::size_t i = 0; i < count; ++i) {
         long double re = 0, im = 0;
-        in >> re >> im;
+        if (!on_axis)
+            in >> re;
+        in >> im;
         roots.emplace_back(re, im);
+        if (im > 0)
+            roots.emplace_back(re, -im);
     }
 }
 
@@ -46,15 +52,19 @@ inline std::vector<Reference> load()
         }
         Reference r;
         in >> r.family >> r.order >> r.amax >> r.amin;
-        read_roots(in, r.poles);
-        read_roots(in, r.zeros);
+        read_upper_half(in, r.poles, false);
+        read_upper_half(in, r.zeros, true);
+        read_upper_half(in, r.azeros, true);
+        while (static_cast<int>(r.azeros.size()) < r.order)
+            r.azeros.emplace_back(0, 0);
         references.push_back(r);
     }
     return references;
 }
 
-// Largest relative error of a one-to-one nearest match of ours against the reference;
-// infinite when the counts differ or a root is not finite.
+// Largest relative error of a one-to-one nearest match of ours against the reference
+// (absolute for a root at the origin); infinite when the counts differ or a root is
+// not finite.
 inline long double set_error(const long double* re, const long double* im, int count, const std::vector<Root>& expect)
 {
     if (count != static_cast<int>(expect.size()))
@@ -71,16 +81,18 @@ inline long double set_error(const long double* re, const long double* im, int c
                 best = j;
         }
         used[best] = true;
-        worst = std::max(worst, std::abs(ours - expect[best]) / std::abs(expect[best]));
+        const long double scale = expect[best] == Root(0) ? 1 : std::abs(expect[best]);
+        worst = std::max(worst, std::abs(ours - expect[best]) / scale);
     }
     return worst;
 }
 
-// Poles and transmission zeros together.
+// Poles, transmission zeros and attenuation zeros together.
 inline long double prototype_error(const design::Design& d, const Reference& r)
 {
-    return std::max(set_error(d.poles.re, d.poles.im, d.Es.degree, r.poles),
-                    set_error(d.tzeros.re, d.tzeros.im, d.Ps.degree, r.zeros));
+    return std::max({set_error(d.poles.re, d.poles.im, d.Es.degree, r.poles),
+                     set_error(d.tzeros.re, d.tzeros.im, d.Ps.degree, r.zeros),
+                     set_error(d.azeros.re, d.azeros.im, d.Fs.degree, r.azeros)});
 }
 
 }  // namespace prototype_fixtures

@@ -1,4 +1,4 @@
-// Whole normalised syntheses against the scipy references.
+// Whole normalised syntheses against the exact references (mpmath closed forms).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,8 +6,6 @@
 #include <string>
 
 #include "approx/synthesis.h"
-#include "numeric/precision.h"
-#include "numeric/random.h"
 #include "tests/approx/prototype_fixtures.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
@@ -15,9 +13,6 @@
 namespace {
 
 using prototype_fixtures::Reference;
-
-numeric::Precision chosen_precision;
-numeric::Precision read_chosen_precision() { return chosen_precision; }
 
 struct Outcome {
     bool possible = false;
@@ -28,8 +23,6 @@ struct Outcome {
 Outcome synthesise(const Reference& r)
 {
     testing_support::MessageCapture messages;
-    // As at start-up, so that each design restarts its root finders the same way.
-    numeric::seed_random(1);
     design::Design d;
     prototype_setup::prepare(d, prototype_setup::family_named(r.family), r.order, r.amax, r.amin);
     Outcome outcome;
@@ -45,115 +38,89 @@ Outcome synthesise(const Reference& r)
     return outcome;
 }
 
+// Up to order 20 the roots are right to 1e-15, to 30 to 1e-12, to 40 to 1e-9.
+long double tolerance_for(int order)
+{
+    return order <= 20 ? 1e-15L : order <= 30 ? 1e-12L : 1e-9L;
+}
+
+// The sanitizer build checks every fifth order and the last: the product forms are the
+// same at every order, and the instrumented arithmetic is slow.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOrderStep = 5;
+#else
+constexpr int kOrderStep = 1;
+#endif
+
+bool order_checked(int order) { return order % kOrderStep == 0 || order == 1 || order == 40; }
+
 struct AccuracyCase {
     const char* family;
     double amax, amin;
-    int highest_order;
-    long double tolerance;
-    double ttolo;
-    int timax;
+    // From this order on a refusal with its reason is right: the selectivity of the
+    // elliptic function rounds to 1 in an extended real (1 - k below 1e-19 at 3 / 30 dB
+    // of order 33), so no long double design meets the specification.
+    int refusal_allowed_from = 41;
 };
 
 std::ostream& operator<<(std::ostream& out, const AccuracyCase& c)
 {
-    return out << c.family << " " << c.amax << "/" << c.amin << " dB to order " << c.highest_order << ", ttolo "
-               << c.ttolo;
+    return out << c.family << " " << c.amax << "/" << c.amin << " dB";
 }
 
-// Default precision unless the last two columns say otherwise. Elliptic designs with a
-// narrow transition band (2 dB / 25 dB) need more than the default 50 passes above
-// order 7, and a 1 dB / 40 dB design of order 12 is an honest "Singular system" refusal.
 const AccuracyCase kAccuracy[] = {
-    {"butterworth", 1, 40, 40, 1e-9L, 1e-11, 50},
-    {"butterworth", 0.1, 100, 10, 1e-9L, 1e-11, 50},
-    {"butterworth", 2, 25, 10, 1e-9L, 1e-11, 50},
-    {"chebyshev", 1, 40, 20, 1e-9L, 1e-11, 50},
-    {"chebyshev", 0.1, 100, 20, 1e-9L, 1e-11, 50},
-    {"chebyshev", 2, 25, 20, 1e-9L, 1e-11, 50},
-    {"inverse_chebyshev", 1, 40, 20, 1e-9L, 1e-11, 50},
-    {"inverse_chebyshev", 0.1, 100, 20, 1e-9L, 1e-11, 50},
-    {"inverse_chebyshev", 2, 25, 20, 1e-9L, 1e-11, 50},
-    {"elliptic", 1, 40, 10, 1e-9L, 1e-11, 50},
-    {"elliptic", 0.1, 100, 10, 1e-9L, 1e-11, 50},
-    {"elliptic", 0.5, 80, 10, 1e-9L, 1e-11, 50},
-    {"elliptic", 2, 25, 7, 1e-9L, 1e-11, 50},
-    {"elliptic", 1, 40, 11, 1e-12L, 1e-17, 400},
-    {"elliptic", 0.1, 100, 12, 1e-12L, 1e-17, 400},
-    {"elliptic", 0.5, 80, 12, 1e-12L, 1e-17, 400},
-    {"elliptic", 2, 25, 9, 1e-12L, 1e-17, 400},
+    {"butterworth", 1, 40},         {"butterworth", 0.1, 80},         {"butterworth", 0.5, 60},
+    {"butterworth", 3, 30},         {"butterworth", 0.01, 100},       {"chebyshev", 1, 40},
+    {"chebyshev", 0.1, 80},         {"chebyshev", 0.5, 60},           {"chebyshev", 3, 30},
+    {"chebyshev", 0.01, 100},       {"inverse_chebyshev", 1, 40},     {"inverse_chebyshev", 0.1, 80},
+    {"inverse_chebyshev", 0.5, 60}, {"inverse_chebyshev", 3, 30},     {"inverse_chebyshev", 0.01, 100},
+    {"elliptic", 1, 40},            {"elliptic", 0.1, 80},            {"elliptic", 0.5, 60},
+    {"elliptic", 3, 30, 32},            {"elliptic", 0.01, 100},
 };
 
-class SynthesisAccuracy : public testing::TestWithParam<AccuracyCase> {
-protected:
-    void TearDown() override { numeric::set_precision_source(nullptr); }
-};
+class SynthesisAccuracy : public testing::TestWithParam<AccuracyCase> {};
 
-TEST_P(SynthesisAccuracy, PolesAndTransmissionZerosMatchTheReference)
+// Every order the panel accepts, against the exact closed forms.
+TEST_P(SynthesisAccuracy, PolesAndZerosMatchTheExactReferenceAtEveryOrder)
 {
     const AccuracyCase& c = GetParam();
-    chosen_precision = numeric::Precision{};
-    chosen_precision.ttolo = c.ttolo;
-    chosen_precision.timax = c.timax;
-    numeric::set_precision_source(read_chosen_precision);
     int designs = 0;
     for (const Reference& r : prototype_fixtures::load()) {
-        if (r.family != c.family || r.amax != c.amax || r.amin != c.amin || r.order > c.highest_order)
+        if (r.family != c.family || r.amax != c.amax || r.amin != c.amin || !order_checked(r.order))
             continue;
         ++designs;
         const Outcome outcome = synthesise(r);
+        if (!outcome.possible && r.order >= c.refusal_allowed_from) {
+            EXPECT_FALSE(outcome.warnings.empty()) << r.family << " order " << r.order;
+            continue;
+        }
         EXPECT_TRUE(outcome.possible) << r.family << " " << r.order << ": " << outcome.warnings;
-        EXPECT_LE(outcome.error, c.tolerance) << r.family << " order " << r.order << ": " << outcome.warnings;
+        EXPECT_LE(outcome.error, tolerance_for(r.order)) << r.family << " order " << r.order << ": "
+                                                          << outcome.warnings;
+        EXPECT_EQ(outcome.warnings, "") << r.family << " order " << r.order;
     }
-    EXPECT_EQ(designs, c.highest_order) << "references missing";
+    EXPECT_GE(designs, 40 / kOrderStep) << "references missing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccuracy));
 
-// Every order the panel accepts either gives the right filter or says why not: the
-// registers have room for the optimisation's products up to order 40, and what the
-// extended precision cannot resolve ends in a "* " refusal, never in a wrong design.
-TEST(SynthesisAtEveryOrder, IsRightOrRefusedWithAReason)
-{
-    for (const Reference& r : prototype_fixtures::load()) {
-        if (r.amax != 1.0 || r.amin != 40.0)
-            continue;
-        const Outcome outcome = synthesise(r);
-        if (outcome.possible) {
-            EXPECT_LE(outcome.error, 1e-6L) << r.family << " order " << r.order << ": " << outcome.warnings;
-        } else {
-            EXPECT_FALSE(outcome.warnings.empty()) << r.family << " order " << r.order;
-        }
-    }
-}
-
 // Run on demand (--gtest_also_run_disabled_tests): the largest relative error per family
-// and order, 1 dB / 40 dB, default precision.
+// and order for each specification, default precision.
 TEST(SynthesisAccuracyTable, DISABLED_ForEveryOrder)
 {
-    const char* families[] = {"butterworth", "chebyshev", "inverse_chebyshev", "elliptic"};
-    std::printf("order %-12s %-12s %-12s %-12s\n", families[0], families[1], "inverse", families[3]);
     const auto references = prototype_fixtures::load();
-    for (int order = 1; order <= 40; ++order) {
-        std::printf("%5d", order);
-        std::string notes;
-        for (const char* family : families) {
-            bool found = false;
-            for (const Reference& r : references) {
-                if (r.family != family || r.order != order || r.amax != 1.0 || r.amin != 40.0)
-                    continue;
-                found = true;
-                const Outcome outcome = synthesise(r);
-                if (outcome.possible)
-                    std::printf(" %-12.2Le", outcome.error);
-                else
-                    std::printf(" %-12s", "refused");
-                if (!outcome.warnings.empty())
-                    notes += std::string(" ") + family + ": " + outcome.warnings;
-            }
-            if (!found)
-                std::printf(" %-12s", "no ref.");
+    for (const AccuracyCase& c : kAccuracy) {
+        std::printf("%s %g/%g:", c.family, c.amax, c.amin);
+        for (const Reference& r : references) {
+            if (r.family != c.family || r.amax != c.amax || r.amin != c.amin)
+                continue;
+            const Outcome outcome = synthesise(r);
+            if (outcome.possible)
+                std::printf(" %d:%.1Le", r.order, outcome.error);
+            else
+                std::printf(" %d:refused", r.order);
         }
-        std::printf("%s\n", notes.c_str());
+        std::printf("\n");
     }
 }
 

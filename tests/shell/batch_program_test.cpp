@@ -46,7 +46,8 @@ const StatusCase kStatusCases[] = {
     {"--help", 0, "usage: vorin [--no-mouse] [--scale N]\n", ""},
     {"--version", 0, "Vorin " VORIN_VERSION "\n", ""},
     {"--scale 0", 2, "", "* The scale must be a whole number from 1 to 8: 0\n"
-                         "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]\n"},
+                         "usage: vorin [--script FILE [--window]] [--no-mouse] [--scale N]; "
+                         "vorin --help lists every way to run it\n"},
 };
 
 class BatchProgram : public ::testing::TestWithParam<StatusCase> {};

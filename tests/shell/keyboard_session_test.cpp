@@ -106,6 +106,20 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     EXPECT_STREQ(ttitle->text_value, "filter3");
 }
 
+// Space opens the menu with its left edge at the pointer; Down walks straight down its
+// items and Enter runs the one reached.
+TEST_F(KeyboardSession, MenuWorksWithDownAndEnter)
+{
+    Walk walk;
+    std::string keys = walk.to({400, 62}) + "key Space\n";
+    // The first Down is read while the menu opens, which then opens a step lower; three
+    // more reach the second item, "frequency response".
+    for (int i = 0; i < 4; ++i)
+        keys += "key Down\n";
+    play(keys + "key Enter\n");
+    EXPECT_TRUE(fparameters->is_open);
+}
+
 TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 {
     namespace fs = std::filesystem;
