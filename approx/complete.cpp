@@ -7,6 +7,7 @@
 #include "approx/closed_form.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
+#include "approx/mask.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
@@ -35,18 +36,19 @@ long double transform_type(Design& d, const PanelValues& v)
     const bool hertz = v.sHertz != 2;
     long double b = 0;
     auto band = [&](long double lower, long double upper) {
-        const long double wl = warp(d, lower, hertz), wh = warp(d, upper, hertz);
+        const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
+        const long double wh = warp_for(upper, d.anadig, d.sampling, hertz);
         const long double w0 = std::sqrt(wl * wh);
         d.normalization = w0;
         b = (wh - wl) / w0;
     };
     switch (v.stype) {
     case design::kLowPass:
-        d.normalization = warp(d, v.tlpf1, hertz);
+        d.normalization = warp_for(v.tlpf1, d.anadig, d.sampling, hertz);
         break;
     case design::kHighPass:
         XPRINTF("Doing LP-HP transformation...\n");
-        d.normalization = warp(d, v.thpf2, hertz);
+        d.normalization = warp_for(v.thpf2, d.anadig, d.sampling, hertz);
         LowPassToHighPass(d);
         break;
     case design::kBandPass:
@@ -133,6 +135,8 @@ void complete_design(Design& d, const PanelValues& v)
         const bool digital = d.anadig > design::kContinuous;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
             d.designed = 0;
+        else
+            ReportMask(MeasureMask(d, v));
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");

@@ -138,14 +138,14 @@ void ldi_roots(const Design& d, const Polynomial& p, const RootList& r)
     }
 }
 
-long double warp(const Design& d, long double f, bool hertz)
+long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz)
 {
-    if (d.anadig <= design::kContinuous)
+    if (anadig <= design::kContinuous)
         return f;
-    long double period = 1 / d.sampling;
+    long double period = 1 / sampling;
     if (hertz)
         period *= 2 * numeric::kPi;
-    if (d.anadig == design::kBilinear)
+    if (anadig == design::kBilinear)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);
 }
@@ -154,7 +154,11 @@ void BilinearRoots(const Polynomial& p, const RootList& r) { bilinear_roots(desi
 
 void LDIRoots(const Polynomial& p, const RootList& r) { ldi_roots(design::filter[design::inuse], p, r); }
 
-long double warp(long double f) { return warp(design::filter[design::inuse], f, panel().sHertz != 2); }
+long double warp(long double f)
+{
+    const Design& d = design::filter[design::inuse];
+    return warp_for(f, d.anadig, d.sampling, panel().sHertz != 2);
+}
 
 void LowPassToHighPass(Design& d)
 {

@@ -18,8 +18,9 @@ void bilinear_roots(const design::Design& d, const numeric::Polynomial& p, const
 // Root i gives entry i of zt: ((s' + sqrt(s'^2 + 4)) / 2)^2, s' = r normalization / sampling
 // of d.
 void ldi_roots(const design::Design& d, const numeric::Polynomial& p, const numeric::RootList& r);
-// The band edge f prewarped for d's domain, in the unit of f (Hz when hertz).
-long double warp(const design::Design& d, long double f, bool hertz);
+// The band edge f prewarped for a domain (anadig) and sampling frequency, in the unit of
+// f (Hz when hertz, else rad/s).
+long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz);
 
 // The same on the current design, the unit read from the panel.
 void BilinearRoots(const numeric::Polynomial& p, const numeric::RootList& r);

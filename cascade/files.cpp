@@ -34,8 +34,10 @@ void SaveBiquads(design::Design* d)
             std::snprintf(reason, sizeof reason, "section %d has a coefficient that is not a number", i);
             file.refuse(reason);
         }
-        file.add("b2%d %20.15Lf\nb1%d %20.15Lf\nb0%d %20.15Lf\n", i, s.b2, i, s.b1, i, s.b0);
-        file.add("a2%d %20.15Lf\na1%d %20.15Lf\na0%d %20.15Lf\n", i, s.a2, i, s.a1, i, s.a0);
+        const char* names[] = {"b2", "b1", "b0", "a2", "a1", "a0"};
+        const long double values[] = {s.b2, s.b1, s.b0, s.a2, s.a1, s.a0};
+        for (int k = 0; k < 6; ++k)
+            file.add("%s%d %s\n", names[k], i, design::file_number(values[k]).c_str());
     }
     design::save_text(d->title, "biq", file, "Biquads");
 }

@@ -22,6 +22,14 @@ bool finite(const Multipliers& m)
     return true;
 }
 
+void add_multipliers(design::TextFile& file, int section, const Multipliers& m)
+{
+    const char names[] = {'A', 'C', 'F', 'L', 'B', 'H'};
+    const long double values[] = {m.A, m.C, m.F, m.L, m.B, m.H};
+    for (int k = 0; k < 6; ++k)
+        file.add("%c%d %s\n", names[k], section, design::file_number(values[k]).c_str());
+}
+
 }  // namespace
 
 Conversion section_multipliers(const design::Section& s, Multipliers& m)
@@ -61,7 +69,7 @@ void ComputeMultipliers(design::Design* d)
         quantize_multipliers(m, s.a2 == 0, i, multiplier_format);
         static constexpr const char* kLines =
             "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n";
-        file.add(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
+        add_multipliers(file, i, m);
         XPRINTF(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
     }
     design::save_text(d->title, "mul", file, "Biquad multipliers");

@@ -51,7 +51,7 @@ foreach(library gtest gmock gtest_main)
 endforeach()
 
 function(vorin_node_tests folder)
-  cmake_parse_arguments(ARG "" "" "LINKS;SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   add_executable(test_${folder} ${sources})
   # The tests' own code is light to run and heavy to compile: a light optimisation.
@@ -60,17 +60,12 @@ function(vorin_node_tests folder)
   target_compile_definitions(test_${folder} PRIVATE
     VORIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures" VORIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(test_${folder} PRIVATE ${node_options})
-  list(JOIN ARG_SKIP ":" skipped)
-  add_test(NAME node_${folder} COMMAND ${node} $<TARGET_FILE:test_${folder}> --gtest_filter=-${skipped})
+  add_test(NAME node_${folder} COMMAND ${node} $<TARGET_FILE:test_${folder}>)
   set_tests_properties(node_${folder} PROPERTIES TIMEOUT 600)
 endfunction()
 
 vorin_node_tests(numeric LINKS vorin_numeric)
-# At the highest orders the wider long double ends the synthesis elsewhere than the
-# desktop's 80 bits do: inverse Chebyshev 34 to 40 at 1 dB / 40 dB pass the synthesis and
-# are refused later (on the desktop too); elliptic 13, refused on the desktop as a singular
-# system, completes within 2e-5 dB of its mask with "* Precision not attained".
-vorin_node_tests(approx LINKS vorin_core SKIP SynthesisAtEveryOrder.*)
+vorin_node_tests(approx LINKS vorin_core)
 vorin_node_tests(xview LINKS vorin_toolkit)
 vorin_node_tests(web LINKS vorin_core)
 

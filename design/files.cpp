@@ -9,8 +9,8 @@ bool SavePolynomial(const char* base, const char* extension, const numeric::Poly
     TextFile file;
     file.add("%d\n", p.degree);
     for (int i = 0; i <= p.degree; ++i)
-        file.add("%20.15Lf\n", p.a[i]);
-    file.add("%20.15Lf\n%20.15Lg\n", p.cte, factor);
+        file.add("%s\n", file_number(p.a[i]).c_str());
+    file.add("%s\n%20.15Lg\n", file_number(p.cte).c_str(), factor);
     return save_text(base, extension, file, "Polynomial");
 }
 
@@ -20,8 +20,8 @@ bool SaveRoots(const char* base, const char* extension, const numeric::RootList&
     TextFile file;
     file.add("%d\n", p.degree);
     for (int i = 1; i <= p.degree; ++i)
-        file.add("%20.15Lf %20.15Lf\n", roots.re[i], roots.im[i]);
-    file.add("%20.15Lf\n%20.15Lg", p.cte, factor);
+        file.add("%s %s\n", file_number(roots.re[i]).c_str(), file_number(roots.im[i]).c_str());
+    file.add("%s\n%20.15Lg", file_number(p.cte).c_str(), factor);
     return save_text(base, extension, file, "Roots");
 }
 

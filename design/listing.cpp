@@ -27,8 +27,13 @@ void list_design(Design& d, int number)
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     approx::ListPolynomial(p_name, P);
     approx::ListPolynomial(e_name, E);
-    approx::ListRoots(p_name, d.tzeros, P);
-    approx::ListRoots(e_name, d.poles, E);
+    if (digital) {
+        approx::ListZRoots(p_name, d.tzeros, P, d.anadig, d.sampling);
+        approx::ListZRoots(e_name, d.poles, E, d.anadig, d.sampling);
+    } else {
+        approx::ListRoots(p_name, d.tzeros, P);
+        approx::ListRoots(e_name, d.poles, E);
+    }
     if (d.biquadsdesigned == 1 && current_cascade.list)
         current_cascade.list(&d);
     if (!digital)

@@ -1,5 +1,6 @@
 #include "design/text_file.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,36 @@ bool holds_control_character(const char* title)
         if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f)
             return true;
     return false;
+}
+
+namespace {
+
+// Digits from the first non-zero one to the end of a fixed-point text.
+int significant_digits(const char* text)
+{
+    int count = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c >= '1' && *c <= '9')
+            ++count;
+        else if (*c == '0' && count > 0)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string file_number(long double value)
+{
+    const char* format = "%20.15Lf";
+    const int length = std::snprintf(nullptr, 0, format, value);
+    std::string text(static_cast<std::size_t>(length), ' ');
+    std::snprintf(text.data(), text.size() + 1, format, value);
+    if (value == 0 || !std::isfinite(value) || significant_digits(text.c_str()) >= 15)
+        return text;
+    char exponent[32];
+    std::snprintf(exponent, sizeof exponent, "%20.14Le", value);
+    return exponent;
 }
 
 SaveSet::SaveSet() : outermost_(!open_set)

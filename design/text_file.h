@@ -46,6 +46,12 @@ private:
     bool committed_ = false;
 };
 
+// A number as every file writes it: "%20.15Lf" when that keeps at least 15 significant
+// digits, otherwise exponent form in the same width, so that a small constant is not
+// written as a few digits or as zero. Zero and values that are not numbers stay fixed.
+// A number too long for any line is given whole, for the file to refuse it.
+std::string file_number(long double value);
+
 // Writes the file "%s.%s" from base and extension and reports "<what> saved in file
 // <name>"; a refused title, a name too long, an incomplete text or a failed write is one
 // "* " line instead and nothing is replaced. Inside a SaveSet the file joins the set,

@@ -29,6 +29,7 @@ const char* const kOptionsWithWords[][6] = {
     {"--fscale", "lin", "log", nullptr, nullptr, nullptr},
     {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", nullptr},
     {"--quantize", "f32", "q15", "q31", "q1.14", nullptr},
+    {"--order", "min", nullptr, nullptr, nullptr, nullptr},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
                                       "--tol-roots-max", "--tol-opt"};
@@ -75,7 +76,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     case 3: args.push_back(in.PickValueInArray(kListOptions)); args.push_back(number_list(in)); break;
     case 4: args.push_back("--title"); args.push_back(in.ConsumeRandomLengthString(12)); break;
     case 5: {
-        static const char* const flags[] = {"--list", "--save", "--biquads", "--multipliers"};
+        static const char* const flags[] = {"--list", "--save", "--biquads", "--multipliers", "--unwrap"};
         args.push_back(in.PickValueInArray(flags));
         break;
     }

@@ -64,9 +64,19 @@ public:
         }
     }
 
-    void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
+    // The page's events reach it only when the program gives the page its turn: after a
+    // stretch without one, the turn is given now, so what the user did meanwhile is taken
+    // while the pointer still counts as unwatched.
+    void pointer_read_resumes() override
+    {
+        if (emscripten_get_now() - last_turn_ >= kTurnPeriodMs) {
+            web_wait(0);
+            last_turn_ = emscripten_get_now();
+        }
+        drain();
+    }
 
-    void pointer_read_resumes() override { drain(); }
+    void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
 
 private:
     struct PointerEvent {
@@ -89,17 +99,22 @@ private:
     {
         switch (kind) {
         case kMove:
-        case kButtons:
             // Without a driver the pointer is the keyboard's, and nobody reads these.
             if (!mouse_driver_installed()) break;
-            // A press made while the program does not watch the pointer is dropped.
-            if (kind == kButtons) a = filter_.change(a);
-            if (kind == kMove && !pointer_.empty() && pointer_.back().kind == kMove)
+            if (!pointer_.empty() && pointer_.back().kind == kMove)
                 pointer_.back() = {kind, a, b};   // only where a waiting pointer ends up matters
             else
                 pointer_.push_back({kind, a, b});
             release_pointer();
             break;
+        case kButtons: {
+            if (!mouse_driver_installed()) break;
+            const int shown = filter_.change(a);
+            if (shown == last_buttons()) break;
+            pointer_.push_back({kind, shown, 0});
+            release_pointer();
+            break;
+        }
         case kKey: {
             int scan = 0, character = 0;
             if (key_by_name(name, &scan, &character)) feed_key(scan, character);
@@ -128,10 +143,18 @@ private:
                 feed_pointer(e.a, e.b);
             } else {
                 feed_buttons(e.a);
+                fed_buttons_ = e.a;
                 reads_at_change_ = mouse_status_reads();
             }
         }
         return any;
+    }
+
+    int last_buttons() const
+    {
+        for (auto e = pointer_.rbegin(); e != pointer_.rend(); ++e)
+            if (e->kind == kButtons) return e->a;
+        return fed_buttons_;
     }
 
     void present_if_changed(bool at_once)
@@ -157,8 +180,9 @@ private:
     std::vector<std::uint8_t> rgba_;
     std::uint64_t shown_ = ~std::uint64_t{0};
     double last_shown_ = 0, last_turn_ = 0;
-    std::deque<PointerEvent> pointer_;   // behind a change of the buttons not yet read
     ButtonFilter filter_;
+    int fed_buttons_ = 0;
+    std::deque<PointerEvent> pointer_;   // behind a change of the buttons not yet read
     std::uint64_t reads_at_change_ = ~std::uint64_t{0};
 };
 

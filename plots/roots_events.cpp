@@ -1,11 +1,13 @@
 #include <cmath>
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "design/design.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
+#include "plots/root_readout.h"
 #include "plots/roots_window.h"
 
 namespace plots {
@@ -13,8 +15,6 @@ namespace plots {
 namespace {
 
 constexpr int kHorizontal = 0;
-// Q is -w / (2 re): a root this close to the imaginary axis has no finite one.
-constexpr long double kInfiniteQ = 1e-12L;
 
 struct Square {
     bool dragging = false;
@@ -48,30 +48,19 @@ void drag_event()
 
 bool root_found = false;
 
+// Nine pixel rows to a line; the box grows with the lines, two more for a z-plane root.
 void readout()
 {
+    const std::vector<std::string> lines = root_readout(design::filter[ratual], rpolos, ix, rx, ry);
+    const int bottom = rymin + 9 * static_cast<int>(lines.size());
     int x = rxmax + 5;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
-    platform::bar(rxmax + 3, rymin + 1, rxmax + 91, rymin + 55);
+    platform::bar(rxmax + 3, rymin + 1, rxmax + 91, bottom + 1);
     platform::setcolor(cor[0]);
-    platform::rectangle(rxmax + 2, rymin, rxmax + 92, rymin + 56);
+    platform::rectangle(rxmax + 2, rymin, rxmax + 92, bottom + 2);
     platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
-    char text[64];
-    platform::outtextxy(x, rymin, design::filter[ratual].title);
-    std::snprintf(text, sizeof text, "%s(%d):", rpolos == 1 ? "Pole" : "Zero", ix);
-    platform::outtextxy(x, rymin + 9, text);
-    std::snprintf(text, sizeof text, "Re:%10Lg", rx);
-    platform::outtextxy(x, rymin + 18, text);
-    std::snprintf(text, sizeof text, "Im:%10Lg", ry);
-    platform::outtextxy(x, rymin + 27, text);
-    long double w = std::sqrt(rx * rx + ry * ry);
-    std::snprintf(text, sizeof text, "w: %10Lg", w);
-    platform::outtextxy(x, rymin + 36, text);
-    if (std::fabs(rx) <= kInfiniteQ)
-        std::snprintf(text, sizeof text, "Q: infinite");
-    else
-        std::snprintf(text, sizeof text, "Q: %10Lg", -0.5L * w / rx);
-    platform::outtextxy(x, rymin + 45, text);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        platform::outtextxy(x, rymin + 9 * static_cast<int>(i), lines[i].c_str());
 }
 
 void select_nearest_root()

@@ -28,7 +28,8 @@ int with_output_checked(int status)
     if (message_failure == 0 && !std::ferror(stdout))
         return status;
     std::fprintf(stderr, "* Cannot write standard output: %s\n", std::strerror(message_failure ? message_failure : EIO));
-    return status == 0 ? 1 : status;
+    // A design that only misses its mask has still lost its output.
+    return status == 0 || status == 3 ? 1 : status;
 }
 
 }  // namespace

@@ -139,12 +139,19 @@ bool set_approximation(const char* v, BatchOptions& o)
     return true;
 }
 
+// "min": the "Min" button finds the order instead of the field holding one.
+bool set_order(const char* v, BatchOptions& o)
+{
+    o.minimum_order = std::strcmp(v, "min") == 0;
+    return o.minimum_order || parse_int(v, 1, 40, o.order);
+}
+
 const std::vector<Option>& options_table()
 {
     static const std::vector<Option> table = {
         {"--type", "lowpass, highpass, bandpass or bandreject", word(&BatchOptions::type, kTypes)},
         {"--approx", "butterworth, chebyshev, inverse-chebyshev, elliptic or irregular", set_approximation},
-        {"--order", "a whole number from 1 to 40", integer(&BatchOptions::order, 1, 40)},
+        {"--order", "a whole number from 1 to 40, or min", set_order},
         {"--amax", "a finite number", real(&BatchOptions::amax)},
         {"--amin", "a finite number", real(&BatchOptions::amin)},
         {"--edges", "2 or 4 finite numbers separated by commas", list(&BatchOptions::edges, 4)},
@@ -170,6 +177,7 @@ const std::vector<Option>& options_table()
         {"--biquads", nullptr, flag(&BatchOptions::biquads)},
         {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
         {"--response", "a file name", text(&BatchOptions::response)},
+        {"--unwrap", nullptr, flag(&BatchOptions::unwrap)},
         {"--fmin", "a finite number", real(&BatchOptions::fmin)},
         {"--fmax", "a finite number", real(&BatchOptions::fmax)},
         {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},

@@ -20,6 +20,7 @@ struct BatchOptions {
     Approximation approximation = Approximation::butterworth;   // the table's default polynomial
     static_assert(design::kDefaults.polynomial == design::kButterworth);
     int order = design::kDefaults.order;
+    bool minimum_order = false;   // --order min: the "Min" button instead of "Design"
     double amax = design::kDefaults.amax, amin = design::kDefaults.amin;
     int time = design::kDefaults.domain;   // as the "Time" choice: 1 continuous, 2 bilinear, 3 LDI
     double fs = design::kDefaults.sampling;
@@ -39,6 +40,7 @@ struct BatchOptions {
     std::string dir = ".";
     bool save = false, list = false, biquads = false, multipliers = false;
     std::string response, plot, roots;
+    bool unwrap = false;
     // The cascade for other tools, and the number format its coefficients are rounded to.
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;

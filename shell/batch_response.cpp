@@ -52,7 +52,7 @@ bool finite(const ResponsePoint& p)
 bool table_text(std::vector<ResponsePoint> points, const ResponseColumns& extra, std::string& text, long double& beyond)
 {
     const bool hertz = plots::frequency_parameters().sHertz == 1;
-    text = std::string("frequency (") + (hertz ? "Hz" : "rd/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)";
+    text = std::string("frequency (") + (hertz ? "Hz" : "rad/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)";
     for (const std::string& name : extra.names)
         text += "," + name;
     text += "\n";
@@ -83,10 +83,22 @@ bool table_text(std::vector<ResponsePoint> points, const ResponseColumns& extra,
 
 }  // namespace
 
+void unwrap_phase(std::vector<ResponsePoint>& points)
+{
+    long double turns = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const long double step = points[i].phase + turns - points[i - 1].phase;
+        turns -= 360 * std::round(step / 360);
+        points[i].phase += turns;
+    }
+}
+
 // "-" is standard output; every other name goes through the file writer.
 bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported)
 {
-    const std::vector<ResponsePoint> points = response_points();
+    std::vector<ResponsePoint> points = response_points();
+    if (options.unwrap)
+        unwrap_phase(points);
     if (points.empty()) {
         XPRINTF("* No filter designed: %s not written\n", path);
         return false;

@@ -14,4 +14,8 @@ struct ResponsePoint {
 // Empty when the current design is not completed.
 std::vector<ResponsePoint> response_points();
 
+// Adds whole turns to each phase so that no step between neighbouring points exceeds
+// half a turn.
+void unwrap_phase(std::vector<ResponsePoint>& points);
+
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "approx/mask.h"
 #include "approx/panel.h"
 #include "cascade/multipliers.h"
 #include "design/files.h"
@@ -65,7 +66,7 @@ bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
     watch_irregular_editor();
-    press(bapplyapprox);
+    press(o.minimum_order ? bminorder : bapplyapprox);
     return edit_irregular(o) && title_taken;
 }
 
@@ -142,7 +143,9 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    return completed && cascaded && !watch.refused ? 0 : 1;
+    if (!completed || !cascaded || watch.refused)
+        return 1;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
 }
 
 }  // namespace shell

@@ -16,6 +16,8 @@ void ProcessRational(xv_object* object);
 void OpenFrequency(xv_object* object);
 void SelectDesign(xv_object* object);
 void AdjustTitle(xv_object* object);
+// "Min": puts the least order that meets the mask into the order field and designs it.
+void ApplyMinimumOrder(xv_object* object);
 // AdjustTitle's work; false, after a "* " line, when the title was refused and the
 // design keeps its own.
 bool take_title(xv_object* field);

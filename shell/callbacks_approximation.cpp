@@ -2,7 +2,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "approx/minimum_order.h"
+#include "approx/panel.h"
 #include "design/design.h"
+#include "design/driver.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
@@ -73,6 +76,23 @@ void SelectDesign(xv_object*)
     close_window(fapproximation);
     open_window(fapproximation);
     xv_end = ending;
+}
+
+void ApplyMinimumOrder(xv_object*)
+{
+    const int order = approx::MinimumOrder(approx::panel());
+    if (order == 0)
+        return;
+    messages::XPRINTF("Minimum order: %d\n", order);
+    // The order field changes as if typed, and a new order clears the design as typing does.
+    if (torder->int_value != order) {
+        torder->int_value = static_cast<int16_t>(order);
+        torder->real_value = order;
+        std::snprintf(torder->text_value, sizeof torder->text_value, "%d", order);
+        redisplay(torder);
+        design::InvalidateDesign();
+    }
+    design::ApplyApprox();
 }
 
 // Titles are file base names of at most 8 bytes, cut before a character of several

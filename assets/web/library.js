@@ -19,12 +19,15 @@ mergeInto(LibraryManager.library, {
       function done() {
         if (woken) return;
         woken = true;
+        Module.vorinResting = false;
         clearTimeout(timer);
         Module.vorinWake = null;
         wakeUp();
       }
       var idle = ms > 0 && Module.vorinEvents.length == 0;
+      // What the page test waits for: the program has nothing to do until the next event.
       if (idle) Module.vorinIdle++;
+      Module.vorinResting = idle;
       timer = setTimeout(done, idle ? ms : 0);
       Module.vorinWake = done;
     });

@@ -67,12 +67,14 @@ std::string stages(const std::string& text)
         const std::string line = text.substr(start, end - start);
         const bool stage = line.rfind("X(w): ", 0) == 0 || line.rfind("Y(w): ", 0) == 0 || line.rfind("Doing", 0) == 0 ||
                            line.rfind("Preparing", 0) == 0 || line.rfind("Design complete", 0) == 0 ||
-                           line.rfind("Largest deviation", 0) == 0 || line.rfind("* ", 0) == 0;
-        // The figures of a deviation and of a modulus are checked elsewhere.
+                           line.rfind("Largest deviation", 0) == 0 || line.rfind("Mask:", 0) == 0 ||
+                           line.rfind("* ", 0) == 0;
+        // The figures of a deviation, a mask and a modulus are checked elsewhere.
         const std::size_t modulus = line.find(" modulus ");
         const std::size_t cut = line.rfind("Largest deviation", 0) == 0 ? 17
-                                : modulus != std::string::npos ? modulus + 8
-                                                               : line.size();
+                                : line.rfind("Mask:", 0) == 0            ? 5
+                                : modulus != std::string::npos           ? modulus + 8
+                                                                         : line.size();
         if (stage)
             out += line.substr(0, cut) + "\n";
         start = end + 1;
@@ -84,6 +86,7 @@ TEST_F(Completion, FirstDigitalHighPassDesignAnnouncesEveryStage)
 {
     Design& d = prepared(5, 1, 1, 1, 40, 2);
     panel_.values().stype = 2;
+    panel_.values().thpf1 = 0.5;   // a stopband border the design reaches
     MessageCapture messages;
     CompleteDesign(d);
     EXPECT_EQ(stages(messages.text()),
@@ -92,6 +95,7 @@ TEST_F(Completion, FirstDigitalHighPassDesignAnnouncesEveryStage)
               "Doing LP-HP transformation...\n"
               "Doing bilinear transformation...\n"
               "Largest deviation\n"
+              "Mask:\n"
               "Preparing cascade design...\n"
               "Design complete\n");
     EXPECT_EQ(d.designed, 1);
@@ -290,7 +294,7 @@ TEST_P(Irregular, UserPeaksAreMetAndChecked)
     MessageCapture messages;
     CompleteDesign(d);
     EXPECT_EQ(d.designed, 1) << messages.text();
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Irregular,

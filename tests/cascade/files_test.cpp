@@ -85,6 +85,19 @@ TEST_F(CascadeFiles, CoefficientsOfAContinuousCascade)
     EXPECT_EQ(messages_.text(), "Biquads saved in file hand.biq\n");
 }
 
+// A small gain spread over the sections keeps its digits: exponent form, same width.
+TEST_F(CascadeFiles, SmallCoefficientsKeepFifteenDigits)
+{
+    design::Design& d = sections(1);
+    d.anadig = 2;
+    set(d.biquad[1], 1.25e-7L, 2.5e-7L, 1.25e-7L, 1, -1.5L, 0.5625L);
+    cascade::SaveBiquads(&d);
+    EXPECT_EQ(read("hand.biq"),
+              "NB 1\nNO                    1\n"
+              "b21 1.25000000000000e-07\nb11 2.50000000000000e-07\nb01 1.25000000000000e-07\n"
+              "a21    1.000000000000000\na11   -1.500000000000000\na01    0.562500000000000\n");
+}
+
 TEST_F(CascadeFiles, DigitalCascadeOfTenSections)
 {
     design::Design& d = sections(10);

@@ -229,7 +229,7 @@ TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
         MessageCapture messages;
         ApplyApprox();
         EXPECT_EQ(filter[0].designed, 1) << amin << "\n" << messages.text();
-        EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+        EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
     }
 }
 

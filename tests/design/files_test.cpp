@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "design/files.h"
 #include "tests/support/message_capture.h"
@@ -180,6 +181,56 @@ TEST_F(SavedFiles, NewFilesFollowTheUserMask)
     const fs::perms p = fs::status(directory_ / "filter2.ps").permissions();
     EXPECT_EQ(p & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                       fs::perms::others_read);
+}
+
+struct NumberCase {
+    long double value;
+    const char* text;
+};
+
+class FileNumber : public ::testing::TestWithParam<NumberCase> {};
+
+// Fixed point while it keeps 15 significant digits, exponent form in the same width
+// below that.
+TEST_P(FileNumber, KeepsFifteenSignificantDigits)
+{
+    EXPECT_EQ(file_number(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FileNumber,
+    ::testing::Values(NumberCase{0.5L, "   0.500000000000000"}, NumberCase{-0.25L, "  -0.250000000000000"},
+                      NumberCase{0.1L, "   0.100000000000000"}, NumberCase{1234.5L, "1234.500000000000000"},
+                      NumberCase{0, "   0.000000000000000"}, NumberCase{-0.0L, "  -0.000000000000000"},
+                      NumberCase{0.05L, "5.00000000000000e-02"}, NumberCase{4.06e-39L, "4.06000000000000e-39"},
+                      NumberCase{-9.1e-16L, "-9.10000000000000e-16"},
+                      NumberCase{0.0999999999999999999L, "   0.100000000000000"}));
+
+long double read_back(const std::string& line) { return std::strtold(line.c_str(), nullptr); }
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(SavedFiles, TinyConstantsAndRootsComeBackToFifteenDigits)
+{
+    Design& d = testing_support::small_continuous_design();
+    d.Ps.cte = 4.0612345678901234e-39L;
+    d.poles.im[1] = 9.1234567890123456e-16L;
+    SaveDesign(1);
+    const std::vector<std::string> ps = lines_of(contents(directory_ / "filter2.ps"));
+    ASSERT_EQ(ps.size(), 4u);
+    EXPECT_NEAR(read_back(ps[2]) / d.Ps.cte, 1, 5e-15L);
+    EXPECT_EQ(ps[2].size(), 20u);
+    const std::vector<std::string> res = lines_of(contents(directory_ / "filter2.res"));
+    ASSERT_GE(res.size(), 2u);
+    EXPECT_NEAR(read_back(res[1].substr(21)) / d.poles.im[1], 1, 5e-15L);
+    EXPECT_EQ(res[1].substr(0, 20), "  -1.000000000000000");
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_P(ZeroPeaks, CompletesWithTheDoubleZeroAndMeetsTheAttenuations)
     std::string messages;
     const Design& d = complete_with_zero_peak(c, 1, messages);
     ASSERT_EQ(d.designed, 1) << messages;
-    EXPECT_EQ(messages.find("* "), std::string::npos) << messages;
+    EXPECT_EQ(testing_support::computation_problems(messages), "") << messages;
 
     ASSERT_EQ(d.Ps.degree, c.p_degree);
     int origin = 0;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "numeric/pi.h"
 #include "plots/colors.h"
+#include "plots/root_readout.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
 
@@ -198,6 +202,60 @@ TEST_F(RootsWindow, DigitalDesignShowsTheUnitCircle)
     EXPECT_EQ(pixel(column_of(1), row_of(0)), 12);
     EXPECT_EQ(pixel(column_of(0), row_of(-1)), 12);
     EXPECT_EQ(pixel(column_of(0.5L), row_of(0)), 15);
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// z = 0.5 + 0.5j comes from s = 2 fs (z - 1)/(z + 1) = -4 + 8j under the bilinear map at
+// 10 Hz, and from s = fs (u - 1/u), u = sqrt(z), under the LDI map.
+TEST_F(RootsWindow, DigitalRootReadsAsItsZPlaneAndSPlaneValues)
+{
+    design::Design& d = design::filter[0];
+    d.anadig = 2;
+    d.sampling = 10;
+    d.Ez.degree = 2;
+    d.poles.re[1] = d.poles.re[2] = 0.5L;
+    d.poles.im[1] = 0.5L;
+    d.poles.im[2] = -0.5L;
+    d.designed = 1;
+    plots::NotifyRoots(nullptr);
+    select_at(column_of(0.5L), row_of(0.5L));
+    const int column = kRight + 5;
+    const std::vector<std::string> rows = {"Re:       0.5", "Im:       0.5", "|z|: 0.707107",
+                                           "arg: 0.785398", "s w:  8.94427", "s Q:  1.11803"};
+    EXPECT_EQ(plots::root_readout(d, 1, 1, 0.5L, 0.5L), (std::vector<std::string>{d.title, "Pole(1):"}) + rows);
+    // The descender of "arg" reaches into the next row, which the pixel check cannot tell apart.
+    for (int i : {5, 3, 2})
+        EXPECT_TRUE(shows_text(column, kTop + 18 + 9 * i, rows[i].c_str(), platform::SMALL_FONT, 4, 15)) << rows[i];
+
+    const std::complex<long double> u = std::sqrt(std::complex<long double>(0.5L, 0.5L));
+    const std::complex<long double> s = 10.0L * (u - 1.0L / u);
+    d.anadig = 3;
+    const std::vector<std::string> ldi = plots::root_readout(d, 1, 1, 0.5L, 0.5L);
+    ASSERT_EQ(ldi.size(), 8u);
+    char text[32];
+    std::snprintf(text, sizeof text, "s w:%9Lg", std::abs(s));
+    EXPECT_EQ(ldi[6], text);
+    std::snprintf(text, sizeof text, "s Q:%9Lg", -std::abs(s) / (2 * s.real()));
+    EXPECT_EQ(ldi[7], text);
+}
+
+TEST_F(RootsWindow, ImagesOfInfinityAndOfTheImaginaryAxisHaveNoFiniteValue)
+{
+    design::Design& d = design::filter[0];
+    d.anadig = 2;
+    d.sampling = 10;
+    std::vector<std::string> lines = plots::root_readout(d, 0, 1, -1, 0);
+    EXPECT_EQ(lines[6], "s w: infinite");
+    EXPECT_EQ(lines[7], "s Q: none");
+    lines = plots::root_readout(d, 0, 1, 0.6L, 0.8L);   // on the unit circle
+    EXPECT_EQ(lines[7], "s Q: infinite");
+    d.anadig = 1;
+    EXPECT_EQ(plots::root_readout(d, 0, 1, 0, 1.5L).size(), 6u);
 }
 
 TEST_F(RootsWindow, UnitCircleStaysInPlaceWhenZoomedClose)

@@ -55,7 +55,7 @@ TEST_F(BatchCascade, SectionsTogetherAreTheScipyFilter)
     for (const std::string& w : c->lines.at("options"))
         args.push_back(w);
     const BatchResult r = run_design(args);
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
     const design::Design& d = design::filter[0];
     const std::vector<std::string>& points = c->lines.at("point");
     std::vector<long double> offsets;
@@ -106,7 +106,7 @@ TEST_F(BatchCascade, SaveWritesTheCascadeAndMultipliersTheirFile)
     testing_support::ProgramDirectory dir;
     const BatchResult r = run_design({"--time", "ldi", "--title", "c", "--biquads", "--multipliers", "--save",
                                       "--dir", dir.path().string()});
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
     for (const char* name : {"c.pz", "c.ez", "c.rpz", "c.rez", "c.biq", "c.mul"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
     EXPECT_NE(r.messages.find("Biquad multipliers:\n"), std::string::npos);

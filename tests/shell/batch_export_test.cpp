@@ -205,7 +205,7 @@ protected:
                     line += w + " ";
                 return line;
             }()));
-        ASSERT_EQ(r.status, 0) << r.messages;
+        ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
     }
 };
 
@@ -515,7 +515,7 @@ TEST_F(ExportFiles, NpyHoldsTheRowsOfTheCsv)
         std::vector<std::string> args = design;
         args.insert(args.end(), {"--sos", file});
         const testing_support::BatchResult r = testing_support::run_design(args);
-        EXPECT_EQ(r.status, 0) << r.messages;
+        EXPECT_TRUE(testing_support::completed(r.status)) << r.messages;
         EXPECT_NE(r.messages.find("Cascade for scipy saved in file " + file + "\n"), std::string::npos);
     }
     const std::string bytes = read("c.npy");
@@ -543,7 +543,7 @@ TEST_F(ExportFiles, ThePlotShowsTheRoundedResponses)
         args.insert(args.end(), {"--plot", dir_ + "/f.png"});
         if (quantized)
             args.insert(args.end(), {"--quantize", "q1.14"});
-        EXPECT_EQ(testing_support::run_design(args).status, 0);
+        EXPECT_TRUE(testing_support::completed(testing_support::run_design(args).status));
         platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
         std::array<int, 2> count{};
         for (int y = 0; y <= platform::getmaxy(); ++y)

@@ -171,7 +171,7 @@ TEST(BatchOptions, HelpDocumentsEveryOption)
                                  "--fs", "--title", "--dir", "--save", "--list", "--nx", "--ny", "--fx", "--fy",
                                  "--ax", "--ay", "--max-iter", "--tol-roots", "--tol-roots-max",
                                  "--iter-before-inversion", "--tol-opt", "--biquads", "--multipliers", "--response",
-                                 "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--help"};
+                                 "--unwrap", "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--help"};
     const std::string help = shell::batch_help();
     for (const char* name : names) {
         EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;

@@ -36,10 +36,15 @@ struct StatusCase {
 void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.arguments; }
 
 const StatusCase kStatusCases[] = {
-    {"design", 0, "Butterworth filter\n", ""},
+    // The default stopband border, 1.2 rad/s, is far inside the transition band of order 5.
+    {"design", 3, "Butterworth filter\n", ""},
+    {"design --approx elliptic --order 6 --amax 0.5 --amin 60 --edges 1,1.3 --unit hz --time bilinear --fs 10", 3,
+     "Elliptic filter\n", ""},
+    {"design --approx elliptic --order 7 --amax 0.5 --amin 60 --edges 1,1.3 --unit hz --time bilinear --fs 10", 0,
+     "Elliptic filter\n", ""},
     {"design --approx elliptic --amin 0.5", 1, "Elliptic filter\n", ""},
     {"design --order 0", 2, "",
-     "* --order 0: the value must be a whole number from 1 to 40; usage: vorin design [options]; "
+     "* --order 0: the value must be a whole number from 1 to 40, or min; usage: vorin design [options]; "
      "vorin design --help lists them\n"},
     {"design --bogus", 2, "", "* Unknown option --bogus; usage: vorin design [options]; vorin design --help lists them\n"},
     {"design --help", 0, "usage: vorin design [options]\n", ""},
@@ -66,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases))
 TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
 {
     ProgramDirectory dir;
-    const Outcome o = run_vorin(dir, "design --time bilinear --title lp --save");
+    const Outcome o = run_vorin(dir, "design --time bilinear --title lp --save --edges 1,5");
     ASSERT_EQ(o.status, 0) << o.out;
     for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
@@ -141,9 +146,9 @@ TEST(BatchProgramFiles, FullStandardOutputFailsTheRun)
 TEST(BatchProgramFiles, ResponseOnStandardOutputKeepsItToItself)
 {
     ProgramDirectory dir;
-    const Outcome o = run_vorin(dir, "design --segments 3 --response -");
+    const Outcome o = run_vorin(dir, "design --segments 3 --response - --edges 1,5");
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out.rfind("frequency (rd/s),gain (dB; floored at -400),phase (degrees),delay (s)\n", 0), 0u) << o.out;
+    EXPECT_EQ(o.out.rfind("frequency (rad/s),gain (dB; floored at -400),phase (degrees),delay (s)\n", 0), 0u) << o.out;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 5);
     EXPECT_NE(o.err.find("Design complete\n"), std::string::npos) << o.err;
 }

@@ -18,6 +18,10 @@ struct BatchResult {
     std::string messages;
 };
 
+// Exit statuses of a completed design: 0, or 3 when it misses its mask, as designs on the
+// limits windows' default stopband borders mostly do.
+inline bool completed(int status) { return status == 0 || status == 3; }
+
 inline std::vector<std::string> split_words(const std::string& line)
 {
     std::vector<std::string> words;

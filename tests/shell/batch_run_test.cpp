@@ -40,7 +40,7 @@ TEST_P(BatchReference, ResponseOnTheGridMatchesScipy)
     for (const std::string& w : c.lines.at("options"))
         args.push_back(w);
     const BatchResult r = run_design(args);
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
     const std::vector<shell::ResponsePoint> points = shell::response_points();
     const std::vector<std::string>& expected = c.lines.at("point");
     ASSERT_EQ(points.size() * 4, expected.size());
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Scipy, BatchReference, ::testing::ValuesIn(reference_ca
 TEST_F(BatchRun, MessagesAreThoseOfTheDesignButton)
 {
     const BatchResult r = run_design({"--approx", "chebyshev", "--order", "4"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(testing_support::completed(r.status));
     EXPECT_EQ(r.messages.rfind("Chebyshev filter\nepsilon:", 0), 0u) << r.messages;
     EXPECT_NE(r.messages.find("Design complete\n"), std::string::npos);
     // The controls are set as typed, not through their procedures: nothing is cleared.
@@ -107,7 +107,7 @@ TEST_F(BatchRun, IrregularAttenuationsShapeTheResponse)
     const BatchResult r = run_design({"--approx", "irregular", "--order", "6", "--ax", "0.25,0.25,0.25", "--ay",
                                       "60,1000", "--fscale", "lin", "--fmin", "0", "--fmax", "0.98", "--segments",
                                       "399"});
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
     long double worst = 0;
     for (const shell::ResponsePoint& p : shell::response_points())
         worst = std::max(worst, -p.gain);
@@ -153,7 +153,7 @@ TEST_F(BatchFiles, SaveAndExportsGoWhereTheyAreAsked)
     const BatchResult r = run_design({"--type", "highpass", "--unit", "hz", "--title", "longtitle99", "--save",
                                       "--list", "--dir", dir.path().string(), "--segments", "20", "--response",
                                       path("r.csv"), "--plot", path("f.png"), "--roots", path("z.png")});
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
     for (const char* name : {"longtitl.ps", "longtitl.es", "longtitl.rps", "longtitl.res", "f.png", "z.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
     EXPECT_NE(r.messages.find("Design #1 - longtitl:"), std::string::npos);
@@ -184,6 +184,38 @@ std::vector<std::vector<double>> table_rows(const std::filesystem::path& file)
         rows.push_back(row);
     }
     return rows;
+}
+
+TEST_F(BatchFiles, UnwrappedPhaseStepsLessThanHalfATurnAndKeepsTheWrappedAngle)
+{
+    const BatchResult r = run_design({"--approx", "chebyshev", "--order", "9", "--fmin", "0.1", "--fmax", "3",
+                                      "--response", path("r.csv"), "--unwrap"});
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
+    const std::vector<shell::ResponsePoint> wrapped = shell::response_points();
+    std::string header;
+    std::getline(std::ifstream(dir.path() / "r.csv") >> std::ws, header);
+    const std::vector<std::vector<double>> rows = table_rows(dir.path() / "r.csv");
+    EXPECT_EQ(header, "frequency (rad/s),gain (dB; floored at -400),phase (degrees),delay (s)");
+    ASSERT_EQ(rows.size(), wrapped.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NEAR(std::remainder(rows[i][2] - wrapped[i].phase, 360.0L), 0, 1e-9) << i;
+        if (i > 0) {
+            EXPECT_LT(std::fabs(rows[i][2] - rows[i - 1][2]), 180) << i;
+        }
+    }
+    // Nine poles turn the phase by 810 degrees across the band.
+    EXPECT_LT(rows.back()[2], -540);
+}
+
+TEST(UnwrapPhase, AddsWholeTurnsWhereThePhaseFoldsBack)
+{
+    std::vector<shell::ResponsePoint> points;
+    for (long double phase : {170.0L, -170.0L, -10.0L, 160.0L, -179.0L, 179.0L})
+        points.push_back({0, 0, phase, 0});
+    shell::unwrap_phase(points);
+    const long double expected[] = {170, 190, 350, 520, 541, 539};
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_DOUBLE_EQ(static_cast<double>(points[i].phase), static_cast<double>(expected[i])) << i;
 }
 
 // The grid ends on the transmission zeros at z = -1: no gain in dB, written as the floor.

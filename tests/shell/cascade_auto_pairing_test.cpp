@@ -68,7 +68,7 @@ TEST_F(AutoPairing, FifthOrderDigitalElliptic)
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_EQ(slots(d), "3,0;3,0 2,4;2,4 1,5;1,5 ");
     EXPECT_EQ(xview::active_w, shell::ffrequency);
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
 }
 
 struct Kind {

@@ -37,6 +37,7 @@ const Row kRows[] = {
     {&tamax, PANEL_TEXT, "Max passband attenuation (dB)", 0, 120, &fapproximation, nullptr},
     {&ttitle, PANEL_TEXT, "Title", 80, 135, &fapproximation, AdjustTitle},
     {&bapplyapprox, PANEL_BUTTON, "Design", 0, 135, &fapproximation, nullptr},
+    {&bminorder, PANEL_BUTTON, "Min", 330, 60, &fapproximation, ApplyMinimumOrder},
     {&fbplimits, FRAME, "Band-Pass frequency limits", 7, 202, &fbplimits, nullptr},
     {&tbpf4, PANEL_TEXT, "upper stopband border", 0, 45, &fbplimits, nullptr},
     {&bapplyfBP, PANEL_BUTTON, "Apply", 0, 62, &fbplimits, ProcessfBP},
@@ -110,7 +111,7 @@ TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 {
     const xv_object* expected[] = {stype, spolynomial, sinverse, srational, tnumber, torder,
-                                   sanadig, tsampling, tamin, tamax, ttitle, bapplyapprox};
+                                   sanadig, tsampling, tamin, tamax, ttitle, bapplyapprox, bminorder};
     const xv_object* item = fapproximation->next;
     for (const xv_object* want : expected) {
         ASSERT_EQ(item, want) << want->label;

@@ -15,6 +15,7 @@
 #include "scripted_session.h"
 #include "plots/scales.h"
 #include "shell/layout.h"
+#include "tests/support/message_capture.h"
 
 namespace {
 
@@ -63,11 +64,25 @@ TEST_F(Session, ButterworthFromThePanel)
     for (const char* l : {"X(w): ", "Y(w): ", "Preparing cascade design...\n", "Design complete\n"})
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
     EXPECT_EQ(design::filter[0].designed, 1);
     EXPECT_EQ(design::filter[0].npoles, 5);
     // The repaint after completion leaves the main frame on top.
     EXPECT_EQ(xview::active_w, ffrequency);
+}
+
+// The start-up mask, 1 dB to 1 rad/s and 40 dB from 1.2 rad/s, needs scipy's buttord 29.
+TEST_F(Session, MinButtonFillsTheOrderFieldAndDesigns)
+{
+    MessagesSince messages;
+    play(click(button_place(bminorder)));
+    expect_in_order(messages.text(), {"Minimum order: 29\n", "Design cleared\n", "Butterworth filter\n",
+                                      "Design complete\n"});
+    EXPECT_EQ(torder->int_value, 29);
+    EXPECT_STREQ(torder->text_value, "29");
+    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::filter[0].npoles, 29);
+    EXPECT_EQ(messages.text().find("* Mask not met"), std::string::npos) << messages.text();
 }
 
 TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
@@ -81,7 +96,7 @@ TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
     for (const char* l : {"X(w): ", "Y(w): ", "Preparing cascade design...\n", "Design complete\n"})
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
-    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
+    EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
     const design::Design& d = design::filter[0];
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.rational, 1);

@@ -25,4 +25,21 @@ private:
     std::string text_;
 };
 
+// The "* " lines of a text other than those of the mask report: what went wrong in the
+// computation, for tests whose stopband borders are not their subject.
+inline std::string computation_problems(const std::string& text)
+{
+    std::string problems;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(start, end - start);
+        if (line.rfind("* ", 0) == 0 && line.rfind("* Mask not met", 0) != 0)
+            problems += line;
+        start = end;
+    }
+    return problems;
+}
+
 }  // namespace testing_support

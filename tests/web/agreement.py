@@ -1,12 +1,14 @@
 """Texts that must agree in their words and, to a relative tolerance, in their numbers."""
 import re
+from decimal import Decimal
 
 NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 
 
-# Both sides of a quantity that should be zero (a residual, a root's vanishing imaginary
-# part) are rounding noise: below this they agree whatever their values.
-NOISE = 1e-15
+# A quantity that is a residual of rounding on both sides (the largest deviation from the
+# specification, a real root's imaginary part) agrees below this whatever its values: the
+# desktop's 80 bits leave some 1e-15, the web's 113 some 1e-30.
+NOISE = 1e-12
 
 
 def split(line):
@@ -17,7 +19,7 @@ def last_place(token):
     """One unit in the last digit the token prints."""
     mantissa, _, exponent = token.lower().partition("e")
     decimals = len(mantissa.partition(".")[2])
-    return 10.0 ** (int(exponent or 0) - decimals)
+    return Decimal(1).scaleb(int(exponent or 0) - decimals)
 
 
 ROOT_LINE = re.compile(r"^(x|w,Q)\(\s*\d+\):|^\s*" + NUMBER.pattern + r"\s+" + NUMBER.pattern + r"\s*$")
@@ -58,9 +60,9 @@ def largest_difference(ours, theirs):
             return None
         scale = max([abs(float(v)) for v in numbers_a + numbers_b] + [1e-300])
         for x, y in zip(numbers_a, numbers_b):
-            difference = abs(float(x) - float(y))
+            difference = abs(Decimal(x) - Decimal(y))
             if max(abs(float(x)), abs(float(y))) < NOISE:
                 continue
-            if difference > 1.01 * max(last_place(x), last_place(y)):
-                worst = max(worst, difference / scale)
+            if difference > max(last_place(x), last_place(y)):
+                worst = max(worst, float(difference) / scale)
     return worst

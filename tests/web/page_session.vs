@@ -1,5 +1,5 @@
-# An elliptic design of order 6 typed into its field, then the main menu opened with a
-# right click. Each snapshot follows a second look at the pointer, so the picture has
+# An elliptic design of order 6 typed into its field, the main menu opened with a right
+# click and "save design" chosen, then a zoom rectangle dragged over the response. Each snapshot follows a second look at the pointer, so the picture has
 # settled as it has in a page that waits for the program to go idle.
 click 152 97
 click 245 111
@@ -18,3 +18,11 @@ click 530 170
 move 320 300
 move 320 300
 snapshot saved.png
+move 100 60
+press
+move 200 120
+move 400 200
+release
+move 320 300
+move 320 300
+snapshot zoomed.png

@@ -64,24 +64,30 @@ class Page:
         self.buttons = 0
         self.x = self.y = 0
 
-    def settle(self):
-        """Waits until the program has taken every event and is waiting for the next."""
-        idle = self.tools.evaluate("Module.vorinIdle")
+    def idle_waits(self):
+        return self.tools.evaluate("Module.vorinIdle")
+
+    def settle(self, idle):
+        """Waits until the program has taken every event and has begun an idle wait since
+        `idle` waits (counted before the events were given: a page event can wake the
+        program and see it go idle again before the dispatch returns)."""
         deadline = time.time() + 20
         while time.time() < deadline:
-            state = self.tools.evaluate("[Module.vorinEvents.length, Module.vorinIdle, Module.vorinEnded]")
+            state = self.tools.evaluate("[Module.vorinEvents.length, Module.vorinIdle, Module.vorinEnded,"
+                                        " Module.vorinResting]")
             if state[2] is not None:
                 raise RuntimeError(f"the program ended with status {state[2]}")
-            if state[0] == 0 and state[1] > idle:
+            if state[0] == 0 and state[1] > idle and state[3]:
                 return
             time.sleep(0.005)
         raise RuntimeError("the program did not go idle")
 
     def mouse(self, kind, button="none"):
         box = self.tools.evaluate("(function(){var r=canvas.getBoundingClientRect();return [r.left,r.top,scale]})()")
+        idle = self.idle_waits()
         self.tools.call("Input.dispatchMouseEvent", type=kind, x=box[0] + (self.x + 0.5) * box[2],
                         y=box[1] + (self.y + 0.5) * box[2], button=button, buttons=self.buttons, clickCount=1)
-        self.settle()
+        self.settle(idle)
 
     def key(self, name):
         if len(name) == 1:
@@ -91,11 +97,12 @@ class Page:
         else:
             (key, code), text = KEYS[name.lower()], ""
         modifiers = 2 if name.lower().startswith("ctrl+") else 0
+        idle = self.idle_waits()
         self.tools.call("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key, text=text,
                         windowsVirtualKeyCode=code, modifiers=modifiers)
         self.tools.call("Input.dispatchKeyEvent", type="keyUp", key=key, windowsVirtualKeyCode=code,
                         modifiers=modifiers)
-        self.settle()
+        self.settle(idle)
 
     def step(self, command, words):
         if command == "move":
@@ -252,9 +259,9 @@ def play_opened_script(tools, page, script, downloads, address):
 def check_beep(tools, page):
     """Forty keys at once overflow the keyboard buffer of 32, which beeps as the BIOS did.
     (A page event wakes the program at once: the keys are queued first, then it is woken.)"""
-    before = tools.evaluate("Module.vorinBeeps")
+    before, idle = tools.evaluate("Module.vorinBeeps"), page.idle_waits()
     tools.evaluate("for (var i = 0; i < 40; ++i) events.push({kind: 3, name: 'PgDn'}); Module.vorinWake()")
-    page.settle()
+    page.settle(idle)
     beeps = tools.evaluate("Module.vorinBeeps") - before
     print(f"page: forty keys at once beeped {beeps} times")
     return beeps != 8

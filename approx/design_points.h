@@ -1,0 +1,41 @@
+#pragma once
+// Where a finished design's attenuation is read: the frequencies of the transformed
+// design that correspond to one frequency of its low-pass prototype, the point of the
+// design's own plane (s or z) for each, and the attenuation there from the roots and
+// constant factors, the product form the response is drawn from.
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "design/design.h"
+
+namespace approx {
+
+// The frequency where alpha X(w) meets the reflected Y(w), found from their roots as
+// the synthesis found it; the synthesis scaled this frequency to 1. The extremes next
+// to the band edge lie where the attenuation is steepest, so the coefficients, which
+// cancel by a dozen digits there at high orders, would not do.
+long double normalising_frequency(const design::Design& d);
+
+// The normalised frequencies of the transformed continuous design where the prototype
+// has frequency omega (infinite allowed), both sides of the band centre when there are
+// two; b is the relative bandwidth of a band type.
+std::vector<long double> prototype_images(long double omega, int16_t type, long double b);
+
+struct DesignPoint {
+    std::complex<long double> v;   // where the product form is evaluated
+    long double frequency;         // in rad/s
+};
+
+// Maps a normalised continuous frequency to the design's own variable; false when the
+// domain has no image of it (beyond the fold of the LDI map).
+bool place(const design::Design& d, long double w, DesignPoint& point);
+
+// The point of a frequency given in rad/s; false at or beyond half the sampling
+// frequency of a digital design.
+bool place_physical(const design::Design& d, long double radians_per_second, DesignPoint& point);
+
+// -20 log10 |H(v)| in dB.
+long double attenuation_at(const design::Design& d, std::complex<long double> v);
+
+}  // namespace approx

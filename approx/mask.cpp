@@ -1,0 +1,162 @@
+#include "approx/mask.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "approx/accuracy.h"
+#include "approx/design_points.h"
+#include "approx/transform.h"
+#include "messages/messages.h"
+#include "numeric/pi.h"
+
+namespace approx {
+
+using design::Design;
+using messages::XPRINTF;
+
+namespace {
+
+// Passband samples of the prototype between its extremes, which are measured as well.
+constexpr int kPassbandSamples = 400;
+
+long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
+
+bool irregular(const Design& d)
+{
+    return d.rational == design::kIrregular && d.polynomial == design::kNoPolynomial &&
+           d.inverse == design::kNoInverse;
+}
+
+// The relative bandwidth the band transformations used.
+long double bandwidth(const Design& d, const PanelValues& v)
+{
+    if (v.stype < 3)
+        return 0;
+    const bool hertz = v.sHertz != 2;
+    const bool pass = v.stype == design::kBandPass;
+    const long double lower = pass ? v.tbpf2 : v.tbrf1, upper = pass ? v.tbpf3 : v.tbrf4;
+    const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
+    const long double wh = warp_for(upper, d.anadig, d.sampling, hertz);
+    return (wh - wl) / std::sqrt(wl * wh);
+}
+
+long double passband_attenuation(const Design& d, const PanelValues& v)
+{
+    const long double b = bandwidth(d, v);
+    std::vector<long double> omegas{1};
+    for (int k = 0; k < kPassbandSamples; ++k)
+        omegas.push_back(static_cast<long double>(k) / kPassbandSamples);
+    const long double w0 = normalising_frequency(d);
+    for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
+        if (std::isfinite(w0) && w0 > 0 && d.wx[i] / w0 <= 1)
+            omegas.push_back(d.wx[i] / w0);
+    long double largest = -INFINITY;
+    for (long double omega : omegas) {
+        for (long double w : prototype_images(omega, v.stype, b)) {
+            DesignPoint point;
+            if (place(d, w, point))
+                largest = std::max(largest, attenuation_at(d, point.v));
+        }
+    }
+    return largest;
+}
+
+long double passband_limit(const Design& d)
+{
+    long double most = d.Amax;
+    if (irregular(d))
+        for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
+            most = std::max(most, decibels(d.epsilon * d.fx[i]));
+    return most;
+}
+
+// An irregular filter's stopband is what its peaks make it; a zero peak is a double
+// transmission zero and sets no minimum.
+long double stopband_limit(const Design& d)
+{
+    if (!irregular(d))
+        return d.Amin;
+    long double least = INFINITY;
+    for (int j = 1; j <= (d.n - d.ny) / 2; ++j)
+        if (d.fy[j] != 0)
+            least = std::min(least, decibels(d.epsilon * d.alpha * d.alpha / d.fy[j]));
+    return std::isinf(least) ? d.Amin : least;
+}
+
+std::string frequency_text(long double f, bool hertz)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%Lg %s", f, hertz ? "Hz" : "rad/s");
+    return text;
+}
+
+}  // namespace
+
+bool MaskReport::passband_met() const { return !(passband_reached > passband_max + kAcceptedDeviationDb); }
+
+bool MaskReport::border_met(const MaskBorder& border) const
+{
+    return !(border.reached < stopband_min - kAcceptedDeviationDb);
+}
+
+bool MaskReport::met() const
+{
+    return passband_met() && std::all_of(stopband.begin(), stopband.end(), [&](const MaskBorder& b) {
+               return border_met(b);
+           });
+}
+
+std::vector<long double> stopband_borders(const PanelValues& v)
+{
+    switch (v.stype) {
+    case 1: return {v.tlpf2};
+    case 2: return {v.thpf1};
+    case 3: return {v.tbpf1, v.tbpf4};
+    case 4: return {v.tbrf2, v.tbrf3};
+    default: return {};
+    }
+}
+
+MaskReport MeasureMask(const Design& d, const PanelValues& v)
+{
+    MaskReport report;
+    report.hertz = v.sHertz != 2;
+    report.passband_reached = passband_attenuation(d, v);
+    report.passband_max = passband_limit(d);
+    report.stopband_min = stopband_limit(d);
+    if (!std::isfinite(report.stopband_min))
+        return report;
+    for (long double f : stopband_borders(v)) {
+        const long double radians = report.hertz ? 2 * numeric::kPi * f : f;
+        DesignPoint point;
+        if (std::isfinite(f) && f > 0 && place_physical(d, radians, point))
+            report.stopband.push_back({f, attenuation_at(d, point.v)});
+    }
+    return report;
+}
+
+bool ReportMask(const MaskReport& report)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "Mask: passband %.4Lg dB (max %Lg)", report.passband_reached,
+                  report.passband_max);
+    std::string line = text;
+    for (const MaskBorder& border : report.stopband) {
+        std::snprintf(text, sizeof text, ", stopband border %s: %.2Lf dB (min %Lg)",
+                      frequency_text(border.frequency, report.hertz).c_str(), border.reached, report.stopband_min);
+        line += text;
+    }
+    XPRINTF("%s\n", line.c_str());
+    if (!report.passband_met())
+        XPRINTF("* Mask not met in the passband: %.4Lg dB above the max\n",
+                report.passband_reached - report.passband_max);
+    for (const MaskBorder& border : report.stopband)
+        if (!report.border_met(border))
+            XPRINTF("* Mask not met at the stopband border %s: %.2Lf dB short\n",
+                    frequency_text(border.frequency, report.hertz).c_str(), report.stopband_min - border.reached);
+    return report.met();
+}
+
+}  // namespace approx

@@ -1,0 +1,39 @@
+#pragma once
+// A finished design against its mask: the largest attenuation in the passband against
+// Amax, and the attenuation at each stopband border of the limits window against Amin.
+// An irregular filter is held to its own peak values instead.
+#include <vector>
+
+#include "approx/panel.h"
+#include "design/design.h"
+
+namespace approx {
+
+struct MaskBorder {
+    long double frequency = 0;   // in the panel's frequency unit
+    long double reached = 0;     // attenuation there, dB
+};
+
+struct MaskReport {
+    long double passband_reached = 0;   // the largest attenuation in the passband, dB
+    long double passband_max = 0;
+    std::vector<MaskBorder> stopband;   // borders the design's domain reaches
+    long double stopband_min = 0;
+    bool hertz = false;
+
+    bool passband_met() const;
+    bool border_met(const MaskBorder& border) const;
+    bool met() const;
+};
+
+// The stopband borders of the panel's filter type, in field order.
+std::vector<long double> stopband_borders(const PanelValues& v);
+
+// d must be completed, from v.
+MaskReport MeasureMask(const design::Design& d, const PanelValues& v);
+
+// The "Mask:" line, then one "* " line for each place the design falls short; true
+// when the mask is met.
+bool ReportMask(const MaskReport& report);
+
+}  // namespace approx
