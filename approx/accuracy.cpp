@@ -58,10 +58,14 @@ void compare(const Design& d, long double omega, long double specified, int16_t 
 
 AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool hertz)
 {
+    return CheckAccuracy(d, type, b, hertz, normalising_frequency(d));
+}
+
+AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool hertz, long double w0)
+{
     AccuracyReport report;
     report.hertz = hertz;
     find_unstable_pole(d, report);
-    const long double w0 = normalising_frequency(d);
     if (!std::isfinite(w0) || w0 <= 0) {
         report.finite = false;
         return report;

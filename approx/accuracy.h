@@ -26,6 +26,8 @@ struct AccuracyReport {
 // type is the filter type the design was transformed to, b its relative bandwidth
 // (band-pass and band-reject); hertz tells the unit frequencies are reported in.
 AccuracyReport CheckAccuracy(const design::Design& d, int16_t type, long double b, bool hertz);
+// The same with the prototype's normalising frequency w0 already found.
+AccuracyReport CheckAccuracy(const design::Design& d, int16_t type, long double b, bool hertz, long double w0);
 
 // Prints the worst deviation; when the design is not acceptable adds one "* " line that
 // says what is off and by how much, and returns false.

@@ -120,11 +120,12 @@ void complete_design(Design& d, const PanelValues& v)
         InitialApproximation(d);
     InicW(d.n, d.nx, d.wx);
     InicW(d.n, d.ny, d.wy);
+    long double w0 = 0;
     if (!order_fits(d, v)) {
         XPRINTF("* Too high order\n");
         numeric::error = 1;
     } else {
-        NormalizedLPApproximation(d);
+        NormalizedLPApproximation(d, w0);
     }
     d.designed = numeric::error == 0 ? 1 : 0;
     if (d.designed) {
@@ -133,10 +134,11 @@ void complete_design(Design& d, const PanelValues& v)
             d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
-        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
+        // The transformations leave X and Y as they are, so w0 still normalises them.
+        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital))
             d.designed = 0;
-        else
-            ReportMask(MeasureMask(d, v));
+        else if (!messages::discarding())
+            ReportMask(MeasureMask(d, v, w0));   // a message only: its verdict is read where the run ends
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");

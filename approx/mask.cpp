@@ -43,11 +43,10 @@ long double bandwidth(const Design& d, const PanelValues& v)
 // characteristic function: between two of its roots |X/Y| has one maximum, and the
 // optimisation placed an extreme there. Reading those points, and no grid, gives the
 // exact largest value, which a grid would miss by a little on every ripple.
-long double passband_attenuation(const Design& d, const PanelValues& v)
+long double passband_attenuation(const Design& d, const PanelValues& v, long double w0)
 {
     const long double b = bandwidth(d, v);
     std::vector<long double> omegas{0, 1};
-    const long double w0 = normalising_frequency(d);
     for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
         if (std::isfinite(w0) && w0 > 0 && d.wx[i] / w0 <= 1)
             omegas.push_back(d.wx[i] / w0);
@@ -120,9 +119,14 @@ std::vector<long double> stopband_borders(const PanelValues& v)
 
 MaskReport MeasureMask(const Design& d, const PanelValues& v)
 {
+    return MeasureMask(d, v, normalising_frequency(d));
+}
+
+MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
+{
     MaskReport report;
     report.hertz = v.sHertz != 2;
-    report.passband_reached = passband_attenuation(d, v);
+    report.passband_reached = passband_attenuation(d, v, w0);
     report.passband_max = passband_limit(d);
     report.stopband_min = stopband_limit(d);
     if (!std::isfinite(report.stopband_min))

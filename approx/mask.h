@@ -31,6 +31,8 @@ std::vector<long double> stopband_borders(const PanelValues& v);
 
 // d must be completed, from v.
 MaskReport MeasureMask(const design::Design& d, const PanelValues& v);
+// The same with the prototype's normalising frequency w0 already found.
+MaskReport MeasureMask(const design::Design& d, const PanelValues& v, long double w0);
 
 // The "Mask:" line, then one "* " line for each place the design falls short; true
 // when the mask is met.

@@ -112,12 +112,19 @@ long double ReEscalar(const design::Design& d)
 
 bool NormalizedLPApproximation(design::Design& d)
 {
+    long double w0;
+    return NormalizedLPApproximation(d, w0);
+}
+
+bool NormalizedLPApproximation(design::Design& d, long double& w0)
+{
+    w0 = 0;
     if (!OptimizeCharacteristic(d))
         return false;
     ListPolynomial("X(w)", d.Xw);
     ListPolynomial("Y(w)", d.Yw);
     XPRINTF("Normalizing LP filter...\n");
-    const long double w0 = ReEscalar(d);
+    w0 = ReEscalar(d);
     if (error)
         return false;
     const FeldtkellerTerms g = terms_of(d, w0);

@@ -15,6 +15,8 @@ namespace approx {
 // written before the failure hold partial results, so the design must not be marked
 // valid.
 bool NormalizedLPApproximation(design::Design& d);
+// The same, giving the normalising frequency it found in w0.
+bool NormalizedLPApproximation(design::Design& d, long double& w0);
 
 // The frequency w0 where alpha X(w0) = Yhat(w0), by Newton's method in u = w^2 kept
 // inside the interval from the largest root of X to 1. On failure writes "* Frequency
