@@ -4,6 +4,7 @@
 
 #include "approx/characteristic.h"
 #include "messages/messages.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -14,27 +15,33 @@ namespace {
 
 bool usable_alpha(long double alpha) { return std::isfinite(alpha) && alpha > 1; }
 
-// X or Y of a Chebyshev characteristic: T_n(w/w1)/alpha with T_n(1/w1) = alpha.
-long double chebyshev_closed_form(int16_t n, long double alpha, ProductForm& p)
+// X or Y of a Chebyshev characteristic: T_n(w/w1)/alpha with T_n(1/w1) = alpha; its
+// extremes, at w1 cos(m pi/n), into w from the lowest.
+long double chebyshev_closed_form(int16_t n, long double alpha, ProductForm& p, numeric::PointList& w)
 {
     const long double w1 = 1 / std::cosh(std::acosh(alpha) / n);
     p.origin = static_cast<int16_t>(n % 2);
     chebyshev_roots(n, w1, p);
     normalise_at_one(p);
+    for (int i = 1; i <= p.count; ++i)
+        w[i] = w1 * std::cos((p.count - i + 1) * numeric::kPi / n);
     return w1;
 }
 
 // X = Y of the elliptic characteristic: the zeros of the elliptic function at
-// cd((2i - 1) K / n, k), scaled by sqrt(k), which puts the edges at sqrt(k) and 1/sqrt(k).
-void elliptic_closed_form(int16_t n, const Modulus& selectivity, ProductForm& p)
+// cd((2i - 1) K / n, k), scaled by sqrt(k), which puts the edges at sqrt(k) and 1/sqrt(k);
+// its extremes, at cd(2i K / n, k) likewise, into w from the lowest.
+void elliptic_closed_form(int16_t n, const Modulus& selectivity, ProductForm& p, numeric::PointList& w)
 {
     const LandenModuli moduli = landen_moduli(selectivity);
     p.origin = static_cast<int16_t>(n % 2);
     p.count = static_cast<int16_t>(n / 2);
+    const long double scale = std::sqrt(selectivity.k);
     for (int j = 0; j < p.count; ++j) {
         const int i = p.count - j;  // ascending in u: the largest quarter first
         const long double cd = cd_quarter(static_cast<long double>(2 * i - 1) / n, moduli);
         p.u[j] = selectivity.k * cd * cd;
+        w[j + 1] = scale * cd_quarter(static_cast<long double>(2 * i) / n, moduli);
     }
     normalise_at_one(p);
 }
@@ -74,21 +81,23 @@ void InitialApproximation(design::Design& d)
     ProductForm x, y;
     XPRINTF("X(w): ");
     if (counts == Counts::chebyshev) {
-        const long double w1 = chebyshev_closed_form(d.n, d.alpha, x);
+        const long double w1 = chebyshev_closed_form(d.n, d.alpha, x, d.wx);
         XPRINTF("Initial approximation: alpha^-1*C(%d)(w/%.12Lg)\n", d.n, w1);
     } else if (counts == Counts::elliptic) {
         const EllipticParameters e = elliptic_parameters(d.n, d.alpha);
-        elliptic_closed_form(d.n, e.selectivity, x);
+        elliptic_closed_form(d.n, e.selectivity, x, d.wx);
         XPRINTF("Initial approximation: elliptic, modulus %.12Lg\n", e.selectivity.k);
     } else {
         AproxInic(d.n, d.nx, x);
     }
     XPRINTF("Y(w): ");
     if (counts == Counts::inverse_chebyshev) {
-        const long double w1 = chebyshev_closed_form(d.n, d.alpha, y);
+        const long double w1 = chebyshev_closed_form(d.n, d.alpha, y, d.wy);
         XPRINTF("Initial approximation: alpha^-1*C(%d)(w/%.12Lg)\n", d.n, w1);
     } else if (counts == Counts::elliptic) {
         y = x;
+        for (int i = 1; i <= x.count; ++i)
+            d.wy[i] = d.wx[i];
         XPRINTF("Initial approximation: elliptic, modulus %.12Lg\n", elliptic_parameters(d.n, d.alpha).selectivity.k);
     } else {
         AproxInic(d.n, d.ny, y);

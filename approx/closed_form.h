@@ -25,7 +25,8 @@ struct EllipticParameters {
 EllipticParameters elliptic_parameters(int16_t n, long double alpha);
 
 // d.Xroots and d.Yroots <- the start for the design's counts, and their coefficients
-// into d.Xw and d.Yw; writes one "X(w): Initial approximation: ..." and one "Y(w): ..."
+// into d.Xw and d.Yw; a closed form puts its extremes into d.wx or d.wy as the seeds of
+// their search (the others are left as they are); writes one "X(w): Initial approximation: ..." and one "Y(w): ..."
 // line naming the start. Closed forms need a finite alpha above 1; otherwise the
 // start is AproxInic's.
 void InitialApproximation(design::Design& d);

@@ -116,10 +116,10 @@ void complete_design(Design& d, const PanelValues& v)
         leave_not_designed(d);
         return;
     }
-    if (!d.designed)
-        InitialApproximation(d);
     InicW(d.n, d.nx, d.wx);
     InicW(d.n, d.ny, d.wy);
+    if (!d.designed)
+        InitialApproximation(d);
     long double w0 = 0;
     if (!order_fits(d, v)) {
         XPRINTF("* Too high order\n");

@@ -205,6 +205,7 @@ struct Problem {
     int q = 0;
     long double residual = INFINITY;   // the largest peak residual of the last pass
     int passes = 0;                    // made before this one
+    bool stepped = false;              // whether the last pass moved the roots
 };
 
 // The extremes of both sides into pb and, in w, into d.wx and d.wy.
@@ -221,6 +222,7 @@ void record_extremes(design::Design& d, Problem& pb)
 // One Newton pass on every root of X and Y together. False on a singular system.
 bool newton_pass(design::Design& d, Problem& pb)
 {
+    pb.stepped = false;
     record_extremes(d, pb);
     if (pb.q == 0)
         return true;
@@ -269,6 +271,7 @@ bool newton_pass(design::Design& d, Problem& pb)
         convergiu_direto = 0;
     d.Xroots = x;
     d.Yroots = y;
+    pb.stepped = true;
     return true;
 }
 
@@ -296,8 +299,9 @@ bool OptimizeCharacteristic(design::Design& d)
         ++optiter;
     } while (ok && convergiu_direto == 0 && pass <= numeric::precision().timax);
     // The extremes of the roots as they now are: near a crowded band edge even the last
-    // small step moves them by more than its own size.
-    if (ok)
+    // small step moves them by more than its own size. A last pass that took no step
+    // found them for these very roots.
+    if (ok && pb.stepped)
         record_extremes(d, pb);
     numeric::expand(d.Xroots, d.Xw);
     numeric::expand(d.Yroots, d.Yw);
