@@ -29,7 +29,7 @@ long double angle(int i, int n) { return (2 * i - 1) * kPi / (2 * n); }
 
 void butterworth(int n, long double epsilon, Value* poles)
 {
-    const long double r = std::pow(epsilon, -1.0L / n);
+    const long double r = std::exp(-std::log(epsilon) / n);
     for (int i = 1; i <= n; ++i)
         poles[i - 1] = Value(-r * std::sin(angle(i, n)), r * std::cos(angle(i, n)));
 }

@@ -91,8 +91,9 @@ void prepare_cascade(Design& d)
     numeric::SortRoots(d.poles, d.npoles, 2);
     numeric::SortRoots(d.azeros, F.degree, 2);
     d.nbiquads = static_cast<int16_t>((d.npoles + 1) / 2);
-    // The cascade starts with nothing assigned and the overall gain spread evenly.
-    const long double gain = d.nbiquads > 0 ? std::pow(P.cte, 1.0L / d.nbiquads) : 0;
+    // The cascade starts with nothing assigned and the overall gain spread evenly (the
+    // root by logarithms: the extended pow costs as much as a low-order design).
+    const long double gain = d.nbiquads > 1 ? std::exp(std::log(P.cte) / d.nbiquads) : d.nbiquads == 1 ? P.cte : 0;
     for (int i = 1; i <= d.nbiquads && i <= design::kMaxSections; ++i) {
         design::Section& s = d.biquad[i];
         s.pole[0] = s.pole[1] = 0;

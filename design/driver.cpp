@@ -60,11 +60,19 @@ bool select_family(Design& d)
     return true;
 }
 
+// 10^(db/10) - 1 without the cancellation of a small attenuation, and without the
+// extended pow, which costs as much as a whole low-order design.
+long double power_ratio_minus_one(long double db)
+{
+    constexpr long double kLn10 = 2.302585092994045684017991454684364208L;
+    return std::expm1(0.1L * db * kLn10);
+}
+
 void compute_factors(Design& d)
 {
-    d.epsilon = std::sqrt(std::pow(10.0L, 0.1L * d.Amax) - 1);
+    d.epsilon = std::sqrt(power_ratio_minus_one(d.Amax));
     XPRINTF("epsilon: %10.6Lf\n", d.epsilon);
-    d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1) / d.epsilon);
+    d.alpha = std::sqrt(std::sqrt(power_ratio_minus_one(d.Amin)) / d.epsilon);
     // A Butterworth design ignores Amin: alpha only moves the frequency its
     // normalisation cancels, so any positive value gives the same filter.
     if (d.polynomial == kButterworth && !(std::isfinite(d.alpha) && d.alpha > 0))
