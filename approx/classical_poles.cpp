@@ -5,6 +5,7 @@
 #include "approx/closed_form.h"
 #include "approx/elliptic_functions.h"
 #include "numeric/pi.h"
+#include "numeric/polynomial.h"
 
 namespace approx {
 
@@ -59,9 +60,14 @@ void elliptic(int n, long double epsilon, long double alpha, Value* poles)
     const long double v0 = inverse_sn_imaginary(1 / epsilon, landen_moduli(e.discrimination)) / n;
     const LandenModuli moduli = landen_moduli(e.selectivity);
     const Value j(0, 1);
+    long double u[numeric::kMaxDegree / 2];
+    Value cd[numeric::kMaxDegree / 2];
+    for (int i = 1; i <= n / 2; ++i)
+        u[i - 1] = static_cast<long double>(2 * i - 1) / n;
+    cd_quarter_row(u, n / 2, v0, moduli, cd);
     int count = 0;
-    for (int i = 1; i <= n / 2; ++i) {
-        const Value p = j * cd_quarter(Value(static_cast<long double>(2 * i - 1) / n, -v0), moduli);
+    for (int i = 0; i < n / 2; ++i) {
+        const Value p = j * cd[i];
         poles[count++] = p;
         poles[count++] = std::conj(p);
     }

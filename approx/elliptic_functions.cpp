@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numeric/complex.h"
 #include "numeric/pi.h"
 
 namespace approx {
@@ -112,6 +113,28 @@ std::complex<long double> cd_quarter(std::complex<long double> u, const LandenMo
 std::complex<long double> sn_quarter(std::complex<long double> u, const LandenModuli& moduli)
 {
     return ascend(std::sin(u * (kPi / 2)), moduli);
+}
+
+void cd_quarter_row(const long double* u, int count, long double v, const LandenModuli& moduli,
+                    std::complex<long double>* out)
+{
+    // cos(x - j y) = cos x cosh y + j sin x sinh y: the hyperbolic pair once for the row,
+    // the circular pair taken below pi/4 so that small values keep their digits.
+    const long double y = v * kPi / 2, cosh_y = std::cosh(y), sinh_y = std::sinh(y);
+    for (int i = 0; i < count; ++i) {
+        const bool high = u[i] > 0.5L;
+        const long double x = (high ? 1 - u[i] : u[i]) * kPi / 2;
+        const long double sin_x = std::sin(x), cos_x = std::cos(x);
+        std::complex<long double> w(high ? sin_x : cos_x, high ? cos_x : sin_x);
+        w = {w.real() * cosh_y, w.imag() * sinh_y};
+        // The ascending steps with the plain quotient: 1 + k w^2 stays near 1.
+        for (int m = moduli.count; m >= 1; --m) {
+            const long double k = moduli.k[m];
+            const std::complex<long double> den = 1.0L + k * numeric::plain_product(w, w);
+            w = numeric::plain_product((1 + k) * w, std::conj(den)) / std::norm(den);
+        }
+        out[i] = w;
+    }
 }
 
 long double inverse_sn_imaginary(long double y, const LandenModuli& moduli)

@@ -29,6 +29,9 @@ long double cd_quarter(long double u, const LandenModuli& moduli);
 // cd(u K, k) and sn(u K, k) for complex u, in quarter periods of the real axis.
 std::complex<long double> cd_quarter(std::complex<long double> u, const LandenModuli& moduli);
 std::complex<long double> sn_quarter(std::complex<long double> u, const LandenModuli& moduli);
+// cd((u[i] - j v) K, k) for count values u[i] in (0, 1) that share v, into out.
+void cd_quarter_row(const long double* u, int count, long double v, const LandenModuli& moduli,
+                    std::complex<long double>* out);
 
 // v with sn(j v K, k) = j y for real y >= 0, in quarter periods of the real axis.
 long double inverse_sn_imaginary(long double y, const LandenModuli& moduli);

@@ -85,6 +85,19 @@ TEST(JacobiFunctions, CdAndSnAtComplexArguments)
     }
 }
 
+// The row form the elliptic poles are taken with: cd((u - j v) K) with v = -Im u.
+TEST(JacobiFunctions, CdAlongARowAgreesWithTheReference)
+{
+    for (const auto& text : lines_of("cdc")) {
+        std::istringstream in(text);
+        long double k, kc, ur, ui, re, im;
+        in >> k >> kc >> ur >> ui >> re >> im;
+        Value got;
+        approx::cd_quarter_row(&ur, 1, -ui, approx::landen_moduli({k, kc}), &got);
+        EXPECT_LT(relative(got, Value(re, im)), kComplexTolerance) << text;
+    }
+}
+
 TEST(JacobiFunctions, InverseSnOfAnImaginaryValue)
 {
     const auto cases = lines_of("asn");
