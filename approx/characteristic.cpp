@@ -4,7 +4,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
-#include "numeric/pi.h"
+#include "numeric/pi_fractions.h"
 
 namespace approx {
 
@@ -24,7 +24,7 @@ void chebyshev_roots(int16_t r, long double w1, ProductForm& p)
     // nearest the origin keep their digits.
     p.count = static_cast<int16_t>(r / 2);
     for (int j = 0; j < p.count; ++j) {
-        const long double w = std::sin((2 * j + 1 + r % 2) * numeric::kPi / (2 * r)) * w1;
+        const long double w = numeric::sin_cos_pi(2 * j + 1 + r % 2, 2 * r).sin * w1;
         p.u[j] = w * w;
     }
 }

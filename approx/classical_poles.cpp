@@ -4,7 +4,7 @@
 
 #include "approx/closed_form.h"
 #include "approx/elliptic_functions.h"
-#include "numeric/pi.h"
+#include "numeric/pi_fractions.h"
 #include "numeric/polynomial.h"
 
 namespace approx {
@@ -12,8 +12,6 @@ namespace approx {
 using Value = std::complex<long double>;
 
 namespace {
-
-using numeric::kPi;
 
 bool default_peaks(int16_t n, int16_t k, const numeric::PointList& v)
 {
@@ -25,21 +23,26 @@ bool default_peaks(int16_t n, int16_t k, const numeric::PointList& v)
     return true;
 }
 
-// The angles (2i - 1) pi / (2n) of the Butterworth and Chebyshev poles.
-long double angle(int i, int n) { return (2 * i - 1) * kPi / (2 * n); }
+// The angle (2i - 1) pi / (2n) of the Butterworth and Chebyshev poles.
+numeric::SinCos angle(int i, int n) { return numeric::sin_cos_pi(2 * i - 1, 2 * n); }
 
 void butterworth(int n, long double epsilon, Value* poles)
 {
     const long double r = std::exp(-std::log(epsilon) / n);
-    for (int i = 1; i <= n; ++i)
-        poles[i - 1] = Value(-r * std::sin(angle(i, n)), r * std::cos(angle(i, n)));
+    for (int i = 1; i <= n; ++i) {
+        const numeric::SinCos t = angle(i, n);
+        poles[i - 1] = Value(-r * t.sin, r * t.cos);
+    }
 }
 
 void chebyshev(int n, long double epsilon, Value* poles)
 {
     const long double a = std::asinh(1 / epsilon) / n;
-    for (int i = 1; i <= n; ++i)
-        poles[i - 1] = Value(-std::sinh(a) * std::sin(angle(i, n)), std::cosh(a) * std::cos(angle(i, n)));
+    const long double sinh_a = std::sinh(a), cosh_a = std::cosh(a);
+    for (int i = 1; i <= n; ++i) {
+        const numeric::SinCos t = angle(i, n);
+        poles[i - 1] = Value(-sinh_a * t.sin, cosh_a * t.cos);
+    }
 }
 
 // 1 - |H(jx)|^2 of the Chebyshev filter of ripple 1/epsilon_s at xi/x: the poles are

@@ -4,7 +4,7 @@
 
 #include "approx/characteristic.h"
 #include "messages/messages.h"
-#include "numeric/pi.h"
+#include "numeric/pi_fractions.h"
 
 namespace approx {
 
@@ -24,7 +24,7 @@ long double chebyshev_closed_form(int16_t n, long double alpha, ProductForm& p, 
     chebyshev_roots(n, w1, p);
     normalise_at_one(p);
     for (int i = 1; i <= p.count; ++i)
-        w[i] = w1 * std::cos((p.count - i + 1) * numeric::kPi / n);
+        w[i] = w1 * numeric::sin_cos_pi(p.count - i + 1, n).cos;
     return w1;
 }
 

@@ -1,0 +1,33 @@
+#include "numeric/pi_fractions.h"
+
+#include <cmath>
+
+#include "numeric/pi.h"
+
+namespace numeric {
+
+SinCos sin_cos_pi(long m, long d)
+{
+    m %= 2 * d;
+    if (m < 0)
+        m += 2 * d;
+    // m pi / d in [0, 2 pi): a half turn negates both, a reflection in pi/2 the cosine,
+    // one in pi/4 swaps them.
+    const bool half_turn = m >= d;
+    if (half_turn)
+        m -= d;
+    const bool reflected = 2 * m > d;
+    if (reflected)
+        m = d - m;
+    const bool swapped = 4 * m > d;
+    const long double angle = swapped ? (d - 2 * m) * kPi / (2 * d) : m * kPi / d;
+    const long double s = std::sin(angle), c = std::cos(angle);
+    SinCos r{swapped ? c : s, swapped ? s : c};
+    if (reflected)
+        r.cos = -r.cos;
+    if (half_turn)
+        r = {-r.sin, -r.cos};
+    return r;
+}
+
+}  // namespace numeric

@@ -1,0 +1,42 @@
+// Sines and cosines of whole fractions of pi against mpmath
+// (tests/fixtures/pi_fractions.txt), on every octant and past a whole turn, and the
+// exact values on the axes.
+#include "numeric/pi_fractions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+// A unit or two of the last place: the reduced argument is rounded once, the library's
+// function once more.
+constexpr long double kTolerance = 2.5e-19L;
+
+TEST(SinCosPi, MatchesTheReferenceOnEveryOctant)
+{
+    std::ifstream in(std::string(VORIN_FIXTURES) + "/pi_fractions.txt");
+    long m, d;
+    long double sin, cos;
+    int cases = 0;
+    while (in >> m >> d >> sin >> cos) {
+        ++cases;
+        const numeric::SinCos r = numeric::sin_cos_pi(m, d);
+        EXPECT_LE(std::fabs(r.sin - sin), kTolerance * std::fabs(sin)) << m << "/" << d;
+        EXPECT_LE(std::fabs(r.cos - cos), kTolerance * std::fabs(cos)) << m << "/" << d;
+    }
+    EXPECT_GT(cases, 50) << "references missing";
+}
+
+TEST(SinCosPi, GivesTheExactValuesOnTheAxes)
+{
+    EXPECT_EQ(numeric::sin_cos_pi(0, 5).sin, 0);
+    EXPECT_EQ(numeric::sin_cos_pi(0, 5).cos, 1);
+    EXPECT_EQ(numeric::sin_cos_pi(5, 10).sin, 1);
+    EXPECT_EQ(numeric::sin_cos_pi(5, 10).cos, 0);
+    EXPECT_EQ(numeric::sin_cos_pi(10, 10).sin, 0);
+    EXPECT_EQ(numeric::sin_cos_pi(10, 10).cos, -1);
+}
+
+}  // namespace
