@@ -1,6 +1,5 @@
 #include "approx/design_points.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "approx/synthesis.h"
@@ -73,22 +72,35 @@ bool place_physical(const Design& d, long double radians_per_second, DesignPoint
     return true;
 }
 
-// One logarithm for the whole product: the squared distances multiply to within the
-// range of an extended real (80 factors between 1e-40 and 1e24).
+namespace {
+
+// The product of the squared distances from v to the first count roots, in two
+// alternating products so that the multiplications overlap.
+long double squared_distances(const numeric::RootList& roots, int count, Cx v)
+{
+    long double even = 1, odd = 1;
+    int i = 1;
+    for (; i + 1 <= count; i += 2) {
+        even *= std::norm(v - Cx(roots.re[i], roots.im[i]));
+        odd *= std::norm(v - Cx(roots.re[i + 1], roots.im[i + 1]));
+    }
+    if (i <= count)
+        even *= std::norm(v - Cx(roots.re[i], roots.im[i]));
+    return even * odd;
+}
+
+}  // namespace
+
+// One logarithm and one division for the whole product: the squared distances multiply
+// to within the range of an extended real (40 factors between 1e-40 and 1e24 on each side).
 long double attenuation_at(const Design& d, Cx v)
 {
     const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
     const long double gain = E.cte / P.cte;
-    long double ratio = gain * gain;
-    for (int i = 1; i <= std::max(E.degree, P.degree); ++i) {
-        if (i <= E.degree)
-            ratio *= std::norm(v - Cx(d.poles.re[i], d.poles.im[i]));
-        if (i <= P.degree)
-            ratio /= std::norm(v - Cx(d.tzeros.re[i], d.tzeros.im[i]));
-    }
-    return 10 * std::log10(ratio);
+    return 10 * std::log10(gain * gain * squared_distances(d.poles, E.degree, v) /
+                           squared_distances(d.tzeros, P.degree, v));
 }
 
 }  // namespace approx

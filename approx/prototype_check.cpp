@@ -42,12 +42,18 @@ long double magnitude_from_coefficients(const numeric::Polynomial& p, long doubl
     return plain_modulus(Value(re, im)) * std::fabs(p.cte);
 }
 
+// Two alternating products, so that the multiplications overlap.
 long double magnitude_from_roots(const numeric::RootList& roots, const numeric::Polynomial& p, long double w)
 {
-    long double squares = 1;
-    for (int i = 1; i <= p.degree; ++i)
-        squares *= std::norm(Value(-roots.re[i], w - roots.im[i]));
-    return std::sqrt(squares) * std::fabs(p.cte);
+    long double even = 1, odd = 1;
+    int i = 1;
+    for (; i + 1 <= p.degree; i += 2) {
+        even *= std::norm(Value(-roots.re[i], w - roots.im[i]));
+        odd *= std::norm(Value(-roots.re[i + 1], w - roots.im[i + 1]));
+    }
+    if (i <= p.degree)
+        even *= std::norm(Value(-roots.re[i], w - roots.im[i]));
+    return std::sqrt(even * odd) * std::fabs(p.cte);
 }
 
 const std::array<long double, kGridPoints>& grid()
