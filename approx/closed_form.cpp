@@ -78,13 +78,13 @@ EllipticParameters elliptic_parameters(int16_t n, long double alpha)
 void InitialApproximation(design::Design& d)
 {
     const Counts counts = usable_alpha(d.alpha) && d.n >= 2 ? counts_of(d.n, d.nx, d.ny) : Counts::other;
+    const EllipticParameters e = counts == Counts::elliptic ? elliptic_parameters(d.n, d.alpha) : EllipticParameters{};
     ProductForm x, y;
     XPRINTF("X(w): ");
     if (counts == Counts::chebyshev) {
         const long double w1 = chebyshev_closed_form(d.n, d.alpha, x, d.wx);
         XPRINTF("Initial approximation: alpha^-1*C(%d)(w/%.12Lg)\n", d.n, w1);
     } else if (counts == Counts::elliptic) {
-        const EllipticParameters e = elliptic_parameters(d.n, d.alpha);
         elliptic_closed_form(d.n, e.selectivity, x, d.wx);
         XPRINTF("Initial approximation: elliptic, modulus %.12Lg\n", e.selectivity.k);
     } else {
@@ -98,7 +98,7 @@ void InitialApproximation(design::Design& d)
         y = x;
         for (int i = 1; i <= x.count; ++i)
             d.wy[i] = d.wx[i];
-        XPRINTF("Initial approximation: elliptic, modulus %.12Lg\n", elliptic_parameters(d.n, d.alpha).selectivity.k);
+        XPRINTF("Initial approximation: elliptic, modulus %.12Lg\n", e.selectivity.k);
     } else {
         AproxInic(d.n, d.ny, y);
     }

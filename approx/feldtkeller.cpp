@@ -157,7 +157,7 @@ bool HdeK(const FeldtkellerTerms& g, const Value* start, numeric::Polynomial& e)
         if (std::fabs(s.imag()) <= kRealRoot * numeric::plain_modulus(s))
             s.imag(0);
         // The principal root has a real part of at least 0: its negative is stable.
-        const Value p = -std::sqrt(s);
+        const Value p = -numeric::principal_sqrt(s);
         numeric::zt.re[k + 1] = p.real();
         numeric::zt.im[k + 1] = p.imag();
     }

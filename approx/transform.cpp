@@ -17,24 +17,12 @@ using numeric::zt;
 
 namespace {
 
-// Principal square root, its imaginary part of the sign of im's, so that a list closed
-// under conjugation maps to one that is too. Algebraic: the larger part from the sum of
-// the modulus and |re|, which cannot cancel, the other from im over twice it.
+// The image of a real root with the positive imaginary part always comes first: a
+// negative real q gives +j sqrt|q| whatever the sign of its zero imaginary part.
 numeric::Complex complex_sqrt(long double re, long double im)
 {
-    // A zero imaginary part may carry a sign, which would put a negative real q on
-    // either side of the cut; +j sqrt|q| is taken either way, so the image of a real
-    // root with the positive imaginary part always comes first.
-    if (im == 0)
-        im = 0;
-    const long double modulus = std::sqrt(re * re + im * im);
-    if (modulus == 0)
-        return {0, 0};
-    const long double larger = std::sqrt((modulus + std::fabs(re)) / 2);
-    const long double other = std::fabs(im) / (2 * larger);
-    if (re >= 0)
-        return {larger, std::copysign(other, im)};
-    return {other, std::copysign(larger, im)};
+    const std::complex<long double> root = numeric::principal_sqrt({re, im});
+    return {root.real(), root.imag()};
 }
 
 // Keeps every entry a stored list can hold; the count is the polynomial's business.

@@ -49,4 +49,21 @@ inline std::complex<long double> plain_product(std::complex<long double> p, std:
 // and distances of moderate size).
 inline long double plain_modulus(std::complex<long double> v) { return std::sqrt(std::norm(v)); }
 
+// The principal square root, its imaginary part of the sign of v's, taken algebraically
+// (the library's root goes by the angle): the larger part from the sum of the modulus
+// and |re|, which cannot cancel, the other from im over twice it. A zero imaginary part
+// counts as positive, so that a list closed under conjugation maps to one that is too.
+inline std::complex<long double> principal_sqrt(std::complex<long double> v)
+{
+    const long double re = v.real(), im = v.imag() == 0 ? 0 : v.imag();
+    const long double modulus = plain_modulus(v);
+    if (modulus == 0)
+        return 0;
+    const long double larger = std::sqrt((modulus + std::fabs(re)) / 2);
+    const long double other = std::fabs(im) / (2 * larger);
+    if (re >= 0)
+        return {larger, std::copysign(other, im)};
+    return {other, std::copysign(larger, im)};
+}
+
 }  // namespace numeric

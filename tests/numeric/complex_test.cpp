@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <complex>
 
 #include "numeric/complex.h"
 
@@ -47,6 +49,24 @@ TEST(Complex, DivisionTable)
         EXPECT_NEAR(re, c.re, 1e-18L) << c.a << " " << c.b << " / " << c.g << " " << c.h;
         EXPECT_NEAR(Imag, c.im, 1e-18L) << c.a << " " << c.b << " / " << c.g << " " << c.h;
     }
+}
+
+// Squared back within the rounding, on the principal half plane, conjugates off the
+// real axis to conjugates, and a negative real of either zero sign to +j sqrt|x|.
+TEST(Complex, PrincipalSquareRoot)
+{
+    using V = std::complex<long double>;
+    const V cases[] = {{4, 0}, {-4, 0}, {0, 2}, {0, -2}, {-1e-30L, 3}, {1e20L, -1e-10L}, {-3, 1e-25L}, {-0.5L, -7}};
+    for (const V& v : cases) {
+        const V r = numeric::principal_sqrt(v);
+        EXPECT_GE(r.real(), 0) << v;
+        EXPECT_LE(std::abs(r * r - v), 4 * LDBL_EPSILON * std::abs(v)) << v;
+        if (v.imag() != 0)
+            EXPECT_EQ(numeric::principal_sqrt(std::conj(v)), std::conj(r)) << v;
+    }
+    EXPECT_EQ(numeric::principal_sqrt(V(-9, -0.0L)), V(0, 3));
+    EXPECT_EQ(numeric::principal_sqrt(V(-9, 0)), V(0, 3));
+    EXPECT_EQ(numeric::principal_sqrt(V(0, 0)), V(0, 0));
 }
 
 }  // namespace
