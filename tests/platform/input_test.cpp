@@ -137,3 +137,26 @@ TEST(MemoryBudget, ChargesReleasesAndRefusesWithoutChange)
     EXPECT_EQ(maxavail(), 200);
     set_memory_budget(kDefaultMemoryBudget);
 }
+
+// A button pressed while the pointer is not watched stays hidden until it is let go; one
+// pressed before keeps being shown, and so does its release.
+TEST_F(Input, ButtonsPressedWhileThePointerIsUnwatchedStayHidden)
+{
+    struct Step {
+        bool watched;
+        int held, shown;
+    };
+    const Step steps[] = {
+        {true, 1, 1},    // pressed and watched: seen
+        {false, 3, 1},   // the right button goes down unwatched: hidden
+        {false, 2, 0},   // the left one comes up, still watched from before: seen
+        {true, 2, 0},    // watched again, the hidden right button stays hidden
+        {true, 0, 0},    // and its release changes nothing seen
+        {true, 4, 4},
+    };
+    ButtonFilter filter;
+    for (const Step& s : steps) {
+        const PointerWatch watch(s.watched);
+        EXPECT_EQ(filter.change(s.held), s.shown) << s.held;
+    }
+}
