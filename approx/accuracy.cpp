@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "approx/design_points.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -18,7 +19,7 @@ long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 
 void find_unstable_pole(const Design& d, AccuracyReport& report)
 {
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > design::kContinuous;
     const int count = digital ? d.Ez.degree : d.Es.degree;
     for (int i = 1; i <= count; ++i) {
         const long double measure = digital ? std::hypot(d.poles.re[i], d.poles.im[i]) : d.poles.re[i];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 
 namespace approx {
@@ -39,7 +40,7 @@ void normalise_at_one(ProductForm& p)
 void AproxInic(int16_t n, int16_t k, ProductForm& p)
 {
     const int16_t r = chebyshev_order(n, k);
-    design::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
+    messages::XPRINTF("Initial approximation: w^(%d)*C(%d)(w)\n", n - r, r);
     p = ProductForm{};
     p.origin = static_cast<int16_t>(n - r + r % 2);
     chebyshev_roots(r, 1, p);

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "approx/characteristic.h"
+#include "messages/messages.h"
 
 namespace approx {
 
 using numeric::ProductForm;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

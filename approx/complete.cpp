@@ -10,6 +10,7 @@
 #include "approx/mask.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
@@ -17,7 +18,7 @@
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -32,28 +33,30 @@ bool order_fits(const Design& d, const PanelValues& v)
 // Runs the type step; returns the relative bandwidth of a band transformation.
 long double transform_type(Design& d, const PanelValues& v)
 {
+    const bool hertz = v.sHertz != 2;
     long double b = 0;
     auto band = [&](long double lower, long double upper) {
-        const long double wl = warp(lower), wh = warp(upper);
+        const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
+        const long double wh = warp_for(upper, d.anadig, d.sampling, hertz);
         const long double w0 = std::sqrt(wl * wh);
         d.normalization = w0;
         b = (wh - wl) / w0;
     };
     switch (v.stype) {
-    case 1:
-        d.normalization = warp(v.tlpf1);
+    case design::kLowPass:
+        d.normalization = warp_for(v.tlpf1, d.anadig, d.sampling, hertz);
         break;
-    case 2:
+    case design::kHighPass:
         XPRINTF("Doing LP-HP transformation...\n");
-        d.normalization = warp(v.thpf2);
+        d.normalization = warp_for(v.thpf2, d.anadig, d.sampling, hertz);
         LowPassToHighPass(d);
         break;
-    case 3:
+    case design::kBandPass:
         XPRINTF("Doing LP-BP transformation...\n");
         band(v.tbpf2, v.tbpf3);
         LowPassToBandPass(d, b);
         break;
-    case 4:
+    case design::kBandReject:
         XPRINTF("Doing LP-BR transformation...\n");
         band(v.tbrf1, v.tbrf4);
         LowPassToBandReject(d, b);
@@ -66,10 +69,10 @@ long double transform_type(Design& d, const PanelValues& v)
 
 void transform_domain(Design& d)
 {
-    if (d.anadig == 2) {
+    if (d.anadig == design::kBilinear) {
         XPRINTF("Doing bilinear transformation...\n");
         BilinearTransformation(d);
-    } else if (d.anadig == 3) {
+    } else if (d.anadig == design::kLdi) {
         XPRINTF("Doing LDI transformation...\n");
         LDITransformation(d);
     }
@@ -78,7 +81,7 @@ void transform_domain(Design& d)
 void prepare_cascade(Design& d)
 {
     XPRINTF("Preparing cascade design...\n");
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
     const numeric::Polynomial& F = digital ? d.Fz : d.Fs;
@@ -107,9 +110,8 @@ void leave_not_designed(Design& d)
     redraw_frequency();
 }
 
-void CompleteDesign(Design& d)
+void complete_design(Design& d, const PanelValues& v)
 {
-    const PanelValues v = panel();
     if (!completion_inputs_usable(d, v)) {
         leave_not_designed(d);
         return;
@@ -130,7 +132,7 @@ void CompleteDesign(Design& d)
         if (v.sHertz != 2)
             d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
-        const bool digital = d.anadig > 1;
+        const bool digital = d.anadig > design::kContinuous;
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2), digital))
             d.designed = 0;
         else
@@ -143,5 +145,7 @@ void CompleteDesign(Design& d)
     if (!d.designed)
         XPRINTF("* The specified design was not possible\n");
 }
+
+void CompleteDesign(Design& d) { complete_design(d, panel()); }
 
 }  // namespace approx

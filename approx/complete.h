@@ -1,13 +1,17 @@
 #pragma once
-// Carries the current design from its approximation parameters to a finished filter:
+// Carries a design from its approximation parameters to a finished filter:
 // initial approximation, normalised low-pass synthesis, type and domain
 // transformations, a check against the specification and the empty biquad cascade.
+#include "approx/panel.h"
 #include "design/design.h"
 
 namespace approx {
 
-// d must be the current design, filter[inuse]. Its outcome is d.designed and the
-// messages; the frequency-response window is repainted at the end.
+// d from the approximation window's values v (order, type and its band edges, unit).
+// Its outcome is d.designed and the messages; the frequency-response window is
+// repainted at the end.
+void complete_design(design::Design& d, const PanelValues& v);
+// The same with the values read through approx::panel().
 void CompleteDesign(design::Design& d);
 
 // A refused specification: d is not valid, and the response window is repainted

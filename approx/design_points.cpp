@@ -42,14 +42,14 @@ std::vector<long double> prototype_images(long double omega, int16_t type, long 
 
 bool place(const Design& d, long double w, DesignPoint& point)
 {
-    if (d.anadig <= 1) {
+    if (d.anadig <= design::kContinuous) {
         const long double far = std::isinf(w) ? kFarFrequency : w;
         point = {Cx(0, far), far * d.normalization};
         return true;
     }
     const long double half = w * d.normalization / (2 * d.sampling);
     long double theta;
-    if (d.anadig == 2) {
+    if (d.anadig == design::kBilinear) {
         theta = 2 * std::atan(half);
     } else {
         if (half > 1)
@@ -62,7 +62,7 @@ bool place(const Design& d, long double w, DesignPoint& point)
 
 bool place_physical(const Design& d, long double radians_per_second, DesignPoint& point)
 {
-    if (d.anadig <= 1) {
+    if (d.anadig <= design::kContinuous) {
         point = {Cx(0, radians_per_second / d.normalization), radians_per_second};
         return true;
     }
@@ -77,7 +77,7 @@ bool place_physical(const Design& d, long double radians_per_second, DesignPoint
 // range of an extended real (80 factors between 1e-40 and 1e24).
 long double attenuation_at(const Design& d, Cx v)
 {
-    const bool digital = d.anadig > 1;
+    const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
     long double ratio = 1;

@@ -4,6 +4,7 @@
 
 #include "approx/listing.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 #include "numeric/precision.h"
@@ -108,7 +109,7 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
         if (settled)
             return true;
     }
-    design::XPRINTF("* Roots not found: no convergence after %d iterations\n", kMaxSteps);
+    messages::XPRINTF("* Roots not found: no convergence after %d iterations\n", kMaxSteps);
     numeric::error = 1;
     return false;
 }

@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "messages/messages.h"
+
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -23,7 +25,7 @@ bool positive_finite(long double value, const char* name)
     return true;
 }
 
-bool uses_amin(const Design& d) { return d.polynomial != 1; }
+bool uses_amin(const Design& d) { return d.polynomial != design::kButterworth; }
 
 bool peaks_finite(const numeric::PointList& peaks, int count)
 {
@@ -40,7 +42,7 @@ bool peaks_finite(const numeric::PointList& peaks, int count)
 // turns back, so a border at or beyond it has no digital image.
 bool below_half_sampling(const Design& d, const PanelValues& v, long double border, const char* name)
 {
-    if (d.anadig <= 1)
+    if (d.anadig <= design::kContinuous)
         return true;
     long double half_turn = border / d.sampling / 2;
     if (v.sHertz != 2)
@@ -92,17 +94,17 @@ bool completion_inputs_usable(const Design& d, const PanelValues& v)
         XPRINTF("* The approximation is not prepared: press Design first\n");
         return false;
     }
-    if (d.anadig > 1 && !positive_finite(d.sampling, "Sampling frequency"))
+    if (d.anadig > design::kContinuous && !positive_finite(d.sampling, "Sampling frequency"))
         return false;
     if (!positive_finite(d.epsilon, "Ripple factor epsilon") || !positive_finite(d.alpha, "Selectivity factor alpha"))
         return false;
     if (!peaks_finite(d.fx, (d.n - d.nx) / 2) || !peaks_finite(d.fy, (d.n - d.ny) / 2))
         return false;
     switch (v.stype) {
-    case 1: return border_usable(d, v, v.tlpf1, "Passband border");
-    case 2: return border_usable(d, v, v.thpf2, "Passband border");
-    case 3: return borders_usable(d, v, v.tbpf2, v.tbpf3);
-    case 4: return borders_usable(d, v, v.tbrf1, v.tbrf4);
+    case design::kLowPass: return border_usable(d, v, v.tlpf1, "Passband border");
+    case design::kHighPass: return border_usable(d, v, v.thpf2, "Passband border");
+    case design::kBandPass: return borders_usable(d, v, v.tbpf2, v.tbpf3);
+    case design::kBandReject: return borders_usable(d, v, v.tbrf1, v.tbrf4);
     default: return true;
     }
 }

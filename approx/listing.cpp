@@ -4,10 +4,11 @@
 
 #include "approx/z_root_reading.h"
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace approx {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 void list_coefficients(const char* name, const long double* a, int16_t degree, long double cte)
 {

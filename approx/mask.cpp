@@ -8,12 +8,13 @@
 #include "approx/accuracy.h"
 #include "approx/design_points.h"
 #include "approx/transform.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -22,7 +23,11 @@ constexpr int kPassbandSamples = 400;
 
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 
-bool irregular(const Design& d) { return d.rational == 2 && d.polynomial == 0 && d.inverse == 0; }
+bool irregular(const Design& d)
+{
+    return d.rational == design::kIrregular && d.polynomial == design::kNoPolynomial &&
+           d.inverse == design::kNoInverse;
+}
 
 // The relative bandwidth the band transformations used.
 long double bandwidth(const Design& d, const PanelValues& v)
@@ -30,7 +35,8 @@ long double bandwidth(const Design& d, const PanelValues& v)
     if (v.stype < 3)
         return 0;
     const bool hertz = v.sHertz != 2;
-    const long double lower = v.stype == 3 ? v.tbpf2 : v.tbrf1, upper = v.stype == 3 ? v.tbpf3 : v.tbrf4;
+    const bool pass = v.stype == design::kBandPass;
+    const long double lower = pass ? v.tbpf2 : v.tbrf1, upper = pass ? v.tbpf3 : v.tbrf4;
     const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
     const long double wh = warp_for(upper, d.anadig, d.sampling, hertz);
     return (wh - wl) / std::sqrt(wl * wh);

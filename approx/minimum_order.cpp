@@ -8,11 +8,12 @@
 #include "approx/mask.h"
 #include "approx/transform.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -22,13 +23,13 @@ constexpr long double kOrderRounding = 1e-9L;
 
 int family_of(const PanelValues& v)
 {
-    if (v.spolynomial == 1 || v.spolynomial == 2)
+    if (v.spolynomial == design::kButterworth || v.spolynomial == design::kChebyshev)
         return v.spolynomial;
-    if (v.sinverse == 1)
+    if (v.sinverse == design::kInverseChebyshev)
         return 3;
-    if (v.srational == 1)
+    if (v.srational == design::kElliptic)
         return 4;
-    return v.srational == 2 ? 5 : 0;
+    return v.srational == design::kIrregular ? 5 : 0;
 }
 
 bool attenuations_give_mask(const PanelValues& v)
@@ -57,7 +58,7 @@ std::vector<long double> passband_borders(const PanelValues& v)
 
 bool borders_usable(const PanelValues& v, const std::vector<long double>& borders)
 {
-    const bool digital = v.sanadig > 1;
+    const bool digital = v.sanadig > design::kContinuous;
     if (digital && !(std::isfinite(v.tsampling) && v.tsampling > 0)) {
         XPRINTF("* Sampling frequency must be a positive number\n");
         return false;
@@ -96,15 +97,15 @@ long double prototype_stopband(const PanelValues& v, std::vector<long double> p,
     for (auto* list : {&p, &s})
         for (long double& f : *list)
             f = warp_for(f, v.sanadig, v.tsampling, hertz);
-    if (v.stype == 1)
+    if (v.stype == design::kLowPass)
         return s[0] / p[0];
-    if (v.stype == 2)
+    if (v.stype == design::kHighPass)
         return p[0] / s[0];
     const long double centre = p[0] * p[1], width = p[1] - p[0];
     long double nearest = INFINITY;
     for (long double f : s) {
         const long double omega = std::fabs(f * f - centre) / (width * f);
-        nearest = std::min(nearest, v.stype == 3 ? omega : 1 / omega);
+        nearest = std::min(nearest, v.stype == design::kBandPass ? omega : 1 / omega);
     }
     return nearest;
 }

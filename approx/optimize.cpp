@@ -8,6 +8,7 @@
 #include "approx/characteristic.h"
 #include "approx/closed_form.h"
 #include "approx/extremes.h"
+#include "messages/messages.h"
 #include "numeric/precision.h"
 #include "numeric/status.h"
 
@@ -276,7 +277,7 @@ bool newton_pass(design::Design& d, Problem& pb)
 bool OptimizeCharacteristic(design::Design& d)
 {
     numeric::error = 0;
-    design::XPRINTF("Optimizing characteristic function...\n");
+    messages::XPRINTF("Optimizing characteristic function...\n");
     Problem pb;
     pb.lx = layout_of(d.n, d.nx, d.fx);
     pb.ly = layout_of(d.n, d.ny, d.fy);
@@ -303,7 +304,7 @@ bool OptimizeCharacteristic(design::Design& d)
     if (!ok)
         return false;
     if (convergiu_direto == 0)
-        design::XPRINTF("* Precision not attained\n");
+        messages::XPRINTF("* Precision not attained\n");
     return true;
 }
 
@@ -322,7 +323,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 std::swap(m[i][col], m[r][col]);
         }
         if (std::fabs(p) < 1e-12L) {
-            design::XPRINTF("* Singular system of equations\n");
+            messages::XPRINTF("* Singular system of equations\n");
             numeric::error = 1;
             return;
         }

@@ -4,28 +4,35 @@
 // The driver also writes a few controls of the irregular-filter window back; it does so
 // through the hooks below, which do nothing until something is connected.
 #include <cstdint>
+#include <cstdio>
+
+#include "design/defaults.h"
 
 namespace approx {
 
 struct PanelValues {
     // Approximation window, as it stands once design 1 is loaded at start-up.
-    int16_t stype = 1;         // 1 low-pass, 2 high-pass, 3 band-pass, 4 band-reject
-    int16_t spolynomial = 1;   // 0 none, 1 Butterworth, 2 Chebyshev
-    int16_t sinverse = 0;      // 0 none, 1 Inverse Chebyshev
-    int16_t srational = 0;     // 0 none, 1 Elliptic, 2 Irregular
-    int16_t torder = 5;
-    int16_t sanadig = 1;       // 1 continuous, 2 bilinear, 3 LDI
-    double tsampling = 10;     // Hz
-    double tamax = 1;          // dB
-    double tamin = 40;         // dB
-    char ttitle[60] = "filter1";
+    int16_t stype = design::kDefaults.type;               // FilterType
+    int16_t spolynomial = design::kDefaults.polynomial;   // PolynomialApproximation
+    int16_t sinverse = design::kNoInverse;                // InverseApproximation
+    int16_t srational = design::kNoRational;              // RationalApproximation
+    int16_t torder = design::kDefaults.order;
+    int16_t sanadig = design::kDefaults.domain;           // Domain
+    double tsampling = design::kDefaults.sampling;        // Hz
+    double tamax = design::kDefaults.amax;                // dB
+    double tamin = design::kDefaults.amin;                // dB
+    char ttitle[60] = {};                                 // design 1's title
     // The four frequency-limits windows.
-    double tlpf1 = 1, tlpf2 = 1.2;                           // low-pass: passband, stopband
-    double thpf1 = 1, thpf2 = 1.2;                           // high-pass: stopband, passband
-    double tbpf1 = 0.5, tbpf2 = 0.8, tbpf3 = 1.25, tbpf4 = 2;   // band-pass: s, p, p, s
-    double tbrf1 = 0.5, tbrf2 = 0.8, tbrf3 = 1.25, tbrf4 = 2;   // band-reject: p, s, s, p
+    double tlpf1 = design::kDefaults.lowpass[0], tlpf2 = design::kDefaults.lowpass[1];
+    double thpf1 = design::kDefaults.highpass[0], thpf2 = design::kDefaults.highpass[1];
+    double tbpf1 = design::kDefaults.bandpass[0], tbpf2 = design::kDefaults.bandpass[1];
+    double tbpf3 = design::kDefaults.bandpass[2], tbpf4 = design::kDefaults.bandpass[3];
+    double tbrf1 = design::kDefaults.bandreject[0], tbrf2 = design::kDefaults.bandreject[1];
+    double tbrf3 = design::kDefaults.bandreject[2], tbrf4 = design::kDefaults.bandreject[3];
     // Frequency response parameters window.
-    int16_t sHertz = 2;        // 1 Hz, 2 rd/s
+    int16_t sHertz = design::kDefaults.unit;              // 1 Hz, 2 rd/s
+
+    PanelValues() { std::snprintf(ttitle, sizeof ttitle, "%s1", design::kDefaults.title_stem); }
 };
 
 using PanelSource = PanelValues (*)();

@@ -9,13 +9,14 @@
 #include "approx/listing.h"
 #include "approx/optimize.h"
 #include "approx/prototype_check.h"
+#include "messages/messages.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
 
 namespace approx {
 
 using namespace numeric;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

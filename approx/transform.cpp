@@ -64,9 +64,10 @@ int roots_at_origin(const Polynomial& p)
 
 // P or F in z: the mapped roots, each zero at infinity of the continuous function at
 // z = -1, so that the degree is E's; gain is the constant that keeps H and K.
-void bilinear_numerator(const Polynomial& p, RootList& roots, Polynomial& to, int nE, long double gain)
+void bilinear_numerator(const Design& d, const Polynomial& p, RootList& roots, Polynomial& to, int nE,
+                        long double gain)
 {
-    BilinearRoots(p, roots);
+    bilinear_roots(d, p, roots);
     for (int i = p.degree + 1; i <= nE; ++i)
         set_root(i, -1, 0);
     numeric::BuildPolynomial(static_cast<int16_t>(nE), 1);
@@ -77,9 +78,9 @@ void bilinear_numerator(const Polynomial& p, RootList& roots, Polynomial& to, in
 
 // Zeros at infinity stay there: the z polynomial has the degree of the s one, and its
 // constant is set once all three are mapped.
-void ldi_monic(const Polynomial& p, RootList& roots, Polynomial& to)
+void ldi_monic(const Design& d, const Polynomial& p, RootList& roots, Polynomial& to)
 {
-    LDIRoots(p, roots);
+    ldi_roots(d, p, roots);
     numeric::BuildPolynomial(p.degree, 1);
     keep(roots);
     numeric::store_register(to, x);
@@ -114,9 +115,8 @@ void LpBpRoots(const Polynomial& p, const RootList& r, long double b)
     }
 }
 
-void BilinearRoots(const Polynomial& p, const RootList& r)
+void bilinear_roots(const Design& d, const Polynomial& p, const RootList& r)
 {
-    const Design& d = design::filter[design::inuse];
     long double k = d.normalization / (2 * d.sampling);
     for (int i = 1; i <= p.degree; ++i) {
         long double kr = k * r.re[i], ki = k * r.im[i];
@@ -125,9 +125,8 @@ void BilinearRoots(const Polynomial& p, const RootList& r)
     }
 }
 
-void LDIRoots(const Polynomial& p, const RootList& r)
+void ldi_roots(const Design& d, const Polynomial& p, const RootList& r)
 {
-    const Design& d = design::filter[design::inuse];
     long double k = d.normalization / d.sampling;
     for (int i = 1; i <= p.degree; ++i) {
         long double sr = k * r.re[i], si = k * r.im[i];
@@ -139,22 +138,26 @@ void LDIRoots(const Polynomial& p, const RootList& r)
     }
 }
 
-long double warp(long double f)
-{
-    const Design& d = design::filter[design::inuse];
-    return warp_for(f, d.anadig, d.sampling, panel().sHertz != 2);
-}
-
 long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz)
 {
-    if (anadig <= 1)
+    if (anadig <= design::kContinuous)
         return f;
     long double period = 1 / sampling;
     if (hertz)
         period *= 2 * numeric::kPi;
-    if (anadig == 2)
+    if (anadig == design::kBilinear)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);
+}
+
+void BilinearRoots(const Polynomial& p, const RootList& r) { bilinear_roots(design::filter[design::inuse], p, r); }
+
+void LDIRoots(const Polynomial& p, const RootList& r) { ldi_roots(design::filter[design::inuse], p, r); }
+
+long double warp(long double f)
+{
+    const Design& d = design::filter[design::inuse];
+    return warp_for(f, d.anadig, d.sampling, panel().sHertz != 2);
 }
 
 void LowPassToHighPass(Design& d)
@@ -256,13 +259,13 @@ void BilinearTransformation(Design& d)
     long double k = 2 * d.sampling / d.normalization;
     long double e_at_k = d.Es.cte * coefficients_at(d.Es, k);
 
-    BilinearRoots(d.Es, d.poles);
+    bilinear_roots(d, d.Es, d.poles);
     numeric::BuildPolynomial(d.Es.degree, 1);
     keep(d.poles);
     numeric::store_register(d.Ez, x);
 
-    bilinear_numerator(d.Ps, d.tzeros, d.Pz, d.Es.degree, d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
-    bilinear_numerator(d.Fs, d.azeros, d.Fz, d.Es.degree, d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);
+    bilinear_numerator(d, d.Ps, d.tzeros, d.Pz, d.Es.degree, d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
+    bilinear_numerator(d, d.Fs, d.azeros, d.Fz, d.Es.degree, d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);
 }
 
 void LDITransformation(Design& d)
@@ -273,9 +276,9 @@ void LDITransformation(Design& d)
     long double gP = distance_product(d.tzeros, d.Ps.degree, 0, w) / pE * d.Ps.cte / d.Es.cte;
     long double gF = distance_product(d.azeros, d.Fs.degree, 0, w) / pE * d.Fs.cte / d.Es.cte;
 
-    ldi_monic(d.Es, d.poles, d.Ez);
-    ldi_monic(d.Ps, d.tzeros, d.Pz);
-    ldi_monic(d.Fs, d.azeros, d.Fz);
+    ldi_monic(d, d.Es, d.poles, d.Ez);
+    ldi_monic(d, d.Ps, d.tzeros, d.Pz);
+    ldi_monic(d, d.Fs, d.azeros, d.Fz);
 
     long double qE = distance_product(d.poles, d.Ez.degree, -1, 0);
     long double qP = distance_product(d.tzeros, d.Pz.degree, -1, 0);

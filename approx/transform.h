@@ -13,19 +13,21 @@ namespace approx {
 void InvertRoots(numeric::Polynomial& p, const numeric::RootList& r);
 // Root i gives entries 2i-1 and 2i of zt: (b r +- sqrt(b^2 r^2 - 4)) / 2.
 void LpBpRoots(const numeric::Polynomial& p, const numeric::RootList& r, long double b);
-// Root i gives entry i of zt: (1 + k r) / (1 - k r), k = normalization / (2 sampling),
-// from the current design.
-void BilinearRoots(const numeric::Polynomial& p, const numeric::RootList& r);
-// Root i gives entry i of zt: ((s' + sqrt(s'^2 + 4)) / 2)^2, s' = r normalization / sampling,
-// from the current design.
-void LDIRoots(const numeric::Polynomial& p, const numeric::RootList& r);
-
-// The band edge f prewarped for the current design's domain, in the unit of f.
-long double warp(long double f);
-// The same for a domain (anadig), sampling frequency and unit given, hertz or rad/s.
+// Root i gives entry i of zt: (1 + k r) / (1 - k r), k = normalization / (2 sampling) of d.
+void bilinear_roots(const design::Design& d, const numeric::Polynomial& p, const numeric::RootList& r);
+// Root i gives entry i of zt: ((s' + sqrt(s'^2 + 4)) / 2)^2, s' = r normalization / sampling
+// of d.
+void ldi_roots(const design::Design& d, const numeric::Polynomial& p, const numeric::RootList& r);
+// The band edge f prewarped for a domain (anadig) and sampling frequency, in the unit of
+// f (Hz when hertz, else rad/s).
 long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz);
 
-// The recipes, run on the current design d (they read its normalization and sampling).
+// The same on the current design, the unit read from the panel.
+void BilinearRoots(const numeric::Polynomial& p, const numeric::RootList& r);
+void LDIRoots(const numeric::Polynomial& p, const numeric::RootList& r);
+long double warp(long double f);
+
+// The recipes, run on d (they read its normalization and sampling).
 void LowPassToHighPass(design::Design& d);
 void LowPassToBandPass(design::Design& d, long double b);
 void LowPassToBandReject(design::Design& d, long double b);

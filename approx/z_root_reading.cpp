@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/design.h"
+
 namespace approx {
 
 using Cx = std::complex<long double>;
@@ -19,7 +21,7 @@ constexpr long double kOnImaginaryAxis = 1e-10L;
 // the forward map's principal square root makes u the principal root of z.
 Cx s_plane_root(Cx z, int16_t anadig, long double fs)
 {
-    if (anadig == 2)
+    if (anadig == design::kBilinear)
         return 2 * fs * (z - 1.0L) / (z + 1.0L);
     const Cx u = std::sqrt(z);
     return fs * (u - 1.0L / u);
@@ -30,7 +32,7 @@ ZRootReading read_z_root(Cx z, int16_t anadig, long double fs)
     ZRootReading r;
     r.modulus = std::abs(z);
     r.angle = std::arg(z);
-    if (std::abs(anadig == 2 ? z + 1.0L : z) <= kInfinityImage) {
+    if (std::abs(anadig == design::kBilinear ? z + 1.0L : z) <= kInfinityImage) {
         r.at_infinity = true;
         return r;
     }

@@ -5,6 +5,7 @@
 #include "approx/panel.h"
 #include "design/design.h"
 #include "design/driver.h"
+#include "messages/messages.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void run_design(benchmark::State& state, int16_t type, int16_t order, int16_t an
     bench_panel.tamax = 0.5;
     bench_panel.tamin = 60;
     approx::set_panel_source([] { return bench_panel; });
-    design::set_message_sink(nullptr);
+    messages::set_message_sink(nullptr);
     for (auto _ : state) {
         design::PrepareDesignTable();
         design::ApplyApprox();

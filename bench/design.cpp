@@ -7,6 +7,7 @@
 #include "approx/panel.h"
 #include "design/design.h"
 #include "design/driver.h"
+#include "messages/messages.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void run_design(benchmark::State& state, int16_t polynomial, int16_t rational, i
     bench_panel.tamax = 0.5;
     bench_panel.tamin = 60;
     approx::set_panel_source([] { return bench_panel; });
-    design::set_message_sink(nullptr);
+    messages::set_message_sink(nullptr);
     design::PrepareDesignTable();
     for (auto _ : state) {
         design::filter[0].designed = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 #include "numeric/polynomial.h"
 #include "numeric/random.h"
@@ -28,7 +29,7 @@ numeric::Register ring_polynomial(int degree)
 template <bool (*Finder)()>
 void run(benchmark::State& state)
 {
-    design::set_message_sink(nullptr);
+    messages::set_message_sink(nullptr);
     const numeric::Register p = ring_polynomial(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         numeric::seed_random(1);

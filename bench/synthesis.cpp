@@ -4,13 +4,14 @@
 
 #include "approx/synthesis.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "tests/support/prototype_setup.h"
 
 namespace {
 
 void synthesise(benchmark::State& state, bool elliptic)
 {
-    design::set_message_sink(nullptr);
+    messages::set_message_sink(nullptr);
     design::Design d;
     bool possible = true;
     for (auto _ : state) {

@@ -41,7 +41,7 @@ void split(const numeric::RootList& roots, int n, std::vector<Group>& pairs, std
 long double q_of(const Design& d, int i)
 {
     long double re = d.poles.re[i], im = d.poles.im[i];
-    if (d.anadig > 1) {
+    if (d.anadig > design::kContinuous) {
         const long double radius = std::hypot(re, im);
         if (radius == 0)
             return 0.5L;

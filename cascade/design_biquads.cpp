@@ -6,6 +6,7 @@
 #include "cascade/placement.h"
 #include "cascade/section_response.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
@@ -16,7 +17,7 @@
 namespace cascade {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -98,24 +99,6 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
 
 }  // namespace
 
-bool raise_main_frame()
-{
-    using xview::active_w;
-    const plots::PlotWindows& windows = plots::plot_windows();
-    if (windows.ffrequency == nullptr)
-        return false;
-    while (active_w != nullptr && active_w != windows.ffrequency) {
-        xview::xv_object* top = active_w;
-        xview::close_window(top);
-        if (active_w == top)
-            return false;
-    }
-    if (active_w != windows.ffrequency)
-        return false;
-    xview::direct_output();
-    return true;
-}
-
 void DesignBiquads(xview::xv_object*)
 {
     Design& d = design::filter[design::inuse];
@@ -125,7 +108,9 @@ void DesignBiquads(xview::xv_object*)
         d.biquad[k].peak = 0;
     if (!roots_placed(d))
         return;
-    const bool visible = raise_main_frame();
+    // When the main frame cannot be brought to the top, the cascade is still designed,
+    // only not drawn.
+    const bool visible = plots::raise_main_frame();
     const plots::FrequencyParameters settings = plots::frequency_parameters();
     usable_starting_gains(d);
     find_peaks(d, settings);

@@ -11,8 +11,4 @@ namespace cascade {
 // out changes nothing but the sections' peaks.
 void DesignBiquads(xview::xv_object* object);
 
-// Closes the windows over the frequency response window and draws into its canvas;
-// false when it cannot be brought to the top (curves drawn over it are then left out).
-bool raise_main_frame();
-
 }  // namespace cascade

@@ -6,11 +6,12 @@
 #include "cascade/coefficients.h"
 #include "cascade/export_peaks.h"
 #include "cascade/placement.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
 using design::Design;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -75,7 +76,7 @@ bool export_cascade(const Design& d, ExportedCascade& out)
     SectionMagnitudes peak;
     dense_peaks(work, peak);
     out = ExportedCascade{};
-    out.digital = d.anadig > 1;
+    out.digital = d.anadig > design::kContinuous;
     long double before = 1;
     for (int k = 1; k <= work.nbiquads; ++k) {
         if (!(peak[k] > 0) || !std::isfinite(peak[k])) {

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "cascade/quantize.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
 using design::Design;
 using design::TextFile;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -25,18 +26,20 @@ const char* type_name(const Design& d)
 
 const char* approximation_name(const Design& d)
 {
-    if (d.polynomial == 1)
+    if (d.polynomial == design::kButterworth)
         return "Butterworth";
-    if (d.polynomial == 2)
+    if (d.polynomial == design::kChebyshev)
         return "Chebyshev";
-    if (d.inverse == 1)
+    if (d.inverse == design::kInverseChebyshev)
         return "inverse Chebyshev";
-    return d.rational == 1 ? "elliptic" : d.rational == 2 ? "irregular" : "unknown";
+    return d.rational == design::kElliptic ? "elliptic" : d.rational == design::kIrregular ? "irregular" : "unknown";
 }
 
 const char* time_name(const Design& d)
 {
-    return d.anadig == 2 ? "digital, bilinear" : d.anadig == 3 ? "digital, LDI" : "continuous";
+    if (d.anadig == design::kBilinear)
+        return "digital, bilinear";
+    return d.anadig == design::kLdi ? "digital, LDI" : "continuous";
 }
 
 // The title inside a comment line: a control character would end the line and "*/" the

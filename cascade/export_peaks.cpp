@@ -31,7 +31,7 @@ std::vector<long double> log_points(long double low, long double high)
 std::vector<long double> dense_grid(const Design& d)
 {
     std::vector<long double> grid;
-    if (d.anadig > 1) {
+    if (d.anadig > design::kContinuous) {
         for (int i = 0; i <= kUniformPoints; ++i)
             grid.push_back(kPi * i / kUniformPoints);
         for (long double v : log_points(kPi * 1e-6L, kPi))
@@ -73,7 +73,7 @@ struct Evaluator {
         section_magnitudes(d, v * scale(), radians, m);
         return m[k];
     }
-    long double scale() const { return d.anadig > 1 ? d.sampling : d.normalization; }
+    long double scale() const { return d.anadig > design::kContinuous ? d.sampling : d.normalization; }
 };
 
 long double refine(const Evaluator& at, int k, long double low, long double high, long double best)

@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "design/files.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -25,7 +26,7 @@ void SaveBiquads(design::Design* d)
 {
     design::TextFile file;
     file.add("NB %d\n", d->nbiquads);
-    file.add("NO %20.15Lg\n", d->anadig == 1 ? d->normalization : 1.0L);
+    file.add("NO %20.15Lg\n", d->anadig == design::kContinuous ? d->normalization : 1.0L);
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
         if (!finite_coefficients(s)) {

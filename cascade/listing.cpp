@@ -1,8 +1,9 @@
 #include "cascade/listing.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 void ListBiquads(design::Design* d)
 {

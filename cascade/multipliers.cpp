@@ -4,10 +4,11 @@
 
 #include "cascade/quantize.h"
 #include "design/files.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

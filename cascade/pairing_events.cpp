@@ -10,8 +10,6 @@ using design::Section;
 
 namespace {
 
-constexpr int kLeftPress = 1001;
-constexpr int kOtherPress = 1004;   // middle button, or a button with Shift
 constexpr long double kRealRoot = 1e-12L;   // largest imaginary part of a root taken as real
 
 // A pole number being typed: it is checked against the other sections only when the
@@ -93,7 +91,7 @@ bool edit_row(Design& d, int row, bool digit)
     const int z = x / 15 - 7;
     if (z < 1 || z > d.nzeros)
         return false;
-    if (xview::ie_code == kLeftPress)
+    if (xview::ie_code == xview::LEFT_PRESS)
         tick_zero(d, row, z);
     else
         d.biquad[row].zero[0] = d.biquad[row].zero[1] = 0;
@@ -109,7 +107,7 @@ void EventsBiquads(xview::xv_object* object)
         return;
     const int code = xview::ie_code;
     const bool digit = code >= '0' && code <= '9';
-    if (digit || code == kLeftPress || code == kOtherPress) {
+    if (digit || code == xview::LEFT_PRESS || code == xview::MIDDLE_PRESS) {
         const int row = xview::ie_locy / 12;
         if (row < 1 || row > d.nbiquads)
             return;

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

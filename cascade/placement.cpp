@@ -1,8 +1,9 @@
 #include "cascade/placement.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

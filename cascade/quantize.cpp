@@ -1,10 +1,11 @@
 #include "cascade/quantize.h"
 
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace cascade {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

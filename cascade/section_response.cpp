@@ -30,7 +30,7 @@ struct Product {
 void section_magnitudes(const design::Design& d, long double w, const plots::FrequencyParameters& settings,
                         SectionMagnitudes& magnitude)
 {
-    Point at{d.anadig > 1, plots::design_frequency(d, w, settings), 0, 0};
+    Point at{d.anadig > design::kContinuous, plots::design_frequency(d, w, settings), 0, 0};
     if (at.digital) {
         const long double theta = at.wv / d.sampling;
         at.c = std::cos(theta);

@@ -8,18 +8,18 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # are only double precision in its C library), linked into every program of this build.
 add_library(vorin_web_numbers OBJECT platform/web_divide.cpp platform/web_math.cpp)
 
-vorin_library(vorin_core
-  GLOBS numeric/*.cpp approx/*.cpp
-  FILES design/design.cpp
-  LINKS vorin_web_numbers)
+# The same layers as the desktop build (CMakeLists.txt), without SDL and libpng.
+vorin_library(vorin_messages GLOBS messages/*.cpp)
+vorin_library(vorin_numeric GLOBS numeric/*.cpp LINKS vorin_messages vorin_web_numbers)
+vorin_library(vorin_core GLOBS approx/*.cpp FILES design/design.cpp LINKS vorin_numeric)
 vorin_library(vorin_platform
   GLOBS platform/*.cpp
   EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp
           platform/web_host.cpp platform/web_divide.cpp platform/web_math.cpp)
-vorin_library(vorin_app
-  GLOBS design/*.cpp cascade/*.cpp plots/*.cpp mickey/*.cpp xview/*.cpp shell/*.cpp
-  EXCLUDE design/design.cpp shell/main.cpp shell/web_.*
-  LINKS vorin_core vorin_platform)
+vorin_library(vorin_design GLOBS design/*.cpp EXCLUDE design/design.cpp LINKS vorin_core vorin_platform)
+vorin_library(vorin_toolkit GLOBS mickey/*.cpp xview/*.cpp LINKS vorin_platform)
+vorin_library(vorin_plots GLOBS cascade/*.cpp plots/*.cpp LINKS vorin_design vorin_toolkit)
+vorin_library(vorin_app GLOBS shell/*.cpp EXCLUDE shell/main.cpp shell/web_.* LINKS vorin_plots)
 
 # Waiting loops nest (event loop, menus, editor, drags, notices): asyncify lets each of
 # them give the browser its turn where the desktop program would wait for an event.
@@ -64,9 +64,9 @@ function(vorin_node_tests folder)
   set_tests_properties(node_${folder} PROPERTIES TIMEOUT 600)
 endfunction()
 
-vorin_node_tests(numeric LINKS vorin_core)
+vorin_node_tests(numeric LINKS vorin_numeric)
 vorin_node_tests(approx LINKS vorin_core)
-vorin_node_tests(xview LINKS vorin_app)
+vorin_node_tests(xview LINKS vorin_toolkit)
 vorin_node_tests(web LINKS vorin_core)
 
 # The page and the batch designer against the desktop program, when it has been built.

@@ -1,9 +1,13 @@
 #include "design/design.h"
 
-#include <cstdarg>
 #include <cstdio>
 
+#include "design/defaults.h"
+#include "messages/messages.h"
+
 namespace design {
+
+using messages::XPRINTF;
 
 Design filter[kTableSize];
 int16_t inuse = 0;
@@ -14,14 +18,6 @@ namespace {
 
 // The curve buffers are obtained once and belong to their record for the whole run.
 long double curve_storage[kTableSize][3][kCurvePoints];
-
-MessageSink& sink()
-{
-    static MessageSink current = [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    };
-    return current;
-}
 
 void set_unit(numeric::Polynomial& p)
 {
@@ -37,20 +33,20 @@ void PrepareDesignTable()
     for (int i = 0; i < kTableSize; ++i) {
         Design& d = filter[i];
         d = Design{};
-        std::snprintf(d.title, sizeof d.title, "filter%d", i + 1);
-        d.type = 1;
-        d.polynomial = 1;
-        d.order = 5;
-        d.anadig = 1;
-        d.sampling = 10;
+        std::snprintf(d.title, sizeof d.title, "%s%d", kDefaults.title_stem, i + 1);
+        d.type = kDefaults.type;
+        d.polynomial = kDefaults.polynomial;
+        d.order = kDefaults.order;
+        d.anadig = kDefaults.domain;
+        d.sampling = kDefaults.sampling;
         for (numeric::Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &d.Ez, &d.Pz, &d.Fz})
             set_unit(*p);
         d.normalization = 1;
         d.gain = curve_storage[i][0];
         d.phase = curve_storage[i][1];
         d.delay = curve_storage[i][2];
-        d.Amax = 1;
-        d.Amin = 40;
+        d.Amax = kDefaults.amax;
+        d.Amin = kDefaults.amin;
     }
     inuse = 0;
     ndesigns = kTableSize - 1;
@@ -64,25 +60,5 @@ void InvalidateDesign()
     frequency_valid = 0;
     XPRINTF("Design cleared\n");
 }
-
-void XPRINTF(const char* format, ...)
-{
-    // Formatting extended values is costly; a discarding sink needs none of it.
-    if (!sink())
-        return;
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (length < 0)
-        return;
-    std::size_t size = static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1;
-    sink()(std::string_view(buffer, size));
-}
-
-void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }
-
-MessageSink message_sink() { return sink(); }
 
 }  // namespace design

@@ -1,9 +1,6 @@
 #pragma once
-// The design table: five Design records, the current one filter[inuse], and the
-// message output through which every computation reports to the user.
+// The design table: five Design records, the current one filter[inuse].
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 #include "numeric/polynomial.h"
 #include "numeric/product_form.h"
@@ -13,6 +10,13 @@ namespace design {
 constexpr int kTableSize = 5;
 constexpr int kCurvePoints = 400;
 constexpr int kMaxSections = 20;
+
+// The choices a record holds, numbered as the panels number them and the files store them.
+enum FilterType : int16_t { kLowPass = 1, kHighPass = 2, kBandPass = 3, kBandReject = 4 };
+enum PolynomialApproximation : int16_t { kNoPolynomial = 0, kButterworth = 1, kChebyshev = 2 };
+enum InverseApproximation : int16_t { kNoInverse = 0, kInverseChebyshev = 1 };
+enum RationalApproximation : int16_t { kNoRational = 0, kElliptic = 1, kIrregular = 2 };
+enum Domain : int16_t { kContinuous = 1, kBilinear = 2, kLdi = 3 };   // above kContinuous: digital
 
 struct Section {
     int16_t pole[2] = {};   // indexes from 1 into the design's poles; 0 = empty slot
@@ -26,12 +30,12 @@ struct Section {
 
 struct Design {
     char title[60] = {};
-    int16_t type = 0;         // 1 low-pass, 2 high-pass, 3 band-pass, 4 band-reject
-    int16_t polynomial = 0;   // 0 none, 1 Butterworth, 2 Chebyshev
-    int16_t inverse = 0;      // 0 none, 1 inverse Chebyshev
-    int16_t rational = 0;     // 0 none, 1 elliptic, 2 irregular
+    int16_t type = 0;         // FilterType
+    int16_t polynomial = 0;   // PolynomialApproximation
+    int16_t inverse = 0;      // InverseApproximation
+    int16_t rational = 0;     // RationalApproximation
     int16_t order = 0;
-    int16_t anadig = 0;       // 1 continuous, 2 bilinear, 3 LDI; above 1 is digital
+    int16_t anadig = 0;       // Domain
     long double sampling = 0;
     numeric::Polynomial Es, Ps, Fs;
     numeric::Polynomial Ez, Pz, Fz;
@@ -66,15 +70,5 @@ extern int16_t frequency_valid;
 void PrepareDesignTable();
 
 void InvalidateDesign();
-
-// Formats into a 256-character buffer (longer text is cut, never overflows) and hands
-// the text to the message sink.
-void XPRINTF(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-using MessageSink = std::function<void(std::string_view text)>;
-// The sink that receives every message; an empty sink discards them.
-void set_message_sink(MessageSink sink);
-// The sink now connected, so that one who replaces it for a while can put it back.
-MessageSink message_sink();
 
 }  // namespace design

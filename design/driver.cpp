@@ -8,8 +8,11 @@
 #include "approx/panel.h"
 #include "approx/input_checks.h"
 #include "design/design.h"
+#include "messages/messages.h"
 
 namespace design {
+
+using messages::XPRINTF;
 
 namespace {
 
@@ -38,17 +41,17 @@ bool select_family(Design& d)
         d.nx = nx;
         d.ny = ny;
     };
-    if (d.polynomial == 1)
+    if (d.polynomial == kButterworth)
         set("Butterworth filter\n", order, order);
-    else if (d.polynomial == 2)
+    else if (d.polynomial == kChebyshev)
         set("Chebyshev filter\n", odd, order);
-    else if (d.inverse == 1)
+    else if (d.inverse == kInverseChebyshev)
         set("Inverse Chebyshev filter\n", order, odd);
-    else if (d.rational == 1)
+    else if (d.rational == kElliptic)
         set("Elliptic filter\n", odd, odd);
-    else if (d.rational == 2 && !d.designed)
+    else if (d.rational == kIrregular && !d.designed)
         set("Irregular filter\n", odd, odd);
-    else if (d.rational == 2)
+    else if (d.rational == kIrregular)
         set("Irregular filter\n", d.nx, d.ny);
     else {
         XPRINTF("* No approximation chosen\n");
@@ -64,41 +67,40 @@ void compute_factors(Design& d)
     d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * d.Amin) - 1) / d.epsilon);
     // A Butterworth design ignores Amin: alpha only moves the frequency its
     // normalisation cancels, so any positive value gives the same filter.
-    if (d.polynomial == 1 && !(std::isfinite(d.alpha) && d.alpha > 0))
+    if (d.polynomial == kButterworth && !(std::isfinite(d.alpha) && d.alpha > 0))
         d.alpha = 1;
     XPRINTF("alpha:   %10.6Lf\n", d.alpha);
 }
 
-void reset_extremes(Design& d)
+void reset_extremes(Design& d, const approx::IrregularPanelHooks& irregular)
 {
     approx::FDefault(d.n, d.nx, d.fx);
     approx::FDefault(d.n, d.ny, d.fy);
-    const approx::IrregularPanelHooks hooks = approx::irregular_panel();
-    if (hooks.set_limits)
-        hooks.set_limits({d.nx, d.n, d.ny, d.n, static_cast<int16_t>((d.n - d.nx) / 2),
+    if (irregular.set_limits)
+        irregular.set_limits({d.nx, d.n, d.ny, d.n, static_cast<int16_t>((d.n - d.nx) / 2),
                           static_cast<int16_t>((d.n - d.ny) / 2)});
 }
 
 }  // namespace
 
-void ApplyApprox()
+void apply_approximation(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular)
 {
-    Design& d = filter[inuse];
-    copy_panel(d, approx::panel());
+    copy_panel(d, values);
     if (!select_family(d) || !approx::attenuations_usable(d)) {
         approx::leave_not_designed(d);
         return;
     }
     compute_factors(d);
     if (!d.designed)
-        reset_extremes(d);
-    if (d.rational == 2 && d.polynomial == 0 && d.inverse == 0) {
-        const approx::IrregularPanelHooks hooks = approx::irregular_panel();
-        if (hooks.open_editor)
-            hooks.open_editor();
+        reset_extremes(d, irregular);
+    if (d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse) {
+        if (irregular.open_editor)
+            irregular.open_editor();
         return;
     }
-    approx::CompleteDesign(d);
+    approx::complete_design(d, values);
 }
+
+void ApplyApprox() { apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel()); }
 
 }  // namespace design

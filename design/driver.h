@@ -3,10 +3,17 @@
 // the order and the root counts of the family, epsilon and alpha, resets the default
 // extremes of a design that is not valid, and completes the design, or for an
 // irregular filter hands the extremes to the irregular-filter window.
+#include "approx/panel.h"
+#include "design/design.h"
+
 namespace design {
 
-// Acts on filter[inuse]; the panel is read through approx::panel() and the
-// irregular-filter window written through approx::irregular_panel().
+// The design d from the panel values, the irregular-filter window told through its
+// hooks.
+void apply_approximation(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular);
+
+// The button's entry: acts on filter[inuse]; the panel is read through approx::panel()
+// and the irregular-filter window written through approx::irregular_panel().
 void ApplyApprox();
 
 }  // namespace design

@@ -32,7 +32,7 @@ void SaveDesign(int16_t index)
         return;
     const char* base = d.title;
     SaveSet files;
-    if (d.anadig > 1) {
+    if (d.anadig > kContinuous) {
         SavePolynomial(base, "pz", d.Pz, 1);
         SavePolynomial(base, "ez", d.Ez, 1);
         SaveRoots(base, "rpz", d.tzeros, d.Pz, 1);

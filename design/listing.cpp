@@ -1,8 +1,11 @@
 #include "design/listing.h"
 
 #include "approx/listing.h"
+#include "messages/messages.h"
 
 namespace design {
+
+using messages::XPRINTF;
 
 namespace {
 CascadeOutput current_cascade;
@@ -12,13 +15,12 @@ void set_cascade_output(CascadeOutput output) { current_cascade = output; }
 
 CascadeOutput cascade_output() { return current_cascade; }
 
-void ListDesign(int16_t index)
+void list_design(Design& d, int number)
 {
-    Design& d = filter[index];
     if (!d.designed)
         return;
-    XPRINTF("\nDesign #%d - %s:\n", index + 1, d.title);
-    const bool digital = d.anadig > 1;
+    XPRINTF("\nDesign #%d - %s:\n", number, d.title);
+    const bool digital = d.anadig > kContinuous;
     const char* p_name = digital ? "P(z)" : "P(s)";
     const char* e_name = digital ? "E(z)" : "E(s)";
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
@@ -37,5 +39,7 @@ void ListDesign(int16_t index)
     if (!digital)
         XPRINTF("Normalization factor: %Lg\n", d.normalization);
 }
+
+void ListDesign(int16_t index) { list_design(filter[index], index + 1); }
 
 }  // namespace design

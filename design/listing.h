@@ -9,7 +9,10 @@
 
 namespace design {
 
-// Nothing when filter[index] is not designed.
+// The listing of d under its number in the table (from 1); nothing when d is not designed.
+void list_design(Design& d, int number);
+
+// The menu's entry: lists filter[index].
 void ListDesign(int16_t index);
 
 // The cascade's own listing and file, for a design whose biquads are designed; both

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/file_set.h"
 
 namespace design {
+
+using messages::XPRINTF;
 
 struct SaveSet::Pending {
     platform::FileSet files;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/status.h"
 
 namespace numeric {
@@ -25,7 +25,7 @@ bool fits_register(int degree)
     if (degree <= kRegisterDegree) {
         return true;
     }
-    design::XPRINTF("* Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
+    messages::XPRINTF("* Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
     error = 1;
     return false;
 }
@@ -35,7 +35,7 @@ bool fits_record(int count, const char* what)
     if (count <= kMaxDegree) {
         return true;
     }
-    design::XPRINTF("* %s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
+    messages::XPRINTF("* %s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
     error = 1;
     return false;
 }
@@ -185,7 +185,7 @@ void BuildPolynomial(int16_t n, long double k)
     // reports every high-order product (a Butterworth denominator of order 40 has
     // coefficients near 1e10) as imprecise.
     if (imaginary > 1e-12L * real) {
-        design::XPRINTF("* Imprecise polynomial reconstruction\n");
+        messages::XPRINTF("* Imprecise polynomial reconstruction\n");
     }
 }
 

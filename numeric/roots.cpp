@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/complex.h"
 #include "numeric/precision.h"
 #include "numeric/random.h"
@@ -42,14 +42,14 @@ bool finite_roots(int16_t count)
 
 bool roots_not_found(const char* reason)
 {
-    design::XPRINTF("* Roots not found: %s\n", reason);
+    messages::XPRINTF("* Roots not found: %s\n", reason);
     error = 1;
     return false;
 }
 
 bool roots_not_converged()
 {
-    design::XPRINTF("* Roots not found: no convergence after %d restarts\n", kMaxRestarts);
+    messages::XPRINTF("* Roots not found: no convergence after %d restarts\n", kMaxRestarts);
     error = 1;
     return false;
 }
@@ -301,7 +301,7 @@ void store_equal_roots()
     for (int index = bv.n + bv.m; index >= bv.n; --index) {
         zt.re[index] = bv.z.re;
         zt.im[index] = bv.z.im;
-        design::XPRINTF("%d ", index);
+        messages::XPRINTF("%d ", index);
     }
 }
 
@@ -316,7 +316,7 @@ void derivative_step()
     }
     --bv.n;
     ++bv.m;
-    design::XPRINTF("+");
+    messages::XPRINTF("+");
 }
 
 void deflate()
@@ -399,7 +399,7 @@ void remove_roots_at_origin()
     while (bv.n > 1 && bv.A[0].re == 0) {
         zt.re[bv.n] = 0;
         zt.im[bv.n] = 0;
-        design::XPRINTF("%d ", bv.n);
+        messages::XPRINTF("%d ", bv.n);
         --bv.n;
         for (int i = 0; i <= bv.n; ++i) {
             bv.A[i] = bv.A[i + 1];
@@ -415,7 +415,7 @@ bool RootsBiv(int16_t multiple)
     seed_random(1);
     bv.n = x.degree;
     if (bv.n < 1) {
-        design::XPRINTF("* No roots to compute\n");
+        messages::XPRINTF("* No roots to compute\n");
         return true;
     }
     if (!finite_coefficients(x)) {
@@ -431,10 +431,10 @@ bool RootsBiv(int16_t multiple)
     }
     bv.m = 0;
     bv.z = {-1.1L, 1.1L};
-    design::XPRINTF("Roots: [");
+    messages::XPRINTF("Roots: [");
     remove_roots_at_origin();
     const bool converged = iterate_biv(td, tp);
-    design::XPRINTF("]\n");
+    messages::XPRINTF("]\n");
     if (!converged) {
         return roots_not_converged();
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "messages/messages.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 
@@ -36,7 +37,7 @@ struct Function {
 
 Function chosen_function(const design::Design& d, const FrequencyParameters& settings)
 {
-    bool digital = d.anadig > 1;
+    bool digital = d.anadig > design::kContinuous;
     if (settings.sfunction == 2)
         return {digital ? &d.Pz : &d.Ps, digital ? &d.Fz : &d.Fs, &d.tzeros, &d.azeros};
     return {digital ? &d.Pz : &d.Ps, digital ? &d.Ez : &d.Es, &d.tzeros, &d.poles};
@@ -101,7 +102,7 @@ long double next_frequency(long double w, const FrequencyParameters& settings)
 long double design_frequency(const design::Design& d, long double w, const FrequencyParameters& settings)
 {
     long double omega = settings.sHertz == 1 ? 2 * kPi * w : w;
-    return d.anadig > 1 ? omega : omega / d.normalization;
+    return d.anadig > design::kContinuous ? omega : omega / d.normalization;
 }
 
 namespace {
@@ -171,7 +172,7 @@ Response EvaluateResponse(const design::Design& d, long double w, const Frequenc
 {
     Function f = chosen_function(d, settings);
     long double wv = design_frequency(d, w, settings);
-    if (d.anadig > 1)
+    if (d.anadig > design::kContinuous)
         return gain_and_phase(f, on_unit_circle(f, wv, d.sampling));
     return gain_and_phase(f, on_imaginary_axis(f, wv, d.normalization));
 }
@@ -186,7 +187,7 @@ void EvaluationPass(const FrequencyParameters& settings)
     // The fields keep what strtod made of the text ("1e999", "nan"): no point of such a
     // grid can be computed, and nothing is left cached.
     if (!std::isfinite(settings.twmin) || !std::isfinite(settings.twmax)) {
-        design::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
+        messages::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
         ultpt = -1;
         return;
     }

@@ -11,14 +11,12 @@ namespace plots {
 
 namespace {
 
-constexpr int kLeftPress = 1001;
-constexpr int kOtherPress = 1004;   // middle button, or a button with Shift
-constexpr int kLeftArrow = 2075, kRightArrow = 2077, kUpArrow = 2072, kDownArrow = 2080;
-
 struct Zoom {
     bool dragging = false;
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double saved[4] = {0.2, 5, -80, 10};   // frequencies and gains before the last zoom
+    // Frequencies and gains before the last zoom.
+    double saved[4] = {design::kDefaults.wmin, design::kDefaults.wmax, design::kDefaults.gmin,
+                       design::kDefaults.gmax};
 } zoom;
 
 void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
@@ -144,8 +142,8 @@ bool settings_key(int code, FrequencyParameters& s, bool& invalidate)
     double gain_quarter = (s.tgmax - s.tgmin) / 4;
     invalidate = true;
     switch (code) {
-    case kUpArrow: s.tgmin += gain_quarter; s.tgmax += gain_quarter; invalidate = false; break;
-    case kDownArrow: s.tgmin -= gain_quarter; s.tgmax -= gain_quarter; invalidate = false; break;
+    case xview::KEY_UP: s.tgmin += gain_quarter; s.tgmax += gain_quarter; invalidate = false; break;
+    case xview::KEY_DOWN: s.tgmin -= gain_quarter; s.tgmax -= gain_quarter; invalidate = false; break;
     case '+': s.tgmax = (s.tgmax + s.tgmin) / 2; invalidate = false; break;
     case '-': s.tgmax = 2 * s.tgmax - s.tgmin; invalidate = false; break;
     case ',': case '<': shift_frequencies(s, -1); break;
@@ -180,22 +178,22 @@ void EventsFrequency(xview::xv_object*)
     if (code >= 0 && code < 256)
         code = std::toupper(code);
     switch (code) {
-    case kLeftPress:
+    case xview::LEFT_PRESS:
         zoom.x1 = zoom.x2 = xview::ie_locx;
         zoom.y1 = zoom.y2 = xview::ie_locy;
         zoom.dragging = true;
         return;
-    case ' ': case kOtherPress: case xview::LOC_DRAG:
+    case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:
         if (design::frequency_valid)
             move_cursor_to_pointer();
         DrawCursor();
         return;
-    case kLeftArrow:
+    case xview::KEY_LEFT:
         if (design::frequency_valid && fcsr >= 1)
             --fcsr;
         DrawCursor();
         return;
-    case kRightArrow:
+    case xview::KEY_RIGHT:
         if (design::frequency_valid && fcsr < ultpt)
             ++fcsr;
         DrawCursor();

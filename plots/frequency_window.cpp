@@ -99,20 +99,8 @@ void NotifyFrequency(xview::xv_object*)
 
 void RedrawFrequency()
 {
-    using xview::active_w;
-    const PlotWindows& w = plot_windows();
-    if (!w.ffrequency)
-        return;
-    while (active_w && active_w != w.ffrequency) {
-        xview::xv_object* top = active_w;
-        xview::close_window(top);
-        if (active_w == top)
-            return;   // the window could not be closed: the main frame stays covered
-    }
-    if (active_w == w.ffrequency) {
-        xview::direct_output();
-        NotifyFrequency(w.cfrequency);
-    }
+    if (raise_main_frame())
+        NotifyFrequency(plot_windows().cfrequency);
 }
 
 }  // namespace plots

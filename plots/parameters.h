@@ -5,21 +5,23 @@
 // tests connect nothing and work on the values kept here.
 #include <cstdint>
 
+#include "design/defaults.h"
+
 namespace plots {
 
 struct FrequencyParameters {
-    double twmin = 0.2;       // "Minimum frequency"
-    double twmax = 5;         // "Maximum frequency"
-    double tgmin = -80;       // "Minimum gain (dB)"
-    double tgmax = 10;        // "Maximum gain (dB)"
-    double tdmin = -10;       // "Minimum delay (s)"
-    double tdmax = 50;        // "Maximum delay (s)"
-    int16_t slog = 2;         // "Frequency scale": 1 linear, 2 logarithmic
-    int16_t sHertz = 2;       // "Frequency unit ": 1 Hz, 2 rd/s
-    int16_t splot = 3;        // "Plot" toggles: 1 grid, 2 limits, 4 phase, 8 delay
-    int16_t tsegmf = 299;     // "Segments in the plots"
-    int16_t scolor = 1;       // "Color curves": 1 by type, 2 by design
-    int16_t sfunction = 1;    // "Function to plot": 1 "1/H(jw)", 2 "1/K(jw)"
+    double twmin = design::kDefaults.wmin;        // "Minimum frequency"
+    double twmax = design::kDefaults.wmax;        // "Maximum frequency"
+    double tgmin = design::kDefaults.gmin;        // "Minimum gain (dB)"
+    double tgmax = design::kDefaults.gmax;        // "Maximum gain (dB)"
+    double tdmin = design::kDefaults.dmin;        // "Minimum delay (s)"
+    double tdmax = design::kDefaults.dmax;        // "Maximum delay (s)"
+    int16_t slog = design::kDefaults.scale;       // "Frequency scale": 1 linear, 2 logarithmic
+    int16_t sHertz = design::kDefaults.unit;      // "Frequency unit ": 1 Hz, 2 rd/s
+    int16_t splot = design::kDefaults.plot;       // "Plot" toggles: 1 grid, 2 limits, 4 phase, 8 delay
+    int16_t tsegmf = design::kDefaults.segments;  // "Segments in the plots"
+    int16_t scolor = design::kDefaults.colour;    // "Color curves": 1 by type, 2 by design
+    int16_t sfunction = design::kDefaults.function;   // "Function to plot": 1 "1/H(jw)", 2 "1/K(jw)"
 };
 
 enum PlotToggle : int16_t { kPlotGrid = 1, kPlotLimits = 2, kPlotPhase = 4, kPlotDelay = 8 };

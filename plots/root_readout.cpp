@@ -48,7 +48,7 @@ std::vector<std::string> root_readout(const design::Design& d, int16_t pole, int
 {
     std::vector<std::string> lines{d.title, format("%s(%d):", pole == 1 ? "Pole" : "Zero", index),
                                    format("Re:%10Lg", re), format("Im:%10Lg", im)};
-    if (d.anadig > 1)
+    if (d.anadig > design::kContinuous)
         add_z_plane(lines, d, re, im);
     else
         add_s_plane(lines, re, im);

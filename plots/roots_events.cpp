@@ -14,9 +14,6 @@ namespace plots {
 
 namespace {
 
-constexpr int kLeftPress = 1001;
-constexpr int kOtherPress = 1004;   // middle button, or a button with Shift
-constexpr int kLeftArrow = 2075, kRightArrow = 2077, kUpArrow = 2072, kDownArrow = 2080;
 constexpr int kHorizontal = 0;
 
 struct Square {
@@ -119,12 +116,12 @@ void EventsRoots(xview::xv_object*)
         return;
     }
     switch (xview::ie_code) {
-    case kLeftPress:
+    case xview::LEFT_PRESS:
         square.x1 = square.x2 = xview::ie_locx;
         square.y1 = square.y2 = xview::ie_locy;
         square.dragging = true;
         return;
-    case ' ': case kOtherPress: case xview::LOC_DRAG:
+    case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:
         select_nearest_root();
         return;
     case '+':
@@ -137,10 +134,10 @@ void EventsRoots(xview::xv_object*)
         txmin -= tdelta / 2;
         tdelta *= 2;
         break;
-    case kUpArrow: tymin += tdelta / 4; break;
-    case kDownArrow: tymin -= tdelta / 4; break;
-    case kRightArrow: txmin += tdelta / 4; break;
-    case kLeftArrow: txmin -= tdelta / 4; break;
+    case xview::KEY_UP: tymin += tdelta / 4; break;
+    case xview::KEY_DOWN: tymin -= tdelta / 4; break;
+    case xview::KEY_RIGHT: txmin += tdelta / 4; break;
+    case xview::KEY_LEFT: txmin -= tdelta / 4; break;
     default: return;
     }
     NotifyRoots(nullptr);

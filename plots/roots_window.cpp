@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/parameters.h"
@@ -70,7 +71,7 @@ void axes_of(const design::Design& d)
 {
     platform::setlinestyle(platform::DOTTED_LINE, 0, 1);
     platform::setcolor(cor[5]);
-    if (d.anadig > 1) {
+    if (d.anadig > design::kContinuous) {
         unit_circle();
     } else {
         platform::line(rxmin, rlimy(0), rxmax, rlimy(0));
@@ -93,7 +94,7 @@ int multiplicity(const numeric::RootList& roots, int count, int i)
 
 DisplayedRoots displayed_roots(const design::Design& d)
 {
-    bool digital = d.anadig > 1;
+    bool digital = d.anadig > design::kContinuous;
     bool characteristic = frequency_parameters().sfunction == 2;
     const numeric::Polynomial& denominator =
         characteristic ? (digital ? d.Fz : d.Fs) : (digital ? d.Ez : d.Es);
@@ -162,7 +163,7 @@ void NotifyRoots(xview::xv_object*)
 void ShowPolesAndZeros()
 {
     if (!design::filter[design::inuse].designed) {
-        design::XPRINTF("No filter designed.\n");
+        messages::XPRINTF("No filter designed.\n");
         return;
     }
     const PlotWindows& w = plot_windows();

@@ -15,4 +15,8 @@ struct PlotWindows {
 void set_plot_windows(const PlotWindows& windows);
 const PlotWindows& plot_windows();
 
+// Closes the windows over the main frame until it is on top and directs output to it.
+// False when there is no main frame or a window over it would not close: it stays covered.
+bool raise_main_frame();
+
 }  // namespace plots

@@ -8,10 +8,11 @@
 #include "cascade/multipliers.h"
 #include "cascade/quantize.h"
 #include "design/design.h"
-#include "cascade/design_biquads.h"
+#include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
 #include "plots/scales.h"
+#include "plots/windows.h"
 
 namespace shell {
 
@@ -80,7 +81,7 @@ void round_multipliers(const BatchOptions& o, CascadeExport& e)
         const design::Section s = own_layout(source.sections[i]);
         cascade::Multipliers m;
         if (cascade::section_multipliers(s, m) != cascade::Conversion::done) {
-            design::XPRINTF("* Section %zu has no multipliers: the multiplier structure is not evaluated\n", i + 1);
+            messages::XPRINTF("* Section %zu has no multipliers: the multiplier structure is not evaluated\n", i + 1);
             e.multipliers.clear();
             e.first_order.clear();
             return;
@@ -169,7 +170,7 @@ ResponseColumns quantised_columns(const BatchOptions& o, const CascadeExport& e,
 
 void draw_quantised_curves(const BatchOptions& o, const CascadeExport& e)
 {
-    if (!quantizing(o) || !e.made || plots::ultpt < 0 || !cascade::raise_main_frame())
+    if (!quantizing(o) || !e.made || plots::ultpt < 0 || !plots::raise_main_frame())
         return;
     std::vector<ResponsePoint> points;
     for (int i = 0; i <= plots::ultpt; ++i)

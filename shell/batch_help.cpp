@@ -1,79 +1,143 @@
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "design/defaults.h"
+#include "numeric/precision.h"
 #include "shell/batch_options.h"
+#include "shell/batch_words.h"
 
 namespace shell {
 
+namespace {
+
+// A default as a user would type it: the shortest form, the exponent without its
+// leading zeros ("1e-9").
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    std::string s = text;
+    const std::size_t e = s.find('e');
+    if (e != std::string::npos) {
+        std::size_t digits = e + 2;
+        while (digits + 1 < s.size() && s[digits] == '0')
+            s.erase(digits, 1);
+    }
+    return s;
+}
+
+template <std::size_t N>
+std::string numbers(const double (&values)[N])
+{
+    std::string list;
+    for (double v : values)
+        list += (list.empty() ? "" : ",") + number(v);
+    return list;
+}
+
+std::string formatted(const char* format, ...)
+{
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+const char* const kHelp = "usage: vorin design [options]\n"
+                          "Runs one design without a window, through the same panels, \"Design\" button and menu\n"
+                          "commands as the interactive program, and prints the Messages text.\n"
+                          "Exit status: 0 the design completed and every output was written, 1 it was not\n"
+                          "possible, a value was refused or an output failed, 2 a bad argument (any number\n"
+                          "that is not finite included), 3 the design completed and every output was written\n"
+                          "but it misses its mask (the \"Mask:\" line). A run that refuses its input writes no file.\n"
+                          "\n"
+                          "Approximation window\n"
+                          "  --type lowpass|highpass|bandpass|bandreject          default %s\n"
+                          "  --approx butterworth|chebyshev|inverse-chebyshev|elliptic|irregular\n"
+                          "                                                      default %s\n"
+                          "  --order N|min    order of the low-pass prototype, 1 to 40 (band types: 20)  default %d;\n"
+                          "                   min: the least order that meets the mask (the \"Min\" button)\n"
+                          "  --amax DB        max passband attenuation                default %s\n"
+                          "  --amin DB        min stopband attenuation                default %s\n"
+                          "  --time continuous|bilinear|ldi                          default %s\n"
+                          "  --fs HZ          sampling frequency of a digital design  default %s\n"
+                          "  --title NAME     the design's title and file base name (8 bytes kept)\n"
+                          "                                                      default %s1\n"
+                          "Frequency limits window of the type, in its field order\n"
+                          "  --edges F1,F2        low-pass: passband, stopband (default %s);\n"
+                          "                       high-pass: stopband, passband (default %s)\n"
+                          "  --edges F1,F2,F3,F4  band-pass: stopband, passband, passband, stopband;\n"
+                          "                       band-reject: passband, stopband, stopband, passband\n"
+                          "                       (default %s)\n"
+                          "  --unit hz|rad    unit of the borders and the response grid  default %s\n"
+                          "Irregular filter window, applied after \"Design\" and before \"Complete design\"\n"
+                          "  --nx K           attenuation zeros at zero (same parity as the order)\n"
+                          "  --ny K           transmission zeros at infinity (same parity as the order)\n"
+                          "  --fx V1,V2,...   passband peak values fx(1), fx(2), ...\n"
+                          "  --fy V1,V2,...   stopband peak values fy(1), fy(2), ... (0: double transmission zero)\n"
+                          "  --ax DB,...      passband attenuations of the extremes, instead of --fx\n"
+                          "  --ay DB,...      stopband attenuations of the extremes, instead of --fy\n"
+                          "                   (1000 or more: double transmission zero)\n"
+                          "Precision control window\n"
+                          "  --max-iter N               max. number of iterations      default %d\n"
+                          "  --tol-roots X              min. tolerance for roots       default %s\n"
+                          "  --tol-roots-max X          max. tolerance for roots       default %s\n"
+                          "  --iter-before-inversion N  max. iter. before inversion    default %d\n"
+                          "  --tol-opt X                tolerance for optimization     default %s\n"
+                          "Biquad cascade\n"
+                          "  --biquads        pair poles and zeros automatically and design the cascade\n"
+                          "  --multipliers    the cascade as --biquads, then the multipliers of a digital design,\n"
+                          "                   listed and saved in the .mul file\n"
+                          "Cascade for other tools (the pairing made, or an automatic one; each section\n"
+                          "peaking at 0 dB, the design's exact gain kept)\n"
+                          "  --sos FILE       scipy second-order sections, CSV (FILE.npy: numpy array)\n"
+                          "  --matlab FILE    MATLAB/Octave script with sos, g and fs\n"
+                          "  --c-header FILE  C header for CMSIS-DSP (digital designs)\n"
+                          "  --c-format NAME  cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31\n"
+                          "                                                  default cmsis-df2t-f32\n"
+                          "  --quantize FMT   round the exported coefficients and the multipliers to f32,\n"
+                          "                   q15, q31 or qM.N (digital designs); --response and --plot\n"
+                          "                   add the rounded cascade, direct form and multipliers\n"
+                          "Output\n"
+                          "  --list           list the design, as \"list design\"\n"
+                          "  --save           save the design's files, as \"save design\" (with --biquads: .biq)\n"
+                          "  --dir DIR        directory the saved files go to          default .\n"
+                          "  --response FILE.csv  frequency, gain (dB, floored at -400), phase (degrees) and\n"
+                          "                   delay (s) on the frequency-response grid, one header line;\n"
+                          "                   - for standard output (then the messages go to stderr)\n"
+                          "  --unwrap         the phase of --response unwrapped instead of within +-180 degrees\n"
+                          "  --fmin F         minimum frequency of the grid            default %s\n"
+                          "  --fmax F         maximum frequency of the grid            default %s\n"
+                          "  --fscale lin|log frequency scale                          default %s\n"
+                          "  --segments N     segments of the grid, 1 to 399           default %d\n"
+                          "  --plot FILE.png  the frequency response window as drawn after the design (- as above)\n"
+                          "  --roots FILE.png the poles and zeros window\n"
+                          "  --help           this text\n";
+
+std::string help_text()
+{
+    const design::Defaults& d = design::kDefaults;
+    const numeric::Precision p;
+    return formatted(kHelp, word_of(kTypes, d.type), word_of(kApproximations, int(BatchOptions{}.approximation)),
+                     int{d.order}, number(d.amax).c_str(), number(d.amin).c_str(), word_of(kTimes, d.domain),
+                     number(d.sampling).c_str(), d.title_stem, numbers(d.lowpass).c_str(), numbers(d.highpass).c_str(),
+                     numbers(d.bandpass).c_str(), word_of(kUnits, d.unit), p.timax, number(p.ttolr).c_str(),
+                     number(p.ttolrmax).c_str(), p.tikmax, number(p.ttolo).c_str(), number(d.wmin).c_str(),
+                     number(d.wmax).c_str(), word_of(kScales, d.scale), int{d.segments});
+}
+
+}  // namespace
+
 const char* batch_help()
 {
-    return "usage: vorin design [options]\n"
-           "Runs one design without a window, through the same panels, \"Design\" button and menu\n"
-           "commands as the interactive program, and prints the Messages text.\n"
-           "Exit status: 0 the design completed and every output was written, 1 it was not\n"
-           "possible, a value was refused or an output failed, 2 a bad argument (any number\n"
-           "that is not finite included), 3 the design completed and every output was written\n"
-           "but it misses its mask (the \"Mask:\" line). A run that refuses its input writes no file.\n"
-           "\n"
-           "Approximation window\n"
-           "  --type lowpass|highpass|bandpass|bandreject          default lowpass\n"
-           "  --approx butterworth|chebyshev|inverse-chebyshev|elliptic|irregular\n"
-           "                                                      default butterworth\n"
-           "  --order N|min    order of the low-pass prototype, 1 to 40 (band types: 20)  default 5;\n"
-           "                   min: the least order that meets the mask (the \"Min\" button)\n"
-           "  --amax DB        max passband attenuation                default 1\n"
-           "  --amin DB        min stopband attenuation                default 40\n"
-           "  --time continuous|bilinear|ldi                          default continuous\n"
-           "  --fs HZ          sampling frequency of a digital design  default 10\n"
-           "  --title NAME     the design's title and file base name (8 bytes kept)\n"
-           "                                                      default filter1\n"
-           "Frequency limits window of the type, in its field order\n"
-           "  --edges F1,F2        low-pass: passband, stopband (default 1,1.2);\n"
-           "                       high-pass: stopband, passband (default 1,1.2)\n"
-           "  --edges F1,F2,F3,F4  band-pass: stopband, passband, passband, stopband;\n"
-           "                       band-reject: passband, stopband, stopband, passband\n"
-           "                       (default 0.5,0.8,1.25,2)\n"
-           "  --unit hz|rad    unit of the borders and the response grid  default rad\n"
-           "Irregular filter window, applied after \"Design\" and before \"Complete design\"\n"
-           "  --nx K           attenuation zeros at zero (same parity as the order)\n"
-           "  --ny K           transmission zeros at infinity (same parity as the order)\n"
-           "  --fx V1,V2,...   passband peak values fx(1), fx(2), ...\n"
-           "  --fy V1,V2,...   stopband peak values fy(1), fy(2), ... (0: double transmission zero)\n"
-           "  --ax DB,...      passband attenuations of the extremes, instead of --fx\n"
-           "  --ay DB,...      stopband attenuations of the extremes, instead of --fy\n"
-           "                   (1000 or more: double transmission zero)\n"
-           "Precision control window\n"
-           "  --max-iter N               max. number of iterations      default 50\n"
-           "  --tol-roots X              min. tolerance for roots       default 1e-11\n"
-           "  --tol-roots-max X          max. tolerance for roots       default 1e-9\n"
-           "  --iter-before-inversion N  max. iter. before inversion    default 1\n"
-           "  --tol-opt X                tolerance for optimization     default 1e-11\n"
-           "Biquad cascade\n"
-           "  --biquads        pair poles and zeros automatically and design the cascade\n"
-           "  --multipliers    the cascade as --biquads, then the multipliers of a digital design,\n"
-           "                   listed and saved in the .mul file\n"
-           "Cascade for other tools (the pairing made, or an automatic one; each section\n"
-           "peaking at 0 dB, the design's exact gain kept)\n"
-           "  --sos FILE       scipy second-order sections, CSV (FILE.npy: numpy array)\n"
-           "  --matlab FILE    MATLAB/Octave script with sos, g and fs\n"
-           "  --c-header FILE  C header for CMSIS-DSP (digital designs)\n"
-           "  --c-format NAME  cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31\n"
-           "                                                  default cmsis-df2t-f32\n"
-           "  --quantize FMT   round the exported coefficients and the multipliers to f32,\n"
-           "                   q15, q31 or qM.N (digital designs); --response and --plot\n"
-           "                   add the rounded cascade, direct form and multipliers\n"
-           "Output\n"
-           "  --list           list the design, as \"list design\"\n"
-           "  --save           save the design's files, as \"save design\" (with --biquads: .biq)\n"
-           "  --dir DIR        directory the saved files go to          default .\n"
-           "  --response FILE.csv  frequency, gain (dB, floored at -400), phase (degrees) and\n"
-           "                   delay (s) on the frequency-response grid, one header line;\n"
-           "                   - for standard output (then the messages go to stderr)\n"
-           "  --unwrap         the phase of --response unwrapped instead of within +-180 degrees\n"
-           "  --fmin F         minimum frequency of the grid            default 0.2\n"
-           "  --fmax F         maximum frequency of the grid            default 5\n"
-           "  --fscale lin|log frequency scale                          default log\n"
-           "  --segments N     segments of the grid, 1 to 399           default 299\n"
-           "  --plot FILE.png  the frequency response window as drawn after the design (- as above)\n"
-           "  --roots FILE.png the poles and zeros window\n"
-           "  --help           this text\n";
+    static const std::string text = help_text();
+    return text.c_str();
 }
 
 }  // namespace shell

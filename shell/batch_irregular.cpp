@@ -3,12 +3,13 @@
 
 #include "approx/panel.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
 
 namespace shell {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 using xview::xv_object;
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "design/text_file.h"
 #include "shell/batch_export.h"
+#include "shell/batch_words.h"
 
 namespace shell {
 
@@ -16,21 +17,6 @@ namespace {
 
 // The most extremes the irregular-filter window selects: half of order 40.
 constexpr std::size_t kMaxExtremes = 20;
-
-struct Word {
-    const char* text;
-    int value;
-};
-
-const Word kTypes[] = {{"lowpass", 1}, {"highpass", 2}, {"bandpass", 3}, {"bandreject", 4}};
-const Word kTimes[] = {{"continuous", 1}, {"bilinear", 2}, {"ldi", 3}};
-const Word kUnits[] = {{"hz", 1}, {"rad", 2}};
-const Word kScales[] = {{"lin", 1}, {"log", 2}};
-const Word kApproximations[] = {{"butterworth", int(Approximation::butterworth)},
-                                {"chebyshev", int(Approximation::chebyshev)},
-                                {"inverse-chebyshev", int(Approximation::inverse_chebyshev)},
-                                {"elliptic", int(Approximation::elliptic)},
-                                {"irregular", int(Approximation::irregular)}};
 
 template <std::size_t N>
 bool parse_word(const char* text, const Word (&words)[N], int& value)

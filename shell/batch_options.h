@@ -1,11 +1,13 @@
 #pragma once
 // The command line of `vorin design`: one design without a window. Every value is the
-// value of a panel control; the defaults are the controls' values at start-up.
+// value of a panel control; the defaults are the controls' values at start-up, from the
+// one table of defaults.
 #include <string>
 #include <vector>
 
 #include "cascade/export_files.h"
 #include "cascade/number_format.h"
+#include "design/defaults.h"
 #include "numeric/precision.h"
 
 namespace shell {
@@ -14,21 +16,22 @@ enum class Approximation { butterworth, chebyshev, inverse_chebyshev, elliptic, 
 
 struct BatchOptions {
     // Approximation window.
-    int type = 1;   // as the "Filter type" choice: 1 low-pass .. 4 band-reject
-    Approximation approximation = Approximation::butterworth;
-    int order = 5;
+    int type = design::kDefaults.type;   // as the "Filter type" choice: 1 low-pass .. 4 band-reject
+    Approximation approximation = Approximation::butterworth;   // the table's default polynomial
+    static_assert(design::kDefaults.polynomial == design::kButterworth);
+    int order = design::kDefaults.order;
     bool minimum_order = false;   // --order min: the "Min" button instead of "Design"
-    double amax = 1, amin = 40;
-    int time = 1;   // as the "Time" choice: 1 continuous, 2 bilinear, 3 LDI
-    double fs = 10;
-    std::string title = "filter1";
+    double amax = design::kDefaults.amax, amin = design::kDefaults.amin;
+    int time = design::kDefaults.domain;   // as the "Time" choice: 1 continuous, 2 bilinear, 3 LDI
+    double fs = design::kDefaults.sampling;
+    std::string title = std::string(design::kDefaults.title_stem) + "1";
     // The limits window of the type, in its field order; empty keeps its defaults.
     std::vector<double> edges;
     // Frequency response parameters window.
-    int unit = 2;   // as "Frequency unit ": 1 Hz, 2 rd/s
-    double fmin = 0.2, fmax = 5;
-    int fscale = 2;   // as "Frequency scale": 1 linear, 2 logarithmic
-    int segments = 299;
+    int unit = design::kDefaults.unit;   // as "Frequency unit ": 1 Hz, 2 rd/s
+    double fmin = design::kDefaults.wmin, fmax = design::kDefaults.wmax;
+    int fscale = design::kDefaults.scale;   // as "Frequency scale": 1 linear, 2 logarithmic
+    int segments = design::kDefaults.segments;
     // Irregular filter window; a count of -1 keeps what "Design" prepared.
     int nx = -1, ny = -1;
     std::vector<double> fx, fy, ax, ay;

@@ -1,13 +1,14 @@
 #include <string>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
 
 namespace shell {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "platform/file_set.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
@@ -13,7 +14,7 @@
 
 namespace shell {
 
-using design::XPRINTF;
+using messages::XPRINTF;
 
 std::vector<ResponsePoint> response_points()
 {

@@ -7,11 +7,13 @@
 #include "cascade/multipliers.h"
 #include "design/files.h"
 #include "design/text_file.h"
+#include "messages/messages.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
+#include "shell/menu.h"
 
 namespace shell {
 
@@ -21,7 +23,7 @@ namespace {
 
 // Notes whether a message line the outputs wrote was a refusal.
 struct RefusalWatch {
-    design::MessageSink print;
+    messages::MessageSink print;
     bool at_line_start = true;
     bool refused = false;
     void operator()(std::string_view text)
@@ -53,7 +55,7 @@ void start_afresh()
 
 void press(xv_object* button) { button->notify_proc(button); }
 
-void menu_command(int item)
+void menu_command(MenuItem item)
 {
     menu1->value = static_cast<int16_t>(item);
     menu1->notify_proc(menu1);
@@ -76,7 +78,7 @@ bool design_cascade(const BatchOptions& o)
 {
     if (!o.biquads && !o.multipliers)
         return true;
-    menu_command(8);
+    menu_command(kMenuBiquadCascade);
     if (fbiquad->is_open)
         press(bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
@@ -89,7 +91,7 @@ void compute_multipliers(const BatchOptions& o)
     if (!o.multipliers)
         return;
     cascade::set_multiplier_format(o.quantize);
-    menu_command(9);
+    menu_command(kMenuBiquadMultipliers);
     cascade::set_multiplier_format({});
 }
 
@@ -109,9 +111,9 @@ void write_outputs(const BatchOptions& o, bool cascaded)
     if (!o.response.empty())
         write_response(o.response.c_str(), o, exported);
     if (o.list)
-        menu_command(4);
+        menu_command(kMenuListDesign);
     if (o.save)
-        menu_command(5);
+        menu_command(kMenuSaveDesign);
     if (cascaded)
         compute_multipliers(o);
 }
@@ -123,12 +125,12 @@ bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() |
 
 }  // namespace
 
-int run_batch(const BatchOptions& o, design::MessageSink print)
+int run_batch(const BatchOptions& o, messages::MessageSink print)
 {
-    const design::MessageSink before = design::message_sink();
+    const messages::MessageSink before = messages::message_sink();
     RefusalWatch watch{std::move(print)};
     RefusalWatch* w = &watch;
-    design::set_message_sink([w](std::string_view text) { (*w)(text); });
+    messages::set_message_sink([w](std::string_view text) { (*w)(text); });
     design::set_save_directory(o.dir == "." ? std::string() : o.dir);
     approx::set_redraw_frequency(draws(o) ? plots::RedrawFrequency : nullptr);
     start_afresh();
@@ -140,7 +142,7 @@ int run_batch(const BatchOptions& o, design::MessageSink print)
     watch.refused = false;
     if (as_asked)
         write_outputs(o, cascaded);
-    design::set_message_sink(before);
+    messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
     if (!completed || !cascaded || watch.refused)

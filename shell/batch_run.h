@@ -2,6 +2,7 @@
 // `vorin design`: one design without a window, driven through the panel controls, the
 // "Design" button and the main menu exactly as a user would drive them.
 #include "design/design.h"
+#include "messages/messages.h"
 #include "shell/batch_options.h"
 
 namespace shell {
@@ -11,7 +12,7 @@ namespace shell {
 // repaint are the program's own again afterwards. The result is the exit status: 0 when the design
 // completed and every requested output was written, 3 when all that holds but the design misses
 // its mask, 1 otherwise.
-int run_batch(const BatchOptions& options, design::MessageSink print);
+int run_batch(const BatchOptions& options, messages::MessageSink print);
 
 // The whole command: argv[0] is "design". Messages go to stdout, refusals of the
 // command line to stderr; the result is the exit status (2 for a bad argument).

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "approx/minimum_order.h"
 #include "approx/panel.h"
 #include "design/design.h"
 #include "design/driver.h"
 #include "design/text_file.h"
+#include "messages/messages.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 
@@ -81,7 +83,7 @@ void ApplyMinimumOrder(xv_object*)
     const int order = approx::MinimumOrder(approx::panel());
     if (order == 0)
         return;
-    design::XPRINTF("Minimum order: %d\n", order);
+    messages::XPRINTF("Minimum order: %d\n", order);
     // The order field changes as if typed, and a new order clears the design as typing does.
     if (torder->int_value != order) {
         torder->int_value = static_cast<int16_t>(order);
@@ -107,7 +109,7 @@ bool take_title(xv_object* field)
     design::Design& d = design::filter[design::inuse];
     const bool only_dots = text[0] != '\0' && std::strspn(text, ".") == std::strlen(text);
     if (design::holds_control_character(text) || only_dots) {
-        design::XPRINTF("* Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
+        messages::XPRINTF("* Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
                         only_dots ? "is only dots" : "holds a control character");
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);

@@ -1,8 +1,6 @@
 #include "shell/hooks.h"
 
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
 #include "approx/panel.h"
 #include "cascade/files.h"
@@ -10,12 +8,14 @@
 #include "cascade/pairing_window.h"
 #include "design/design.h"
 #include "design/listing.h"
+#include "messages/messages.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
 #include "plots/windows.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
+#include "shell/message_terminal.h"
 #include "xview/event.h"
 
 namespace shell {
@@ -82,21 +82,29 @@ void open_irregular_editor()
     Ntchangefy(tchangefy);
 }
 
+// Each frequency-response parameter beside the control field that shows it, so that
+// reading and writing the window walk one list.
+template <class Visit>
+void pair_frequency_parameters(plots::FrequencyParameters& p, Visit visit)
+{
+    visit(p.twmin, twmin->real_value);
+    visit(p.twmax, twmax->real_value);
+    visit(p.tgmin, tgmin->real_value);
+    visit(p.tgmax, tgmax->real_value);
+    visit(p.tdmin, tdmin->real_value);
+    visit(p.tdmax, tdmax->real_value);
+    visit(p.slog, slog->value);
+    visit(p.sHertz, sHertz->value);
+    visit(p.splot, splot->value);
+    visit(p.tsegmf, tsegmf->int_value);
+    visit(p.scolor, scolor->value);
+    visit(p.sfunction, sfunction->value);
+}
+
 plots::FrequencyParameters read_frequency_parameters()
 {
     plots::FrequencyParameters p;
-    p.twmin = twmin->real_value;
-    p.twmax = twmax->real_value;
-    p.tgmin = tgmin->real_value;
-    p.tgmax = tgmax->real_value;
-    p.tdmin = tdmin->real_value;
-    p.tdmax = tdmax->real_value;
-    p.slog = slog->value;
-    p.sHertz = sHertz->value;
-    p.splot = splot->value;
-    p.tsegmf = tsegmf->int_value;
-    p.scolor = scolor->value;
-    p.sfunction = sfunction->value;
+    pair_frequency_parameters(p, [](auto& value, const auto& field) { value = field; });
     return p;
 }
 
@@ -105,30 +113,9 @@ plots::FrequencyParameters read_frequency_parameters()
 // put it over the plot that changed them.
 void write_frequency_parameters(const plots::FrequencyParameters& p)
 {
-    twmin->real_value = p.twmin;
-    twmax->real_value = p.twmax;
-    tgmin->real_value = p.tgmin;
-    tgmax->real_value = p.tgmax;
-    tdmin->real_value = p.tdmin;
-    tdmax->real_value = p.tdmax;
-    slog->value = p.slog;
-    sHertz->value = p.sHertz;
-    splot->value = p.splot;
-    tsegmf->int_value = p.tsegmf;
-    scolor->value = p.scolor;
-    sfunction->value = p.sfunction;
+    plots::FrequencyParameters values = p;
+    pair_frequency_parameters(values, [](const auto& value, auto& field) { field = value; });
     redraw_in_place(fparameters);
-}
-
-// A message is at most 255 characters: the buffer XPRINTF formats into.
-void write_message_and_echo(std::string_view text)
-{
-    char line[256];
-    const std::size_t size = text.size() < sizeof line ? text.size() : sizeof line - 1;
-    std::memcpy(line, text.data(), size);
-    line[size] = '\0';
-    ttysw_output(tty1, line);
-    std::fwrite(line, 1, size, stdout);
 }
 
 }  // namespace
@@ -143,10 +130,8 @@ void connect_hooks(bool echo_messages)
     plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
     design::set_cascade_output({cascade::ListBiquads, cascade::SaveBiquads});
     cascade::set_help_terminal(tty1);
-    if (echo_messages)
-        design::set_message_sink(write_message_and_echo);
-    else
-        connect_message_terminal(tty1);
+    connect_message_terminal(tty1, echo_messages);
+    xview::set_report_line([](const char* line) { messages::XPRINTF("%s", line); });
 }
 
 }  // namespace shell

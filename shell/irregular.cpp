@@ -4,6 +4,7 @@
 #include "approx/characteristic.h"
 #include "approx/complete.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "shell/attenuation.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
@@ -12,7 +13,7 @@
 namespace shell {
 
 using namespace xview;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -58,96 +59,101 @@ void set_root_count(xv_object* field, int16_t& count, numeric::PointList& peaks,
 void Npx(xv_object*) { set_root_count(tpx, current().nx, current().fx, "Wrong parity in X(w) roots at 0\n"); }
 void Npy(xv_object*) { set_root_count(tpy, current().ny, current().fy, "Wrong parity in Y(w) roots at 0\n"); }
 
-void Ntchangefx(xv_object*)
+namespace {
+
+// The two sides of the window, the peaks of X(w) (passband) and those of the reflected
+// Y(w) (stopband): each has its selector, its peak and attenuation fields and its rule
+// from peak to attenuation and back.
+struct Side {
+    xv_object* selector;
+    xv_object* peak_field;
+    xv_object* attenuation_field;
+    numeric::PointList design::Design::*peaks;
+    long double (*attenuation)(const design::Design& d, long double peak);
+    long double (*peak)(const design::Design& d, long double attenuation);
+};
+
+Side passband()
 {
-    int i;
-    if (!selected(tchangefx, i))
-        return;
-    show(tfxto, current().fx[i]);
-    Changefx(tfxto);
+    return {tchangefx, tfxto, tchangeAx, &design::Design::fx,
+            [](const design::Design& d, long double f) { return passband_attenuation(d.epsilon, f); },
+            [](const design::Design& d, long double a) { return passband_peak(d.epsilon, a); }};
 }
 
-void Ntchangefy(xv_object*)
+Side stopband()
 {
-    int j;
-    if (!selected(tchangefy, j))
-        return;
-    show(tfyto, current().fy[j]);
-    Changefy(tfyto);
+    return {tchangefy, tfyto, tchangeAy, &design::Design::fy,
+            [](const design::Design& d, long double f) { return stopband_attenuation(d.epsilon, d.alpha, f); },
+            [](const design::Design& d, long double a) { return stopband_peak(d.epsilon, d.alpha, a); }};
+}
+
+bool show_selected(const Side& side)
+{
+    int i;
+    if (!selected(side.selector, i))
+        return false;
+    show(side.peak_field, (current().*side.peaks)[i]);
+    return true;
 }
 
 // A peak that is not a finite number would poison the whole optimisation, so it is
 // refused and the field shows the stored peak again.
-void Changefx(xv_object*)
+void change_peak(const Side& side)
 {
     design::Design& d = current();
     int i;
-    if (!selected(tchangefx, i))
+    if (!selected(side.selector, i))
         return;
-    long double v = tfxto->real_value;
+    long double v = side.peak_field->real_value;
     if (!std::isfinite(v)) {
         XPRINTF("* Invalid peak value\n");
-        show(tfxto, d.fx[i]);
+        show(side.peak_field, (d.*side.peaks)[i]);
         return;
     }
-    d.fx[i] = v;
-    show(tchangeAx, passband_attenuation(d.epsilon, v));
-}
-
-void Changefy(xv_object*)
-{
-    design::Design& d = current();
-    int j;
-    if (!selected(tchangefy, j))
-        return;
-    long double v = tfyto->real_value;
-    if (!std::isfinite(v)) {
-        XPRINTF("* Invalid peak value\n");
-        show(tfyto, d.fy[j]);
-        return;
-    }
-    d.fy[j] = v;
-    show(tchangeAy, stopband_attenuation(d.epsilon, d.alpha, v));
+    (d.*side.peaks)[i] = v;
+    show(side.attenuation_field, side.attenuation(d, v));
 }
 
 // An attenuation below 0 dB (or 0 dB in the stopband) has no peak value; it is refused
 // and the field shows the attenuation of the stored peak again. A zero peak has no sign
 // to keep: negating it would show "-0".
-void ChangeAx(xv_object*)
+void change_attenuation(const Side& side)
 {
     design::Design& d = current();
     int i;
-    if (!selected(tchangefx, i))
+    if (!selected(side.selector, i))
         return;
-    long double f = passband_peak(d.epsilon, tchangeAx->real_value);
+    long double& stored = (d.*side.peaks)[i];
+    long double f = side.peak(d, side.attenuation_field->real_value);
     if (!std::isfinite(f)) {
         XPRINTF("* Invalid attenuation\n");
-        show(tchangeAx, passband_attenuation(d.epsilon, d.fx[i]));
+        show(side.attenuation_field, side.attenuation(d, stored));
         return;
     }
-    if (d.fx[i] < 0 && f != 0)
+    if (stored < 0 && f != 0)
         f = -f;
-    d.fx[i] = f;
-    show(tfxto, f);
+    stored = f;
+    show(side.peak_field, f);
 }
 
-void ChangeAy(xv_object*)
+}  // namespace
+
+void Ntchangefx(xv_object*)
 {
-    design::Design& d = current();
-    int j;
-    if (!selected(tchangefy, j))
-        return;
-    long double f = stopband_peak(d.epsilon, d.alpha, tchangeAy->real_value);
-    if (!std::isfinite(f)) {
-        XPRINTF("* Invalid attenuation\n");
-        show(tchangeAy, stopband_attenuation(d.epsilon, d.alpha, d.fy[j]));
-        return;
-    }
-    if (d.fy[j] < 0 && f != 0)
-        f = -f;
-    d.fy[j] = f;
-    show(tfyto, f);
+    if (show_selected(passband()))
+        Changefx(tfxto);
 }
+
+void Ntchangefy(xv_object*)
+{
+    if (show_selected(stopband()))
+        Changefy(tfyto);
+}
+
+void Changefx(xv_object*) { change_peak(passband()); }
+void Changefy(xv_object*) { change_peak(stopband()); }
+void ChangeAx(xv_object*) { change_attenuation(passband()); }
+void ChangeAy(xv_object*) { change_attenuation(stopband()); }
 
 void ListExtremes(xv_object*)
 {

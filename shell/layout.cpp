@@ -1,6 +1,11 @@
 #include "shell/layout.h"
 
+#include <cstdio>
+#include <string>
+
+#include "design/defaults.h"
 #include "design/design.h"
+#include "numeric/precision.h"
 #include "platform/graphics.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
@@ -8,6 +13,7 @@
 namespace shell {
 
 using namespace xview;
+using design::kDefaults;
 
 xv_object* menu1;
 xv_object *ffrequency, *cfrequency;
@@ -39,10 +45,18 @@ xv_object* frame(const char* label, int x, int y, int width, int height, int min
                      XV_HEIGHT, height, FRAME_MIN_HEIGHT, min_height, WIN_MENU, menu1, 0);
 }
 
-xv_object* real_field(xv_object* parent, const char* label, int x, int y, const char* value, xv_proc notify)
+// A field takes its real value as text; seventeen digits read back as the same double.
+std::string real_text(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+xv_object* real_field(xv_object* parent, const char* label, int x, int y, double value, xv_proc notify)
 {
     return XV_CREATE(parent, PANEL_TEXT, XV_LABEL, label, XV_X, x, XV_Y, y, PANEL_VALUE_TYPE, VALUE_REAL,
-                     PANEL_REAL_VALUE, value, PANEL_NOTIFY_PROC, notify, 0);
+                     PANEL_REAL_VALUE, real_text(value).c_str(), PANEL_NOTIFY_PROC, notify, 0);
 }
 
 xv_object* int_field(xv_object* parent, const char* label, int y, int length, int value, int minimum,
@@ -127,27 +141,27 @@ void create_approximation()
 void create_limits()
 {
     fbplimits = frame("Band-Pass frequency limits", 7, 202, 319, 101);
-    tbpf1 = real_field(fbplimits, "lower stopband border", 0, 0, "0.5", nothing);
-    tbpf2 = real_field(fbplimits, "lower passband border", 0, 15, "0.8", nothing);
-    tbpf3 = real_field(fbplimits, "upper passband border", 0, 30, "1.25", nothing);
-    tbpf4 = real_field(fbplimits, "upper stopband border", 0, 45, "2", nothing);
+    tbpf1 = real_field(fbplimits, "lower stopband border", 0, 0, kDefaults.bandpass[0], nothing);
+    tbpf2 = real_field(fbplimits, "lower passband border", 0, 15, kDefaults.bandpass[1], nothing);
+    tbpf3 = real_field(fbplimits, "upper passband border", 0, 30, kDefaults.bandpass[2], nothing);
+    tbpf4 = real_field(fbplimits, "upper stopband border", 0, 45, kDefaults.bandpass[3], nothing);
     bapplyfBP = button(fbplimits, "Apply", 0, 62, ProcessfBP);
 
     fbrlimits = frame("Band-Reject frequency limits", 7, 202, 319, 100);
-    tbrf1 = real_field(fbrlimits, "lower passband border", 0, 0, "0.5", nothing);
-    tbrf2 = real_field(fbrlimits, "lower stopband border", 0, 15, "0.8", nothing);
-    tbrf3 = real_field(fbrlimits, "upper stopband border", 0, 30, "1.25", nothing);
-    tbrf4 = real_field(fbrlimits, "upper passband border", 0, 45, "2", nothing);
+    tbrf1 = real_field(fbrlimits, "lower passband border", 0, 0, kDefaults.bandreject[0], nothing);
+    tbrf2 = real_field(fbrlimits, "lower stopband border", 0, 15, kDefaults.bandreject[1], nothing);
+    tbrf3 = real_field(fbrlimits, "upper stopband border", 0, 30, kDefaults.bandreject[2], nothing);
+    tbrf4 = real_field(fbrlimits, "upper passband border", 0, 45, kDefaults.bandreject[3], nothing);
     bapplyfbr = button(fbrlimits, "Apply", 0, 60, Processfbr);
 
     flplimits = frame("Low-Pass filter frequency limits", 7, 202, 319, 69, 27);
-    tlpf1 = real_field(flplimits, "passband border", 0, 0, "1", nothing);
-    tlpf2 = real_field(flplimits, "stopband border", 0, 15, "1.2", nothing);
+    tlpf1 = real_field(flplimits, "passband border", 0, 0, kDefaults.lowpass[0], nothing);
+    tlpf2 = real_field(flplimits, "stopband border", 0, 15, kDefaults.lowpass[1], nothing);
     bapplyflp = button(flplimits, "Apply", 0, 30, ProcessfLP);
 
     fhplimits = frame("High-Pass filter frequency limits", 7, 202, 319, 70, 27);
-    thpf1 = real_field(fhplimits, "stopband border", 0, 0, "1", nothing);
-    thpf2 = real_field(fhplimits, "passband border", 0, 15, "1.2", nothing);
+    thpf1 = real_field(fhplimits, "stopband border", 0, 0, kDefaults.highpass[0], nothing);
+    thpf2 = real_field(fhplimits, "passband border", 0, 15, kDefaults.highpass[1], nothing);
     bapplyfhp = button(fhplimits, "Apply", 0, 30, ProcessfHP);
 }
 
@@ -160,10 +174,11 @@ void create_roots()
                        PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, menu1, 0);
 }
 
-xv_object* parameter_field(const char* label, int y, const char* value, xv_proc notify)
+xv_object* parameter_field(const char* label, int y, double value, xv_proc notify)
 {
     return XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, label, XV_Y, y, PANEL_VALUE_DISPLAY_LENGTH, 20,
-                     PANEL_VALUE_TYPE, VALUE_REAL, PANEL_REAL_VALUE, value, PANEL_NOTIFY_PROC, notify, 0);
+                     PANEL_VALUE_TYPE, VALUE_REAL, PANEL_REAL_VALUE, real_text(value).c_str(), PANEL_NOTIFY_PROC,
+                     notify, 0);
 }
 
 xv_object* parameter_choice(const char* label, int y, const char* first, const char* second, int value,
@@ -177,32 +192,36 @@ xv_object* parameter_choice(const char* label, int y, const char* first, const c
 void create_parameters()
 {
     fparameters = frame("Frequency response parameters", 314, 39, 319, 219);
-    twmin = parameter_field("Minimum frequency", 0, "0.2", InvalidateFrequency);
-    twmax = parameter_field("Maximum frequency", 15, "5", InvalidateFrequency);
-    tgmin = parameter_field("Minimum gain (dB)", 30, "-80", nothing);
-    tgmax = parameter_field("Maximum gain (dB)", 45, "10", nothing);
-    slog = parameter_choice("Frequency scale", 90, "linear", "logarithmic", 2, InvalidateFrequency);
-    sHertz = parameter_choice("Frequency unit ", 105, "Hz", "rd/s", 2, InvalidateFrequency);
-    tdmin = parameter_field("Minimum delay (s)", 60, "-10", nothing);
-    tdmax = parameter_field("Maximum delay (s)", 76, "50", nothing);
+    twmin = parameter_field("Minimum frequency", 0, kDefaults.wmin, InvalidateFrequency);
+    twmax = parameter_field("Maximum frequency", 15, kDefaults.wmax, InvalidateFrequency);
+    tgmin = parameter_field("Minimum gain (dB)", 30, kDefaults.gmin, nothing);
+    tgmax = parameter_field("Maximum gain (dB)", 45, kDefaults.gmax, nothing);
+    slog = parameter_choice("Frequency scale", 90, "linear", "logarithmic", kDefaults.scale,
+                            InvalidateFrequency);
+    sHertz = parameter_choice("Frequency unit ", 105, "Hz", "rd/s", kDefaults.unit, InvalidateFrequency);
+    tdmin = parameter_field("Minimum delay (s)", 60, kDefaults.dmin, nothing);
+    tdmax = parameter_field("Maximum delay (s)", 76, kDefaults.dmax, nothing);
     splot = XV_CREATE(fparameters, PANEL_CHOICE, XV_LABEL, "Plot", XV_Y, 120, PANEL_CHOICE_STRINGS, "grid",
-                      "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, 3, 0);
+                      "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
     tsegmf = XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
-                       PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT, PANEL_INT_VALUE, 299,
-                       PANEL_MAX_VALUE, 399, PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
-    scolor = parameter_choice("Color curves", 150, "by type", "by design", 1, nothing);
-    sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", 1, InvalidateFrequency);
+                       PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
+                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MAX_VALUE, 399,
+                       PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
+    scolor = parameter_choice("Color curves", 150, "by type", "by design", kDefaults.colour, nothing);
+    sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", kDefaults.function,
+                                 InvalidateFrequency);
     bapplyparameters = button(fparameters, "Apply", 0, 180, ApplyParameters);
 }
 
 void create_precision()
 {
+    const numeric::Precision precision;
     fprecision = frame("Precision control parameters", 0, 0, 319, 100);
-    timax = int_field(fprecision, "Max. number of iterations", 0, 5, 50, 1, nothing);
-    ttolr = real_field(fprecision, "Min. tol. for roots", 0, 15, "1e-11", nothing);
-    ttolrmax = real_field(fprecision, "Max. tol. for roots", 0, 30, "1e-9", nothing);
-    tikmax = int_field(fprecision, "Max. iter. before inversion", 45, 5, 1, 1, nothing);
-    ttolo = real_field(fprecision, "Tol. for optimization", 0, 60, "1e-11", nothing);
+    timax = int_field(fprecision, "Max. number of iterations", 0, 5, precision.timax, 1, nothing);
+    ttolr = real_field(fprecision, "Min. tol. for roots", 0, 15, precision.ttolr, nothing);
+    ttolrmax = real_field(fprecision, "Max. tol. for roots", 0, 30, precision.ttolrmax, nothing);
+    tikmax = int_field(fprecision, "Max. iter. before inversion", 45, 5, precision.tikmax, 1, nothing);
+    ttolo = real_field(fprecision, "Tol. for optimization", 0, 60, precision.ttolo, nothing);
 }
 
 void create_irregular()
@@ -211,11 +230,11 @@ void create_irregular()
     tpx = int_field(firregular, "Atten. zeros at zero    ", 0, 5, 0, 0, Npx);
     tpy = int_field(firregular, "Trans. zeros at infinity", 15, 5, 0, 0, Npy);
     tchangefx = int_field(firregular, "Change fx", 30, 4, 1, 1, Ntchangefx);
-    tfxto = real_field(firregular, "to", 112, 30, "0", Changefx);
-    tchangeAx = real_field(firregular, "Passband att(dB)", 0, 45, "0", ChangeAx);
+    tfxto = real_field(firregular, "to", 112, 30, 0, Changefx);
+    tchangeAx = real_field(firregular, "Passband att(dB)", 0, 45, 0, ChangeAx);
     tchangefy = int_field(firregular, "Change fy", 60, 4, 1, 1, Ntchangefy);
-    tfyto = real_field(firregular, "to", 112, 60, "0", Changefy);
-    tchangeAy = real_field(firregular, "Stopband att(dB)", 0, 75, "0", ChangeAy);
+    tfyto = real_field(firregular, "to", 112, 60, 0, Changefy);
+    tchangeAy = real_field(firregular, "Stopband att(dB)", 0, 75, 0, ChangeAy);
     blistf = button(firregular, "List extremes", 0, 90, ListExtremes);
     bcomplete = button(firregular, "Complete design", 114, 90, Complete);
     bhelpirr = button(firregular, "?", 250, 0, HelpIrregular);

@@ -2,6 +2,7 @@
 
 #include "cascade/export_command.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
@@ -10,7 +11,7 @@
 namespace shell {
 
 using namespace xview;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 
@@ -42,7 +43,7 @@ void biquad_multipliers()
 {
     if (!current().biquadsdesigned)
         XPRINTF("No biquads designed.\n");
-    else if (current().anadig > 1)
+    else if (current().anadig > design::kContinuous)
         ComputeMultipliers(&current());
     else
         XPRINTF("Multipliers are only for digital filters.\n");
@@ -71,30 +72,30 @@ bool quit_confirmed() { return confirmed; }
 void ProcessMenu1(xv_object* menu)
 {
     switch (menu->value) {
-    case 1:
+    case kMenuApproximation:
         open_window(fapproximation);
         OpenFrequency(nullptr);
         break;
-    case 2: open_window(fparameters); break;
-    case 3: show_roots(); break;
-    case 4: ListDesign(design::inuse); break;
-    case 5: SaveDesign(design::inuse); break;
-    case 6:
+    case kMenuFrequencyResponse: open_window(fparameters); break;
+    case kMenuPolesAndZeros: show_roots(); break;
+    case kMenuListDesign: ListDesign(design::inuse); break;
+    case kMenuSaveDesign: SaveDesign(design::inuse); break;
+    case kMenuListAllDesigns:
         for (int k = 0; k <= design::ndesigns; ++k)
             ListDesign(static_cast<int16_t>(k));
         break;
-    case 7:
+    case kMenuSaveAllDesigns:
         for (int k = 0; k <= design::ndesigns; ++k)
             SaveDesign(static_cast<int16_t>(k));
         break;
-    case 8: open_biquad_window(); break;
-    case 9: biquad_multipliers(); break;
-    case 10: open_window(fprecision); break;
-    case 11: open_window(fmessages); break;
-    case 12: open_window(fcircuit); break;
-    case 13: ask_to_quit(); break;
+    case kMenuBiquadCascade: open_biquad_window(); break;
+    case kMenuBiquadMultipliers: biquad_multipliers(); break;
+    case kMenuPrecisionControl: open_window(fprecision); break;
+    case kMenuMessages: open_window(fmessages); break;
+    case kMenuBiquadStructure: open_window(fcircuit); break;
+    case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
-    case 14: export_cascade(); break;
+    case kMenuExportCascade: export_cascade(); break;
     default: break;
     }
 }

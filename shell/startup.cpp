@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/random.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -16,7 +17,7 @@
 namespace shell {
 
 using namespace xview;
-using design::XPRINTF;
+using messages::XPRINTF;
 
 namespace {
 

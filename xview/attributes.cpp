@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "design/design.h"
 #include "xview/xview.h"
 
 namespace xview {
@@ -248,14 +247,14 @@ xv_object* xv_create_list(xv_object* parent, int type, const xv_value* list, std
     while (const xv_value* word = reader.take()) {
         int code = 0;
         if (!word->as_int(code)) {
-            design::XPRINTF("* Attribute list: a value stands where a code belongs\n");
+            report("* Attribute list: a value stands where a code belongs\n");
             break;
         }
         if (code == 0) {
             break;
         }
         if (is_listed(code) && !apply(o, code, reader)) {
-            design::XPRINTF("* Attribute %d: value of the wrong kind\n", code);
+            report("* Attribute %d: value of the wrong kind\n", code);
         }
     }
     return o;

@@ -59,11 +59,11 @@ void to_item(xv_object* item)
     window_view(active_w);
     ie_locx = static_cast<int16_t>(ie_locx - item->x);
     ie_locy = static_cast<int16_t>(ie_locy - item->y);
-    if (ie_code == BUTTON_EVENT_BASE + 1 && item->type != CANVAS) {
+    if (ie_code == LEFT_PRESS && item->type != CANVAS) {
         mickey::cursor_off();
         if (built_in_action(item))
             callback(item->notify_proc, item);
-    } else if (ie_code == BUTTON_EVENT_BASE + 2 && item->menu != nullptr) {
+    } else if (ie_code == RIGHT_PRESS && item->menu != nullptr) {
         menu_show(item->menu);
     } else {
         callback(item->event_proc, item);
@@ -72,15 +72,15 @@ void to_item(xv_object* item)
 
 void press_on_top_frame(xv_object* frame)
 {
-    if (ie_code == BUTTON_EVENT_BASE + 2 && frame->menu != nullptr) {
+    if (ie_code == RIGHT_PRESS && frame->menu != nullptr) {
         menu_show(frame->menu);
-    } else if (ie_code > BUTTON_EVENT_BASE + 2 && frame->closable) {
+    } else if (ie_code > RIGHT_PRESS && frame->closable) {
         wait_button();
         close_window(frame);
-    } else if (ie_code > BUTTON_EVENT_BASE + 2) {
+    } else if (ie_code > RIGHT_PRESS) {
         wait_button();
         impossible();   // a frame that cannot be closed refuses as any refused action does
-    } else if (ie_code == BUTTON_EVENT_BASE + 1) {
+    } else if (ie_code == LEFT_PRESS) {
         move_or_resize(frame);
     }
 }

@@ -40,7 +40,4 @@ void tty_scroll(xv_object* tty);
 // Shows the page that begins at top (redraw mode).
 void tty_redraw(xv_object* tty, uint16_t top);
 
-// Makes tty the receiver of every XPRINTF message; nullptr disconnects it.
-void connect_message_terminal(xv_object* tty);
-
 }  // namespace xview

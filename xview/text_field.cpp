@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "design/design.h"
 #include "platform/graphics.h"
 #include "xview/event.h"
 
@@ -58,8 +57,7 @@ bool take_value(xv_object* field)
     const long double value = number ? std::strtold(field->text_value, nullptr) : 0;
     if (field->value_type == VALUE_INT) {
         if (!number || value > field->max_value || value < field->min_value) {
-            design::XPRINTF("* %s must be an integer from %d to %d\n", name.c_str(), field->min_value,
-                            field->max_value);
+            report("* %s must be an integer from %d to %d\n", name.c_str(), field->min_value, field->max_value);
             return false;
         }
         field->real_value = static_cast<double>(value);
@@ -68,7 +66,7 @@ bool take_value(xv_object* field)
     }
     // A value beyond the range of a double would be stored as an infinity.
     if (!number || !std::isfinite(static_cast<double>(value))) {
-        design::XPRINTF("* %s must be a number\n", name.c_str());
+        report("* %s must be a number\n", name.c_str());
         return false;
     }
     field->real_value = static_cast<double>(value);

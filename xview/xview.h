@@ -4,6 +4,7 @@
 // This is the one header other folders include.
 #include <cstdint>
 
+#include "platform/keys.h"
 #include "xview/attributes.h"
 #include "xview/figure.h"
 #include "xview/object.h"
@@ -34,6 +35,14 @@ extern int16_t nlines;           // rows per strip of a figure
 extern int16_t base_pal;         // first palette entry used by bitmap files
 extern int16_t tab_size;         // tab stops of terminals, in pixels
 
+// What the toolkit refuses (a malformed attribute list, a value a text field does not
+// take) it reports as one "* " line through this hook: the program connects its
+// messages; until then the line goes to stderr.
+using ReportLine = void (*)(const char* line);
+void set_report_line(ReportLine report);
+// Formats the line (at most 255 characters) and hands it to the hook.
+void report(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Global state.
 extern xv_object* o_base;        // the object most recently created
 extern xv_object* w_base;        // the frame new items are appended to
@@ -55,6 +64,18 @@ constexpr int16_t LOC_MOVE = 256;
 constexpr int16_t LOC_DRAG = 257;
 constexpr int16_t BUTTON_EVENT_BASE = 1000;
 constexpr int16_t KEY_EXTENDED_BASE = 2000;
+// The events an application's canvas reads by name: a press with no button down before
+// (BUTTON_EVENT_BASE + the buttons now down: 1 left, 2 right, 4 middle, which a button
+// held with Shift also reports), and the arrow keys (KEY_EXTENDED_BASE + scan code).
+enum EventCode : int16_t {
+    LEFT_PRESS = BUTTON_EVENT_BASE + 1,
+    RIGHT_PRESS = BUTTON_EVENT_BASE + 2,
+    MIDDLE_PRESS = BUTTON_EVENT_BASE + 4,
+    KEY_UP = KEY_EXTENDED_BASE + platform::SCAN_UP,
+    KEY_LEFT = KEY_EXTENDED_BASE + platform::SCAN_LEFT,
+    KEY_RIGHT = KEY_EXTENDED_BASE + platform::SCAN_RIGHT,
+    KEY_DOWN = KEY_EXTENDED_BASE + platform::SCAN_DOWN,
+};
 
 // Creation and relabelling. Records come from new and terminal rings from new[]; an
 // application that releases a temporary window deletes them itself.

@@ -23,7 +23,7 @@ const CoefficientCase kCoefficients[] = {
     {{0, 0}, {0, 0}, 1, 0, 0, 1, 0, 0, 1},                // an empty section passes its input
 };
 
-class Coefficients : public StartedProgram, public ::testing::WithParamInterface<CoefficientCase> {};
+class Coefficients : public HandDesigns, public ::testing::WithParamInterface<CoefficientCase> {};
 
 TEST_P(Coefficients, FromTheRootsInTheSlots)
 {

@@ -33,11 +33,11 @@ void set(design::Section& s, long double b2, long double b1, long double b0, lon
     s.a0 = a0;
 }
 
-class CascadeFiles : public StartedProgram {
+class CascadeFiles : public HandDesigns {
 protected:
     void SetUp() override
     {
-        StartedProgram::SetUp();
+        HandDesigns::SetUp();
         char name[] = "/tmp/vorin-cascade-files-XXXXXX";
         directory_ = mkdtemp(name);
         design::set_save_directory(directory_.string());

@@ -1,13 +1,19 @@
 #pragma once
-// Completed designs made by hand from a few roots, their cascades empty, on the program
-// as start-up leaves it.
+// Completed designs made by hand from a few roots, their cascades empty, on a freshly
+// prepared design table.
+#include <gtest/gtest.h>
+
 #include <complex>
 #include <vector>
 
 #include "design/design.h"
-#include "tests/shell/started_program.h"
 
 namespace testing_support {
+
+class HandDesigns : public ::testing::Test {
+protected:
+    void SetUp() override { design::PrepareDesignTable(); }
+};
 
 using Roots = std::vector<std::complex<long double>>;
 

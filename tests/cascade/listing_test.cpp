@@ -11,7 +11,6 @@ using namespace testing_support;
 
 TEST(CascadeListing, RootsGainsAndCoefficientsOfEverySection)
 {
-    start_program_once();
     design::PrepareDesignTable();
     design::Design& d = hand_design({{-1, 1}, {-0.25L, 0}, {-1, -1}}, {{-0.5L, 0}}, 1);
     d.biquad[1] = {{1, 3}, {0, 0}, 1, 2, 2, 0, 0, 0.5L, 0.5L, 0, 0};

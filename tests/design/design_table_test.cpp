@@ -50,14 +50,3 @@ TEST(DesignTable, InvalidateClearsOnlyTheCurrentDesign)
     EXPECT_EQ(frequency_valid, 0);
     EXPECT_EQ(messages.text(), "Design cleared\n");
 }
-
-TEST(Messages, LongTextIsCutToTheBuffer)
-{
-    MessageCapture messages;
-    std::string long_text(1000, 'a');
-    XPRINTF("%s", long_text.c_str());
-    EXPECT_EQ(messages.text().size(), 255u);
-    messages.clear();
-    XPRINTF("%Lg and %d\n", 1.5L, 7);
-    EXPECT_EQ(messages.text(), "1.5 and 7\n");
-}

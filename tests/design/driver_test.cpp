@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "approx/complete.h"
@@ -233,3 +234,49 @@ TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
 }
 
 }  // namespace
+
+// The pipeline takes what it works on: the values and the irregular window given, not
+// the ones connected.
+TEST_F(Driver, TheValuesAndTheIrregularWindowGivenAreTheOnesUsed)
+{
+    approx::set_irregular_panel({});
+    PanelValues values;
+    values.spolynomial = 0;
+    values.srational = 2;
+    values.torder = 7;
+    std::snprintf(values.ttitle, sizeof values.ttitle, "given");
+    static int given_openings;
+    given_openings = 0;
+    MessageCapture messages;
+    apply_approximation(filter[3], values, {nullptr, [] { ++given_openings; }});
+    EXPECT_EQ(given_openings, 1);
+    EXPECT_EQ(editor_openings, 0);
+    EXPECT_EQ(filter[3].order, 7);
+    EXPECT_STREQ(filter[3].title, "given");
+    EXPECT_EQ(filter[0].order, 5);   // the current design is not the one given
+    EXPECT_STREQ(filter[0].title, "filter1");
+}
+
+// A digital design completed in a record other than the current one is the design the
+// current record would give: the transformations read the record they are given.
+TEST_F(Driver, ADigitalDesignDoesNotDependOnWhichRecordIsCurrent)
+{
+    PanelValues values;
+    values.sanadig = kBilinear;
+    values.tsampling = 3;
+    values.stype = kBandPass;
+    MessageCapture messages;
+    inuse = 2;
+    apply_approximation(filter[2], values, {});
+    ASSERT_EQ(filter[2].designed, 1) << messages.text();
+    inuse = 0;
+    filter[0].sampling = 100;   // the current record holds another sampling frequency
+    apply_approximation(filter[1], values, {});
+    ASSERT_EQ(filter[1].designed, 1) << messages.text();
+    ASSERT_EQ(filter[1].npoles, filter[2].npoles);
+    for (int i = 1; i <= filter[1].npoles; ++i) {
+        EXPECT_EQ(filter[1].poles.re[i], filter[2].poles.re[i]) << i;
+        EXPECT_EQ(filter[1].poles.im[i], filter[2].poles.im[i]) << i;
+    }
+    EXPECT_EQ(filter[1].normalization, filter[2].normalization);
+}

@@ -94,4 +94,17 @@ TEST(ListDesign, DesignNotDesignedListsNothing)
     EXPECT_EQ(messages.text(), "");
 }
 
+// A design is listed under the number it is given, whatever record holds it.
+TEST(ListDesign, ADesignIsListedUnderTheNumberGiven)
+{
+    Design copy = testing_support::small_continuous_design();
+    MessageCapture messages;
+    list_design(copy, 4);
+    EXPECT_EQ(messages.text().rfind("\nDesign #4 - filter2:\nPolynomial P(s):\n", 0), 0u) << messages.text();
+    copy.designed = 0;
+    messages.clear();
+    list_design(copy, 4);
+    EXPECT_EQ(messages.text(), "");
+}
+
 }  // namespace

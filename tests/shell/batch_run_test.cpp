@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "messages/messages.h"
 #include "program_run.h"
 #include "shell/batch_response.h"
 #include "tests/support/fixture_cases.h"
@@ -288,7 +289,7 @@ TEST_F(BatchRun, TheSinkBeforeTheRunIsBackAfterIt)
     testing_support::MessageCapture capture;
     const BatchResult r = run_design({});
     EXPECT_NE(r.messages.find("Design complete\n"), std::string::npos);
-    design::XPRINTF("after\n");
+    messages::XPRINTF("after\n");
     EXPECT_EQ(capture.text(), "after\n");
 }
 

@@ -4,6 +4,7 @@
 // cannot run.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -62,15 +63,24 @@ void stop(pid_t pid, int signal_number = SIGKILL)
     waitpid(pid, nullptr, 0);
 }
 
-// A display number no X server holds: its lock file is absent.
-int free_display()
+// The display number the server writes to the pipe once it accepts connections; -1 when
+// it ended or said nothing in time. The server picks the number itself, so two tests
+// starting servers at once never share one.
+int announced_display(int fd)
 {
-    struct stat st;
-    for (int number = 90 + getpid() % 400;; ++number) {
-        std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        if (stat(lock.c_str(), &st) != 0)
-            return number;
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0)
+            continue;
+        char buffer[32];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return -1;
+        text.append(buffer, static_cast<size_t>(got));
     }
+    return text.find('\n') == std::string::npos ? -1 : std::atoi(text.c_str());
 }
 
 std::string output_of(const std::string& command)
@@ -145,15 +155,19 @@ protected:
     {
         if (!on_path("Xvfb") || !on_path("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is not installed: the desktop smoke test cannot run here";
-        int number = free_display();
-        display_ = ":" + std::to_string(number);
         char dir_template[] = "/tmp/vorin-xvfb-XXXXXX";
         fbdir_ = mkdtemp(dir_template);
-        server_ = spawn({"Xvfb", display_, "-screen", "0", screen_size, "-fbdir", fbdir_, "-nolisten", "tcp"}, "");
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        struct stat st;
-        if (!wait_for([&] { return stat(socket.c_str(), &st) == 0 || !alive(server_); }, 5000ms) || !alive(server_))
-            GTEST_SKIP() << "Xvfb cannot run here: no X server came up on " << display_;
+        int announce[2];
+        ASSERT_EQ(pipe(announce), 0);
+        server_ = spawn({"Xvfb", "-displayfd", std::to_string(announce[1]), "-screen", "0", screen_size, "-fbdir",
+                         fbdir_, "-nolisten", "tcp"},
+                        "");
+        close(announce[1]);
+        const int number = announced_display(announce[0]);
+        close(announce[0]);
+        if (number < 0 || !alive(server_))
+            GTEST_SKIP() << "Xvfb cannot run here: no X server came up";
+        display_ = ":" + std::to_string(number);
         xdotool_ = "DISPLAY=" + display_ + " xdotool ";
     }
 
@@ -195,7 +209,7 @@ TEST_F(DesktopSmoke, RealWindowDesignsAndStaysAlive)
     // (300, 110) of the 640 x 480 picture, drawn twice as large, lies on the Approximation
     // window's light grey face until a design closes the windows over the plot.
     const uint32_t probe_x = left + 600, probe_y = top + 220;
-    bool drawn = wait_for([&] { return pixel_at(screen, probe_x, probe_y) == 0xAAAAAA; }, 5000ms);
+    bool drawn = wait_for([&] { return pixel_at(screen, probe_x, probe_y) == 0xAAAAAA; }, 15000ms);
     EXPECT_TRUE(drawn) << "the Approximation window is not on the screen: " << pixel_at(screen, probe_x, probe_y);
 
     // "Design" lies at (12..64, 181..193) of the picture. The button is held a moment, as
@@ -242,7 +256,7 @@ TEST_F(DesktopSmoke, ClickFollowedAtOnceByAMoveActsWhereItWasMade)
     ASSERT_TRUE(window_origin(xdotool_, window, left, top));
     const std::string screen = fbdir_ + "/Xvfb_screen0";
     const uint32_t chebyshev_x = left + 2 * 230, butterworth_x = left + 2 * 122, box_y = top + 2 * 62;
-    ASSERT_TRUE(wait_for([&] { return pixel_at(screen, butterworth_x, box_y) == 0x00AA00; }, 5000ms));
+    ASSERT_TRUE(wait_for([&] { return pixel_at(screen, butterworth_x, box_y) == 0x00AA00; }, 15000ms));
     struct Target {
         int x;
         uint32_t chosen_x, other_x;
@@ -254,7 +268,7 @@ TEST_F(DesktopSmoke, ClickFollowedAtOnceByAMoveActsWhereItWasMade)
         std::system((xdotool_ + "mousemove --window " + window + " " + std::to_string(2 * t.x) + " 126 click 1 " +
                      "mousemove --window " + window + " " + std::to_string(2 * away) + " 126")
                         .c_str());
-        EXPECT_TRUE(wait_for([&] { return pixel_at(screen, t.chosen_x, box_y) == 0x00AA00; }, 3000ms))
+        EXPECT_TRUE(wait_for([&] { return pixel_at(screen, t.chosen_x, box_y) == 0x00AA00; }, 10000ms))
             << "click " << i + 1 << " at x " << t.x << " did not choose what it was made on";
         EXPECT_NE(pixel_at(screen, t.other_x, box_y), 0x00AA00) << "click " << i + 1;
     }

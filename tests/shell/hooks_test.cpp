@@ -8,11 +8,14 @@
 
 #include "approx/panel.h"
 #include "design/design.h"
+#include "messages/messages.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
+#include "shell/message_terminal.h"
+#include "scripted_session.h"
 #include "started_program.h"
 #include "tests/support/message_capture.h"
 
@@ -117,6 +120,18 @@ TEST_F(Hooks, FrequencyParametersAreReadAndWrittenThroughTheirWindow)
     EXPECT_EQ(twmax->real_value, 8);
     EXPECT_EQ(splot->value, 15);
     splot->value = 3;
+}
+
+// A message is cut at the 255 characters XPRINTF formats, and writing it raises the
+// Messages window.
+TEST_F(Hooks, MessagesGoToTheConnectedTerminal)
+{
+    xview::open_window(fapproximation);
+    testing_support::MessagesSince since;
+    messages::XPRINTF("Order: %d\n", 5);
+    messages::XPRINTF("%s\n", std::string(300, 'z').c_str());
+    EXPECT_EQ(xview::active_w, fmessages);
+    EXPECT_EQ(since.text(), "Order: 5\n" + std::string(255, 'z'));
 }
 
 }  // namespace

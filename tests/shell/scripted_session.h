@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/script.h"
 #include "shell/layout.h"
+#include "shell/message_terminal.h"
 #include "xview/event.h"
 #include "started_program.h"
 
@@ -70,7 +71,7 @@ inline void play(const std::string& script)
 // message sink again, which a message capture of an earlier test may have taken.
 class MessagesSince {
 public:
-    MessagesSince() : start_(shell::tty1->end_index) { xview::connect_message_terminal(shell::tty1); }
+    MessagesSince() : start_(shell::tty1->end_index) { shell::connect_message_terminal(shell::tty1); }
     std::string text() const
     {
         const xview::xv_object* tty = shell::tty1;

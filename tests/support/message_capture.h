@@ -3,17 +3,17 @@
 // that captures may nest.
 #include <string>
 
-#include "design/design.h"
+#include "messages/messages.h"
 
 namespace testing_support {
 
 class MessageCapture {
 public:
-    MessageCapture() : previous_(design::message_sink())
+    MessageCapture() : previous_(messages::message_sink())
     {
-        design::set_message_sink([this](std::string_view text) { text_.append(text); });
+        messages::set_message_sink([this](std::string_view text) { text_.append(text); });
     }
-    ~MessageCapture() { design::set_message_sink(previous_); }
+    ~MessageCapture() { messages::set_message_sink(previous_); }
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
@@ -21,7 +21,7 @@ public:
     void clear() { text_.clear(); }
 
 private:
-    design::MessageSink previous_;
+    messages::MessageSink previous_;
     std::string text_;
 };
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/message_capture.h"
+#include "tests/xview/report_capture.h"
 #include "tests/xview/toolkit_fixture.h"
 
 namespace {
@@ -187,7 +187,7 @@ TEST_F(Attributes, ItemsJoinTheNamedFrameInCreationOrder)
 
 TEST_F(Attributes, WordsOfTheWrongKindAreReportedAndSkipped)
 {
-    testing_support::MessageCapture messages;
+    xview_test::ReportCapture messages;
     xv_object* f = frame(0, 0, 300, 200);
     xv_object* b = create(f, PANEL_BUTTON, XV_X, "ten", XV_Y, 5, XV_LABEL, 12, WIN_MENU, "m", 0);
     EXPECT_EQ(b->x, 0);

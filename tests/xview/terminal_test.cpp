@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
 #include "event_script.h"
 
 namespace xview_test {
@@ -255,18 +254,6 @@ TEST_F(TerminalTest, OutputIsLostWhenTheFrameCannotBeRaised)
     EXPECT_EQ(active_w, cover);
     EXPECT_EQ(kept(), "kept\n");
     EXPECT_EQ(redraw_mode, -1);
-}
-
-TEST_F(TerminalTest, MessagesGoToTheConnectedTerminal)
-{
-    xv_object* cover = create(nullptr, FRAME, XV_LABEL, "Cover", XV_X, 300, XV_Y, 200, XV_WIDTH, 200, XV_HEIGHT, 150);
-    open_window(cover);
-    connect_message_terminal(tty);
-    design::XPRINTF("Order: %d\n", 5);
-    design::XPRINTF("%s\n", std::string(300, 'z').c_str());
-    connect_message_terminal(nullptr);
-    EXPECT_EQ(active_w, frame);   // writing raised the message window
-    EXPECT_EQ(kept(), "Order: 5\n" + std::string(255, 'z'));
 }
 
 }  // namespace

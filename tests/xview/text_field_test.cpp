@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "event_script.h"
-#include "../support/message_capture.h"
+#include "report_capture.h"
 
 namespace xview_test {
 namespace {
@@ -65,7 +65,7 @@ TEST_P(FieldEditing, ConvertsAndChecksTheRange)
                               PANEL_MIN_VALUE, c.min, PANEL_MAX_VALUE, c.max, PANEL_INT_VALUE, c.int_value,
                               PANEL_VALUE, c.text, PANEL_REAL_VALUE, c.text, PANEL_NOTIFY_PROC, count_notify);
     notified = 0;
-    testing_support::MessageCapture messages;
+    ReportCapture messages;
     script->click(135, 137);
     for (const char* k : c.keys)
         script->key(k);

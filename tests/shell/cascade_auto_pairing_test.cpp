@@ -9,7 +9,7 @@
 #include "cascade/auto_pairing.h"
 #include "cascade/section_response.h"
 #include "design/driver.h"
-#include "hand_designs.h"
+#include "tests/cascade/hand_designs.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"

@@ -7,7 +7,7 @@
 
 #include "cascade/design_biquads.h"
 #include "cascade/section_response.h"
-#include "hand_designs.h"
+#include "tests/cascade/hand_designs.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "platform/graphics.h"

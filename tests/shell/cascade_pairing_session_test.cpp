@@ -13,7 +13,7 @@
 #include <string>
 
 #include "cascade/section_response.h"
-#include "cascade_reference.h"
+#include "tests/cascade/cascade_reference.h"
 #include "design/design.h"
 #include "design/files.h"
 #include "platform/graphics.h"

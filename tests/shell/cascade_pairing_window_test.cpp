@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "cascade/pairing_window.h"
-#include "hand_designs.h"
+#include "tests/cascade/hand_designs.h"
+#include "tests/shell/started_program.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "shell/layout.h"

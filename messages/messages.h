@@ -1,0 +1,20 @@
+#pragma once
+// The one way every computation reports to the user: XPRINTF formats a message and hands
+// it to the sink connected now (the Messages window, stdout, a test's capture). The
+// ground floor of the program: it knows no other part of it.
+#include <functional>
+#include <string_view>
+
+namespace messages {
+
+// Formats into a 256-character buffer (longer text is cut, never overflows) and hands
+// the text to the message sink.
+void XPRINTF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+using MessageSink = std::function<void(std::string_view text)>;
+// The sink that receives every message; an empty sink discards them.
+void set_message_sink(MessageSink sink);
+// The sink now connected, so that one who replaces it for a while can put it back.
+MessageSink message_sink();
+
+}  // namespace messages
