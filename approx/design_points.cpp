@@ -80,14 +80,15 @@ long double attenuation_at(const Design& d, Cx v)
     const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
-    long double ratio = 1;
+    const long double gain = E.cte / P.cte;
+    long double ratio = gain * gain;
     for (int i = 1; i <= std::max(E.degree, P.degree); ++i) {
         if (i <= E.degree)
             ratio *= std::norm(v - Cx(d.poles.re[i], d.poles.im[i]));
         if (i <= P.degree)
             ratio /= std::norm(v - Cx(d.tzeros.re[i], d.tzeros.im[i]));
     }
-    return 10 * std::log10(ratio) - 20 * std::log10(std::fabs(P.cte / E.cte));
+    return 10 * std::log10(ratio);
 }
 
 }  // namespace approx

@@ -10,6 +10,11 @@ namespace {
 // need 64 halvings for the full precision of an extended real.
 constexpr int kMaxSteps = 80;
 
+// A peak value changes with the square of the error of its extreme: an extreme within
+// 1e-12 of the distance between its roots gives the peak to 1e-24. A Newton step of a
+// millionth of that distance leaves an error of about its square.
+constexpr long double kCloseEnough = 1e-6L;
+
 }  // namespace
 
 long double log_slope(const Side& side, long double u, long double& slope)
@@ -54,7 +59,7 @@ long double extreme_between(const Side& side, long double lower, long double upp
 {
     int steps;
     return falling_zero([&](long double u, long double& slope) { return log_slope(side, u, slope); }, lower, upper,
-                        seed, kMaxSteps, steps);
+                        seed, kMaxSteps, steps, kCloseEnough);
 }
 
 }  // namespace approx

@@ -3,6 +3,7 @@
 // polynomials: the passband side alpha X(w)/Yhat(w) = alpha c_x u^(ox/2) prod(u - r_i)
 // / (c_y prod(1 - s_j u)), the stopband side the same with X and Y exchanged. Its
 // extremes lie one between each pair of neighbouring roots of the numerator.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -24,10 +25,13 @@ long double log_value(const Side& side, long double u, long double alpha);
 // The zero in (a, b) of f, positive towards a and negative towards b: Newton's method
 // from u (the middle when u lies outside), kept in the bracket by bisection. f(v, slope)
 // returns f(v) and sets its slope. Also the count of steps, for a caller that must know
-// whether it settled (at most max_steps).
+// whether it settled (at most max_steps). Newton's steps end when one is below close
+// times the bracket's first width: the error after it is about its square.
 template <class F>
-long double falling_zero(F f, long double a, long double b, long double u, int max_steps, int& steps)
+long double falling_zero(F f, long double a, long double b, long double u, int max_steps, int& steps,
+                         long double close = 0)
 {
+    const long double settled = close * (b - a);
     if (!(u > a && u < b))
         u = (a + b) / 2;
     for (steps = 1; steps <= max_steps; ++steps) {
@@ -41,7 +45,7 @@ long double falling_zero(F f, long double a, long double b, long double u, int m
             b = u;
         const long double newton = u - value / slope;
         const bool inside = newton > a && newton < b;
-        if (std::fabs(newton - u) <= 2 * LDBL_EPSILON * u)
+        if (std::fabs(newton - u) <= std::max(2 * LDBL_EPSILON * u, settled))
             return inside ? newton : u;
         u = inside ? newton : (a + b) / 2;
         if (b - a <= 2 * LDBL_EPSILON * b)

@@ -54,6 +54,28 @@ Value newton_quotient(const FeldtkellerTerms& g, Value s)
     return plain_product(fa + pa, reciprocal(fd + pd));
 }
 
+// Off the real axis below it: a real root computed with a rounding-size imaginary part
+// is real.
+bool in_lower_half(Value s) { return s.imag() < -kRealRoot * numeric::plain_modulus(s); }
+
+// Each root in the lower half plane becomes the conjugate of its partner, the upper
+// root nearest its mirror image.
+void follow_conjugates(Value* roots, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (!in_lower_half(roots[k]))
+            continue;
+        int partner = -1;
+        for (int j = 0; j < n; ++j) {
+            if (in_lower_half(std::conj(roots[j])) &&
+                (partner < 0 || std::norm(roots[j] - std::conj(roots[k])) < std::norm(roots[partner] - std::conj(roots[k]))))
+                partner = j;
+        }
+        if (partner >= 0)
+            roots[k] = std::conj(roots[partner]);
+    }
+}
+
 // The roots' mean modulus: the n-th root of |G(0) / leading coefficient|.
 long double mean_modulus(const FeldtkellerTerms& g, int n)
 {
@@ -92,6 +114,10 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
     for (int step = 0; step < kMaxSteps; ++step) {
         bool settled = true;
         for (int k = 0; k < n; ++k) {
+            // G is real: Newton's method keeps a conjugate pair conjugate, so the lower
+            // member follows the upper one.
+            if (start && in_lower_half(roots[k]))
+                continue;
             const Value quotient = newton_quotient(g, roots[k]);
             Value correction = quotient;
             if (!start) {
@@ -106,6 +132,8 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
             if (!(numeric::plain_modulus(correction) <= tolerance * numeric::plain_modulus(roots[k])))
                 settled = false;
         }
+        if (start)
+            follow_conjugates(roots, n);
         if (settled)
             return true;
     }

@@ -18,9 +18,6 @@ using messages::XPRINTF;
 
 namespace {
 
-// Passband samples of the prototype between its extremes, which are measured as well.
-constexpr int kPassbandSamples = 400;
-
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 
 bool irregular(const Design& d)
@@ -42,12 +39,14 @@ long double bandwidth(const Design& d, const PanelValues& v)
     return (wh - wl) / std::sqrt(wl * wh);
 }
 
+// The attenuation of a passband is largest at the border or at an extreme of the
+// characteristic function: between two of its roots |X/Y| has one maximum, and the
+// optimisation placed an extreme there. Reading those points, and no grid, gives the
+// exact largest value, which a grid would miss by a little on every ripple.
 long double passband_attenuation(const Design& d, const PanelValues& v)
 {
     const long double b = bandwidth(d, v);
-    std::vector<long double> omegas{1};
-    for (int k = 0; k < kPassbandSamples; ++k)
-        omegas.push_back(static_cast<long double>(k) / kPassbandSamples);
+    std::vector<long double> omegas{0, 1};
     const long double w0 = normalising_frequency(d);
     for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
         if (std::isfinite(w0) && w0 > 0 && d.wx[i] / w0 <= 1)

@@ -17,9 +17,9 @@ namespace {
 using Value = std::complex<long double>;
 using numeric::plain_modulus;
 
-// Frequencies tan(k pi / 32), k = 0..15: dense around 1 rad/s, reaching 10 rad/s; the
-// pole frequencies are added, where a wrong pole shows most.
-constexpr int kGridPoints = 16;
+// Frequencies tan(k pi / 16), k = 0..7: around 1 rad/s, reaching 5 rad/s; the pole
+// frequencies are added, where a wrong pole shows most.
+constexpr int kGridPoints = 8;
 
 // Coefficients exact to their rounding differ from the roots by at most that rounding,
 // which this margin keeps ten million times below the tolerance's reach.

@@ -61,7 +61,10 @@ FeldtkellerTerms terms_of(const design::Design& d, long double w0)
     const long double w02 = w0 * w0;
     for (int i = 0; i < X.count; ++i)
         g.a[i] = X.u[i] / w02;
-    long double scale = Y.c / (d.epsilon * d.alpha * X.c * std::pow(w0, static_cast<long double>(d.n)));
+    long double w0n = 1;   // w0^n by products: the extended pow costs a hundred of them
+    for (int i = 0; i < d.n; ++i)
+        w0n *= w0;
+    long double scale = Y.c / (d.epsilon * d.alpha * X.c * w0n);
     for (int j = 0; j < Y.count; ++j) {
         g.b[j] = 1 / (Y.u[j] * w02);
         scale *= Y.u[j] * w02;

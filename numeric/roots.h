@@ -30,27 +30,24 @@ bool RootsBiv(int16_t multiple);
 void Resolve();
 
 // Mode 1 by ascending real part, mode 2 by descending imaginary part, any other mode
-// changes nothing. A stable bubble sort: equal keys keep their order.
+// changes nothing. A stable sort: equal keys keep their order, as in the bubble sort it
+// stands for; by insertion, which moves each entry once into place.
 template <class L>
 void SortRoots(L& list, int16_t count, int16_t mode)
 {
     if (mode != 1 && mode != 2) {
         return;
     }
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int k = 1; k < count; ++k) {
-            const bool out_of_order = mode == 1 ? list.re[k] > list.re[k + 1] : list.im[k] < list.im[k + 1];
-            if (out_of_order) {
-                const long double re = list.re[k], im = list.im[k];
-                list.re[k] = list.re[k + 1];
-                list.im[k] = list.im[k + 1];
-                list.re[k + 1] = re;
-                list.im[k + 1] = im;
-                swapped = true;
-            }
+    for (int k = 2; k <= count; ++k) {
+        const long double re = list.re[k], im = list.im[k];
+        int j = k - 1;
+        while (j >= 1 && (mode == 1 ? list.re[j] > re : list.im[j] < im)) {
+            list.re[j + 1] = list.re[j];
+            list.im[j + 1] = list.im[j];
+            --j;
         }
+        list.re[j + 1] = re;
+        list.im[j + 1] = im;
     }
 }
 

@@ -126,6 +126,10 @@ def main():
     print(f"{'design':30} {'Vorin (us)':>11} {'scipy (us)':>11} {'scipy/Vorin':>12} {'peak (KiB)':>11}")
     for name, run in CASES.items():
         s = scipy_microseconds(run)
+        if not vorin.get(name):
+            # A case the benchmark skipped (its design was refused) has no time.
+            print(f"{name:30} {'-':>11} {s:11.1f} {'-':>12} {'-':>11}")
+            continue
         print(f"{name:30} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f} {peak_kib(program, ARGUMENTS[name]):11d}")
     design_table(designs)
 
