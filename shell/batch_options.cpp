@@ -189,7 +189,7 @@ const std::vector<Option>& options_table()
         {"--matlab", "a file name", text(&BatchOptions::matlab)},
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
-        {"--quantize", "f32, q15, q31 or qM.N", set_quantize},
+        {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
