@@ -94,9 +94,11 @@ std::string frequency_text(long double f, bool hertz)
 
 bool MaskReport::passband_met() const { return !(passband_reached > passband_max + kAcceptedDeviationDb); }
 
+// A border a digital design cannot reach is not met: nothing can be said of the mask
+// there, and a design is never said to meet what was not checked.
 bool MaskReport::border_met(const MaskBorder& border) const
 {
-    return !(border.reached < stopband_min - kAcceptedDeviationDb);
+    return !border.beyond_half_sampling && !(border.reached < stopband_min - kAcceptedDeviationDb);
 }
 
 bool MaskReport::met() const
@@ -134,8 +136,12 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
     for (long double f : stopband_borders(v)) {
         const long double radians = report.hertz ? 2 * numeric::kPi * f : f;
         DesignPoint point;
-        if (std::isfinite(f) && f > 0 && place_physical(d, radians, point))
+        if (!std::isfinite(f) || f <= 0)
+            continue;
+        if (place_physical(d, radians, point))
             report.stopband.push_back({f, attenuation_at(d, point.v)});
+        else
+            report.stopband.push_back({f, 0, true});
     }
     return report;
 }
@@ -147,18 +153,28 @@ bool ReportMask(const MaskReport& report)
                   report.passband_max);
     std::string line = text;
     for (const MaskBorder& border : report.stopband) {
-        std::snprintf(text, sizeof text, ", stopband border %s: %.2Lf dB (min %Lg)",
-                      frequency_text(border.frequency, report.hertz).c_str(), border.reached, report.stopband_min);
+        const std::string where = frequency_text(border.frequency, report.hertz);
+        if (border.beyond_half_sampling)
+            std::snprintf(text, sizeof text, ", stopband border %s: beyond half the sampling frequency",
+                          where.c_str());
+        else
+            std::snprintf(text, sizeof text, ", stopband border %s: %.2Lf dB (min %Lg)", where.c_str(),
+                          border.reached, report.stopband_min);
         line += text;
     }
     XPRINTF("%s\n", line.c_str());
     if (!report.passband_met())
         XPRINTF("* Mask not met in the passband: %.4Lg dB above the max\n",
                 report.passband_reached - report.passband_max);
-    for (const MaskBorder& border : report.stopband)
-        if (!report.border_met(border))
+    for (const MaskBorder& border : report.stopband) {
+        if (border.beyond_half_sampling)
+            XPRINTF("* Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
+                    "frequency\n",
+                    frequency_text(border.frequency, report.hertz).c_str());
+        else if (!report.border_met(border))
             XPRINTF("* Mask not met at the stopband border %s: %.2Lf dB short\n",
                     frequency_text(border.frequency, report.hertz).c_str(), report.stopband_min - border.reached);
+    }
     return report.met();
 }
 

@@ -12,6 +12,7 @@ namespace approx {
 struct MaskBorder {
     long double frequency = 0;   // in the panel's frequency unit
     long double reached = 0;     // attenuation there, dB
+    bool beyond_half_sampling = false;   // a digital design has no response there
 };
 
 struct MaskReport {

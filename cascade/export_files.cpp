@@ -92,11 +92,12 @@ void add_little_endian(TextFile& f, std::uint64_t v, int bytes)
 }
 
 // A float literal C reads back as the same float: nine significant digits, a point or
-// an exponent always present.
+// an exponent always present; a zero without the sign a negated zero would carry.
 std::string float_literal(long double v)
 {
+    const float rounded = static_cast<float>(v);
     char text[40];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(static_cast<float>(v)));
+    std::snprintf(text, sizeof text, "%.9g", rounded == 0 ? 0.0 : static_cast<double>(rounded));
     std::string s = text;
     if (s.find_first_of(".e") == std::string::npos)
         s += ".0";

@@ -47,8 +47,10 @@ private:
 };
 
 // A number as every file writes it: "%20.15Lf" when that keeps at least 15 significant
-// digits, otherwise exponent form in the same width, so that a small constant is not
-// written as a few digits or as zero. Zero and values that are not numbers stay fixed.
+// digits, otherwise "%20.14Le" (15 digits), so that a small constant is not written as a
+// few digits or as zero. That is the same width but for a minus sign or a three-digit
+// exponent, which add a character: the digits come first, and every reader splits the
+// numbers at blanks. Zero and values that are not numbers stay fixed.
 // A number too long for any line is given whole, for the file to refuse it.
 std::string file_number(long double value);
 

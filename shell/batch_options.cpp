@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -188,7 +189,7 @@ const std::vector<Option>& options_table()
         {"--matlab", "a file name", text(&BatchOptions::matlab)},
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
-        {"--quantize", "f32, q15, q31 or qM.N", set_quantize},
+        {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -214,6 +215,26 @@ int outputs_to_standard_output(const BatchOptions& o)
     for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
         count += *path == "-";
     return count;
+}
+
+// Two outputs sent to one file would leave only the one written last, each reported as
+// saved. The names are compared as paths, so "./a.csv" and "a.csv" are one file.
+std::string output_named_twice(const BatchOptions& o)
+{
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+    std::error_code failure;
+    auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            const std::string& a = *outputs[i].second;
+            const std::string& b = *outputs[j].second;
+            if (!a.empty() && a != "-" && !b.empty() && b != "-" && place(a) == place(b))
+                return std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file " +
+                       design::spelt_out(b.c_str());
+        }
+    return {};
 }
 
 bool edges_fit_type(const BatchOptions& o)
@@ -261,6 +282,10 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
                             "(standard output); ") +
                 kBatchUsage;
+        return false;
+    }
+    if (const std::string twice = output_named_twice(options); !twice.empty()) {
+        error = "* " + twice + "; " + kBatchUsage;
         return false;
     }
     if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {

@@ -61,13 +61,15 @@ void menu_command(MenuItem item)
     menu1->notify_proc(menu1);
 }
 
-// False when the title or a value for the irregular-filter window was refused.
+// False when the title or a value for the irregular-filter window was refused, or when
+// --save would find the title unusable as a file name only after the other outputs.
 bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
+    const bool name_usable = !o.save || design::usable_base_name(design::filter[design::inuse].title);
     watch_irregular_editor();
     press(o.minimum_order ? bminorder : bapplyapprox);
-    return edit_irregular(o) && title_taken;
+    return edit_irregular(o) && title_taken && name_usable;
 }
 
 // Through the main menu's "design biquad cascade" and the pairing window's "Auto";

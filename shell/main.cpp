@@ -2,8 +2,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/script.h"
 #include "platform/window_host.h"
 #include "shell/batch_run.h"
 #include "shell/options.h"
@@ -32,11 +30,5 @@ int main(int argc, char** argv)
     // script running headless, and the interactive program with nothing to show ends.
     if ((!scripted || options.window) && !platform::use_window_host(options.scale) && !scripted)
         return 1;
-    if (scripted && !platform::use_script_host(options.script.c_str()))
-        return 1;
-    platform::set_mouse_driver_installed(!options.no_mouse);
-    if (!shell::start_up(scripted))
-        return 1;
-    shell::run_until_quit();
-    return 0;
+    return shell::run_interactive(options);
 }

@@ -7,11 +7,14 @@
 #include "numeric/random.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/input.h"
+#include "platform/script.h"
 #include "shell/callbacks.h"
 #include "shell/design_table.h"
 #include "shell/hooks.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
+#include "shell/options.h"
 #include "xview/event.h"
 
 namespace shell {
@@ -66,6 +69,18 @@ void run_until_quit()
             break;
     }
     platform::restorecrtmode();
+}
+
+int run_interactive(const Options& options)
+{
+    const bool scripted = !options.script.empty();
+    if (scripted && !platform::use_script_host(options.script.c_str()))
+        return 1;
+    platform::set_mouse_driver_installed(!options.no_mouse);
+    if (!start_up(scripted))
+        return 1;
+    run_until_quit();
+    return 0;
 }
 
 }  // namespace shell

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/script.h"
 #include "platform/web_host.h"
 #include "shell/options.h"
 #include "shell/startup.h"
@@ -28,14 +26,7 @@ int run(int argc, char** argv)
         return 2;
     }
     platform::use_web_host();
-    const bool scripted = !options.script.empty();
-    if (scripted && !platform::use_script_host(options.script.c_str()))
-        return 1;
-    platform::set_mouse_driver_installed(!options.no_mouse);
-    if (!shell::start_up(scripted))
-        return 1;
-    shell::run_until_quit();
-    return 0;
+    return shell::run_interactive(options);
 }
 
 }  // namespace

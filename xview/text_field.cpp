@@ -84,10 +84,11 @@ bool edit_text_field(xv_object* field)
                            static_cast<int>(std::strlen(field->text_value)) + 1, field->display_length);
     if (taken && field->value_type != VALUE_TEXT)
         taken = take_value(field);
-    // Left with Esc or refused, the field keeps what it had.
+    // Left with Esc or refused, the field keeps what it had. A refusal's line raised the
+    // Messages window and left its view: the field is drawn again in its own window.
     if (!taken)
         std::memcpy(field->text_value, before, kLabelSize);
-    draw_object(field, 0);
+    xv_set(field, field->label);
     return taken;
 }
 

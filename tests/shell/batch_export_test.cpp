@@ -532,6 +532,20 @@ TEST_F(ExportFiles, NpyHoldsTheRowsOfTheCsv)
     }
 }
 
+// A first-order section's missing coefficients are zeros; negated for CMSIS they must
+// not turn into -0 literals.
+TEST_F(ExportFiles, HeaderZerosCarryNoSign)
+{
+    for (const char* format : {"cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31"}) {
+        const testing_support::BatchResult r = testing_support::run_design(
+            {"--approx", "butterworth", "--order", "3", "--time", "bilinear", "--c-header", dir_ + "/c.h",
+             "--c-format", format});
+        EXPECT_TRUE(testing_support::completed(r.status)) << r.messages;
+        for (const std::string& v : header_values(read("c.h")))
+            EXPECT_FALSE(v[0] == '-' && std::stod(v) == 0) << format << ": " << v;
+    }
+}
+
 // With --quantize the picture gains the two rounded responses, light red and light green.
 TEST_F(ExportFiles, ThePlotShowsTheRoundedResponses)
 {

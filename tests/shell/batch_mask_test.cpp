@@ -77,6 +77,23 @@ TEST_F(BatchMask, OrderMinFindsSevenAndShowsItInTheOrderField)
     EXPECT_EQ(design::filter[0].order, 7);
 }
 
+// A digital design has no response at or beyond half its sampling frequency, so a
+// stopband border there cannot be checked, and the run does not claim the mask is met.
+TEST_F(BatchMask, StopbandBorderBeyondHalfTheSamplingFrequencyIsNotClaimedAsMet)
+{
+    for (const char* time : {"bilinear", "ldi"}) {
+        const BatchResult r = run_design({"--time", time, "--fs", "2", "--unit", "hz", "--edges", "0.5,1.1"});
+        EXPECT_EQ(r.status, 3) << time << r.messages;
+        EXPECT_NE(r.messages.find(", stopband border 1.1 Hz: beyond half the sampling frequency\n"), std::string::npos)
+            << r.messages;
+        EXPECT_NE(r.messages.find("* Mask not checked at the stopband border 1.1 Hz: it lies at or beyond half the "
+                                  "sampling frequency\n"),
+                  std::string::npos)
+            << r.messages;
+        EXPECT_EQ(design::filter[0].designed, 1);
+    }
+}
+
 // Its own peaks set the mask: the lowest stopband peak other than a double transmission
 // zero (1000 dB), and the highest passband peak or Amax at the border.
 TEST_F(BatchMask, IrregularFilterIsHeldToItsOwnPeaks)

@@ -108,6 +108,10 @@ const RefusedRun kRefusedRuns[] = {
     {"--tol-opt -inf", 2},
     {"--fmax 1e999", 2},
     {"--plot - --roots -", 2},
+    {"--order 4 --title a/b", 1},  // a title --save cannot use as a file name
+    {"--order 4 --title ..", 1},
+    {"--order 4 --sos r.csv", 2},      // two outputs to one file: one would silently replace the other
+    {"--order 4 --roots ./f.png", 2},
 };
 
 class BatchRefusedRun : public ::testing::TestWithParam<RefusedRun> {};

@@ -13,6 +13,7 @@
 #include "design/design.h"
 #include "design/files.h"
 #include "scripted_session.h"
+#include "platform/graphics.h"
 #include "plots/scales.h"
 #include "shell/layout.h"
 #include "tests/support/message_capture.h"
@@ -131,6 +132,26 @@ TEST_F(Session, OutOfRangeOrderIsRefusedAndEscLeavesTheEditor)
     EXPECT_EQ(torder->int_value, 9);
     EXPECT_EQ(messages.text().find("Design cleared"), messages.text().rfind("Design cleared"))
         << "the edit left with Esc was taken: " << messages.text();
+}
+
+// The refusal's line raises the Messages window; the field is still drawn again in its
+// own window, showing the value it kept, and nowhere else.
+TEST_F(Session, ARefusedValueIsDrawnBackInItsOwnField)
+{
+    const std::string away = "move 630 470\n";
+    auto approximation_pixels = [] {
+        platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
+        std::vector<int> pixels;
+        for (int y = fapproximation->y; y <= fapproximation->y + fapproximation->height; ++y)
+            for (int x = fapproximation->x; x <= fapproximation->x + fapproximation->width; ++x)
+                pixels.push_back(platform::getpixel(x, y));
+        return pixels;
+    };
+    play(click(field_place(torder)) + "key Esc\n" + away);
+    const std::vector<int> before = approximation_pixels();
+    play(type_into(torder, "70") + away);
+    EXPECT_STREQ(torder->text_value, "5");
+    EXPECT_EQ(approximation_pixels() == before, true);
 }
 
 TEST_F(Session, SwitchingDesignsLoadsThePanelAndTheLimitsWindowOfItsType)

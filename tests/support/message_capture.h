@@ -35,7 +35,8 @@ inline std::string computation_problems(const std::string& text)
         std::size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;
         const std::string line = text.substr(start, end - start);
-        if (line.rfind("* ", 0) == 0 && line.rfind("* Mask not met", 0) != 0)
+        if (line.rfind("* ", 0) == 0 && line.rfind("* Mask not met", 0) != 0 &&
+            line.rfind("* Mask not checked", 0) != 0)
             problems += line;
         start = end;
     }
