@@ -90,6 +90,22 @@ void axis_roots(int origin, const long double* z, int count, RootList& list)
 
 }  // namespace
 
+// Where Newton's method starts on the band edge: beyond the largest root of X by a third
+// of its distance from the extreme below it, as the equal ripples of the Chebyshev
+// polynomial space them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The
+// middle of the bracket when there is no such extreme.
+long double edge_seed(const design::Design& d, long double lower)
+{
+    const int last = (d.n - d.nx) / 2;
+    if (last < 1 || !(lower > 0))
+        return 2;
+    const long double root = std::sqrt(lower), extreme = d.wx[last];
+    if (!(extreme > 0 && extreme < root))
+        return 2;
+    const long double w = root + (root - extreme) / 3;
+    return w * w;
+}
+
 long double ReEscalar(const design::Design& d)
 {
     // ln|alpha X/Yhat| rises from -infinity at the largest root of X to ln alpha at 1.
@@ -101,7 +117,7 @@ long double ReEscalar(const design::Design& d)
         return -log_value(side, u, d.alpha);
     };
     int steps;
-    const long double u = falling_zero(falling, lower, 1, 1, kMaxNormalizationSteps, steps);
+    const long double u = falling_zero(falling, lower, 1, edge_seed(d, lower), kMaxNormalizationSteps, steps);
     if (steps > kMaxNormalizationSteps || !std::isfinite(u) || !(u > 0)) {
         XPRINTF("* Frequency normalization did not converge\n");
         error = 1;
