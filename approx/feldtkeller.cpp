@@ -33,24 +33,33 @@ Value reciprocal(Value v)
     return {v.real() * m, -v.imag() * m};
 }
 
-// G(S) / G'(S), the products and their slopes built up factor by factor.
+// prod(S + z_i) over count entries of z, and its slope into slope, factor by factor.
+Value product_and_slope(const long double* z, int count, Value s, Value& slope)
+{
+    Value p = 1, d = 0;
+    for (int i = 0; i < count; ++i) {
+        const Value f = s + z[i];
+        d = plain_product(d, f) + p;
+        p = plain_product(p, f);
+    }
+    slope = d;
+    return p;
+}
+
+// G(S) / G'(S). Each square of a product is taken once the product is made: half the
+// multiplications of squaring every factor.
 Value newton_quotient(const FeldtkellerTerms& g, Value s)
 {
-    Value fa = 1, fd = 0, pa = g.cp * g.cp, pd = 0;
-    for (int i = 0; i < g.na; ++i) {
-        const Value f = s + g.a[i], f2 = plain_product(f, f);
-        fd = plain_product(fd, f2) + plain_product(fa, 2.0L * f);
-        fa = plain_product(fa, f2);
-    }
+    Value qd, rd;
+    const Value q = product_and_slope(g.a, g.na, s, qd);
+    const Value r = product_and_slope(g.b, g.nb, s, rd);
+    Value fa = plain_product(q, q), fd = 2.0L * plain_product(q, qd);
     for (int i = 0; i < g.nf; ++i) {
         fd = -(plain_product(fd, s) + fa);
         fa = -plain_product(fa, s);
     }
-    for (int j = 0; j < g.nb; ++j) {
-        const Value f = s + g.b[j], f2 = plain_product(f, f);
-        pd = plain_product(pd, f2) + plain_product(pa, 2.0L * f);
-        pa = plain_product(pa, f2);
-    }
+    const long double cp2 = g.cp * g.cp;
+    const Value pa = cp2 * plain_product(r, r), pd = 2 * cp2 * plain_product(r, rd);
     return plain_product(fa + pa, reciprocal(fd + pd));
 }
 
