@@ -149,6 +149,52 @@ void Produto(const P& p)
 template void Produto(const Polynomial&);
 template void Produto(const Register&);
 
+namespace {
+
+// x + j y, of degree m, times (s - r).
+void times_root(int m, long double rr, long double ri)
+{
+    for (int d = m + 1; d >= 1; --d) {
+        const long double xd = x.a[d - 1] - rr * x.a[d] + ri * y.a[d];
+        const long double yd = y.a[d - 1] - rr * y.a[d] - ri * x.a[d];
+        x.a[d] = xd;
+        y.a[d] = yd;
+    }
+    const long double x0 = ri * y.a[0] - rr * x.a[0];
+    const long double y0 = -rr * y.a[0] - ri * x.a[0];
+    x.a[0] = x0;
+    y.a[0] = y0;
+}
+
+// x + j y, of degree m, times (s - r)(s - conj r) = s^2 - 2 rr s + |r|^2: real factors,
+// a third of the multiplications of the two roots one by one.
+void times_pair(int m, long double rr, long double ri)
+{
+    const long double b = -2 * rr, c = rr * rr + ri * ri;
+    for (int d = m + 2; d >= 2; --d) {
+        x.a[d] = x.a[d - 2] + b * x.a[d - 1] + c * x.a[d];
+        y.a[d] = y.a[d - 2] + b * y.a[d - 1] + c * y.a[d];
+    }
+    x.a[1] = x.a[0] * b + c * x.a[1];
+    y.a[1] = y.a[0] * b + c * y.a[1];
+    x.a[0] *= c;
+    y.a[0] *= c;
+}
+
+// The index above i of the exact conjugate of root i not yet used, 0 when there is none.
+int conjugate_of(int i, int n, const bool* used)
+{
+    if (zt.im[i] == 0)
+        return 0;
+    for (int j = i + 1; j <= n; ++j) {
+        if (!used[j] && zt.re[j] == zt.re[i] && zt.im[j] == -zt.im[i])
+            return j;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void BuildPolynomial(int16_t n, long double k)
 {
     if (!fits_register(n)) {
@@ -162,18 +208,20 @@ void BuildPolynomial(int16_t n, long double k)
     std::fill(x.a, x.a + count, 0.0L);
     std::fill(y.a, y.a + count, 0.0L);
     x.a[0] = 1;
+    bool used[kRegisterDegree + 2] = {};
+    int degree = 0;
     for (int i = 1; i <= n; ++i) {
-        const long double rr = zt.re[i], ri = zt.im[i];
-        for (int d = i; d >= 1; --d) {
-            const long double xd = x.a[d - 1] - rr * x.a[d] + ri * y.a[d];
-            const long double yd = y.a[d - 1] - rr * y.a[d] - ri * x.a[d];
-            x.a[d] = xd;
-            y.a[d] = yd;
+        if (used[i])
+            continue;
+        const int partner = conjugate_of(i, n, used);
+        if (partner != 0) {
+            used[partner] = true;
+            times_pair(degree, zt.re[i], zt.im[i]);
+            degree += 2;
+        } else {
+            times_root(degree, zt.re[i], zt.im[i]);
+            ++degree;
         }
-        const long double x0 = ri * y.a[0] - rr * x.a[0];
-        const long double y0 = -rr * y.a[0] - ri * x.a[0];
-        x.a[0] = x0;
-        y.a[0] = y0;
     }
     long double imaginary = 0, real = 1;
     for (int i = 0; i <= n; ++i) {
