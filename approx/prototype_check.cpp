@@ -26,20 +26,24 @@ constexpr int kGridPoints = 8;
 constexpr long double kRoundingMargin = 1e7L;
 
 // |p(jw)| from the coefficients, and beside it the bound of its rounding: the sum of
-// the moduli of the terms times the rounding of as many products.
+// the moduli of the terms times the rounding of as many products. The even and the odd
+// coefficients give the real and the imaginary part, each by Horner's rule in -w^2, side
+// by side: half as long a chain of products, and w^2 rounds once.
 long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w, long double& rounding)
 {
-    // Times jw: the terms of the full product with the zero real part change at most
-    // the sign of a zero, which no modulus sees.
-    long double re = p.a[p.degree], im = 0, terms = std::fabs(p.a[p.degree]);
-    for (int i = p.degree - 1; i >= 0; --i) {
-        const long double next_re = p.a[i] - im * w;
-        im = re * w;
-        re = next_re;
-        terms = terms * w + std::fabs(p.a[i]);
+    const long double w2 = w * w, u = -w2;
+    long double re = 0, im = 0, even_terms = 0, odd_terms = 0;
+    for (int k = p.degree / 2; k >= 0; --k) {
+        re = re * u + p.a[2 * k];
+        even_terms = even_terms * w2 + std::fabs(p.a[2 * k]);
+        if (2 * k + 1 <= p.degree) {
+            im = im * u + p.a[2 * k + 1];
+            odd_terms = odd_terms * w2 + std::fabs(p.a[2 * k + 1]);
+        }
     }
+    const long double terms = even_terms + w * odd_terms;
     rounding = 2 * (p.degree + 1) * LDBL_EPSILON * terms * std::fabs(p.cte);
-    return plain_modulus(Value(re, im)) * std::fabs(p.cte);
+    return plain_modulus(Value(re, w * im)) * std::fabs(p.cte);
 }
 
 // Two alternating products, so that the multiplications overlap.
