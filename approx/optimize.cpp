@@ -126,12 +126,24 @@ void locate_extremes(SideState& s, const numeric::PointList& w)
 // The peaks that are equations: neither leading nor zero.
 bool is_equation(const SideState& s, int i) { return i > s.layout->leading && s.v[i] != 0; }
 
+// 1 / (1 - r) for the root r of each cluster: the same in every row.
+struct EdgeTerms {
+    long double own[ProductForm::capacity];
+    long double other[ProductForm::capacity];
+};
+
+void edge_terms(const ProductForm& p, const Layout& l, long double* out)
+{
+    for (int c = 0; c < l.clusters; ++c)
+        out[c] = 1 / (1 - p.u[l.first[c]]);
+}
+
 // Row of one peak equation: minus its residual on the right, and its slopes with
 // respect to the clusters of its own numerator (from column own_col) and of the
 // reflected denominator (from other_col). Each extreme is a stationary point, so its
 // own movement does not enter.
-void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, int i, long double alpha,
-              int own_col, int other_col, int q)
+void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, const EdgeTerms& edge, int i,
+              long double alpha, int own_col, int other_col, int q)
 {
     const long double e = s.e[i];
     const ProductForm& own = *s.side.num;
@@ -139,11 +151,11 @@ void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_
     const Layout& l = *s.layout;
     for (int c = 0; c < l.clusters; ++c) {
         const long double r = own.u[l.first[c]];
-        m[row][own_col + c] = l.size[c] * (1 / (1 - r) - 1 / (e - r));
+        m[row][own_col + c] = l.size[c] * (edge.own[c] - 1 / (e - r));
     }
     for (int c = 0; c < other_layout.clusters; ++c) {
         const long double r = other.u[other_layout.first[c]];
-        m[row][other_col + c] = other_layout.size[c] * (e / (1 - r * e) - 1 / (1 - r));
+        m[row][other_col + c] = other_layout.size[c] * (e / (1 - r * e) - edge.other[c]);
     }
     m[row][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, e, alpha);
 }
@@ -163,10 +175,13 @@ long double rounding_floor(const LinearSystem& m, int row, int q)
 int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, long double alpha,
               int own_col, int other_col, int q)
 {
+    EdgeTerms edge;
+    edge_terms(*s.side.num, *s.layout, edge.own);
+    edge_terms(*s.side.den, other_layout, edge.other);
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
         if (is_equation(s, i))
-            fill_row(m, row++, s, other_layout, i, alpha, own_col, other_col, q);
+            fill_row(m, row++, s, other_layout, edge, i, alpha, own_col, other_col, q);
     }
     return row;
 }
