@@ -21,21 +21,21 @@ constexpr long double kFarFrequency = 1e6L;
 
 long double normalising_frequency(const Design& d) { return ReEscalar(d); }
 
-std::vector<long double> prototype_images(long double omega, int16_t type, long double b)
+Images prototype_images(long double omega, int16_t type, long double b)
 {
     switch (type) {
-    case 2: return {1 / omega};
+    case 2: return {1, {1 / omega}};
     case 3: {
         const long double upper = (b * omega + std::sqrt(b * b * omega * omega + 4)) / 2;
-        return {1 / upper, upper};
+        return {2, {1 / upper, upper}};
     }
     case 4: {
         if (std::isinf(omega))
-            return {1};
+            return {1, {1}};
         const long double lower = 2 * omega / (b + std::sqrt(b * b + 4 * omega * omega));
-        return {lower, 1 / lower};
+        return {2, {lower, 1 / lower}};
     }
-    default: return {omega};
+    default: return {1, {omega}};
     }
 }
 

@@ -5,7 +5,6 @@
 // constant factors, the product form the response is drawn from.
 #include <complex>
 #include <cstdint>
-#include <vector>
 
 #include "design/design.h"
 
@@ -17,10 +16,18 @@ namespace approx {
 // cancel by a dozen digits there at high orders, would not do.
 long double normalising_frequency(const design::Design& d);
 
+// One or two frequencies, held in place: the check reads them at every extreme.
+struct Images {
+    int count = 0;
+    long double w[2] = {};
+    const long double* begin() const { return w; }
+    const long double* end() const { return w + count; }
+};
+
 // The normalised frequencies of the transformed continuous design where the prototype
 // has frequency omega (infinite allowed), both sides of the band centre when there are
 // two; b is the relative bandwidth of a band type.
-std::vector<long double> prototype_images(long double omega, int16_t type, long double b);
+Images prototype_images(long double omega, int16_t type, long double b);
 
 struct DesignPoint {
     std::complex<long double> v;   // where the product form is evaluated

@@ -44,15 +44,20 @@ long double log_value(const Side& side, long double u, long double alpha)
 {
     const numeric::ProductForm& num = *side.num;
     const numeric::ProductForm& den = *side.den;
-    long double value = alpha * num.c / den.c;
+    // One logarithm and one division: the factors lie within (0, 1] and [u - 1, u) of
+    // moderate u, so the products stay well inside the extended range (w^origin among
+    // them, sqrt(u) to the origin's power).
+    long double value = alpha * num.c, divisor = den.c;
     for (int i = 0; i < num.count; ++i)
         value *= u - num.u[i];
     for (int j = 0; j < den.count; ++j)
-        value /= 1 - den.u[j] * u;
-    long double log = std::log(std::fabs(value));
-    if (num.origin > 0)
-        log += num.origin * std::log(u) / 2;
-    return log;
+        divisor *= 1 - den.u[j] * u;
+    if (num.origin > 0) {
+        const long double w = std::sqrt(u);
+        for (int k = 0; k < num.origin; ++k)
+            value *= w;
+    }
+    return std::log(std::fabs(value / divisor));
 }
 
 long double extreme_between(const Side& side, long double lower, long double upper, long double seed)
