@@ -68,17 +68,27 @@ Value newton_quotient(const FeldtkellerTerms& g, Value s)
 bool in_lower_half(Value s) { return s.imag() < -kRealRoot * numeric::plain_modulus(s); }
 
 // Each root in the lower half plane becomes the conjugate of its partner, the upper
-// root nearest its mirror image.
+// root nearest its mirror image. Which roots are upper is found once: a lower root
+// replaced by a conjugate stays lower.
 void follow_conjugates(Value* roots, int n)
 {
+    bool upper[numeric::kMaxDegree];
+    for (int j = 0; j < n; ++j)
+        upper[j] = in_lower_half(std::conj(roots[j]));
     for (int k = 0; k < n; ++k) {
         if (!in_lower_half(roots[k]))
             continue;
+        const Value mirror = std::conj(roots[k]);
         int partner = -1;
+        long double nearest = 0;
         for (int j = 0; j < n; ++j) {
-            if (in_lower_half(std::conj(roots[j])) &&
-                (partner < 0 || std::norm(roots[j] - std::conj(roots[k])) < std::norm(roots[partner] - std::conj(roots[k]))))
+            if (!upper[j])
+                continue;
+            const long double distance = std::norm(roots[j] - mirror);
+            if (partner < 0 || distance < nearest) {
                 partner = j;
+                nearest = distance;
+            }
         }
         if (partner >= 0)
             roots[k] = std::conj(roots[partner]);
