@@ -138,8 +138,8 @@ void complete_design(Design& d, const PanelValues& v)
         // The transformations leave X and Y as they are, so w0 still normalises them.
         if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital))
             d.designed = 0;
-        else if (!messages::discarding())
-            ReportMask(MeasureMask(d, v, w0));   // a message only: its verdict is read where the run ends
+        else
+            ReportMask(MeasureMask(d, v, w0));
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");

@@ -37,6 +37,4 @@ void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use)
 
 MessageSink message_sink() { return sink(); }
 
-bool discarding() { return !sink(); }
-
 }  // namespace messages

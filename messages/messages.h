@@ -16,7 +16,5 @@ using MessageSink = std::function<void(std::string_view text)>;
 void set_message_sink(MessageSink sink);
 // The sink now connected, so that one who replaces it for a while can put it back.
 MessageSink message_sink();
-// True while the sink discards every message: work done only for a message may be skipped.
-bool discarding();
 
 }  // namespace messages

@@ -61,8 +61,9 @@ TEST(Complex, PrincipalSquareRoot)
         const V r = numeric::principal_sqrt(v);
         EXPECT_GE(r.real(), 0) << v;
         EXPECT_LE(std::abs(r * r - v), 4 * LDBL_EPSILON * std::abs(v)) << v;
-        if (v.imag() != 0)
+        if (v.imag() != 0) {
             EXPECT_EQ(numeric::principal_sqrt(std::conj(v)), std::conj(r)) << v;
+        }
     }
     EXPECT_EQ(numeric::principal_sqrt(V(-9, -0.0L)), V(0, 3));
     EXPECT_EQ(numeric::principal_sqrt(V(-9, 0)), V(0, 3));
