@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "design/defaults.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
@@ -10,8 +11,6 @@ using xview::xv_object;
 
 namespace {
 
-// The limits windows' start-up values, in their field order, by filter type.
-constexpr double kDefaultEdges[4][4] = {{1, 1.2}, {1, 1.2}, {0.5, 0.8, 1.25, 2}, {0.5, 0.8, 1.25, 2}};
 
 // A field shows what it holds; the text is what the user would have typed for it.
 void type_real(xv_object* field, double value)
@@ -38,11 +37,13 @@ void set_edges(const BatchOptions& o)
 {
     xv_object* const fields[4][4] = {{tlpf1, tlpf2}, {thpf1, thpf2}, {tbpf1, tbpf2, tbpf3, tbpf4},
                                      {tbrf1, tbrf2, tbrf3, tbrf4}};
+    const double* const defaults[4] = {design::kDefaults.lowpass, design::kDefaults.highpass,
+                                       design::kDefaults.bandpass, design::kDefaults.bandreject};
     for (int type = 0; type < 4; ++type) {
         const int count = type < 2 ? 2 : 4;
         const bool given = type == o.type - 1 && !o.edges.empty();
         for (int i = 0; i < count; ++i)
-            type_real(fields[type][i], given ? o.edges[i] : kDefaultEdges[type][i]);
+            type_real(fields[type][i], given ? o.edges[i] : defaults[type][i]);
     }
 }
 
