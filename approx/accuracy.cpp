@@ -15,8 +15,6 @@ namespace {
 
 constexpr long double kPi = numeric::kPi;
 
-long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
-
 void find_unstable_pole(const Design& d, AccuracyReport& report)
 {
     const bool digital = d.anadig > design::kContinuous;

@@ -91,6 +91,8 @@ long double squared_distances(const numeric::RootList& roots, int count, Cx v)
 
 }  // namespace
 
+long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
+
 // One logarithm and one division for the whole product: the squared distances multiply
 // to within the range of an extended real (40 factors between 1e-40 and 1e24 on each side).
 long double attenuation_at(const Design& d, Cx v)

@@ -42,6 +42,9 @@ bool place(const design::Design& d, long double w, DesignPoint& point);
 // frequency of a digital design.
 bool place_physical(const design::Design& d, long double radians_per_second, DesignPoint& point);
 
+// The attenuation 10 log10(1 + k^2) in dB where the characteristic function has magnitude k.
+long double decibels(long double k);
+
 // -20 log10 |H(v)| in dB.
 long double attenuation_at(const design::Design& d, std::complex<long double> v);
 

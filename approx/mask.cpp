@@ -18,8 +18,6 @@ using messages::XPRINTF;
 
 namespace {
 
-long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
-
 bool irregular(const Design& d)
 {
     return d.rational == design::kIrregular && d.polynomial == design::kNoPolynomial &&

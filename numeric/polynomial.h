@@ -89,19 +89,6 @@ long double coefficients_at(const P& p, long double v)
     return sum;
 }
 
-// The same, with the slope p.a[1] + 2 p.a[2] v + ... beside it, for Newton's method.
-template <class P>
-long double coefficients_and_slope_at(const P& p, long double v, long double& slope)
-{
-    long double value = p.a[p.degree];
-    slope = 0;
-    for (int i = p.degree - 1; i >= 0; --i) {
-        slope = slope * v + value;
-        value = value * v + p.a[i];
-    }
-    return value;
-}
-
 // On a stored polynomial or a register alike.
 template <class P>
 void Inverter(P& p);
