@@ -4,11 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "design/design.h"
 #include "messages/messages.h"
 #include "platform/file_set.h"
 
