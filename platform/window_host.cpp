@@ -1,10 +1,11 @@
 #include "platform/window_host.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+
+#include "platform/program_directory.h"
 
 namespace platform {
 
@@ -16,12 +17,8 @@ constexpr const char* kEntry = "vorin_use_sdl_host";
 // The module is installed beside the program, wherever the program was started from.
 std::string module_path()
 {
-    char program[4096];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0)
-        return kModule;
-    std::string path(program, static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1) + kModule;
+    std::string directory;
+    return program_directory(directory) ? directory + "/" + kModule : kModule;
 }
 
 }  // namespace

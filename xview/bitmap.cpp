@@ -9,9 +9,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/program_directory.h"
 #include "xview/xview.h"
 
 namespace xview {
@@ -75,14 +77,11 @@ std::FILE* open_bitmap(const char* name)
     if (std::strchr(name, '/') != nullptr) {
         return nullptr;
     }
-    char program[kPathSize];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0) {
+    std::string directory;
+    if (!platform::program_directory(directory)) {
         return nullptr;
     }
-    program[length] = '\0';
-    const char* slash = std::strrchr(program, '/');
-    return slash == nullptr ? nullptr : open_in(program, static_cast<int>(slash - program), name);
+    return open_in(directory.c_str(), static_cast<int>(directory.size()), name);
 }
 
 void load_palette(const unsigned char* header)
