@@ -64,14 +64,14 @@ void SelectDesign(xv_object*)
     tamax->real_value = static_cast<double>(d.Amax);
     tamin->real_value = static_cast<double>(d.Amin);
     std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", d.title);
-    // Closing the only open frame would end the event loop; the window comes straight
-    // back, so the program must go on.
     // The windows that belong to one design show the one now in use: the limits window of
     // its type, and the pairing table of its cascade where it lies.
     xv_object* const limits[] = {flplimits, fhplimits, fbplimits, fbrlimits};
     if (stype->value >= 1 && stype->value <= 4 && !limits[stype->value - 1]->is_open)
         OpenFrequency(nullptr);
     redraw_in_place(fbiquad);
+    // Closing the only open frame would end the event loop; the window comes straight
+    // back, so the program must go on.
     int16_t ending = xv_end;
     close_window(fapproximation);
     open_window(fapproximation);

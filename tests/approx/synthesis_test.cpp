@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,12 @@
 #include "numeric/status.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
 using prototype_setup::Family;
-
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using testing_support::lines_of;
 
 numeric::Precision chosen_precision;
 numeric::Precision read_chosen_precision() { return chosen_precision; }

@@ -4,28 +4,21 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/files.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/small_designs.h"
+#include "tests/support/text_files.h"
 
 using namespace design;
 using testing_support::MessageCapture;
+using testing_support::contents;
+using testing_support::lines_of;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SavedFiles : public ::testing::Test {
 protected:
@@ -207,15 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.0999999999999999999L, "   0.100000000000000"}));
 
 long double read_back(const std::string& line) { return std::strtold(line.c_str(), nullptr); }
-
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 TEST_F(SavedFiles, TinyConstantsAndRootsComeBackToFifteenDigits)
 {

@@ -1,4 +1,5 @@
 #include "platform/file_set.h"
+#include "tests/support/text_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -11,22 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 using platform::FileSet;
 using platform::write_file;
+using testing_support::contents;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class FileWriter : public ::testing::Test {
 protected:
