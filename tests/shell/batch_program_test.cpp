@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -66,7 +67,11 @@ TEST_P(BatchProgram, ExitStatusAndWhatIsPrinted)
     EXPECT_EQ(o.err, GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases));
+INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Run", p.arguments);
+                         });
 
 TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
 {
@@ -128,7 +133,11 @@ TEST_P(BatchRefusedRun, LeavesTheDirectoryUntouched)
     EXPECT_EQ(snapshot(dir), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns));
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Run", p.arguments);
+                         });
 
 // A full standard output is an output that was not written, for the messages as for a
 // file sent there.

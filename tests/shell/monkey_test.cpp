@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -154,6 +155,10 @@ TEST_P(Monkey, EndsWithoutCrashOrSanitizerReport)
 
 INSTANTIATE_TEST_SUITE_P(Users, Monkey,
                          ::testing::Values(MonkeyCase{1, 20000, ""}, MonkeyCase{2, 20000, ""},
-                                           MonkeyCase{3, 5000, "--no-mouse"}));
+                                           MonkeyCase{3, 5000, "--no-mouse"}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(*p.arguments ? "Keyboard" : "Mouse", "Seed", p.seed);
+                         });
 
 }  // namespace
