@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/script.h"
 #include "platform/script_parser.h"
+#include "tests/support/case_name.h"
 
 using namespace platform;
 using script::Action;
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"shift maybe\n", "", "* Script t.vs, line 1: expected on or off\n"},
         ParseCase{"snapshot\n", "", "* Script t.vs, line 1: expected a file name\n"},
         ParseCase{"release now\n", "", "* Script t.vs, line 1: unexpected text after the command\n"},
-        ParseCase{"jump 1 2\n", "", "* Script t.vs, line 1: unknown command\n"}));
+        ParseCase{"jump 1 2\n", "", "* Script t.vs, line 1: unknown command\n"}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.text);
+                         });
 
 TEST(ParseDetail, TypeGivesEachCharacterWithItsKey)
 {

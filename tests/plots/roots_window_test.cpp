@@ -14,6 +14,7 @@
 #include "plots/root_readout.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -155,7 +156,11 @@ TEST_P(Readout, ShowsTheNearestRoot)
     EXPECT_TRUE(shows_text(column, kTop + 18, text, platform::SMALL_FONT, 4, 15)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, Readout, ::testing::ValuesIn(kReadout));
+INSTANTIATE_TEST_SUITE_P(Roots, Readout, ::testing::ValuesIn(kReadout),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
 {
@@ -330,7 +335,11 @@ TEST_P(ViewKeys, MoveTheView)
     EXPECT_EQ(plots::tdelta, c.tdelta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ViewKeys, ::testing::ValuesIn(kViewKeys));
+INSTANTIATE_TEST_SUITE_P(Table, ViewKeys, ::testing::ValuesIn(kViewKeys),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Key", p.key);
+                         });
 
 TEST_F(RootsWindow, ZoomInThenOutGivesBackTheView)
 {

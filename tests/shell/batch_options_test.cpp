@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/batch_options.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -163,7 +164,11 @@ TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchRefusal, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.args);
+                         });
 
 TEST(BatchOptions, HelpDocumentsEveryOption)
 {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "program_run.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -66,7 +68,11 @@ TEST_P(BatchProgram, ExitStatusAndWhatIsPrinted)
     EXPECT_EQ(o.err, GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases));
+INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Run", p.arguments);
+                         });
 
 TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
 {
@@ -76,6 +82,23 @@ TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
     for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
     EXPECT_NE(o.out.find("Polynomial saved in file lp.pz\n"), std::string::npos) << o.out;
+}
+
+// A --dir that does not exist is made, its parents too; one with a file in its way is
+// refused with one line and nothing is written.
+TEST(BatchProgramFiles, SaveDirectoryIsMadeWithItsParents)
+{
+    ProgramDirectory dir;
+    const Outcome made = run_vorin(dir, "design --time bilinear --title lp --save --edges 1,5 --dir out/new");
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+    for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "new" / name)) << name;
+
+    std::ofstream(dir.path() / "plain") << "a file\n";
+    const Outcome blocked = run_vorin(dir, "design --time bilinear --title lp --save --edges 1,5 --dir plain/new");
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_NE(blocked.out.find("* Cannot create the directory plain/new: "), std::string::npos) << blocked.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "lp.pz"));
 }
 
 // Every name in the directory with its contents, apart from what the runs print.
@@ -128,7 +151,11 @@ TEST_P(BatchRefusedRun, LeavesTheDirectoryUntouched)
     EXPECT_EQ(snapshot(dir), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns));
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Run", p.arguments);
+                         });
 
 // A full standard output is an output that was not written, for the messages as for a
 // file sent there.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "event_script.h"
+#include "tests/support/case_name.h"
 
 namespace xview_test {
 namespace {
@@ -47,7 +48,11 @@ TEST_P(RingArithmetic, WrapsAtMax)
     EXPECT_EQ(got, c.expect);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RingArithmetic, ::testing::ValuesIn(kRing));
+INSTANTIATE_TEST_SUITE_P(All, RingArithmetic, ::testing::ValuesIn(kRing),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.op, p.a, "With", p.b, "Max", p.max);
+                         });
 
 int small_width(const char* text)
 {
