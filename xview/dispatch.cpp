@@ -92,8 +92,9 @@ bool is_key(int code)
 
 // Keys follow the pointer: over a canvas of a frame below the top they reach that
 // canvas, which draws in place while the frames above are lifted, so no window moves in
-// the stack for a key.
-bool key_to_covered_canvas(xv_object* frame)
+// the stack for a key. Plain motion goes the same way, since a canvas may read a key
+// sequence as ended when the pointer leaves the place it was typed at.
+bool to_covered_canvas(xv_object* frame)
 {
     for (xv_object* item = frame->next; item != nullptr; item = item->next) {
         if (item->type != CANVAS || !holds(item, ie_locx, ie_locy))
@@ -129,7 +130,7 @@ void dispatch()
             return;
         }
         const bool press = ie_code >= BUTTON_EVENT_BASE + 1 && ie_code <= BUTTON_EVENT_BASE + 9;
-        if (frame != active_w && is_key(ie_code) && key_to_covered_canvas(frame))
+        if (frame != active_w && (is_key(ie_code) || ie_code == LOC_MOVE) && to_covered_canvas(frame))
             return;
         // The menu opens over the windows as they are: a right press raises nothing.
         if (frame != active_w && ie_code == BUTTON_EVENT_BASE + 2 && frame->menu != nullptr) {

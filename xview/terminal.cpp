@@ -1,5 +1,7 @@
 #include "xview/event.h"
 
+#include <string>
+
 #include "platform/graphics.h"
 
 namespace xview {
@@ -26,11 +28,27 @@ void store(xv_object* tty, char c)
     tty->oldest_index = inclim(tty->oldest_index, max);
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// A word that starts here and would pass the right edge starts the next line instead, so
+// lines break between words; only a word longer than a whole line is cut where it ends.
+bool word_goes_down(const xv_object* tty)
+{
+    const uint16_t at = tty->draw_index, max = tty->buffer_size;
+    if (tty->pen_x <= 3 || is_blank(tty->buffer[at]) || !is_blank(tty->buffer[declim(at, max)]))
+        return false;
+    std::string word;
+    for (uint16_t i = at; i != tty->end_index && !is_blank(tty->buffer[i]); i = inclim(i, max))
+        word.push_back(tty->buffer[i]);
+    const char last[2] = {word.back(), '\0'};
+    return tty->pen_x + textwidth(word.c_str()) - textwidth(last) + 7 > tty->text_width;
+}
+
 // Returns false when a redraw has filled its one page.
 bool draw_next(xv_object* tty, int& clears)
 {
     const char c = tty->buffer[tty->draw_index];
-    if (tty->pen_x + 7 > tty->text_width && c != '\n') {
+    if ((tty->pen_x + 7 > tty->text_width && c != '\n') || word_goes_down(tty)) {
         tty->pen_x = 3;
         tty->pen_y += 8;
     }
