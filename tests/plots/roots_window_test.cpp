@@ -107,6 +107,21 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
     EXPECT_EQ(count(15, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1), 0);
 }
 
+// With the numbers on, each root of the design in use carries its index; a multiple
+// root carries all of its indexes once.
+TEST_F(RootsWindow, RootNumbersNameEachRootOfTheDesignInUse)
+{
+    continuous(0, {{-1, 0}}, {{0, 1}, {0, 1}, {0, -1}, {0, -1}});
+    plots::root_numbers = 1;
+    plots::NotifyRoots(nullptr);
+    plots::root_numbers = 0;
+    EXPECT_TRUE(shows_text(column_of(-1) + 6, row_of(0) - 11, "1", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of(0) + 6, row_of(1) - 11, "1,2", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of(0) + 6, row_of(-1) - 11, "3,4", platform::SMALL_FONT, 4, 15));
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(count(15, column_of(-1) + 6, row_of(0) - 11, column_of(-1) + 12, row_of(0) - 4), 0);
+}
+
 TEST_F(RootsWindow, MultipleZeroShowsItsMultiplicity)
 {
     continuous(0, {{-1, 0}}, {{0, 1}, {0, 1}, {0, -1}, {0, -1}});
