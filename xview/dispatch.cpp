@@ -90,15 +90,22 @@ bool is_key(int code)
     return (code >= 1 && code <= 255) || code >= KEY_EXTENDED_BASE;
 }
 
+// A covered canvas that took keys hears of the next pointer motion over it, as it would
+// on top, since it may read a run of keys as ended when the pointer moves on. Only that
+// motion: each delivery lifts the frames above, too dear for every step of the pointer.
+xv_object* awaiting_motion = nullptr;
+
 // Keys follow the pointer: over a canvas of a frame below the top they reach that
 // canvas, which draws in place while the frames above are lifted, so no window moves in
-// the stack for a key. Plain motion goes the same way, since a canvas may read a key
-// sequence as ended when the pointer leaves the place it was typed at.
+// the stack for a key.
 bool to_covered_canvas(xv_object* frame)
 {
     for (xv_object* item = frame->next; item != nullptr; item = item->next) {
         if (item->type != CANVAS || !holds(item, ie_locx, ie_locy))
             continue;
+        if (ie_code == LOC_MOVE && item != awaiting_motion)
+            return false;
+        awaiting_motion = ie_code == LOC_MOVE ? nullptr : item;
         active_o = item;
         ie_locx = static_cast<int16_t>(ie_locx - item->x);
         ie_locy = static_cast<int16_t>(ie_locy - item->y);
