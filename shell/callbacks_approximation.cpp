@@ -20,9 +20,12 @@ namespace {
 
 void redisplay(xv_object* control) { xv_set(control, control->label); }
 
-// Only one of the three approximation choices may hold a selection.
+// Only one of the three approximation choices may hold a selection. A press on the bare
+// start of a row that selects nothing (its label part) leaves the others as they are.
 void keep_only(xv_object* chosen)
 {
+    if (chosen->value == 0)
+        return;
     for (xv_object* choice : {spolynomial, sinverse, srational}) {
         if (choice == chosen)
             continue;

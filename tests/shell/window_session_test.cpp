@@ -146,6 +146,7 @@ const Unchanged kUnchanged[] = {
     {"TimeLabel", [] { return click(in_frame(sanadig, 8)); }},
     {"SelectedApproximation", [] { return click(choice_place(spolynomial, 1)); }},
     {"SelectedFilterType", [] { return click(choice_place(stype, 1)); }},
+    {"StartOfAnUnselectedApproximationRow", [] { return click(in_frame(srational, 2)); }},
 };
 
 class UnchangedValue : public StartedProgram, public ::testing::WithParamInterface<Unchanged> {};
@@ -163,6 +164,7 @@ TEST_P(UnchangedValue, KeepsTheDesignAndItsPairing)
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.biquad[1].pole[0], 1);
     EXPECT_EQ(d.biquad[1].pole[1], 5);
+    EXPECT_EQ(spolynomial->value, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged),
