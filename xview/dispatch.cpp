@@ -8,24 +8,6 @@ namespace {
 using mickey::mousex;
 using mickey::mousey;
 
-bool holds(const xv_object* o, int px, int py)
-{
-    return px >= o->x && px <= o->x + o->width && py >= o->y && py <= o->y + o->height;
-}
-
-xv_object* frame_under_pointer()
-{
-    xv_object* frame = active_w;
-    if (frame == nullptr)
-        return nullptr;
-    do {
-        if (holds(frame, mousex, mousey))
-            return frame;
-        frame = frame->below;
-    } while (frame != active_w);
-    return nullptr;
-}
-
 xv_object* item_under_pointer(xv_object* frame)
 {
     if (frame != active_w || ie_locx < 0 || ie_locx > frame->width - 10 || ie_locy < 0 ||
@@ -123,10 +105,28 @@ bool to_covered_canvas(xv_object* frame)
 
 }  // namespace
 
+bool holds(const xv_object* o, int px, int py)
+{
+    return px >= o->x && px <= o->x + o->width && py >= o->y && py <= o->y + o->height;
+}
+
+xv_object* frame_at(int x, int y)
+{
+    xv_object* frame = active_w;
+    if (frame == nullptr)
+        return nullptr;
+    do {
+        if (holds(frame, x, y))
+            return frame;
+        frame = frame->below;
+    } while (frame != active_w);
+    return nullptr;
+}
+
 void dispatch()
 {
     for (;;) {
-        xv_object* frame = frame_under_pointer();
+        xv_object* frame = frame_at(mousex, mousey);
         if (frame == nullptr)
             return;
         ie_locx = static_cast<int16_t>(mousex - frame->x - 5);

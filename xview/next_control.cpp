@@ -29,24 +29,6 @@ int press_column(const xv_object* item)
     return column + 4;
 }
 
-bool holds(const xv_object* o, int px, int py)
-{
-    return px >= o->x && px <= o->x + o->width && py >= o->y && py <= o->y + o->height;
-}
-
-xv_object* frame_at(int x, int y)
-{
-    xv_object* frame = active_w;
-    if (frame == nullptr)
-        return nullptr;
-    do {
-        if (holds(frame, x, y))
-            return frame;
-        frame = frame->below;
-    } while (frame != active_w);
-    return nullptr;
-}
-
 // The control after the one under the pointer, in the frame's order, coming round to
 // the first; the first when the pointer is on no control.
 const xv_object* next_after(const xv_object* frame, int x, int y)
