@@ -162,6 +162,26 @@ TEST_F(TerminalTest, LongLineWrapsAndANewlineThereDoesNotWrapTwice)
     EXPECT_EQ(tty->pen_x, 3 + w);
 }
 
+// A word that would pass the edge starts the next line whole; the blank before it ends
+// the line it leaves.
+TEST_F(TerminalTest, LinesBreakBetweenWords)
+{
+    const int w = small_width("m");
+    const int per_line = (286 - 7 - 3) / w + 1;
+    std::string line(per_line - 3, 'm');
+    ttysw_output(tty, (line + " short").c_str());
+    EXPECT_EQ(tty->pen_y, 8);
+    EXPECT_EQ(tty->pen_x, 3 + small_width("short"));
+    EXPECT_EQ(ink(3 + small_width(line.c_str()) + 1, 1, 285, 7), 0) << "part of the word left behind";
+    // Written in pieces, the word still goes down whole once it is all there.
+    ttysw_output(tty, "\n");
+    ttysw_output(tty, (line + " sh").c_str());
+    ttysw_output(tty, "ortest");
+    EXPECT_EQ(tty->pen_y, 24);
+    EXPECT_EQ(tty->pen_x, 3 + small_width("shortest"));
+    EXPECT_EQ(ink(3 + small_width(line.c_str()) + 1, 17, 285, 23), 0) << "the start of the word left behind";
+}
+
 TEST_F(TerminalTest, FullPageStartsANewOneAtTheTop)
 {
     // Lines are 8 apart and a line needs 12 rows: 26 lines on a page 212 high.
