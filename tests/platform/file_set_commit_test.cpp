@@ -322,3 +322,25 @@ TEST(FileCommitAsUser, PassUnderNobody)
 }
 
 }  // namespace
+
+namespace {
+
+// A FIFO in the set whose reader left after it was opened: the set fails with the
+// system's reason and leaves no temporary, as the program, which ignores SIGPIPE, sees it.
+TEST_F(FileCommit, FifoWhoseReaderLeftFailsTheSet)
+{
+    void (*before)(int) = std::signal(SIGPIPE, SIG_IGN);
+    ASSERT_EQ(mkfifo(path("t.es").c_str(), 0600), 0);
+    const int reader = open(path("t.es").c_str(), O_RDONLY | O_NONBLOCK);
+    FileSet set;
+    EXPECT_TRUE(set.add(path("t.ps"), "new t.ps"));
+    EXPECT_TRUE(set.add(path("t.es"), "new t.es"));
+    close(reader);
+    EXPECT_FALSE(set.commit());
+    std::signal(SIGPIPE, before);
+    EXPECT_EQ(set.reason(), "Broken pipe");
+    EXPECT_FALSE(fs::exists(dir_ / "t.ps"));
+    EXPECT_EQ(hidden(), "");
+}
+
+}  // namespace
