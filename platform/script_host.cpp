@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/escaped.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -181,7 +182,8 @@ bool use_script_host(const char* path)
 {
     std::string text, failure;
     if (!read_script(path, text, failure)) {
-        std::fprintf(stderr, "* Cannot read the script %s: %s\n", path, failure.c_str());
+        const std::string shown = *path ? escaped(path) : "''";
+        std::fprintf(stderr, "* Cannot read the script %s: %s\n", shown.c_str(), failure.c_str());
         return false;
     }
     return install(text, path, nullptr);

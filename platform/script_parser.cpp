@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/escaped.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 
@@ -189,7 +190,7 @@ bool parse(std::string_view text, const char* name, std::vector<Step>* steps)
         const char* fault = command(line, steps);
         if (!*fault && !line.at_end()) fault = "unexpected text after the command";
         if (*fault) {
-            std::fprintf(stderr, "* Script %s, line %d: %s\n", name, number, fault);
+            std::fprintf(stderr, "* Script %s, line %d: %s\n", escaped(name).c_str(), number, fault);
             return false;
         }
     }

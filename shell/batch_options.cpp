@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
 #include "design/text_file.h"
+#include "platform/escaped.h"
 #include "shell/batch_export.h"
+#include "shell/batch_outputs.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -126,6 +127,15 @@ bool set_title(const char* v, BatchOptions& o)
     return true;
 }
 
+// An empty name would write nothing and say nothing.
+Setter file_name(std::string BatchOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) {
+        o.*field = v;
+        return *v != '\0';
+    };
+}
+
 Setter flag(bool BatchOptions::*field)
 {
     return [=](const char*, BatchOptions& o) { return o.*field = true; };
@@ -177,17 +187,17 @@ const std::vector<Option>& options_table()
         {"--tol-opt", "a finite number", precision_real(&numeric::Precision::ttolo)},
         {"--biquads", nullptr, flag(&BatchOptions::biquads)},
         {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
-        {"--response", "a file name", text(&BatchOptions::response)},
+        {"--response", "a file name", file_name(&BatchOptions::response)},
         {"--unwrap", nullptr, flag(&BatchOptions::unwrap)},
         {"--fmin", "a finite number", real(&BatchOptions::fmin)},
         {"--fmax", "a finite number", real(&BatchOptions::fmax)},
         {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},
         {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
-        {"--plot", "a file name", text(&BatchOptions::plot)},
-        {"--roots", "a file name", text(&BatchOptions::roots)},
-        {"--sos", "a file name", text(&BatchOptions::sos)},
-        {"--matlab", "a file name", text(&BatchOptions::matlab)},
-        {"--c-header", "a file name", text(&BatchOptions::c_header)},
+        {"--plot", "a file name", file_name(&BatchOptions::plot)},
+        {"--roots", "a file name", file_name(&BatchOptions::roots)},
+        {"--sos", "a file name", file_name(&BatchOptions::sos)},
+        {"--matlab", "a file name", file_name(&BatchOptions::matlab)},
+        {"--c-header", "a file name", file_name(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--help", nullptr, flag(&BatchOptions::help)},
@@ -217,26 +227,6 @@ int outputs_to_standard_output(const BatchOptions& o)
     return count;
 }
 
-// Two outputs sent to one file would leave only the one written last, each reported as
-// saved. The names are compared as paths, so "./a.csv" and "a.csv" are one file.
-std::string output_named_twice(const BatchOptions& o)
-{
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
-    std::error_code failure;
-    auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
-    for (std::size_t i = 0; i < std::size(outputs); ++i)
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-            const std::string& a = *outputs[i].second;
-            const std::string& b = *outputs[j].second;
-            if (!a.empty() && a != "-" && !b.empty() && b != "-" && place(a) == place(b))
-                return std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file " +
-                       design::spelt_out(b.c_str());
-        }
-    return {};
-}
-
 bool edges_fit_type(const BatchOptions& o)
 {
     const std::size_t borders = o.type > 2 ? 4 : 2;
@@ -253,7 +243,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         const char* arg = argv[i];
         const Option* option = find_option(arg);
         if (!option) {
-            error = std::string("* Unknown option ") + arg + "; " + kBatchUsage;
+            error = "* Unknown option " + platform::escaped(arg) + "; " + kBatchUsage;
             return false;
         }
         if (option->expected && i + 1 >= argc) {
@@ -262,8 +252,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         }
         const char* value = option->expected ? argv[++i] : "";
         if (!option->set(value, options)) {
-            error = std::string("* ") + arg + " " + design::spelt_out(value) + ": the value must be " + option->expected + "; " +
-                    kBatchUsage;
+            const std::string shown = *value ? platform::escaped(value) : "''";
+            error = std::string("* ") + arg + " " + shown + ": the value must be " + option->expected + "; " + kBatchUsage;
             return false;
         }
     }

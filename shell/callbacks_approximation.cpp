@@ -8,6 +8,7 @@
 #include "design/driver.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "platform/escaped.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 
@@ -109,7 +110,7 @@ bool take_title(xv_object* field)
     design::Design& d = design::filter[design::inuse];
     const bool only_dots = text[0] != '\0' && std::strspn(text, ".") == std::strlen(text);
     if (design::holds_control_character(text) || only_dots) {
-        messages::XPRINTF("* Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
+        messages::XPRINTF("* Title %s is not a file name: it %s\n", platform::escaped(text).c_str(),
                         only_dots ? "is only dots" : "holds a control character");
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);

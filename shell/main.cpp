@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         std::printf("Vorin %s\n", VORIN_VERSION);
         return printed(0);
     }
-    const bool scripted = !options.script.empty();
+    const bool scripted = options.scripted;
     // A script without its window runs on the headless device; a failed window leaves a
     // script running headless, and the interactive program with nothing to show ends.
     if ((!scripted || options.window) && !platform::use_window_host(options.scale) && !scripted)

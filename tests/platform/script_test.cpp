@@ -146,11 +146,20 @@ TEST_F(ScriptHost, SnapshotWritesThePicture)
     std::remove(path.c_str());
 }
 
+// The name as given, its control characters spelt out: the refusal stays one line.
 TEST_F(ScriptHost, MissingFileIsRefused)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(use_script_host("/nonexistent/dir/s.vs"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "* Cannot read the script /nonexistent/dir/s.vs: No such file or directory\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/nonexistent/dir/s.vs", "/nonexistent/dir/s.vs"},
+        {"/nonexistent/s\n* forged\x1b[2J.vs", "/nonexistent/s\\x0a* forged\\x1b[2J.vs"},
+        {"", "''"},
+    };
+    for (const auto& [path, shown] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(use_script_host(path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("* Cannot read the script ") + shown + ": No such file or directory\n");
+    }
 }
 
 // A device or a FIFO would be read for ever, a directory not at all.
