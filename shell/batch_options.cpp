@@ -284,6 +284,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
                 kBatchUsage;
         return false;
     }
+    // Refused here, before the other outputs are written, rather than after them.
+    if (!options.c_header.empty() && options.time == 1) {
+        error = std::string("* --c-header: CMSIS-DSP filters are digital; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
     if (!edges_fit_type(options)) {
         error = std::string("* --edges: a ") + (options.type > 2 ? "band" : "low-pass or high-pass") +
                 " filter has " + (options.type > 2 ? "4" : "2") + " borders; " + kBatchUsage;

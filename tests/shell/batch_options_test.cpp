@@ -154,6 +154,7 @@ const Refusal kRefusals[] = {
     {{"--multipliers"}, "--multipliers: a continuous design has none"},
     {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
     {{"--nx", "1"}, "shape an irregular filter"},
+    {{"--c-header", "f.h", "--save"}, "--c-header: CMSIS-DSP filters are digital"},
     // An empty name would write nothing and say nothing.
     {{"--response", ""}, "--response '': the value must be a file name"},
     {{"--plot", ""}, "--plot ''"},

@@ -37,6 +37,8 @@ struct ScriptCase {
     std::string script;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
+
 class ScriptMemory : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptMemory, StaysWithinFourTimesItsText)
