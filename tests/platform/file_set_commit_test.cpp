@@ -138,7 +138,7 @@ TEST_P(SignalInCommit, ArrivesAfterTheSetIsWhole)
     EXPECT_EQ(hidden(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catchable, SignalInCommit, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1),
+INSTANTIATE_TEST_SUITE_P(Catchable, SignalInCommit, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGALRM, SIGUSR1),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 volatile sig_atomic_t handled_with = -1;
