@@ -181,3 +181,20 @@ TEST(BatchProgramFiles, OutsideTextIsSpeltOut)
 }
 
 }  // namespace
+
+namespace {
+
+// A name as long as the directory takes is written, though its temporary's usual name
+// would be longer than that.
+TEST(BatchProgramFiles, LongestNamesAreWritten)
+{
+    ProgramDirectory dir;
+    for (std::size_t length : {248, 255}) {
+        const std::string name(length, 'r');
+        const Outcome o = run_vorin(dir, "design --edges 1,5 --response " + name);
+        EXPECT_EQ(o.status, 0) << o.out << o.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << length;
+    }
+}
+
+}  // namespace
