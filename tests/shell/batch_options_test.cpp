@@ -203,7 +203,7 @@ TEST_F(OutputAliases, AreABadArgument)
 {
     const std::string link = at("link/a.csv"), real = at("real/a.csv"), hard = at("real/hard.csv"),
                       old = at("real/old.csv"), dir = at("real"), pz = at("real/t.pz"), mul = at("real/t.mul"),
-                      biq = at("real/t.biq"), ps = at("real/t.ps");
+                      biq = at("real/t.biq"), ps = at("real/t.ps"), other = at("real/b.csv");
     const std::vector<std::vector<const char*>> aliases = {
         {"--response", link.c_str(), "--sos", real.c_str()},
         {"--plot", hard.c_str(), "--roots", old.c_str()},
@@ -222,7 +222,7 @@ TEST_F(OutputAliases, AreABadArgument)
     const std::vector<std::vector<const char*>> apart = {
         {"--response", pz.c_str(), "--save", "--title", "t", "--dir", dir.c_str()},
         {"--sos", biq.c_str(), "--save", "--title", "t", "--dir", dir.c_str()},
-        {"--response", link.c_str(), "--sos", at("real/b.csv").c_str()},
+        {"--response", link.c_str(), "--sos", other.c_str()},
     };
     for (const auto& args : apart) {
         BatchOptions o;
