@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 #include "design/text_file.h"
 #include "platform/escaped.h"
-#include "shell/batch_export.h"
 #include "shell/batch_outputs.h"
+#include "shell/batch_export.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -110,11 +111,13 @@ Setter list(std::vector<double> BatchOptions::*field, std::size_t most)
     return [=](const char* v, BatchOptions& o) { return parse_list(v, most, o.*field); };
 }
 
+// An empty text names nothing: an output with an empty name would write nothing and say
+// nothing.
 Setter text(std::string BatchOptions::*field)
 {
     return [=](const char* v, BatchOptions& o) {
         o.*field = v;
-        return true;
+        return *v != '\0';
     };
 }
 
@@ -125,15 +128,6 @@ bool set_title(const char* v, BatchOptions& o)
         return false;
     o.title = v;
     return true;
-}
-
-// An empty name would write nothing and say nothing.
-Setter file_name(std::string BatchOptions::*field)
-{
-    return [=](const char* v, BatchOptions& o) {
-        o.*field = v;
-        return *v != '\0';
-    };
 }
 
 Setter flag(bool BatchOptions::*field)
@@ -187,17 +181,17 @@ const std::vector<Option>& options_table()
         {"--tol-opt", "a finite number", precision_real(&numeric::Precision::ttolo)},
         {"--biquads", nullptr, flag(&BatchOptions::biquads)},
         {"--multipliers", nullptr, flag(&BatchOptions::multipliers)},
-        {"--response", "a file name", file_name(&BatchOptions::response)},
+        {"--response", "a file name", text(&BatchOptions::response)},
         {"--unwrap", nullptr, flag(&BatchOptions::unwrap)},
         {"--fmin", "a finite number", real(&BatchOptions::fmin)},
         {"--fmax", "a finite number", real(&BatchOptions::fmax)},
         {"--fscale", "lin or log", word(&BatchOptions::fscale, kScales)},
         {"--segments", "a whole number from 1 to 399", integer(&BatchOptions::segments, 1, 399)},
-        {"--plot", "a file name", file_name(&BatchOptions::plot)},
-        {"--roots", "a file name", file_name(&BatchOptions::roots)},
-        {"--sos", "a file name", file_name(&BatchOptions::sos)},
-        {"--matlab", "a file name", file_name(&BatchOptions::matlab)},
-        {"--c-header", "a file name", file_name(&BatchOptions::c_header)},
+        {"--plot", "a file name", text(&BatchOptions::plot)},
+        {"--roots", "a file name", text(&BatchOptions::roots)},
+        {"--sos", "a file name", text(&BatchOptions::sos)},
+        {"--matlab", "a file name", text(&BatchOptions::matlab)},
+        {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--help", nullptr, flag(&BatchOptions::help)},
@@ -225,6 +219,29 @@ int outputs_to_standard_output(const BatchOptions& o)
     for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
         count += *path == "-";
     return count;
+}
+
+// Two outputs sent to one file would leave only the one written last, each reported as
+// saved. The names are compared as paths, so "./a.csv" and "a.csv" are one file.
+std::string output_named_twice(const BatchOptions& o)
+{
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+    std::error_code failure;
+    auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            const std::string& a = *outputs[i].second;
+            const std::string& b = *outputs[j].second;
+            if (!a.empty() && a != "-" && !b.empty() && b != "-" && same_file(place(a), place(b)))
+                return std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file " +
+                       platform::escaped(b);
+        }
+    for (const auto& [option, path] : outputs)
+        if (const char* writer = !path->empty() && *path != "-" ? title_file_option(o, *path) : nullptr)
+            return std::string(option) + " and " + writer + " name the same file " + platform::escaped(*path);
+    return {};
 }
 
 bool edges_fit_type(const BatchOptions& o)
@@ -268,6 +285,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
                 kBatchUsage;
         return false;
     }
+    // Refused with the other arguments, before any output is written, not after them.
+    if (!options.c_header.empty() && options.time == 1) {
+        error = std::string("* --c-header: CMSIS-DSP filters are digital; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
     if (outputs_to_standard_output(options) > 1) {
         error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
                             "(standard output); ") +
@@ -281,12 +304,6 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {
         error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
                             "--time bilinear or ldi; ") +
-                kBatchUsage;
-        return false;
-    }
-    // Refused here, before the other outputs are written, rather than after them.
-    if (!options.c_header.empty() && options.time == 1) {
-        error = std::string("* --c-header: CMSIS-DSP filters are digital; choose --time bilinear or ldi; ") +
                 kBatchUsage;
         return false;
     }

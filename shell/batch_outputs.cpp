@@ -4,35 +4,21 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/escaped.h"
-
 namespace shell {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
+struct TitleFile {
     const char* option;
     std::string path;
 };
 
-std::vector<Output> named_outputs(const BatchOptions& o)
-{
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
-    std::vector<Output> named;
-    for (const auto& [option, path] : outputs)
-        if (!path->empty() && *path != "-")
-            named.push_back({option, *path});
-    return named;
-}
-
 // The files the main menu's commands write for the design's title.
-std::vector<Output> title_files(const BatchOptions& o)
+std::vector<TitleFile> title_files(const BatchOptions& o)
 {
-    std::vector<Output> files;
+    std::vector<TitleFile> files;
     const std::string base = (o.dir == "." ? std::string() : o.dir + "/") + o.title + ".";
     if (o.save) {
         for (const char* extension : o.time == 1 ? std::vector<const char*>{"ps", "es", "rps", "res"}
@@ -46,8 +32,8 @@ std::vector<Output> title_files(const BatchOptions& o)
     return files;
 }
 
-// Where a name leads once its directories' links are followed; the last part too where
-// it exists.
+// Where a name leads once its directories' links are followed, the last part's too
+// where it exists.
 fs::path resolved(const std::string& name)
 {
     std::error_code failure;
@@ -56,26 +42,20 @@ fs::path resolved(const std::string& name)
     return failure ? whole.lexically_normal() : real.lexically_normal();
 }
 
+}  // namespace
+
 bool same_file(const std::string& a, const std::string& b)
 {
     std::error_code failure;
     return fs::equivalent(a, b, failure) || resolved(a) == resolved(b);
 }
 
-}  // namespace
-
-std::string output_named_twice(const BatchOptions& o)
+const char* title_file_option(const BatchOptions& options, const std::string& path)
 {
-    const std::vector<Output> named = named_outputs(o);
-    std::vector<Output> others = named;
-    const std::vector<Output> titled = title_files(o);
-    others.insert(others.end(), titled.begin(), titled.end());
-    for (std::size_t i = 0; i < named.size(); ++i)
-        for (std::size_t j = i + 1; j < others.size(); ++j)
-            if (same_file(named[i].path, others[j].path))
-                return std::string(named[i].option) + " and " + others[j].option + " name the same file " +
-                       platform::escaped(others[j].path);
-    return {};
+    for (const TitleFile& file : title_files(options))
+        if (same_file(path, file.path))
+            return file.option;
+    return nullptr;
 }
 
 }  // namespace shell

@@ -1,15 +1,18 @@
 #pragma once
-// The files one run of `vorin design` writes, for the refusal of two that are one.
+// Whether two outputs of one run of `vorin design` are one file, which would leave only
+// the one written last, each reported as saved.
 #include <string>
 
 #include "shell/batch_options.h"
 
 namespace shell {
 
-// Two outputs that are one file would leave only the one written last, each reported as
-// saved: names compared after symbolic links and as the same inode, the files of
-// --save and --multipliers among them. Empty when every output is a file of its own;
-// otherwise the refusal's text, "--a and --b name the same file NAME".
-std::string output_named_twice(const BatchOptions& options);
+// One file under two names: the same inode, or the same place once symbolic links are
+// followed.
+bool same_file(const std::string& a, const std::string& b);
+
+// The option that also writes path among the files named after the title ("--save",
+// "--multipliers"), or null.
+const char* title_file_option(const BatchOptions& options, const std::string& path);
 
 }  // namespace shell
