@@ -16,6 +16,10 @@ MessageSink& sink()
     return current;
 }
 
+}  // namespace
+
+namespace {
+
 // Beyond this a message is shortened in its middle: its end holds the reason and the
 // line's end, its start what it is about.
 constexpr std::size_t kLongestMessage = 4096;

@@ -144,16 +144,6 @@ const Refusal kRefusals[] = {
     {{"--tol-roots", "nan"}, "--tol-roots nan"},
     {{"--tol-opt", "1e400"}, "--tol-opt 1e400"},
     {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
-    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be -"},
-    {{"--segments", "0"}, "--segments 0"},
-    {{"--segments", "400"}, "--segments 400"},
-    {{"--max-iter", "0"}, "--max-iter 0"},
-    {{"--unit", "khz"}, "--unit khz"},
-    {{"--fscale", "db"}, "--fscale db"},
-    {{"--time", "z"}, "--time z"},
-    {{"--multipliers"}, "--multipliers: a continuous design has none"},
-    {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
-    {{"--nx", "1"}, "shape an irregular filter"},
     {{"--c-header", "f.h", "--save"}, "--c-header: CMSIS-DSP filters are digital"},
     // An empty name would write nothing and say nothing.
     {{"--response", ""}, "--response '': the value must be a file name"},
@@ -166,6 +156,16 @@ const Refusal kRefusals[] = {
     {{"--x\n* forged line"}, "* Unknown option --x\\x0a* forged line;"},
     {{"--order", "\x1b[2J"}, "--order \\x1b[2J: the value"},
     {{"--response", "a\xc2\x9b" "1m.csv", "--plot", "a\xc2\x9b" "1m.csv"}, "name the same file a\\xc2\\x9b1m.csv"},
+    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be -"},
+    {{"--segments", "0"}, "--segments 0"},
+    {{"--segments", "400"}, "--segments 400"},
+    {{"--max-iter", "0"}, "--max-iter 0"},
+    {{"--unit", "khz"}, "--unit khz"},
+    {{"--fscale", "db"}, "--fscale db"},
+    {{"--time", "z"}, "--time z"},
+    {{"--multipliers"}, "--multipliers: a continuous design has none"},
+    {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
+    {{"--nx", "1"}, "shape an irregular filter"},
 };
 
 TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
