@@ -143,7 +143,6 @@ const Refusal kRefusals[] = {
     {{"--approx", "irregular", "--ax", "inf"}, "--ax inf"},
     {{"--tol-roots", "nan"}, "--tol-roots nan"},
     {{"--tol-opt", "1e400"}, "--tol-opt 1e400"},
-    {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
     {{"--c-header", "f.h", "--save"}, "--c-header: CMSIS-DSP filters are digital"},
     // An empty name would write nothing and say nothing.
     {{"--response", ""}, "--response '': the value must be a file name"},
@@ -156,6 +155,7 @@ const Refusal kRefusals[] = {
     {{"--x\n* forged line"}, "* Unknown option --x\\x0a* forged line;"},
     {{"--order", "\x1b[2J"}, "--order \\x1b[2J: the value"},
     {{"--response", "a\xc2\x9b" "1m.csv", "--plot", "a\xc2\x9b" "1m.csv"}, "name the same file a\\xc2\\x9b1m.csv"},
+    {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
     {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be -"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
