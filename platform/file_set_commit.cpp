@@ -171,14 +171,12 @@ std::unique_ptr<char[]> copy_of(const std::string& target)
     return nullptr;
 }
 
-// A hard link where the file system takes one and this process can remove it again,
-// otherwise a copy.
+// A hard link where the file system takes one, otherwise a copy; only a copy where this
+// process could not remove the link again, which would stay behind.
 std::unique_ptr<char[]> keep_old(const FileSet::Staged& s)
 {
-    std::unique_ptr<char[]> kept = s.may_link ? linked(s.target) : copy_of(s.target);
-    if (!kept)
-        kept = s.may_link ? copy_of(s.target) : linked(s.target);
-    return kept;
+    std::unique_ptr<char[]> kept = s.may_link ? linked(s.target) : nullptr;
+    return kept ? std::move(kept) : copy_of(s.target);
 }
 
 int renamed_over(const FileSet::Staged& s)
