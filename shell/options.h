@@ -6,6 +6,7 @@ namespace shell {
 
 struct Options {
     std::string script;    // --script FILE: replay input events, headless unless window
+    bool scripted = false; // --script was given, even with an empty name, which is then refused
     bool window = false;   // --window: show the desktop window while a script runs; without a
                            // script the window opens anyway
     bool no_mouse = false; // --no-mouse: start without a mouse driver

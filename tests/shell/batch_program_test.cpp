@@ -185,3 +185,43 @@ TEST(BatchProgramFiles, ResponseOnStandardOutputKeepsItToItself)
 }
 
 }  // namespace
+
+namespace {
+
+// File names from the command line reach the terminal with their control characters
+// spelt out, in the reports of files written and of files that could not be.
+TEST(BatchProgramFiles, OutsideTextIsSpeltOut)
+{
+    ProgramDirectory dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"design --time bilinear --sos \"$(printf 'x\\033[2J.csv')\"", "Cascade for scipy saved in file x\\x1b[2J.csv\n"},
+        {"design --plot \"/nonexistent/$(printf 'p\\rq.png')\"",
+         "* Cannot write file /nonexistent/p\\x0dq.png: No such file or directory\n"},
+        {"design --response \"/nonexistent/$(printf 'p\\nq.csv')\"",
+         "* Cannot write file /nonexistent/p\\x0aq.csv: No such file or directory\n"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        const Outcome o = run_vorin(dir, arguments);
+        EXPECT_NE(o.out.find(line), std::string::npos) << arguments << "\n" << o.out;
+        EXPECT_EQ(o.out.find('\033'), std::string::npos) << arguments;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A name as long as the directory takes is written, though its temporary's usual name
+// would be longer than that.
+TEST(BatchProgramFiles, LongestNamesAreWritten)
+{
+    ProgramDirectory dir;
+    for (std::size_t length : {248, 255}) {
+        const std::string name(length, 'r');
+        const Outcome o = run_vorin(dir, "design --edges 1,5 --response " + name);
+        EXPECT_EQ(o.status, 0) << o.out << o.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << length;
+    }
+}
+
+}  // namespace
