@@ -120,9 +120,16 @@ bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
     out.circuit = realise(out.prototype, scaling);
     if (!elements_sound(out.circuit))
         return false;
-    if (std::fabs(out.circuit.rl - o.rl) > 1e-6L * o.rl)
+    // The load the extraction ends with is the one asked for, but for rounding, unless
+    // the design's reflection at DC needs another (an even-order Chebyshev filter).
+    if (std::fabs(out.circuit.rl - o.rl) > 1e-6L * o.rl) {
         XPRINTF("Load %.6Lg ohm: the termination this design needs (not the %.6Lg ohm asked for)\n",
                 out.circuit.rl, o.rl);
+        return true;
+    }
+    out.circuit.rl = o.rl;
+    out.circuit.elements.back().value = o.rl;
+    out.circuit.source_voltage = 2 * std::sqrt(o.rs / o.rl);
     return true;
 }
 

@@ -32,6 +32,8 @@ struct Defaults {
     int16_t segments = 299;           // "Segments in the plots"
     int16_t colour = 1;               // "Color curves": by type
     int16_t function = 1;             // "Function to plot": 1/H(jw)
+    // Circuits of continuous designs.
+    double source_ohm = 50, load_ohm = 50;
 };
 
 inline constexpr Defaults kDefaults{};

@@ -190,6 +190,11 @@ const std::vector<Option>& options_table()
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--circuit", "a file name", [](const char* v, BatchOptions& o) { return o.circuit.table = v, true; }},
+        {"--spice", "a file name", [](const char* v, BatchOptions& o) { return o.circuit.spice = v, true; }},
+        {"--rs", "a positive finite number", [](const char* v, BatchOptions& o) { return set_resistance(v, o.circuit.rs); }},
+        {"--rl", "a positive finite number", [](const char* v, BatchOptions& o) { return set_resistance(v, o.circuit.rl); }},
+        {"--first", "series or shunt", set_first},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -212,7 +217,8 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
+    for (const std::string* path :
+         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.circuit.table, &o.circuit.spice})
         count += *path == "-";
     return count;
 }
@@ -223,7 +229,8 @@ std::string output_named_twice(const BatchOptions& o)
 {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
+        {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -279,8 +286,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         return false;
     }
     if (outputs_to_standard_output(options) > 1) {
-        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
-                            "(standard output); ") +
+        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --circuit and "
+                            "--spice can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }
@@ -292,6 +299,10 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
                             "--time bilinear or ldi; ") +
                 kBatchUsage;
+        return false;
+    }
+    if (const std::string conflict = circuit_option_conflict(options); !conflict.empty()) {
+        error = "* " + conflict + "; " + kBatchUsage;
         return false;
     }
     if (!edges_fit_type(options)) {

@@ -9,6 +9,7 @@
 #include "cascade/number_format.h"
 #include "design/defaults.h"
 #include "numeric/precision.h"
+#include "shell/batch_circuit.h"
 
 namespace shell {
 
@@ -45,6 +46,7 @@ struct BatchOptions {
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
+    CircuitOptions circuit;
     bool help = false;
 };
 

@@ -99,7 +99,11 @@ void compute_multipliers(const BatchOptions& o)
 // together or not at all.
 void write_outputs(const BatchOptions& o, bool cascaded)
 {
+    const BatchCircuit circuit(o);
+    if (!circuit.usable())
+        return;
     design::SaveSet save;
+    circuit.write();
     const CascadeExport exported = make_export(o);
     write_exports(o, exported);
     if (!o.plot.empty()) {
