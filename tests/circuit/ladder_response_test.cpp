@@ -78,6 +78,8 @@ const LadderCase kLadders[] = {
     {{LP, Family::inverse_chebyshev, 5}, false},
     {{LP, Family::inverse_chebyshev, 7}, true},
     {{LP, Family::chebyshev, 21}, true},
+    {{LP, Family::irregular, 5}, true},
+    {{LP, Family::irregular, 9}, false},
     {{HP, Family::chebyshev, 5}, false},
     {{HP, Family::elliptic, 7}, true},
     {{BP, Family::butterworth, 6}, false},
