@@ -54,7 +54,10 @@ void add_sweep(design::TextFile& f, const Sweep& s)
 design::TextFile element_table(const Circuit& c, const std::string& what, const std::vector<long double>& snapped)
 {
     design::TextFile f;
-    f.add("# %s; source %.6Lg ohm, load %.6Lg ohm\n", what.c_str(), c.rs, c.rl);
+    if (c.rs > 0)
+        f.add("# %s; source %.6Lg ohm, load %.6Lg ohm\n", what.c_str(), c.rs, c.rl);
+    else
+        f.add("# %s; ideal source, load %.6Lg ohm\n", what.c_str(), c.rl);
     f.add("# %-8s %-10s %-16s %-26s %s\n", "element", "kind", "nodes", "value", "snapped");
     for (std::size_t i = 0; i < c.elements.size(); ++i) {
         const Element& e = c.elements[i];

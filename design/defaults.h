@@ -34,6 +34,7 @@ struct Defaults {
     int16_t function = 1;             // "Function to plot": 1/H(jw)
     // Circuits of continuous designs.
     double source_ohm = 50, load_ohm = 50;
+    double capacitor_farad = 10e-9;   // the capacitors of active sections
 };
 
 inline constexpr Defaults kDefaults{};

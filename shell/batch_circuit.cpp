@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "circuit/active_sections.h"
 #include "circuit/design_ladder.h"
 #include "circuit/netlist.h"
 #include "design/design.h"
@@ -19,7 +20,7 @@ struct CircuitRun {
     circuit::Ladder ladder;
 };
 
-bool set_resistance(const char* value, double& ohm)
+bool set_positive(const char* value, double& ohm)
 {
     char* end = nullptr;
     const double v = std::strtod(value, &end);
@@ -38,6 +39,17 @@ bool set_first(const char* value, BatchOptions& o)
     return true;
 }
 
+bool set_active(const char* value, BatchOptions& o)
+{
+    if (std::strcmp(value, "sallen-key") == 0)
+        o.circuit.active = 1;
+    else if (std::strcmp(value, "mfb") == 0)
+        o.circuit.active = 2;
+    else
+        return false;
+    return true;
+}
+
 std::string circuit_help()
 {
     char text[1024];
@@ -47,8 +59,12 @@ std::string circuit_help()
                   "  --spice FILE     netlist ngspice runs as it is: Vin at in, V(out) the design's response\n"
                   "  --rs OHM         source resistance                        default %g\n"
                   "  --rl OHM         load resistance (a design that needs another says so)  default %g\n"
-                  "  --first series|shunt  the ladder's first arm              default shunt\n",
-                  design::kDefaults.source_ohm, design::kDefaults.load_ohm);
+                  "  --first series|shunt  the ladder's first arm              default shunt\n"
+                  "  --active sallen-key|mfb  instead of the ladder, the cascade as active sections: unity-gain\n"
+                  "                   Sallen-Key or multiple feedback for all-pole sections (band-pass: multiple\n"
+                  "                   feedback), a three-amplifier biquad for notches, ideal op-amps\n"
+                  "  --capacitor F    the sections' capacitors, resistors solved  default %g\n",
+                  design::kDefaults.source_ohm, design::kDefaults.load_ohm, design::kDefaults.capacitor_farad);
     return text;
 }
 
@@ -63,6 +79,14 @@ BatchCircuit::BatchCircuit(const BatchOptions& o) : options_(o), run_(std::make_
 {
     if (!o.circuit.wanted())
         return;
+    if (o.circuit.active) {
+        circuit::ActiveOptions active;
+        active.family = o.circuit.active == 2 ? circuit::ActiveFamily::mfb : circuit::ActiveFamily::sallen_key;
+        active.capacitor = o.circuit.capacitor;
+        active.rl = o.circuit.rl;
+        run_->made = circuit::make_active(design::filter[design::inuse], active, run_->ladder.circuit);
+        return;
+    }
     circuit::LadderOptions ladder;
     ladder.rs = o.circuit.rs;
     ladder.rl = o.circuit.rl;
@@ -79,7 +103,8 @@ bool BatchCircuit::write() const
     const CircuitOptions& c = options_.circuit;
     if (!c.wanted() || !run_->made)
         return true;
-    const std::string what = std::string(design::filter[design::inuse].title) + ": LC ladder";
+    const char* kind = c.active == 0 ? "LC ladder" : c.active == 1 ? "Sallen-Key sections" : "multiple-feedback sections";
+    const std::string what = std::string(design::filter[design::inuse].title) + ": " + kind;
     bool ok = true;
     if (!c.table.empty())
         ok = design::save_text_at(c.table.c_str(), circuit::element_table(run_->ladder.circuit, what, {}),

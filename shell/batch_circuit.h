@@ -14,11 +14,15 @@ struct CircuitOptions {
     std::string table, spice;   // --circuit, --spice
     double rs = design::kDefaults.source_ohm, rl = design::kDefaults.load_ohm;
     bool first_series = false;  // --first series|shunt
+    // --active: 0 the LC ladder, else the cascade as active sections of this family.
+    int active = 0;             // 1 Sallen-Key, 2 multiple feedback
+    double capacitor = design::kDefaults.capacitor_farad;
     bool wanted() const { return !table.empty() || !spice.empty(); }
 };
 
-bool set_resistance(const char* value, double& ohm);
+bool set_positive(const char* value, double& ohm);
 bool set_first(const char* value, BatchOptions& o);
+bool set_active(const char* value, BatchOptions& o);
 
 // The --help section of the circuit options.
 std::string circuit_help();

@@ -192,9 +192,11 @@ const std::vector<Option>& options_table()
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--circuit", "a file name", [](const char* v, BatchOptions& o) { return o.circuit.table = v, true; }},
         {"--spice", "a file name", [](const char* v, BatchOptions& o) { return o.circuit.spice = v, true; }},
-        {"--rs", "a positive finite number", [](const char* v, BatchOptions& o) { return set_resistance(v, o.circuit.rs); }},
-        {"--rl", "a positive finite number", [](const char* v, BatchOptions& o) { return set_resistance(v, o.circuit.rl); }},
+        {"--rs", "a positive finite number", [](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.rs); }},
+        {"--rl", "a positive finite number", [](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.rl); }},
         {"--first", "series or shunt", set_first},
+        {"--active", "sallen-key or mfb", set_active},
+        {"--capacitor", "a positive finite number", [](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.capacitor); }},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;

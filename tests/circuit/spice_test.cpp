@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "circuit/active_sections.h"
 #include "circuit/design_ladder.h"
 #include "circuit/design_response.h"
 #include "circuit/netlist.h"
@@ -61,7 +62,34 @@ std::vector<Point> read_output(const std::string& raw)
     return points;
 }
 
-class Spice : public ::testing::TestWithParam<DesignCase> {
+enum class Realisation { ladder, sallen_key, mfb };
+
+struct NetlistCase {
+    DesignCase design;
+    Realisation realisation;
+};
+
+std::string case_name(const ::testing::TestParamInfo<NetlistCase>& info)
+{
+    static const char* const names[] = {"Ladder", "SallenKey", "Mfb"};
+    return circuit_designs::name_of(info.param.design) + names[static_cast<int>(info.param.realisation)];
+}
+
+// The circuit a case asks for; false when it could not be made.
+bool make_circuit(const design::Design& d, Realisation r, circuit::Circuit& out)
+{
+    if (r == Realisation::ladder) {
+        circuit::Ladder ladder;
+        const bool made = circuit::make_ladder(d, {}, ladder);
+        out = ladder.circuit;
+        return made;
+    }
+    circuit::ActiveOptions options;
+    options.family = r == Realisation::mfb ? circuit::ActiveFamily::mfb : circuit::ActiveFamily::sallen_key;
+    return circuit::make_active(d, options, out);
+}
+
+class Spice : public ::testing::TestWithParam<NetlistCase> {
 protected:
     void SetUp() override
     {
@@ -82,15 +110,15 @@ protected:
 TEST_P(Spice, NgspiceGivesTheDesignsResponse)
 {
     circuit_designs::Designer designer;
-    const design::Design& d = designer.make(GetParam());
+    const design::Design& d = designer.make(GetParam().design);
     ASSERT_EQ(d.designed, 1);
-    circuit::Ladder ladder;
+    circuit::Circuit circuit;
     testing_support::MessageCapture quiet;
-    ASSERT_TRUE(circuit::make_ladder(d, {}, ladder));
+    ASSERT_TRUE(make_circuit(d, GetParam().realisation, circuit)) << quiet.text();
     const long double hz = d.normalization / (2 * numeric::kPi);
     const circuit::Sweep sweep{hz / 20, hz * 20, 240, true};
     const std::string net = dir_ + "/ladder.cir", raw = dir_ + "/ladder.raw";
-    std::ofstream(net) << circuit::spice_netlist(ladder.circuit, "test ladder", sweep).text();
+    std::ofstream(net) << circuit::spice_netlist(circuit, "test ladder", sweep).text();
     const std::string command =
         "cd " + dir_ + " && SPICE_ASCIIRAWFILE=1 ngspice -b -r ladder.raw ladder.cir >ngspice.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -110,14 +138,19 @@ TEST_P(Spice, NgspiceGivesTheDesignsResponse)
 
 constexpr int LP = design::kLowPass, HP = design::kHighPass, BP = design::kBandPass, BR = design::kBandReject;
 
-const DesignCase kNetlists[] = {
-    {LP, Family::butterworth, 3},      {LP, Family::butterworth, 10},     {LP, Family::chebyshev, 4},
-    {LP, Family::chebyshev, 15},       {LP, Family::elliptic, 5},         {LP, Family::elliptic, 9},
-    {LP, Family::inverse_chebyshev, 7}, {HP, Family::elliptic, 7},        {HP, Family::chebyshev, 6},
-    {BP, Family::chebyshev, 5},        {BP, Family::elliptic, 5},         {BR, Family::butterworth, 4},
-    {BR, Family::elliptic, 3},
+constexpr Realisation L = Realisation::ladder, SK = Realisation::sallen_key, MFB = Realisation::mfb;
+
+const NetlistCase kNetlists[] = {
+    {{LP, Family::butterworth, 3}, L},       {{LP, Family::butterworth, 10}, L},   {{LP, Family::chebyshev, 4}, L},
+    {{LP, Family::chebyshev, 15}, L},        {{LP, Family::elliptic, 5}, L},       {{LP, Family::elliptic, 9}, L},
+    {{LP, Family::inverse_chebyshev, 7}, L}, {{HP, Family::elliptic, 7}, L},       {{HP, Family::chebyshev, 6}, L},
+    {{BP, Family::chebyshev, 5}, L},         {{BP, Family::elliptic, 5}, L},       {{BR, Family::butterworth, 4}, L},
+    {{BR, Family::elliptic, 3}, L},
+    {{LP, Family::butterworth, 5}, SK},      {{LP, Family::chebyshev, 8}, MFB},    {{HP, Family::chebyshev, 5}, SK},
+    {{HP, Family::butterworth, 4}, MFB},     {{BP, Family::chebyshev, 4}, SK},     {{LP, Family::elliptic, 6}, SK},
+    {{LP, Family::elliptic, 7}, MFB},        {{HP, Family::inverse_chebyshev, 5}, SK},
+    {{BR, Family::chebyshev, 3}, MFB},
 };
-INSTANTIATE_TEST_SUITE_P(Families, Spice, ::testing::ValuesIn(kNetlists),
-                         [](const auto& info) { return circuit_designs::name_of(info.param); });
+INSTANTIATE_TEST_SUITE_P(Families, Spice, ::testing::ValuesIn(kNetlists), case_name);
 
 }  // namespace
