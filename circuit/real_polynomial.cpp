@@ -55,7 +55,10 @@ WideComplex value_on_axis(const Coefficients& p, Wide w)
     return v;
 }
 
-Wide imaginary_quotient(WideComplex a, WideComplex b) { return (a.im * b.re - a.re * b.im) / (b.re * b.re + b.im * b.im); }
+Wide imaginary_quotient(WideComplex a, WideComplex b)
+{
+    return (a.im * b.re - a.re * b.im) / (b.re * b.re + b.im * b.im);
+}
 
 Wide real_quotient(WideComplex a, WideComplex b) { return (a.re * b.re + a.im * b.im) / (b.re * b.re + b.im * b.im); }
 

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "circuit/active_sections.h"
 #include "circuit/design_ladder.h"
 #include "circuit/netlist.h"
+#include "circuit/standard_values.h"
+#include "circuit/tolerance.h"
 #include "design/design.h"
 #include "design/text_file.h"
+#include "messages/messages.h"
 #include "numeric/pi.h"
 #include "shell/batch_options.h"
 
@@ -18,7 +22,55 @@ namespace shell {
 struct CircuitRun {
     bool made = false;
     circuit::Ladder ladder;
+    std::vector<long double> snapped;
+    bool meets_mask = true;
 };
+
+namespace {
+
+// The plot's grid, in rad/s, on which real parts are judged.
+circuit::Grid plot_grid(const BatchOptions& o)
+{
+    const long double to_rad = o.unit == 1 ? 2 * numeric::kPi : 1;
+    return circuit::judged_grid(design::filter[design::inuse], o.fmin * to_rad, o.fmax * to_rad, o.segments,
+                                o.fscale == 2);
+}
+
+void report_snapped(const BatchOptions& o, CircuitRun& run)
+{
+    const design::Design& d = design::filter[design::inuse];
+    run.snapped = circuit::snapped_values(run.ladder.circuit, o.circuit.eseries);
+    const circuit::Circuit snapped = circuit::with_values(run.ladder.circuit, run.snapped);
+    const circuit::Deviation dev = circuit::deviation_of(d, snapped, plot_grid(o));
+    run.meets_mask = dev.meets_mask();
+    messages::XPRINTF("Snapped to E%d: passband within %.4Lf dB of the design; %s\n", o.circuit.eseries,
+                      dev.passband, dev.meets_mask() ? "the mask is met" : "the mask is missed");
+    if (dev.excess > 0)
+        messages::XPRINTF("Snapped circuit: passband attenuation %.4Lf dB above Amax\n", dev.excess);
+    if (dev.shortfall > 0)
+        messages::XPRINTF("Snapped circuit: stopband %.4Lf dB short of Amin\n", dev.shortfall);
+}
+
+void report_spread(const BatchOptions& o, const CircuitRun& run)
+{
+    const circuit::Grid grid = plot_grid(o);
+    const circuit::MonteCarlo mc =
+        circuit::monte_carlo(run.ladder.circuit, grid, o.circuit.tolerance / 100, o.circuit.montecarlo);
+    messages::XPRINTF("Monte Carlo, %d draws within %g%% (5th, median, 95th percentile):\n", o.circuit.montecarlo,
+                      o.circuit.tolerance);
+    messages::XPRINTF("  passband ripple %.4Lf %.4Lf %.4Lf dB\n", mc.ripple.low, mc.ripple.median, mc.ripple.high);
+    messages::XPRINTF("  stopband attenuation %.3Lf %.3Lf %.3Lf dB\n", mc.attenuation.low, mc.attenuation.median,
+                      mc.attenuation.high);
+    std::string line = "Most sensitive in the passband:";
+    for (const circuit::Sensitivity& s : circuit::most_sensitive(run.ladder.circuit, grid, 3)) {
+        char item[64];
+        std::snprintf(item, sizeof item, " %s %.4Lg dB/%%", s.element.c_str(), s.db_per_percent);
+        line += item;
+    }
+    messages::XPRINTF("%s\n", line.c_str());
+}
+
+}  // namespace
 
 bool set_positive(const char* value, double& ohm)
 {
@@ -50,28 +102,45 @@ bool set_active(const char* value, BatchOptions& o)
     return true;
 }
 
+bool set_eseries(const char* value, BatchOptions& o)
+{
+    const std::optional<int> series = circuit::series_named(value);
+    o.circuit.eseries = series.value_or(0);
+    return series.has_value();
+}
+
 std::string circuit_help()
 {
-    char text[1024];
-    std::snprintf(text, sizeof text,
-                  "Circuit (continuous designs: the doubly terminated LC ladder; FILE - as for --response)\n"
-                  "  --circuit FILE   element table: element, kind, nodes, value, snapped value\n"
-                  "  --spice FILE     netlist ngspice runs as it is: Vin at in, V(out) the design's response\n"
-                  "  --rs OHM         source resistance                        default %g\n"
-                  "  --rl OHM         load resistance (a design that needs another says so)  default %g\n"
-                  "  --first series|shunt  the ladder's first arm              default shunt\n"
-                  "  --active sallen-key|mfb  instead of the ladder, the cascade as active sections: unity-gain\n"
-                  "                   Sallen-Key or multiple feedback for all-pole sections (band-pass: multiple\n"
-                  "                   feedback), a three-amplifier biquad for notches, ideal op-amps\n"
-                  "  --capacitor F    the sections' capacitors, resistors solved  default %g\n",
-                  design::kDefaults.source_ohm, design::kDefaults.load_ohm, design::kDefaults.capacitor_farad);
-    return text;
+    auto number = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    const design::Defaults& d = design::kDefaults;
+    return "Circuit (continuous designs: the doubly terminated LC ladder; FILE - as for --response)\n"
+           "  --circuit FILE   element table: element, kind, nodes, value, snapped value\n"
+           "  --spice FILE     netlist ngspice runs as it is: Vin at in, V(out) the design's response\n"
+           "  --rs OHM         source resistance                        default " + number(d.source_ohm) + "\n"
+           "  --rl OHM         load resistance (a design that needs another says so)  default " +
+           number(d.load_ohm) + "\n"
+           "  --first series|shunt  the ladder's first arm              default shunt\n"
+           "  --active sallen-key|mfb  instead of the ladder, the cascade as active sections: unity-gain\n"
+           "                   Sallen-Key or multiple feedback for all-pole sections (band-pass: multiple\n"
+           "                   feedback), a three-amplifier biquad for notches, ideal op-amps\n"
+           "  --capacitor F    the sections' capacitors, resistors solved  default " + number(d.capacitor_farad) +
+           "\n"
+           "  --eseries E12|E24|E48|E96  snap every value but Rs and Rl to the series (the table's\n"
+           "                   last column) and report the snapped circuit against the mask\n"
+           "  --tolerance PCT --montecarlo N  N draws of every value within PCT percent: passband\n"
+           "                   ripple and stopband attenuation spread, the most sensitive elements\n";
 }
 
 std::string circuit_option_conflict(const BatchOptions& o)
 {
     if (o.circuit.wanted() && o.time != design::kContinuous)
         return "--circuit and --spice: a circuit needs a continuous design; choose --time continuous";
+    if ((o.circuit.tolerance > 0) != (o.circuit.montecarlo > 0))
+        return "--tolerance and --montecarlo go together: the spread of N draws within the tolerance";
     return {};
 }
 
@@ -85,16 +154,22 @@ BatchCircuit::BatchCircuit(const BatchOptions& o) : options_(o), run_(std::make_
         active.capacitor = o.circuit.capacitor;
         active.rl = o.circuit.rl;
         run_->made = circuit::make_active(design::filter[design::inuse], active, run_->ladder.circuit);
-        return;
-    }
+    } else {
     circuit::LadderOptions ladder;
     ladder.rs = o.circuit.rs;
     ladder.rl = o.circuit.rl;
     ladder.first_series = o.circuit.first_series;
-    run_->made = circuit::make_ladder(design::filter[design::inuse], ladder, run_->ladder);
+        run_->made = circuit::make_ladder(design::filter[design::inuse], ladder, run_->ladder);
+    }
+    if (run_->made && o.circuit.eseries)
+        report_snapped(o, *run_);
+    if (run_->made && o.circuit.montecarlo)
+        report_spread(o, *run_);
 }
 
 BatchCircuit::~BatchCircuit() = default;
+
+bool BatchCircuit::meets_mask() const { return run_->meets_mask; }
 
 bool BatchCircuit::usable() const { return !options_.circuit.wanted() || run_->made; }
 
@@ -103,11 +178,13 @@ bool BatchCircuit::write() const
     const CircuitOptions& c = options_.circuit;
     if (!c.wanted() || !run_->made)
         return true;
-    const char* kind = c.active == 0 ? "LC ladder" : c.active == 1 ? "Sallen-Key sections" : "multiple-feedback sections";
+    const char* kind = c.active == 0   ? "LC ladder"
+                       : c.active == 1 ? "Sallen-Key sections"
+                                       : "multiple-feedback sections";
     const std::string what = std::string(design::filter[design::inuse].title) + ": " + kind;
     bool ok = true;
     if (!c.table.empty())
-        ok = design::save_text_at(c.table.c_str(), circuit::element_table(run_->ladder.circuit, what, {}),
+        ok = design::save_text_at(c.table.c_str(), circuit::element_table(run_->ladder.circuit, what, run_->snapped),
                                   "Circuit") && ok;
     if (!c.spice.empty()) {
         // The netlist sweeps the plot's range, in hertz as SPICE counts.

@@ -17,12 +17,16 @@ struct CircuitOptions {
     // --active: 0 the LC ladder, else the cascade as active sections of this family.
     int active = 0;             // 1 Sallen-Key, 2 multiple feedback
     double capacitor = design::kDefaults.capacitor_farad;
-    bool wanted() const { return !table.empty() || !spice.empty(); }
+    int eseries = 0;            // --eseries: values a decade, 0 for none
+    double tolerance = 0;       // --tolerance, percent
+    int montecarlo = 0;         // --montecarlo: draws
+    bool wanted() const { return !table.empty() || !spice.empty() || eseries || montecarlo; }
 };
 
 bool set_positive(const char* value, double& ohm);
 bool set_first(const char* value, BatchOptions& o);
 bool set_active(const char* value, BatchOptions& o);
+bool set_eseries(const char* value, BatchOptions& o);
 
 // The --help section of the circuit options.
 std::string circuit_help();
@@ -40,6 +44,8 @@ public:
     bool usable() const;
     // Writes --circuit and --spice; false, after "* " lines, when one was not written.
     bool write() const;
+    // False when the circuit snapped to --eseries misses the design's mask.
+    bool meets_mask() const;
 
 private:
     const BatchOptions& options_;

@@ -126,20 +126,23 @@ std::string help_text()
 {
     const design::Defaults& d = design::kDefaults;
     const numeric::Precision p;
-    std::string text = formatted(kHelp, word_of(kTypes, d.type), word_of(kApproximations, int(BatchOptions{}.approximation)),
+    return formatted(kHelp, word_of(kTypes, d.type), word_of(kApproximations, int(BatchOptions{}.approximation)),
                      int{d.order}, number(d.amax).c_str(), number(d.amin).c_str(), word_of(kTimes, d.domain),
                      number(d.sampling).c_str(), d.title_stem, numbers(d.lowpass).c_str(), numbers(d.highpass).c_str(),
                      numbers(d.bandpass).c_str(), word_of(kUnits, d.unit), p.timax, number(p.ttolr).c_str(),
                      number(p.ttolrmax).c_str(), p.tikmax, number(p.ttolo).c_str(), number(d.wmin).c_str(),
                      number(d.wmax).c_str(), word_of(kScales, d.scale), int{d.segments});
-    return text.insert(text.find("Output\n"), circuit_help());
 }
 
 }  // namespace
 
 const char* batch_help()
 {
-    static const std::string text = help_text();
+    // The circuit options come before the outputs.
+    static const std::string text = [] {
+        std::string t = help_text();
+        return t.insert(t.find("Output\n"), circuit_help());
+    }();
     return text.c_str();
 }
 

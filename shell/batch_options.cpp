@@ -131,6 +131,24 @@ Setter flag(bool BatchOptions::*field)
     return [=](const char*, BatchOptions& o) { return o.*field = true; };
 }
 
+Setter integer_in(int CircuitOptions::*field, int low, int high)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_int(v, low, high, o.circuit.*field); };
+}
+
+Setter positive(double CircuitOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.*field); };
+}
+
+Setter circuit_text(std::string CircuitOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) {
+        o.circuit.*field = v;
+        return true;
+    };
+}
+
 bool set_approximation(const char* v, BatchOptions& o)
 {
     int value;
@@ -190,13 +208,16 @@ const std::vector<Option>& options_table()
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
-        {"--circuit", "a file name", [](const char* v, BatchOptions& o) { return o.circuit.table = v, true; }},
-        {"--spice", "a file name", [](const char* v, BatchOptions& o) { return o.circuit.spice = v, true; }},
-        {"--rs", "a positive finite number", [](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.rs); }},
-        {"--rl", "a positive finite number", [](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.rl); }},
+        {"--circuit", "a file name", circuit_text(&CircuitOptions::table)},
+        {"--spice", "a file name", circuit_text(&CircuitOptions::spice)},
+        {"--rs", "a positive finite number", positive(&CircuitOptions::rs)},
+        {"--rl", "a positive finite number", positive(&CircuitOptions::rl)},
         {"--first", "series or shunt", set_first},
         {"--active", "sallen-key or mfb", set_active},
-        {"--capacitor", "a positive finite number", [](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.capacitor); }},
+        {"--capacitor", "a positive finite number", positive(&CircuitOptions::capacitor)},
+        {"--eseries", "E12, E24, E48 or E96", set_eseries},
+        {"--tolerance", "a positive finite number", positive(&CircuitOptions::tolerance)},
+        {"--montecarlo", "a whole number from 1 to 100000", integer_in(&CircuitOptions::montecarlo, 1, 100000)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;

@@ -97,11 +97,12 @@ void compute_multipliers(const BatchOptions& o)
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
 // together or not at all.
-void write_outputs(const BatchOptions& o, bool cascaded)
+// False when a realisation the outputs made (a circuit of standard parts) misses the mask.
+bool write_outputs(const BatchOptions& o, bool cascaded)
 {
     const BatchCircuit circuit(o);
     if (!circuit.usable())
-        return;
+        return true;
     design::SaveSet save;
     circuit.write();
     const CascadeExport exported = make_export(o);
@@ -120,6 +121,7 @@ void write_outputs(const BatchOptions& o, bool cascaded)
         menu_command(kMenuSaveDesign);
     if (cascaded)
         compute_multipliers(o);
+    return circuit.meets_mask();
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
@@ -144,14 +146,13 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     watch.refused = false;
-    if (as_asked)
-        write_outputs(o, cascaded);
+    const bool realised = !as_asked || write_outputs(o, cascaded);
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
     if (!completed || !cascaded || watch.refused)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && realised ? 0 : 3;
 }
 
 }  // namespace shell

@@ -47,8 +47,8 @@ protected:
 
 TEST_F(BatchCircuit, WritesTheTableAndTheNetlistOfAnEllipticLadder)
 {
-    const DesignRun r = design("--approx elliptic --order 5 --amax 0.5 --amin 40 --edges 1,1.3 --circuit e5.txt --spice "
-                         "e5.cir --first series --title e5");
+    const DesignRun r = design("--approx elliptic --order 5 --amax 0.5 --amin 40 --edges 1,1.3 --circuit e5.txt "
+                               "--spice e5.cir --first series --title e5");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("Circuit saved in file e5.txt"), std::string::npos) << r.out;
     const std::string table = read("e5.txt");
@@ -69,6 +69,21 @@ TEST_F(BatchCircuit, EvenOrderChebyshevSaysWhichLoadItNeeds)
               std::string::npos)
         << r.out;
     EXPECT_NE(read("c4.txt").find("Rl         resistor   out 0            2.52009"), std::string::npos);
+}
+
+TEST_F(BatchCircuit, SnappedPartsThatMissTheMaskEndWithStatusThree)
+{
+    const DesignRun r = design("--approx elliptic --order 5 --amax 0.5 --amin 40 --edges 1,1.3 --circuit e.txt "
+                               "--eseries E12 --tolerance 2 --montecarlo 50");
+    EXPECT_EQ(r.status, 3) << r.out << r.err;
+    EXPECT_NE(r.out.find("Snapped to E12: passband within "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("; the mask is missed\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Monte Carlo, 50 draws within 2% (5th, median, 95th percentile):\n  passband ripple "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Most sensitive in the passband: "), std::string::npos) << r.out;
+    // The table gives each snapped value beside the exact one.
+    EXPECT_NE(read("e.txt").find(" F    "), std::string::npos);
 }
 
 struct Refusal {
@@ -99,6 +114,9 @@ const Refusal kRefusals[] = {
     {"NegativeElement", "--approx inverse-chebyshev --order 9", 1, "* Ladder element "},
     {"ZeroSource", "--rs 0", 2, "* --rs 0: the value must be a positive finite number; usage"},
     {"UnknownFirst", "--first middle", 2, "* --first middle: the value must be series or shunt; usage"},
+    {"ToleranceAlone", "--tolerance 5", 2,
+     "* --tolerance and --montecarlo go together: the spread of N draws within the tolerance; usage"},
+    {"UnknownSeries", "--eseries E6", 2, "* --eseries E6: the value must be E12, E24, E48 or E96; usage"},
 };
 INSTANTIATE_TEST_SUITE_P(Options, BatchCircuitRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
