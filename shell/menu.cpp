@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include "cascade/export_command.h"
+#include "circuit/circuit_command.h"
 #include "design/design.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
@@ -96,6 +97,7 @@ void ProcessMenu1(xv_object* menu)
     case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;
+    case kMenuCircuit: circuit::CircuitCommand(design::inuse); break;
     default: break;
     }
 }
