@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "approx/synthesis.h"
+#include "circuit/feldtkeller_refinement.h"
 #include "circuit/realisation.h"
 #include "messages/messages.h"
 #include "numeric/status.h"
@@ -112,7 +113,11 @@ bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
                 lp.Ps.degree);
         return false;
     }
-    out.prototype = synthesise_lowpass(polynomial_of(lp.Es, lp.poles), stored_coefficients(lp.Fs), finite_zeros(lp),
+    const Coefficients F = stored_coefficients(lp.Fs);
+    Coefficients E = refined_E(F, stored_coefficients(lp.Ps), lp.Es.cte, lp.poles, lp.Es.degree);
+    if (E.empty())
+        E = polynomial_of(lp.Es, lp.poles);
+    out.prototype = synthesise_lowpass(E, F, finite_zeros(lp),
                                        o.first_series);
     Scaling scaling{d.type, o.rs, d.normalization, 0};
     if (d.type == design::kBandPass || d.type == design::kBandReject)

@@ -79,6 +79,43 @@ Prototype extract(const Coefficients& E, const Coefficients& F, const std::vecto
     return p;
 }
 
+bool along_the_line(ArmKind k) { return k == ArmKind::series_inductor || k == ArmKind::series_tank; }
+
+// The load is the input immittance at DC, where every inductor is a wire and every
+// capacitor open: a value free of the error the extraction gathers on its way.
+Wide load_at_dc(const Coefficients& E, const Coefficients& F, bool first_series)
+{
+    const Wide sign = F.back() * E.back() > 0 ? 1 : -1;
+    const Wide n = E[0] + sign * F[0], d = E[0] - sign * F[0];
+    return first_series ? n / d : d / n;
+}
+
+// Each extraction step multiplies the error of the coefficients, so the arms far from
+// the source are the least accurate. The same ladder read from the load (the zeros in
+// the opposite order, the last arm's kind first, scaled to the load) gives them from
+// its own near end: half the arms from each end halve the steps any arm is from exact.
+Prototype from_both_ends(const Coefficients& E, const Coefficients& F, const std::vector<long double>& zeros,
+                         bool first_series)
+{
+    Prototype front = extract(E, F, zeros, first_series);
+    const std::size_t n = front.arms.size();
+    if (n < 3)
+        return front;
+    const std::vector<long double> backwards(zeros.rbegin(), zeros.rend());
+    const Prototype back = extract(E, F, backwards, along_the_line(front.arms.back().kind));
+    if (back.arms.size() != n)
+        return front;
+    const long double load = static_cast<long double>(load_at_dc(E, F, first_series));
+    for (std::size_t i = (n + 1) / 2; i < n; ++i) {
+        Arm a = back.arms[n - 1 - i];
+        a.l *= load;
+        a.c /= load;
+        front.arms[i] = a;
+    }
+    front.load = load;
+    return front;
+}
+
 bool sound(long double v) { return std::isfinite(v) && v > 0; }
 
 // Orders worth trying: the usual one, the zero nearest the band edge in the middle of
@@ -125,7 +162,7 @@ Prototype synthesise_lowpass(const Coefficients& E, const Coefficients& F, const
     Prototype first;
     bool tried = false;
     for (const auto& order : orders_to_try(zeros)) {
-        Prototype p = extract(E, F, order, first_series);
+        Prototype p = from_both_ends(E, F, order, first_series);
         if (first_fault(p).arm == -1)
             return p;
         if (!tried)

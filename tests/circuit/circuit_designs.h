@@ -23,7 +23,8 @@ inline std::string name_of(const DesignCase& c)
 {
     static const char* const types[] = {"", "LowPass", "HighPass", "BandPass", "BandReject"};
     static const char* const families[] = {"Butterworth", "Chebyshev", "InverseChebyshev", "Elliptic", "Irregular"};
-    return std::string(families[static_cast<int>(c.family)]) + types[c.type] + std::to_string(c.order);
+    std::string name = std::string(families[static_cast<int>(c.family)]) + types[c.type] + std::to_string(c.order);
+    return c.amin == DesignCase{}.amin ? name : name + "Amin" + std::to_string(static_cast<int>(c.amin));
 }
 
 class Designer {

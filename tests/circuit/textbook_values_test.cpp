@@ -63,12 +63,12 @@ TEST(TextbookValues, LadderElementsAreTheClosedForms)
                 const circuit::Arm& arm = ladder.prototype.arms[k];
                 EXPECT_EQ(arm.kind, (k % 2 == 0) == series ? circuit::ArmKind::series_inductor
                                                            : circuit::ArmKind::shunt_capacitor);
-                EXPECT_NEAR(value_of(arm) / t.g[k], 1, 1e-11L) << "g" << k + 1;
+                EXPECT_NEAR(value_of(arm) / t.g[k], 1, 1e-14L) << "g" << k + 1;
             }
             // g(n+1) is a resistance after a shunt capacitor, a conductance after a series inductor.
             const bool ends_in_series = (t.order % 2 == 1) == series;
             const long double load = ends_in_series ? 1 / t.g[t.order] : t.g[t.order];
-            EXPECT_NEAR(ladder.prototype.load / load, 1, 1e-11L);
+            EXPECT_NEAR(ladder.prototype.load / load, 1, 1e-14L);
         }
     }
 }

@@ -1,0 +1,100 @@
+#include "circuit/feldtkeller_refinement.h"
+
+#include <cmath>
+
+namespace circuit {
+
+namespace {
+
+WideComplex times(WideComplex a, WideComplex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+
+WideComplex over(WideComplex a, WideComplex b)
+{
+    const Wide d = b.re * b.re + b.im * b.im;
+    return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
+}
+
+// p(s) p(-s) added into sum.
+void add_product_with_mirror(const Coefficients& p, Coefficients& sum)
+{
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = 0; j < p.size(); ++j)
+            sum[i + j] += p[i] * p[j] * (j % 2 ? -1 : 1);
+}
+
+// One Newton step on q from z: q and q' by Horner's scheme together.
+WideComplex newton_step(const Coefficients& q, WideComplex z)
+{
+    WideComplex value{0, 0}, slope{0, 0};
+    for (auto i = q.size(); i-- > 0;) {
+        slope = times(slope, z);
+        slope.re += value.re;
+        slope.im += value.im;
+        value = times(value, z);
+        value.re += q[i];
+    }
+    if (slope.re == 0 && slope.im == 0)
+        return z;
+    const WideComplex step = over(value, slope);
+    return {z.re - step.re, z.im - step.im};
+}
+
+Wide wide_sqrt(Wide a)
+{
+    Wide x = std::sqrt(static_cast<long double>(a));
+    for (int i = 0; i < 2 && x > 0; ++i)
+        x = (x + a / x) / 2;
+    return x;
+}
+
+}  // namespace
+
+Coefficients refined_E(const Coefficients& F, const Coefficients& P, long double cte, const numeric::RootList& poles,
+                       int count)
+{
+    const std::size_t n = static_cast<std::size_t>(count);
+    Coefficients q(2 * n + 1, 0);
+    if (F.size() > n + 1 || P.size() > n + 1)
+        return {};
+    add_product_with_mirror(F, q);
+    add_product_with_mirror(P, q);
+    // E(s)E(-s) leads with (-1)^n e_n^2.
+    const Wide lead = wide_sqrt(q[2 * n] < 0 ? -q[2 * n] : q[2 * n]);
+    numeric::RootList polished = poles;
+    Coefficients e{cte < 0 ? -lead : lead};
+    for (int i = 1; i <= count; ++i) {
+        if (poles.im[i] < 0)
+            continue;
+        WideComplex z{poles.re[i], poles.im[i]};
+        // Quadratic convergence from 1e-19: two steps reach the wide precision, the third
+        // confirms it. A step beyond the long double's last digits is no polish but the
+        // polynomial's own rounding among clustered roots: the root is kept as it was.
+        const Wide size = std::fabs(static_cast<long double>(z.re)) + std::fabs(static_cast<long double>(z.im));
+        for (int k = 0; k < 3; ++k) {
+            const WideComplex next = newton_step(q, z);
+            const Wide moved = std::fabs(static_cast<long double>(next.re - z.re)) +
+                               std::fabs(static_cast<long double>(next.im - z.im));
+            if (moved > 1e-12L * size)
+                break;
+            z = next;
+        }
+        if (poles.im[i] == 0)
+            z.im = 0;
+        Coefficients next(e.size() + (z.im == 0 ? 1 : 2), 0);
+        const Wide b = -2 * z.re, c = z.re * z.re + z.im * z.im;
+        for (std::size_t j = 0; j < e.size(); ++j) {
+            if (z.im == 0) {
+                next[j] -= z.re * e[j];
+                next[j + 1] += e[j];
+            } else {
+                next[j] += c * e[j];
+                next[j + 1] += b * e[j];
+                next[j + 2] += e[j];
+            }
+        }
+        e = std::move(next);
+    }
+    return e.size() == n + 1 ? e : Coefficients{};
+}
+
+}  // namespace circuit
