@@ -109,7 +109,8 @@ bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
     }
     if (lp.Ps.degree >= lp.Es.degree) {
         XPRINTF("* No LC ladder between resistors has this design's finite attenuation at infinity (all %d "
-                "transmission zeros finite); an odd order would, or a ladder with coupled coils\n",
+                "transmission zeros finite); an odd order would, or an irregular design with 2 transmission zeros "
+                "at infinity (and 2 attenuation zeros at zero for equal terminations)\n",
                 lp.Ps.degree);
         return false;
     }

@@ -86,6 +86,19 @@ TEST_F(BatchCircuit, SnappedPartsThatMissTheMaskEndWithStatusThree)
     EXPECT_NE(read("e.txt").find(" F    "), std::string::npos);
 }
 
+// What the refusal of an even-order elliptic design offers: an irregular design with two
+// zeros at infinity and two at zero has a ladder between equal terminations.
+TEST_F(BatchCircuit, EvenOrderIrregularWithZerosAtInfinityHasALadder)
+{
+    const DesignRun r = design("--approx irregular --order 6 --nx 2 --ny 2 --amax 0.5 --amin 50 --edges 1,1.3 "
+                               "--circuit i6.txt");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.find("Load "), std::string::npos) << r.out;
+    const std::string table = read("i6.txt");
+    EXPECT_NE(table.find("source 50 ohm, load 50 ohm"), std::string::npos) << table;
+    EXPECT_NE(table.find("L6         inductor"), std::string::npos) << table;
+}
+
 struct Refusal {
     const char* name;
     const char* arguments;
@@ -110,7 +123,8 @@ const Refusal kRefusals[] = {
      "* --circuit and --spice: a circuit needs a continuous design; choose --time continuous; usage"},
     {"EvenElliptic", "--approx elliptic --order 6", 1,
      "* No LC ladder between resistors has this design's finite attenuation at infinity (all 6 transmission "
-     "zeros finite); an odd order would, or a ladder with coupled coils\n"},
+     "zeros finite); an odd order would, or an irregular design with 2 transmission zeros at infinity (and 2 "
+     "attenuation zeros at zero for equal terminations)\n"},
     {"NegativeElement", "--approx inverse-chebyshev --order 9", 1, "* Ladder element "},
     {"ZeroSource", "--rs 0", 2, "* --rs 0: the value must be a positive finite number; usage"},
     {"UnknownFirst", "--first middle", 2, "* --first middle: the value must be series or shunt; usage"},
