@@ -60,7 +60,6 @@ Coefficients refined_E(const Coefficients& F, const Coefficients& P, long double
     add_product_with_mirror(P, q);
     // E(s)E(-s) leads with (-1)^n e_n^2.
     const Wide lead = wide_sqrt(q[2 * n] < 0 ? -q[2 * n] : q[2 * n]);
-    numeric::RootList polished = poles;
     Coefficients e{cte < 0 ? -lead : lead};
     for (int i = 1; i <= count; ++i) {
         if (poles.im[i] < 0)

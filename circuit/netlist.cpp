@@ -38,9 +38,10 @@ std::string nodes_of(const Circuit& c, const Element& e)
 // plot's points on a linear one; ngspice needs a start above zero.
 void add_sweep(design::TextFile& f, const Sweep& s)
 {
-    if (s.logarithmic) {
+    // A logarithmic plot starting at zero is drawn linear, and so is it swept.
+    if (s.logarithmic && s.fmin > 0 && s.fmax > s.fmin) {
         const long double decades = std::log10(s.fmax / s.fmin);
-        const long double per_decade = std::ceil(s.segments / std::max(decades, 1e-3L));
+        const long double per_decade = std::max(1.0L, std::ceil(s.segments / std::max(decades, 1e-3L)));
         f.add(".ac dec %.0Lf %.15Le %.15Le\n", per_decade, s.fmin, s.fmax);
         return;
     }
