@@ -90,6 +90,48 @@ bool elements_sound(const Circuit& c)
     return true;
 }
 
+bool load_is(const Prototype& p, long double ratio) { return std::fabs(p.load - ratio) <= 1e-6L * ratio; }
+
+struct Terminations {
+    long double scale = 1;         // the transmission's flat loss, 1 for none
+    bool other_first_arm = false;  // the ratio is reached only with the other first arm
+};
+
+// The prototype between the terminations asked for where the design allows it: its own
+// F where that gives the load, else the transmission scaled down by the flat loss the
+// ratio needs.
+Terminations take_apart(const Design& lp, const LadderOptions& o, Prototype& out)
+{
+    const Coefficients F = stored_coefficients(lp.Fs);
+    const Coefficients P = stored_coefficients(lp.Ps);
+    auto polished = [&](const Coefficients& f, const Coefficients& p) {
+        Coefficients E = refined_E(f, p, lp.Es.cte, lp.poles, lp.Es.degree);
+        return E.empty() ? polynomial_of(lp.Es, lp.poles) : E;
+    };
+    const Coefficients E = polished(F, P);
+    out = synthesise_lowpass(E, F, finite_zeros(lp), o.first_series);
+    const long double ratio = o.rl / o.rs;
+    Coefficients lossy;
+    long double c = 1;
+    if (load_is(out, ratio) || !flat_loss_F(E, P, ratio, lossy, c))
+        return {};
+    Coefficients scaled = P;
+    for (Wide& v : scaled)
+        v *= c;
+    // An even order reaches a ratio above or below one with one kind of first arm only.
+    for (bool first_series : {o.first_series, !o.first_series})
+        for (const Coefficients& f : {lossy, mirrored(lossy)}) {
+            const Prototype p = synthesise_lowpass(polished(f, scaled), f, finite_zeros(lp), first_series);
+            if (!load_is(p, ratio) || first_fault(p).arm != -1)
+                continue;
+            if (first_series != o.first_series)
+                return {1, true};
+            out = p;
+            return {c, false};
+        }
+    return {};
+}
+
 }  // namespace
 
 bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
@@ -114,28 +156,33 @@ bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
                 lp.Ps.degree);
         return false;
     }
-    const Coefficients F = stored_coefficients(lp.Fs);
-    Coefficients E = refined_E(F, stored_coefficients(lp.Ps), lp.Es.cte, lp.poles, lp.Es.degree);
-    if (E.empty())
-        E = polynomial_of(lp.Es, lp.poles);
-    out.prototype = synthesise_lowpass(E, F, finite_zeros(lp),
-                                       o.first_series);
+    const Terminations terminations = take_apart(lp, o, out.prototype);
+    const long double loss = terminations.scale;
     Scaling scaling{d.type, o.rs, d.normalization, 0};
     if (d.type == design::kBandPass || d.type == design::kBandReject)
         scaling.b = bandwidth_of(d, lp);
     out.circuit = realise(out.prototype, scaling);
     if (!elements_sound(out.circuit))
         return false;
+    if (loss < 1) {
+        XPRINTF("Terminations %.6Lg and %.6Lg ohm: a flat loss of %.4Lf dB, made up by the source voltage\n", o.rs,
+                o.rl, -20 * std::log10(loss));
+    }
     // The load the extraction ends with is the one asked for, but for rounding, unless
-    // the design's reflection at DC needs another (an even-order Chebyshev filter).
+    // the design's reflection at DC needs another (an even-order Chebyshev filter
+    // between equal terminations, or a ratio the flat loss cannot reach).
     if (std::fabs(out.circuit.rl - o.rl) > 1e-6L * o.rl) {
-        XPRINTF("Load %.6Lg ohm: the termination this design needs (not the %.6Lg ohm asked for)\n",
-                out.circuit.rl, o.rl);
+        XPRINTF("Load %.6Lg ohm: the termination this design needs (not the %.6Lg ohm asked for%s)\n",
+                out.circuit.rl, o.rl,
+                !terminations.other_first_arm ? ""
+                : o.first_series              ? "; a shunt arm first reaches it"
+                                              : "; a series arm first reaches it");
         return true;
     }
     out.circuit.rl = o.rl;
     out.circuit.elements.back().value = o.rl;
-    out.circuit.source_voltage = 2 * std::sqrt(o.rs / o.rl);
+    // The ladder passes loss times the design's transmission: the source makes it up.
+    out.circuit.source_voltage = 2 * std::sqrt(o.rs / o.rl) / loss;
     return true;
 }
 

@@ -1,6 +1,10 @@
 #include "circuit/feldtkeller_refinement.h"
 
 #include <cmath>
+#include <complex>
+
+#include "numeric/roots.h"
+#include "numeric/status.h"
 
 namespace circuit {
 
@@ -47,7 +51,72 @@ Wide wide_sqrt(Wide a)
     return x;
 }
 
+// The roots of r(u) = sum q[2k] u^k by the program's root finder, each polished in the
+// wide arithmetic; the working registers are left as they were found.
+bool roots_in_u(const Coefficients& q, std::vector<std::complex<long double>>& roots)
+{
+    const numeric::Register x_before = numeric::x;
+    const numeric::WorkRootList zt_before = numeric::zt;
+    const int16_t error_before = numeric::error;
+    const int degree = static_cast<int>(q.size() / 2);
+    Coefficients r(static_cast<std::size_t>(degree) + 1);
+    numeric::x = {};
+    numeric::x.degree = static_cast<int16_t>(degree);
+    numeric::x.cte = 1;
+    for (int k = 0; k <= degree; ++k) {
+        r[k] = q[2 * k];
+        numeric::x.a[k] = static_cast<long double>(q[2 * k]);
+    }
+    numeric::error = 0;
+    const bool found = numeric::RootsLib();
+    roots.clear();
+    for (int i = 1; found && i <= degree; ++i) {
+        WideComplex z{numeric::zt.re[i], numeric::zt.im[i]};
+        for (int k = 0; k < 6; ++k)
+            z = newton_step(r, z);
+        roots.emplace_back(static_cast<long double>(z.re), static_cast<long double>(z.im));
+    }
+    numeric::x = x_before;
+    numeric::zt = zt_before;
+    numeric::error = error_before;
+    return found;
+}
+
 }  // namespace
+
+bool flat_loss_F(const Coefficients& E, const Coefficients& P, long double r, Coefficients& F, long double& c)
+{
+    const long double dc = std::fabs(static_cast<long double>(P[0] / E[0]));
+    const long double wanted = 2 * std::sqrt(r) / (1 + r);
+    if (!(wanted <= dc * (1 + 1e-15L)))
+        return false;
+    const Wide scale = wanted / dc;
+    Coefficients q(2 * E.size() - 1, 0);
+    add_product_with_mirror(E, q);
+    Coefficients scaled = P;
+    for (Wide& v : scaled)
+        v *= scale;
+    Coefficients minus(q.size(), 0);
+    add_product_with_mirror(scaled, minus);
+    for (std::size_t i = 0; i < q.size(); ++i)
+        q[i] -= minus[i];
+    std::vector<std::complex<long double>> u;
+    if (!roots_in_u(q, u))
+        return false;
+    numeric::RootList left;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        const std::complex<long double> s = -std::sqrt(u[i]);
+        left.re[i + 1] = s.real();
+        // A root on the real axis is exactly real: its pair is itself.
+        left.im[i + 1] = std::fabs(s.imag()) < 1e-15L * std::abs(s) ? 0 : s.imag();
+    }
+    Coefficients f = coefficients_from_roots(static_cast<long double>(E.back()), left, static_cast<int>(u.size()));
+    if (f.size() != E.size())
+        return false;
+    F = std::move(f);
+    c = static_cast<long double>(scale);
+    return true;
+}
 
 Coefficients refined_E(const Coefficients& F, const Coefficients& P, long double cte, const numeric::RootList& poles,
                        int count)

@@ -15,4 +15,11 @@ namespace circuit {
 Coefficients refined_E(const Coefficients& F, const Coefficients& P, long double cte, const numeric::RootList& poles,
                        int count);
 
+// F of the same E and P between terminations whose DC transmission 2 sqrt(r)/(1 + r)
+// (r the load over the source) is below the design's |P(0)/E(0)|: the transmission is
+// scaled by c, the ratio of the two, and F F* = E E* - c^2 P P* is split with F's roots
+// in the left half-plane. False when the ratio asks for more transmission than the
+// design has at DC, or the roots are not found; F and c are then unchanged.
+bool flat_loss_F(const Coefficients& E, const Coefficients& P, long double r, Coefficients& F, long double& c);
+
 }  // namespace circuit

@@ -92,7 +92,8 @@ Wide load_at_dc(const Coefficients& E, const Coefficients& F, bool first_series)
 
 // Each extraction step multiplies the error of the coefficients, so the arms far from
 // the source are the least accurate. The same ladder read from the load (the zeros in
-// the opposite order, the last arm's kind first, scaled to the load) gives them from
+// the opposite order, the last arm's kind first, the reflection seen from the load,
+// scaled to the load) gives them from
 // its own near end: half the arms from each end halve the steps any arm is from exact.
 Prototype from_both_ends(const Coefficients& E, const Coefficients& F, const std::vector<long double>& zeros,
                          bool first_series)
@@ -102,7 +103,7 @@ Prototype from_both_ends(const Coefficients& E, const Coefficients& F, const std
     if (n < 3)
         return front;
     const std::vector<long double> backwards(zeros.rbegin(), zeros.rend());
-    const Prototype back = extract(E, F, backwards, along_the_line(front.arms.back().kind));
+    const Prototype back = extract(E, mirrored(F), backwards, along_the_line(front.arms.back().kind));
     if (back.arms.size() != n)
         return front;
     const long double load = static_cast<long double>(load_at_dc(E, F, first_series));
@@ -141,6 +142,15 @@ std::vector<std::vector<long double>> orders_to_try(std::vector<long double> zer
 }
 
 }  // namespace
+
+Coefficients mirrored(Coefficients F)
+{
+    const std::size_t n = F.size() - 1;
+    for (std::size_t i = 0; i <= n; ++i)
+        if ((n - i) % 2)
+            F[i] = -F[i];
+    return F;
+}
 
 Fault first_fault(const Prototype& p)
 {

@@ -35,6 +35,11 @@ struct Prototype {
 Prototype synthesise_lowpass(const Coefficients& E, const Coefficients& F, const std::vector<long double>& zeros,
                              bool first_series);
 
+// F(-s) (-1)^n: the reflection's zeros mirrored into the other half-plane, the sign of
+// its value at DC changed for an odd order, the leading coefficient kept. It is the
+// reflection seen from the load; for an F even or odd, as a design's is, F itself.
+Coefficients mirrored(Coefficients F);
+
 // The index of the first arm with an element negative, zero or not finite, and which
 // of its two values it is (false: l, true: c); -1 when every element is sound, -2 when
 // the load is not.

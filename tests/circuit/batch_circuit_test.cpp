@@ -99,6 +99,24 @@ TEST_F(BatchCircuit, EvenOrderIrregularWithZerosAtInfinityHasALadder)
     EXPECT_NE(table.find("L6         inductor"), std::string::npos) << table;
 }
 
+// A load of twice the source costs 20 log10(3 / (2 sqrt 2)) = 0.5115 dB at DC, which the
+// source voltage makes up ((Rs + Rl) / Rl = 1.5 V); an even order reaches it with one kind
+// of first arm only.
+TEST_F(BatchCircuit, UnequalTerminationsCostAFlatLoss)
+{
+    DesignRun r = design("--order 5 --amin 4 --rl 100 --spice b5.cir");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Terminations 50 and 100 ohm: a flat loss of 0.5115 dB, made up by the source voltage\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(read("b5.cir").find("Vin in 0 AC 1.5000000000000"), std::string::npos) << read("b5.cir");
+    r = design("--order 4 --amin 2 --rl 100 --spice b4.cir");
+    EXPECT_NE(r.out.find("Load 50 ohm: the termination this design needs (not the 100 ohm asked for; a series arm "
+                         "first reaches it)\n"),
+              std::string::npos)
+        << r.out;
+}
+
 struct Refusal {
     const char* name;
     const char* arguments;

@@ -17,11 +17,13 @@ using circuit_designs::DesignCase;
 struct LadderCase {
     DesignCase design;
     bool first_series;
+    long double rl = 50;   // ohm, from a source of 50
 };
 
 std::string case_name(const ::testing::TestParamInfo<LadderCase>& info)
 {
-    return circuit_designs::name_of(info.param.design) + (info.param.first_series ? "Series" : "Shunt");
+    const std::string load = info.param.rl == 50 ? "" : "Load" + std::to_string(static_cast<int>(info.param.rl));
+    return circuit_designs::name_of(info.param.design) + (info.param.first_series ? "Series" : "Shunt") + load;
 }
 
 class LadderResponse : public ::testing::TestWithParam<LadderCase> {};
@@ -52,7 +54,11 @@ TEST_P(LadderResponse, NodalAnalysisOfTheElementsGivesTheDesign)
     circuit::Ladder ladder;
     circuit::LadderOptions options;
     options.first_series = c.first_series;
+    options.rl = c.rl;
+    testing_support::MessageCapture messages;
     ASSERT_TRUE(circuit::make_ladder(d, options, ladder));
+    if (c.rl != LadderCase{}.rl)
+        EXPECT_EQ(ladder.circuit.rl, c.rl) << messages.text();
     EXPECT_LT(largest_deviation_db(d, ladder.circuit), 1e-9L);
 }
 
@@ -90,6 +96,16 @@ const LadderCase kLadders[] = {
     {{BP, Family::elliptic, 5}, false},
     {{BR, Family::chebyshev, 4}, true},
     {{BR, Family::elliptic, 5}, false},
+    // Terminations the design reaches with a flat loss.
+    {{LP, Family::butterworth, 5}, false, 100},
+    {{LP, Family::butterworth, 4}, true, 100},
+    {{LP, Family::butterworth, 6}, false, 20},
+    {{LP, Family::chebyshev, 9}, true, 10},
+    {{LP, Family::chebyshev, 4}, true, 110},
+    {{LP, Family::elliptic, 7}, false, 75},
+    {{LP, Family::elliptic, 9, 0.1, 80}, true, 600},
+    {{BP, Family::chebyshev, 3}, false, 300},
+    {{HP, Family::elliptic, 5}, true, 30},
 };
 INSTANTIATE_TEST_SUITE_P(Families, LadderResponse, ::testing::ValuesIn(kLadders), case_name);
 

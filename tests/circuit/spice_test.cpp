@@ -67,20 +67,24 @@ enum class Realisation { ladder, sallen_key, mfb };
 struct NetlistCase {
     DesignCase design;
     Realisation realisation;
+    long double rl = 50;   // ohm, from a source of 50
 };
 
 std::string case_name(const ::testing::TestParamInfo<NetlistCase>& info)
 {
     static const char* const names[] = {"Ladder", "SallenKey", "Mfb"};
-    return circuit_designs::name_of(info.param.design) + names[static_cast<int>(info.param.realisation)];
+    const std::string load = info.param.rl == 50 ? "" : "Load" + std::to_string(static_cast<int>(info.param.rl));
+    return circuit_designs::name_of(info.param.design) + names[static_cast<int>(info.param.realisation)] + load;
 }
 
 // The circuit a case asks for; false when it could not be made.
-bool make_circuit(const design::Design& d, Realisation r, circuit::Circuit& out)
+bool make_circuit(const design::Design& d, Realisation r, long double rl, circuit::Circuit& out)
 {
     if (r == Realisation::ladder) {
         circuit::Ladder ladder;
-        const bool made = circuit::make_ladder(d, {}, ladder);
+        circuit::LadderOptions options;
+        options.rl = rl;
+        const bool made = circuit::make_ladder(d, options, ladder);
         out = ladder.circuit;
         return made;
     }
@@ -114,7 +118,7 @@ TEST_P(Spice, NgspiceGivesTheDesignsResponse)
     ASSERT_EQ(d.designed, 1);
     circuit::Circuit circuit;
     testing_support::MessageCapture quiet;
-    ASSERT_TRUE(make_circuit(d, GetParam().realisation, circuit)) << quiet.text();
+    ASSERT_TRUE(make_circuit(d, GetParam().realisation, GetParam().rl, circuit)) << quiet.text();
     const long double hz = d.normalization / (2 * numeric::kPi);
     const circuit::Sweep sweep{hz / 20, hz * 20, 240, true};
     const std::string net = dir_ + "/ladder.cir", raw = dir_ + "/ladder.raw";
@@ -145,7 +149,8 @@ const NetlistCase kNetlists[] = {
     {{LP, Family::chebyshev, 15}, L},        {{LP, Family::elliptic, 5}, L},       {{LP, Family::elliptic, 9}, L},
     {{LP, Family::inverse_chebyshev, 7}, L}, {{HP, Family::elliptic, 7}, L},       {{HP, Family::chebyshev, 6}, L},
     {{BP, Family::chebyshev, 5}, L},         {{BP, Family::elliptic, 5}, L},       {{BR, Family::butterworth, 4}, L},
-    {{BR, Family::elliptic, 3}, L},
+    {{BR, Family::elliptic, 3}, L},          {{LP, Family::elliptic, 7}, L, 75},   {{LP, Family::chebyshev, 6}, L, 10},
+    {{BP, Family::butterworth, 4}, L, 200},
     {{LP, Family::butterworth, 5}, SK},      {{LP, Family::chebyshev, 8}, MFB},    {{HP, Family::chebyshev, 5}, SK},
     {{HP, Family::butterworth, 4}, MFB},     {{BP, Family::chebyshev, 4}, SK},     {{LP, Family::elliptic, 6}, SK},
     {{LP, Family::elliptic, 7}, MFB},        {{HP, Family::inverse_chebyshev, 5}, SK},
