@@ -43,6 +43,26 @@ WideComplex newton_step(const Coefficients& q, WideComplex z)
     return {z.re - step.re, z.im - step.im};
 }
 
+// One Newton step on an even q(s) = r(s^2) from z: q'(s) = 2 s r'(s^2), so Horner's
+// scheme runs over r, half the degree, in the software-emulated wide arithmetic.
+WideComplex newton_step_even(const Coefficients& r, WideComplex z)
+{
+    const WideComplex u = times(z, z);
+    WideComplex value{0, 0}, slope{0, 0};
+    for (auto i = r.size(); i-- > 0;) {
+        slope = times(slope, u);
+        slope.re += value.re;
+        slope.im += value.im;
+        value = times(value, u);
+        value.re += r[i];
+    }
+    const WideComplex derivative = times({2 * z.re, 2 * z.im}, slope);
+    if (derivative.re == 0 && derivative.im == 0)
+        return z;
+    const WideComplex step = over(value, derivative);
+    return {z.re - step.re, z.im - step.im};
+}
+
 Wide wide_sqrt(Wide a)
 {
     Wide x = std::sqrt(static_cast<long double>(a));
@@ -129,23 +149,23 @@ Coefficients refined_E(const Coefficients& F, const Coefficients& P, long double
     add_product_with_mirror(P, q);
     // E(s)E(-s) leads with (-1)^n e_n^2.
     const Wide lead = wide_sqrt(q[2 * n] < 0 ? -q[2 * n] : q[2 * n]);
+    Coefficients even(n + 1);
+    for (std::size_t k = 0; k <= n; ++k)
+        even[k] = q[2 * k];
     Coefficients e{cte < 0 ? -lead : lead};
     for (int i = 1; i <= count; ++i) {
         if (poles.im[i] < 0)
             continue;
         WideComplex z{poles.re[i], poles.im[i]};
-        // Quadratic convergence from 1e-19: two steps reach the wide precision, the third
-        // confirms it. A step beyond the long double's last digits is no polish but the
-        // polynomial's own rounding among clustered roots: the root is kept as it was.
+        // Quadratic convergence from 1e-19: one step reaches the wide precision. A step
+        // beyond the long double's last digits is no polish but the polynomial's own
+        // rounding among clustered roots: the root is kept as it was.
         const Wide size = std::fabs(static_cast<long double>(z.re)) + std::fabs(static_cast<long double>(z.im));
-        for (int k = 0; k < 3; ++k) {
-            const WideComplex next = newton_step(q, z);
-            const Wide moved = std::fabs(static_cast<long double>(next.re - z.re)) +
-                               std::fabs(static_cast<long double>(next.im - z.im));
-            if (moved > 1e-12L * size)
-                break;
-            z = next;
-        }
+        const WideComplex polished = newton_step_even(even, z);
+        const long double moved = std::fabs(static_cast<long double>(polished.re - z.re)) +
+                                  std::fabs(static_cast<long double>(polished.im - z.im));
+        if (moved <= 1e-12L * size)
+            z = polished;
         if (poles.im[i] == 0)
             z.im = 0;
         Coefficients next(e.size() + (z.im == 0 ? 1 : 2), 0);

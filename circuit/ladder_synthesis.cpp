@@ -1,6 +1,7 @@
 #include "circuit/ladder_synthesis.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace circuit {
@@ -23,12 +24,13 @@ void keep_degree(Coefficients& p, std::size_t degree) { p.resize(degree + 1, 0.0
 void shift_zero(Remainder& r, long double w, Prototype& out)
 {
     const Wide w2 = w * w;
-    const Wide k = imaginary_quotient(value_on_axis(r.N, w), value_on_axis(r.D, w)) / w;
+    const WideComplex d = value_on_axis(r.D, w);
+    const Wide k = imaginary_quotient(value_on_axis(r.N, w), d) / w;
     out.arms.push_back(r.impedance ? arm(ArmKind::series_inductor, k, 0) : arm(ArmKind::shunt_capacitor, 0, k));
     const std::size_t n = r.N.size() - 1;
     const Coefficients Q = divided_by_quadratic(plus_s_times(r.N, -k, r.D), w2);
     const WideComplex q = value_on_axis(Q, w);
-    const Wide residue = real_quotient(value_on_axis(r.D, w), {-w * q.im, w * q.re});
+    const Wide residue = real_quotient(d, {-w * q.im, w * q.re});
     // The reciprocal is the other immittance: its pole 2K s / (s^2 + w^2) is a series LC
     // across the line for an admittance, a parallel LC along it for an impedance.
     if (r.impedance)
@@ -61,8 +63,10 @@ bool remove_pole_at_infinity(Remainder& r, Prototype& out)
     return true;
 }
 
+// The arms from the source, at least the count asked for (all by default); the load
+// only when all are taken.
 Prototype extract(const Coefficients& E, const Coefficients& F, const std::vector<long double>& zeros,
-                  bool first_series)
+                  bool first_series, std::size_t wanted = SIZE_MAX)
 {
     const Wide sign = F.back() * E.back() > 0 ? 1 : -1;
     Remainder r{E, E, first_series};
@@ -72,14 +76,15 @@ Prototype extract(const Coefficients& E, const Coefficients& F, const std::vecto
     }
     keep_degree(r.D, E.size() - 2);
     Prototype p;
-    for (long double w : zeros)
+    for (long double w : zeros) {
         shift_zero(r, w, p);
-    while (remove_pole_at_infinity(r, p)) {
+        if (p.arms.size() >= wanted)
+            return p;
+    }
+    while (p.arms.size() < wanted && remove_pole_at_infinity(r, p)) {
     }
     return p;
 }
-
-bool along_the_line(ArmKind k) { return k == ArmKind::series_inductor || k == ArmKind::series_tank; }
 
 // The load is the input immittance at DC, where every inductor is a wire and every
 // capacitor open: a value free of the error the extraction gathers on its way.
@@ -98,16 +103,22 @@ Wide load_at_dc(const Coefficients& E, const Coefficients& F, bool first_series)
 Prototype from_both_ends(const Coefficients& E, const Coefficients& F, const std::vector<long double>& zeros,
                          bool first_series)
 {
-    Prototype front = extract(E, F, zeros, first_series);
-    const std::size_t n = front.arms.size();
+    // Each finite zero takes two degrees and makes two arms, each zero at infinity one.
+    const std::size_t n = E.size() - 1;
     if (n < 3)
-        return front;
+        return extract(E, F, zeros, first_series);
+    const std::size_t near = (n + 1) / 2;
+    Prototype front = extract(E, F, zeros, first_series, near);
+    front.arms.resize(near);
+    // The last arm is along the line when the arms alternate to it from the first so.
+    const bool last_series = first_series == (n % 2 == 1);
     const std::vector<long double> backwards(zeros.rbegin(), zeros.rend());
-    const Prototype back = extract(E, mirrored(F), backwards, along_the_line(front.arms.back().kind));
-    if (back.arms.size() != n)
-        return front;
+    const Prototype back = extract(E, mirrored(F), backwards, last_series, n - near);
+    if (back.arms.size() < n - near)
+        return extract(E, F, zeros, first_series);
+    front.arms.resize(n);
     const long double load = static_cast<long double>(load_at_dc(E, F, first_series));
-    for (std::size_t i = (n + 1) / 2; i < n; ++i) {
+    for (std::size_t i = near; i < n; ++i) {
         Arm a = back.arms[n - 1 - i];
         a.l *= load;
         a.c /= load;
