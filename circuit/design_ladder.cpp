@@ -156,6 +156,12 @@ bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
                 lp.Ps.degree);
         return false;
     }
+    // The extraction pairs E with F term by term from the top.
+    if (lp.Fs.degree != lp.Es.degree) {
+        XPRINTF("* No ladder is made of this design: its reflection is of degree %d, its order %d\n", lp.Fs.degree,
+                lp.Es.degree);
+        return false;
+    }
     const Terminations terminations = take_apart(lp, o, out.prototype);
     const long double loss = terminations.scale;
     Scaling scaling{d.type, o.rs, d.normalization, 0};

@@ -9,6 +9,7 @@
 #include "circuit/design_response.h"
 #include "circuit/nodal_analysis.h"
 #include "tests/circuit/circuit_designs.h"
+#include "tests/support/small_designs.h"
 
 namespace {
 
@@ -108,5 +109,21 @@ const LadderCase kLadders[] = {
     {{HP, Family::elliptic, 5}, true, 30},
 };
 INSTANTIATE_TEST_SUITE_P(Families, LadderResponse, ::testing::ValuesIn(kLadders), case_name);
+
+}  // namespace
+
+namespace {
+
+// A record filled by hand with E alone: nothing to take the ladder from, and one line
+// says why instead of a ladder of nothing.
+TEST(LadderRefusal, ARecordWithoutItsReflectionHasNoLadder)
+{
+    design::Design& d = testing_support::small_continuous_design();
+    d.type = design::kLowPass;
+    circuit::Ladder ladder;
+    testing_support::MessageCapture messages;
+    EXPECT_FALSE(circuit::make_ladder(d, {}, ladder));
+    EXPECT_EQ(messages.text(), "* No ladder is made of this design: its reflection is of degree 0, its order 2\n");
+}
 
 }  // namespace
