@@ -23,7 +23,7 @@ struct CircuitRun {
     bool made = false;
     circuit::Ladder ladder;
     std::vector<long double> snapped;
-    bool meets_mask = true;
+    std::string misses;
 };
 
 namespace {
@@ -42,13 +42,19 @@ void report_snapped(const BatchOptions& o, CircuitRun& run)
     run.snapped = circuit::snapped_values(run.ladder.circuit, o.circuit.eseries);
     const circuit::Circuit snapped = circuit::with_values(run.ladder.circuit, run.snapped);
     const circuit::Deviation dev = circuit::deviation_of(d, snapped, plot_grid(o));
-    run.meets_mask = dev.meets_mask();
     messages::XPRINTF("Snapped to E%d: passband within %.4Lf dB of the design; %s\n", o.circuit.eseries,
                       dev.passband, dev.meets_mask() ? "the mask is met" : "the mask is missed");
-    if (dev.excess > 0)
-        messages::XPRINTF("Snapped circuit: passband attenuation %.4Lf dB above Amax\n", dev.excess);
-    if (dev.shortfall > 0)
-        messages::XPRINTF("Snapped circuit: stopband %.4Lf dB short of Amin\n", dev.shortfall);
+    char line[128];
+    if (dev.excess > 1e-6L) {
+        std::snprintf(line, sizeof line, "* Snapped circuit misses the mask in the passband: %.4Lf dB above Amax\n",
+                      dev.excess);
+        run.misses += line;
+    }
+    if (dev.shortfall > 1e-6L) {
+        std::snprintf(line, sizeof line, "* Snapped circuit misses the mask in the stopband: %.4Lf dB short of Amin\n",
+                      dev.shortfall);
+        run.misses += line;
+    }
 }
 
 void report_spread(const BatchOptions& o, const CircuitRun& run)
@@ -169,7 +175,7 @@ BatchCircuit::BatchCircuit(const BatchOptions& o) : options_(o), run_(std::make_
 
 BatchCircuit::~BatchCircuit() = default;
 
-bool BatchCircuit::meets_mask() const { return run_->meets_mask; }
+std::string BatchCircuit::mask_misses() const { return run_->misses; }
 
 bool BatchCircuit::usable() const { return !options_.circuit.wanted() || run_->made; }
 

@@ -44,8 +44,9 @@ public:
     bool usable() const;
     // Writes --circuit and --spice; false, after "* " lines, when one was not written.
     bool write() const;
-    // False when the circuit snapped to --eseries misses the design's mask.
-    bool meets_mask() const;
+    // The "* " lines saying where the circuit snapped to --eseries misses the design's
+    // mask; empty when it meets it.
+    std::string mask_misses() const;
 
 private:
     const BatchOptions& options_;

@@ -217,7 +217,7 @@ const std::vector<Option>& options_table()
         {"--capacitor", "a positive finite number", positive(&CircuitOptions::capacitor)},
         {"--eseries", "E12, E24, E48 or E96", set_eseries},
         {"--tolerance", "a positive finite number", positive(&CircuitOptions::tolerance)},
-        {"--montecarlo", "a whole number from 1 to 100000", integer_in(&CircuitOptions::montecarlo, 1, 100000)},
+        {"--montecarlo", "a whole number from 1 to 10000", integer_in(&CircuitOptions::montecarlo, 1, 10000)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;

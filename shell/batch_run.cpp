@@ -97,12 +97,14 @@ void compute_multipliers(const BatchOptions& o)
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
 // together or not at all.
-// False when a realisation the outputs made (a circuit of standard parts) misses the mask.
-bool write_outputs(const BatchOptions& o, bool cascaded)
+// The "* " lines of a realisation the outputs made (a circuit of standard parts) that
+// misses the mask, for the caller to print once the refusals are counted; empty when
+// there is none.
+std::string write_outputs(const BatchOptions& o, bool cascaded)
 {
     const BatchCircuit circuit(o);
     if (!circuit.usable())
-        return true;
+        return {};
     design::SaveSet save;
     circuit.write();
     const CascadeExport exported = make_export(o);
@@ -121,7 +123,7 @@ bool write_outputs(const BatchOptions& o, bool cascaded)
         menu_command(kMenuSaveDesign);
     if (cascaded)
         compute_multipliers(o);
-    return circuit.meets_mask();
+    return circuit.mask_misses();
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
@@ -146,13 +148,18 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     watch.refused = false;
-    const bool realised = !as_asked || write_outputs(o, cascaded);
+    const std::string misses = as_asked ? write_outputs(o, cascaded) : std::string();
+    const bool refused = watch.refused;
+    // A realisation off the mask is reported as the design's own miss is: a "* " line,
+    // status 3, no refusal.
+    if (!misses.empty())
+        messages::XPRINTF("%s", misses.c_str());
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || watch.refused)
+    if (!completed || !cascaded || refused)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && realised ? 0 : 3;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && misses.empty() ? 0 : 3;
 }
 
 }  // namespace shell

@@ -82,6 +82,9 @@ TEST_F(BatchCircuit, SnappedPartsThatMissTheMaskEndWithStatusThree)
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Most sensitive in the passband: "), std::string::npos) << r.out;
+    // Said as the design's own miss is, after the files.
+    EXPECT_NE(r.out.find("Circuit saved in file e.txt\n* Snapped circuit misses the mask in the "), std::string::npos)
+        << r.out;
     // The table gives each snapped value beside the exact one.
     EXPECT_NE(read("e.txt").find(" F    "), std::string::npos);
 }
