@@ -7,10 +7,8 @@ namespace plots {
 
 namespace {
 
-// The fraction of the response's peak it must come within of its final value, and the
-// most points the peak is looked for on, four to a radian of the fastest pole: a peak
-// found too low only makes the span longer.
-constexpr long double kSettled = 1e-6L;
+// The most points the peak is looked for on, four to a radian of the fastest pole: a
+// peak found too low only makes the span longer.
 constexpr int kPeakSearchPoints = 20000;
 
 // An upper bound of |response - final value| at normalised time u, falling with u.
@@ -54,7 +52,7 @@ bool decays(const PartialFractions& f)
 
 }  // namespace
 
-long double settling_time(const PartialFractions& f, TimeKind kind)
+long double settling_time(const PartialFractions& f, TimeKind kind, long double level)
 {
     const long double fastest = fastest_pole(f);
     if (f.poles.empty() || !(fastest > 0))
@@ -66,14 +64,14 @@ long double settling_time(const PartialFractions& f, TimeKind kind)
     if (!decays(f))
         return 100 / slowest / f.scale;
     const long double start = 1 / slowest;
-    const long double coarse = envelope_reaches(f, kind, kSettled * envelope(f, kind, 0), start);
+    const long double coarse = envelope_reaches(f, kind, level * envelope(f, kind, 0), start);
     const int points = static_cast<int>(std::min<long double>(kPeakSearchPoints, std::ceil(4 * coarse * fastest) + 2));
     long double peak = 0;
     for (int i = 0; i < points; ++i)
         peak = std::max(peak, std::fabs(continuous_response(f, kind, coarse / f.scale * i / (points - 1))));
     if (!(peak > 0))
         return coarse / f.scale;
-    return envelope_reaches(f, kind, kSettled * peak, start) / f.scale;
+    return envelope_reaches(f, kind, level * peak, start) / f.scale;
 }
 
 int continuous_points(const PartialFractions& f, long double tmax)
