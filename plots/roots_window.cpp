@@ -7,7 +7,9 @@
 #include "design/design.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
+#include "plots/axis_labels.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
 #include "plots/scales.h"
@@ -158,6 +160,8 @@ void NotifyRoots(xview::xv_object*)
         PlotRoots(*r.crosses, r.crosses_count, 1, r.scale);
         PlotRoots(d.tzeros, r.zeros_count, 0, r.scale);
     }
+    DrawAxisTitles(rxmin, rxmax, rymin, rymax, "Re", "Im");
+    DrawLegend(kRootsLegend, rxmax - 1, rymin + 1);
 }
 
 void ShowPolesAndZeros()

@@ -6,6 +6,7 @@
 #include "design/design.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
+#include "plots/axis_labels.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
 #include "plots/pixels.h"
@@ -120,9 +121,7 @@ void NotifyTime(xview::xv_object*)
     platform::bar(0, 0, width, height);
     DrawScales(time_view.tmin, time_view.tmax, time_view.vmin, time_view.vmax, time_plot.left, time_plot.right,
                time_plot.top, time_plot.bottom, false, time_view.grid);
-    platform::setcolor(cor[0]);
-    platform::outtextxy(time_plot.right - 8, time_plot.bottom - 9, "s");
-    platform::outtextxy(time_plot.left + 4, time_plot.top + 2, kind_title());
+    DrawAxisTitles(time_plot.left, time_plot.right, time_plot.top, time_plot.bottom, "s", kind_title());
     for (auto c = curves.rbegin(); c != curves.rend(); ++c)
         draw_curve(*c);
     DrawLegend(kTimeLegend, time_plot.right - 1, time_plot.top + 1);

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
+TEST_F(RootsWindow, DefaultViewHasUnitGridAndRoundLabels)
 {
     plots::NotifyRoots(nullptr);
     EXPECT_EQ(plots::rxmax, kRight);
@@ -76,10 +76,14 @@ TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
         EXPECT_GT(count(7, kLeft + 1, row_of(v), kRight, row_of(v)), 50) << static_cast<double>(v);
     }
     EXPECT_EQ(count(7, column_of(0.5L), kTop, column_of(0.5L), kBottom - 1), 3);   // only crossings
-    EXPECT_TRUE(shows_text(0, kTop, "  2.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(0, kBottom - 8, " -2.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2.000", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kRight - 64, kBottom + 2, "   2.000", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 12, 0, "2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 12, row_of(0) - 4, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 20, kBottom - 9, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of(0) - 4, kBottom + 2, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 16, kBottom + 2, " 2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 3, kTop + 2, "Im", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 16, kBottom - 9, "Re", platform::DEFAULT_FONT, 1, 15));
 }
 
 TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
