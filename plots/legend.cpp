@@ -63,14 +63,16 @@ void DrawLegend(LegendPlace place, int right, int top)
     }
     if (lines.empty())
         return;
-    const int left = right - width - 2 * kPadding, bottom = top + kLineHeight * static_cast<int>(lines.size()) + kPadding;
+    // Each line's cell starts below the frame, so that the frame crosses no letter.
+    const int left = right - width - 2 * kPadding;
+    const int bottom = top + 1 + kLineHeight * static_cast<int>(lines.size()) + kPadding;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(left + 1, top + 1, right - 1, bottom - 1);
     platform::setcolor(cor[0]);
     platform::rectangle(left, top, right, bottom);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         platform::setcolor(cor[lines[i].first]);
-        platform::outtextxy(left + kPadding, top + kLineHeight * static_cast<int>(i), lines[i].second.c_str());
+        platform::outtextxy(left + kPadding, top + 1 + kLineHeight * static_cast<int>(i), lines[i].second.c_str());
     }
 }
 
