@@ -80,7 +80,8 @@ void DrawRightScale(long double vmin, long double vmax, int x, int y1, int y2, i
     platform::line(x, y1, x, y2);
     side_labels(degrees ? degree_ticks(vmin, vmax, y2 - y1, kRowSpacing) : linear_ticks(vmin, vmax, y2 - y1, kRowSpacing),
                 vmin, vmax, y1, y2, x, true);
-    platform::outtextxy(x + kTick + 1, y2 + 2, title);
+    // A cell further right than the labels, clear of the bottom axis's last label.
+    platform::outtextxy(x + kTick + 1 + kChar, y2 + 2, title);
 }
 
 void DrawAxisTitles(int x1, int x2, int y1, int y2, const char* x_title, const char* y_title)

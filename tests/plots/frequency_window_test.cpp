@@ -80,9 +80,9 @@ TEST_F(FrequencyWindow, PhaseAndDelayHaveScalesOnTheRight)
     };
     EXPECT_TRUE(shows_text(phase + 4, row(90, -180, 180) - 4, "90", platform::DEFAULT_FONT, 1, 14));
     EXPECT_TRUE(shows_text(phase + 4, kBottom - 9, "-180", platform::DEFAULT_FONT, 1, 14));
-    EXPECT_TRUE(shows_text(phase + 4, kBottom + 2, "deg", platform::DEFAULT_FONT, 1, 14));
+    EXPECT_TRUE(shows_text(phase + 12, kBottom + 2, "deg", platform::DEFAULT_FONT, 1, 14));
     EXPECT_TRUE(shows_text(delay + 4, row(20, -10, 50) - 4, "20", platform::DEFAULT_FONT, 1, 2));
-    EXPECT_TRUE(shows_text(delay + 4, kBottom + 2, "s", platform::DEFAULT_FONT, 1, 2));
+    EXPECT_TRUE(shows_text(delay + 12, kBottom + 2, "s", platform::DEFAULT_FONT, 1, 2));
     EXPECT_EQ(pixel(phase, 200), 14);
     EXPECT_EQ(pixel(delay, 200), 2);
 }
