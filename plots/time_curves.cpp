@@ -9,6 +9,9 @@ namespace plots {
 
 long double TimeCurve::at(long double t) const
 {
+    // Nothing has arrived before t = 0: the exponentials would grow back in time.
+    if (t < 0)
+        return 0;
     if (!digital)
         return continuous_response(fractions, kind, t);
     const long double n = std::floor(t * sampling + 0.5L);

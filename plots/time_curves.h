@@ -14,7 +14,8 @@ struct TimeCurve {
     TimeKind kind = TimeKind::impulse;
     PartialFractions fractions;          // continuous
     std::vector<long double> samples;    // digital, from n = 0
-    // A digital design is read at the sample nearest t; NaN outside its samples.
+    // Zero before t = 0; a digital design is read at the sample nearest t, NaN after its
+    // last sample.
     long double at(long double t) const;
     // The last time the window shows at first: until its shape has settled, or the
     // default samples.

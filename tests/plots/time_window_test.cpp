@@ -155,6 +155,23 @@ TEST_F(TimeWindow, KeysMoveTheView)
     }
 }
 
+// Panned before t = 0 the responses are zero there, as nothing has arrived yet; a canvas
+// too small for a plot draws and answers the keys without harm.
+TEST_F(TimeWindow, BeforeTheStartAndOnATinyCanvas)
+{
+    send(',');
+    send(',');
+    ASSERT_LT(time_view.tmin, 0);
+    EXPECT_EQ(pixel(column(time_view.tmin / 2), row(0)), plots::cor[1]);
+    for (int size : {0, 10, 55}) {
+        canvas.width = canvas.height = static_cast<int16_t>(size);
+        plots::NotifyTime(nullptr);
+        for (int key : {int{' '}, 2077, int{'+'}, int{'a'}, int{'s'}, int{'z'}})
+            send(key, 5, 5);
+        EXPECT_LT(time_plot.left, time_plot.right);
+    }
+}
+
 // 'K' hides the legend and shows it again; the legend names each design in its colour.
 TEST_F(TimeWindow, LegendHidesWithK)
 {
