@@ -22,16 +22,40 @@ constexpr int kTick = 3;
 
 int text_width(const std::string& s) { return kChar * static_cast<int>(s.size()); }
 
+// The power of ten the labels are given in when written out they would not fit the
+// columns beside the axis, 0 when they fit.
+int label_exponent(const Ticks& t, int room)
+{
+    std::size_t longest = 0;
+    long double largest = 0;
+    for (long double v : t.values) {
+        longest = std::max(longest, tick_label(v, t.step).size());
+        largest = std::max(largest, std::fabs(v));
+    }
+    if (text_width(std::string(longest, ' ')) <= room || !(largest > 0))
+        return 0;
+    return static_cast<int>(std::floor(std::log10(largest)));
+}
+
 // Labels centred on their rows; one that would leave the axis's span is not written.
+// Labels too wide for the room beside the axis are given in a power of ten, which is
+// written once inside the plot beside the axis (under the title on the left, above the
+// unit on the right).
 void side_labels(const Ticks& t, long double vmin, long double vmax, int y1, int y2, int x, bool right)
 {
     const long double a = (y2 - y1) / (vmin - vmax), b = y2 - vmin * a;
+    const int exponent = label_exponent(t, right ? kRightScaleWidth - kTick - 2 : x - kTick - 1);
+    const long double unit = std::pow(10.0L, static_cast<long double>(exponent));
+    if (exponent != 0) {
+        const std::string power = "x1e" + std::to_string(exponent);
+        platform::outtextxy(right ? x - 2 - text_width(power) : x + 3, right ? y2 - 20 : y1 + 12, power.c_str());
+    }
     for (long double v : t.values) {
         int y;
         if (!drawable_pixel(a * v + b, y) || y < y1 || y > y2)
             continue;
         platform::line(right ? x : x - kTick, y, right ? x + kTick : x, y);
-        const std::string s = tick_label(v, t.step);
+        const std::string s = tick_label(v / unit, t.step / unit);
         // The end labels move inside the canvas rather than lose their top rows, and above
         // the bottom axis rather than have it struck through them.
         const int top = std::clamp(y - kChar / 2, 0, std::max(0, y2 - kChar - 1));

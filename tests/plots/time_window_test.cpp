@@ -172,6 +172,25 @@ TEST_F(TimeWindow, BeforeTheStartAndOnATinyCanvas)
     }
 }
 
+// Values too small to be written out beside the axis are labelled in a power of ten,
+// named once under the axis title.
+TEST_F(TimeWindow, SmallValuesAreLabelledInAPowerOfTen)
+{
+    auto power_pixels = [] {
+        int n = 0;
+        for (int y = time_plot.top + 12; y < time_plot.top + 20; ++y)
+            for (int x = time_plot.left + 3; x < time_plot.left + 43; ++x)
+                n += pixel(x, y) == plots::cor[0];
+        return n;
+    };
+    EXPECT_EQ(power_pixels(), 0);
+    design::filter[2].designed = 0;
+    design::filter[1].Ps.cte *= 1e-3L;
+    plots::NotifyTime(nullptr);
+    EXPECT_LT(time_view.vmax, 2e-3L);
+    EXPECT_GT(power_pixels(), 20);   // "x1e-3"
+}
+
 // 'K' hides the legend and shows it again; the legend names each design in its colour.
 TEST_F(TimeWindow, LegendHidesWithK)
 {
