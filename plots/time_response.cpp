@@ -75,6 +75,32 @@ long double continuous_response(const PartialFractions& f, TimeKind kind, long d
     return kind == TimeKind::impulse ? f.scale * sum : f.direct + sum;
 }
 
+// Each exponential is carried from one time to the next by one product, and taken afresh
+// every so many steps, so that the rounding of the products never adds up past a few
+// units of its last digits.
+std::vector<long double> continuous_samples(const PartialFractions& f, TimeKind kind, long double tmax, int count)
+{
+    constexpr int kFreshEvery = 64;
+    std::vector<long double> out(static_cast<std::size_t>(count > 0 ? count : 0), 0);
+    const long double du = count > 1 ? f.scale * tmax / (count - 1) : 0;
+    for (std::size_t i = 0; i < f.poles.size(); ++i) {
+        const Complex p = f.poles[i];
+        const Complex c = kind == TimeKind::impulse ? f.residues[i] * f.scale : f.residues[i] / p;
+        const Complex step = std::exp(p * du);
+        Complex e = 1;
+        for (int n = 0; n < count; ++n) {
+            if (n % kFreshEvery == 0)
+                e = std::exp(p * (du * n));
+            out[static_cast<std::size_t>(n)] += (c * (kind == TimeKind::impulse ? e : e - Complex(1))).real();
+            e *= step;
+        }
+    }
+    if (kind == TimeKind::step)
+        for (long double& v : out)
+            v += f.direct;
+    return out;
+}
+
 std::vector<long double> digital_response(const design::Design& d, TimeKind kind, int count)
 {
     cascade::ExportedCascade exported;

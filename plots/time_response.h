@@ -27,6 +27,10 @@ bool partial_fractions(const design::Design& d, PartialFractions& out);
 // at t = 0, which no sampled curve can hold.
 long double continuous_response(const PartialFractions& f, TimeKind kind, long double t);
 
+// The values at count times evenly spaced from 0 to tmax seconds, as continuous_response
+// gives them to within a few units of rounding of its terms.
+std::vector<long double> continuous_samples(const PartialFractions& f, TimeKind kind, long double tmax, int count);
+
 // The samples 0..count-1 of the current pairing's cascade (the automatic one when roots
 // are left unpaired) driven by the unit impulse or the unit step; empty, after one "* "
 // line, when the design has no cascade.

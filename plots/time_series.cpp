@@ -35,11 +35,9 @@ bool continuous_series(const design::Design& d, TimeKind kind, TimeRequest reque
         return false;
     const long double tmax = request.tmax > 0 ? request.tmax : settling_time(f, kind);
     const int count = request.samples > 0 ? std::min(request.samples, kMostTimePoints) : continuous_points(f, tmax);
-    for (int i = 0; i < count; ++i) {
-        const long double t = count > 1 ? tmax * i / (count - 1) : 0;
-        out.t.push_back(t);
-        out.value.push_back(continuous_response(f, kind, t));
-    }
+    for (int i = 0; i < count; ++i)
+        out.t.push_back(count > 1 ? tmax * i / (count - 1) : 0);
+    out.value = continuous_samples(f, kind, tmax, count);
     if (kind == TimeKind::impulse)
         out.impulse_at_zero = f.direct;
     return true;

@@ -9,7 +9,7 @@ namespace {
 
 // The most points the peak is looked for on, four to a radian of the fastest pole: a
 // peak found too low only makes the span longer.
-constexpr int kPeakSearchPoints = 20000;
+constexpr int kPeakSearchPoints = 4000;
 
 // An upper bound of |response - final value| at normalised time u, falling with u.
 long double envelope(const PartialFractions& f, TimeKind kind, long double u)

@@ -115,6 +115,28 @@ TEST_P(ContinuousTimeResponse, MatchesExactPartialFractions)
     }
 }
 
+// The table's values, carried from point to point, are those of the closed form at each
+// time to rounding (a hundredth of what the reference comparison allows), over a long
+// table of the order-20 band-passes too.
+TEST_P(ContinuousTimeResponse, TableEqualsTheClosedForm)
+{
+    plots::PartialFractions f;
+    ASSERT_TRUE(plots::partial_fractions(load(reference(GetParam())), f));
+    for (TimeKind kind : {TimeKind::impulse, TimeKind::step}) {
+        const long double tmax = plots::settling_time(f, kind);
+        const int count = 5000;
+        const std::vector<long double> table = plots::continuous_samples(f, kind, tmax, count);
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(count));
+        long double peak = 0, worst = 0;
+        for (int n = 0; n < count; ++n) {
+            const long double exact = plots::continuous_response(f, kind, tmax * n / (count - 1));
+            peak = std::max(peak, std::fabs(exact));
+            worst = std::max(worst, std::fabs(table[static_cast<std::size_t>(n)] - exact));
+        }
+        EXPECT_LT(worst, 1e-14L * peak) << (kind == TimeKind::impulse ? "impulse" : "step");
+    }
+}
+
 // The span the table and the window take by default reaches past the last time the
 // response is above 1e-6 of its peak, and not by much more than that time again.
 TEST_P(ContinuousTimeResponse, SettlesWhereTheReferenceDoes)
