@@ -140,6 +140,7 @@ void EventsRoots(xview::xv_object*)
     case xview::KEY_RIGHT: txmin += tdelta / 4; break;
     case xview::KEY_LEFT: txmin -= tdelta / 4; break;
     case 'k': case 'K': toggle_legend(kRootsLegend); break;
+    case 'n': case 'N': root_numbers = !root_numbers; break;
     default: return;
     }
     NotifyRoots(nullptr);
