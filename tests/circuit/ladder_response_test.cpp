@@ -58,8 +58,9 @@ TEST_P(LadderResponse, NodalAnalysisOfTheElementsGivesTheDesign)
     options.rl = c.rl;
     testing_support::MessageCapture messages;
     ASSERT_TRUE(circuit::make_ladder(d, options, ladder));
-    if (c.rl != LadderCase{}.rl)
+    if (c.rl != LadderCase{}.rl) {
         EXPECT_EQ(ladder.circuit.rl, c.rl) << messages.text();
+    }
     EXPECT_LT(largest_deviation_db(d, ladder.circuit), 1e-9L);
 }
 
