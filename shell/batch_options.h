@@ -9,6 +9,7 @@
 #include "cascade/number_format.h"
 #include "design/defaults.h"
 #include "numeric/precision.h"
+#include "shell/batch_circuit.h"
 
 namespace shell {
 
@@ -50,6 +51,7 @@ struct BatchOptions {
     std::string impulse, step, plot_time;
     int samples = 0;
     double tmax = 0;   // seconds
+    CircuitOptions circuit;
     bool help = false;
 };
 

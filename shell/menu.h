@@ -20,6 +20,7 @@ enum MenuItem : int16_t {
     kMenuQuit,
     kMenuExportCascade,
     kMenuTimeResponse,
+    kMenuCircuit,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

@@ -120,14 +120,15 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
     EXPECT_EQ(item, nullptr);
 }
 
-// "export cascade" comes after "quit" so that every older item keeps its number.
-TEST_F(Layout, MenuHasFifteenCommandsAndSitsOnEveryFrameButThePicture)
+// "export cascade", "time response" and "circuit" come after "quit" so that every older item keeps its number.
+TEST_F(Layout, MenuHasSixteenCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(menu1->count, 15);
+    ASSERT_EQ(menu1->count, 16);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
     EXPECT_STREQ(menu1->strings[13], "export cascade");
     EXPECT_STREQ(menu1->strings[14], "time response");
+    EXPECT_STREQ(menu1->strings[15], "circuit");
     EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,
