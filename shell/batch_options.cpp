@@ -190,6 +190,8 @@ const std::vector<Option>& options_table()
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--from", "a file name", text(&BatchOptions::from)},
+        {"--save-design", "a file name", text(&BatchOptions::save_design)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -212,7 +214,7 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
+    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.save_design})
         count += *path == "-";
     return count;
 }
@@ -223,7 +225,8 @@ std::string output_named_twice(const BatchOptions& o)
 {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
+        {"--save-design", &o.save_design}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -279,7 +282,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         return false;
     }
     if (outputs_to_standard_output(options) > 1) {
-        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
+        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header and --save-design can be - "
                             "(standard output); ") +
                 kBatchUsage;
         return false;

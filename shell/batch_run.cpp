@@ -12,6 +12,7 @@
 #include "plots/frequency_window.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_steps.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 
@@ -74,13 +75,16 @@ bool design_filter(const BatchOptions& o)
 
 // Through the main menu's "design biquad cascade" and the pairing window's "Auto";
 // false when the cascade was asked for and not designed.
+// A design file's pairing is kept, and its cascade designed again when it was.
 bool design_cascade(const BatchOptions& o)
 {
-    if (!o.biquads && !o.multipliers)
+    const bool paired = restore_pairing(o);
+    const bool from_file = paired && o.design_file->biquads;
+    if (!o.biquads && !o.multipliers && !from_file)
         return true;
     menu_command(kMenuBiquadCascade);
     if (fbiquad->is_open)
-        press(bautobiquad);
+        press(paired ? bbiquad : bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
 
@@ -114,6 +118,8 @@ void write_outputs(const BatchOptions& o, bool cascaded)
         menu_command(kMenuListDesign);
     if (o.save)
         menu_command(kMenuSaveDesign);
+    if (!o.save_design.empty())
+        save_design_file_at(o.save_design.c_str());
     if (cascaded)
         compute_multipliers(o);
 }
@@ -121,7 +127,11 @@ void write_outputs(const BatchOptions& o, bool cascaded)
 // Without a window the response is drawn only for a picture or a cascade, which is
 // equalised over the grid the window was last drawn on; the design and its response
 // are computed the same either way.
-bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers; }
+bool draws(const BatchOptions& o)
+{
+    return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers ||
+           (o.design_file && o.design_file->biquads);
+}
 
 }  // namespace
 
@@ -137,6 +147,7 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     const bool as_asked = design_filter(o);
     const bool completed = as_asked && design::filter[design::inuse].designed != 0;
     const bool cascaded = completed && design_cascade(o);
+    const bool as_saved = !o.design_file || check_against_file(*o.design_file, o.from.c_str());
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     watch.refused = false;
@@ -147,7 +158,7 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     approx::set_redraw_frequency(plots::RedrawFrequency);
     if (!completed || !cascaded || watch.refused)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && as_saved ? 0 : 3;
 }
 
 }  // namespace shell
