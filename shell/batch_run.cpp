@@ -62,8 +62,8 @@ void menu_command(MenuItem item)
     menu1->notify_proc(menu1);
 }
 
-// False when the title or a value for the irregular-filter window was refused, or when
-// --save would find the title unusable as a file name only after the other outputs.
+}  // namespace
+
 bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
@@ -73,9 +73,6 @@ bool design_filter(const BatchOptions& o)
     return edit_irregular(o) && title_taken && name_usable;
 }
 
-// Through the main menu's "design biquad cascade" and the pairing window's "Auto";
-// false when the cascade was asked for and not designed.
-// A design file's pairing is kept, and its cascade designed again when it was.
 bool design_cascade(const BatchOptions& o)
 {
     const bool paired = restore_pairing(o);
@@ -87,6 +84,8 @@ bool design_cascade(const BatchOptions& o)
         press(paired ? bbiquad : bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
+
+namespace {
 
 // The command line admits multipliers only for a digital design; what goes wrong in
 // the file is a "* " line.

@@ -78,7 +78,7 @@ void create_menu()
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
                       "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", nullptr,
+                      "export cascade", "open design file", "save design file", nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 

@@ -19,6 +19,8 @@ enum MenuItem : int16_t {
     kMenuBiquadStructure,
     kMenuQuit,
     kMenuExportCascade,
+    kMenuOpenDesignFile,
+    kMenuSaveDesignFile,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

@@ -1,0 +1,19 @@
+#pragma once
+// "open design file" and "save design file": TITLE.vorin of the title field, for the
+// current design; and what "Quit?" says of designs changed since they were saved.
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// Refused with one "* " line, and nothing changed, for a file that cannot be read or is
+// not a design file this program reads; otherwise the design it describes is completed.
+void open_design_file();
+void save_design_file();
+
+// The design in slot index now counts as saved as it stands.
+void note_design_saved(int16_t index);
+// "Quit?", with the designs changed since they were last saved in a design file.
+std::string quit_question();
+
+}  // namespace shell
