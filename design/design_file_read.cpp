@@ -262,6 +262,33 @@ const Entry* entry_for(const std::string& key)
 
 std::string at(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// The pairing window's rules: a root in one section at most, a complex root beside its
+// conjugate, which the sorted list holds at the mirrored place.
+std::string pairing_fault(const DesignFile& f)
+{
+    constexpr long double kRealRoot = 1e-12L;
+    auto fault = [&](const std::vector<FileRoot>& roots, auto slots_of, const char* what) -> std::string {
+        std::vector<int> uses(roots.size() + 1, 0);
+        for (const FileSection& s : f.sections) {
+            const int16_t* slot = slots_of(s);
+            for (int i = 0; i < 2; ++i) {
+                const int index = slot[i];
+                if (index == 0)
+                    continue;
+                if (++uses[static_cast<std::size_t>(index)] > 1)
+                    return std::string("a section names ") + what + " " + std::to_string(index) + " again";
+                const bool complex = std::fabs(roots[static_cast<std::size_t>(index) - 1].im) > kRealRoot;
+                if (complex && slot[1 - i] != static_cast<int>(roots.size()) + 1 - index)
+                    return std::string("a section holds ") + what + " " + std::to_string(index) +
+                           " without its conjugate";
+            }
+        }
+        return {};
+    };
+    const std::string poles = fault(f.poles, [](const FileSection& s) { return s.pole; }, "pole");
+    return poles.empty() ? fault(f.zeros, [](const FileSection& s) { return s.zero; }, "zero") : poles;
+}
+
 // What the entries say together, checked once the end line is reached.
 std::string inconsistency(const DesignFile& f, const std::set<std::string>& seen)
 {
@@ -302,6 +329,8 @@ std::string inconsistency(const DesignFile& f, const std::set<std::string>& seen
                 return "a section names a pole or a zero the design does not have";
     if (!f.sections.empty() && f.sections.size() != (f.poles.size() + 1) / 2)
         return "the sections must be (poles + 1)/2";
+    if (const std::string fault = pairing_fault(f); !fault.empty())
+        return fault;
     if (f.biquads && f.sections.empty())
         return "biquads yes needs the sections";
     return {};
