@@ -140,7 +140,7 @@ const Refusal kRefusals[] = {
     {{"--tol-roots", "nan"}, "--tol-roots nan"},
     {{"--tol-opt", "1e400"}, "--tol-opt 1e400"},
     {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
-    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be -"},
+    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab, --c-header and --save-design can be -"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
     {{"--max-iter", "0"}, "--max-iter 0"},

@@ -121,12 +121,14 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 }
 
 // "export cascade" comes after "quit" so that every older item keeps its number.
-TEST_F(Layout, MenuHasFourteenCommandsAndSitsOnEveryFrameButThePicture)
+TEST_F(Layout, MenuHasItsCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(menu1->count, 14);
+    ASSERT_EQ(menu1->count, 16);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
     EXPECT_STREQ(menu1->strings[13], "export cascade");
+    EXPECT_STREQ(menu1->strings[14], "open design file");
+    EXPECT_STREQ(menu1->strings[15], "save design file");
     EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,
