@@ -413,8 +413,8 @@ bool read_design_file(std::string_view text, DesignFile& file, std::string& reas
         }
     }
     if (!ended) {
-        reason = at(line_number, line_number == 0 ? "the file is empty"
-                                                  : "the file ends without its end line: it is cut short");
+        reason = line_number == 0 ? at(1, "the file is empty")
+                                  : at(line_number, "the file ends without its end line: it is cut short");
         return false;
     }
     f.designed = seen.count("gain") != 0;

@@ -211,17 +211,17 @@ void keep_exact_extremes(const BatchOptions& o)
         std::copy(f->fy.begin(), f->fy.end(), d.fy + 1);
 }
 
+// The pairing numbers the file's roots: a design the options made another has others.
 bool restore_pairing(const BatchOptions& o)
 {
     const design::DesignFile* f = o.design_file.get();
     design::Design& d = current();
-    if (!f || f->sections.empty() || !d.designed)
+    if (!f || f->sections.empty() || !d.designed || !same_specification(*f, capture_design_file()))
         return false;
-    if (f->sections.size() != static_cast<std::size_t>(d.nbiquads) ||
-        f->poles.size() != static_cast<std::size_t>(d.npoles) ||
+    if (f->poles.size() != static_cast<std::size_t>(d.npoles) ||
         f->zeros.size() != static_cast<std::size_t>(d.nzeros)) {
-        XPRINTF("* The pairing of the file does not fit this design: %d sections, the file's %zu\n", d.nbiquads,
-                f->sections.size());
+        XPRINTF("* The pairing saved is for %zu poles and %zu zeros; the design has %d and %d\n", f->poles.size(),
+                f->zeros.size(), d.npoles, d.nzeros);
         return false;
     }
     for (std::size_t k = 0; k < f->sections.size(); ++k) {

@@ -71,7 +71,7 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"Empty", [](const std::string&) { return std::string(); }, "line 0: the file is empty"},
+    {"Empty", [](const std::string&) { return std::string(); }, "line 1: the file is empty"},
     {"NotOurs", [](const std::string&) { return std::string("b0,b1,b2,a0,a1,a2\n1,0,0,1,0,0\n"); },
      "line 1: not a Vorin design file (it does not begin with \"vorin-design \")"},
     {"NoVersion", [](const std::string& g) { return "vorin-design x" + g.substr(g.find('\n')); },
