@@ -13,6 +13,7 @@
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_steps.h"
+#include "shell/imported_design.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 
@@ -56,6 +57,11 @@ void start_afresh()
 
 void press(xv_object* button) { button->notify_proc(button); }
 
+bool imports(const BatchOptions& o)
+{
+    return o.design_file && o.design_file->approximation == design::kFileImported;
+}
+
 void menu_command(MenuItem item)
 {
     menu1->value = static_cast<int16_t>(item);
@@ -68,6 +74,10 @@ bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
     const bool name_usable = !o.save || design::usable_base_name(design::filter[design::inuse].title);
+    if (imports(o)) {
+        install_imported(*o.design_file);
+        return title_taken && name_usable;
+    }
     watch_irregular_editor();
     press(o.minimum_order ? bminorder : bapplyapprox);
     return edit_irregular(o) && title_taken && name_usable;
@@ -157,6 +167,9 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     approx::set_redraw_frequency(plots::RedrawFrequency);
     if (!completed || !cascaded || watch.refused)
         return 1;
+    // Imported coefficients have no mask of their own to meet.
+    if (imports(o))
+        return 0;
     return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && as_saved ? 0 : 3;
 }
 

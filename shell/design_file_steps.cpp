@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design/coefficient_import.h"
 #include "design/design.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
@@ -274,7 +275,9 @@ bool preload_design_file(int argc, const char* const* argv, BatchOptions& option
         return true;
     design::DesignFile file;
     std::string reason;
-    if (!design::load_design_file(path, file, reason)) {
+    const bool loaded = design::names_coefficients(path) ? design::import_coefficients(path, file, reason)
+                                                          : design::load_design_file(path, file, reason);
+    if (!loaded) {
         refusal = "* " + reason;
         return false;
     }
