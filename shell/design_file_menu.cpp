@@ -1,8 +1,10 @@
 #include "shell/design_file_menu.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "design/coefficient_import.h"
 #include "design/design.h"
 #include "design/design_file.h"
 #include "design/text_file.h"
@@ -11,6 +13,7 @@
 #include "shell/callbacks.h"
 #include "shell/design_file_steps.h"
 #include "shell/layout.h"
+#include "shell/notice.h"
 
 namespace shell {
 
@@ -97,6 +100,32 @@ void open_design_file()
         return;
     }
     open_into_current(file, name.c_str());
+}
+
+void open_handed_file(const char* path)
+{
+    if (fnotice) {
+        XPRINTF("* %s was not opened: the notice waits for an answer\n", path);
+        return;
+    }
+    std::string stem = path;
+    for (const char* ending : {".vorin", ".sos.csv", ".ps", ".es", ".pz", ".ez"})
+        if (stem.size() > std::strlen(ending) && stem.ends_with(ending)) {
+            stem.resize(stem.size() - std::strlen(ending));
+            break;
+        }
+    // Coefficients bring no windows of their own: the panels stay as they are.
+    design::DesignFile file = capture_design_file();
+    std::string reason;
+    const bool loaded = design::names_coefficients(path) ? design::import_coefficients(path, file, reason)
+                                                         : design::load_design_file(path, file, reason);
+    if (!loaded) {
+        XPRINTF("* %s\n", reason.c_str());
+        return;
+    }
+    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", stem.c_str());
+    if (take_title(ttitle))
+        open_into_current(file, path);
 }
 
 void save_design_file()

@@ -11,6 +11,11 @@ namespace shell {
 void open_design_file();
 void save_design_file();
 
+// A file the host was handed (the web page's "Open design..." or a drop): a design file,
+// or coefficients to import. Its name without the ending becomes the title, so "save
+// design file" writes it back under its own name.
+void open_handed_file(const char* path);
+
 // The design in slot index now counts as saved as it stands.
 void note_design_saved(int16_t index);
 // "Quit?", with the designs changed since they were last saved in a design file.

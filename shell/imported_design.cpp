@@ -90,6 +90,13 @@ void install_imported(const design::DesignFile& f)
     approx::redraw_frequency();
 }
 
+bool imported_in_use()
+{
+    const design::Design& d = design::filter[design::inuse];
+    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && spolynomial->value == 0 &&
+           sinverse->value == 0 && srational->value == 0;
+}
+
 void show_whether_imported()
 {
     const bool none = spolynomial->value == 0 && sinverse->value == 0 && srational->value == 0;

@@ -10,6 +10,10 @@ namespace shell {
 // listed, paired and exported as any other.
 void install_imported(const design::DesignFile& file);
 
+// True when the current design is an imported one and the panel still chooses no
+// approximation for it.
+bool imported_in_use();
+
 // The note beside the approximation choices: shown while none of them is chosen.
 void show_whether_imported();
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "platform/host.h"
 #include "program_run.h"
 #include "scripted_session.h"
 #include "shell/design_file_menu.h"
@@ -137,6 +138,46 @@ TEST_F(DesignFileSession, QuitNamesTheDesignsChangedSinceTheyWereSaved)
     EXPECT_EQ(quit_question(), "Quit? Design 1 was changed since it was last saved") << "a new order cleared it";
     play(approximation + type_into(tnumber, "2") + click(button_place(bapplyapprox)));
     EXPECT_EQ(quit_question(), "Quit? Designs 1, 2 were changed since they were last saved");
+}
+
+// The web page puts a chosen or dropped file beside the program and hands it over.
+TEST_F(DesignFileSession, AHandedFileOpensUnderItsOwnName)
+{
+    play(kSave);
+    std::filesystem::rename(dir_.path() / "filter1.vorin", dir_.path() / "handed.vorin");
+    MessagesSince messages;
+    platform::request_open("handed.vorin");
+    play("move 300 300\n");
+    EXPECT_NE(messages.text().find("Opening handed.vorin\n"), std::string::npos) << messages.text();
+    EXPECT_STREQ(ttitle->text_value, "handed");
+    EXPECT_STREQ(design::filter[0].title, "handed");
+    EXPECT_EQ(design::filter[0].designed, 1);
+}
+
+TEST_F(DesignFileSession, HandedCoefficientsAreImportedUnderThePanelsAsTheyStand)
+{
+    std::filesystem::copy_file(std::filesystem::path(VORIN_FIXTURES) / "imported" / "ellip5.sos.csv",
+                               dir_.path() / "e5.sos.csv");
+    tgmin->real_value = -120;
+    MessagesSince messages;
+    platform::request_open("e5.sos.csv");
+    play("move 300 300\n");
+    EXPECT_NE(messages.text().find("Imported design: 5 poles, 5 zeros\n"), std::string::npos) << messages.text();
+    EXPECT_STREQ(ttitle->text_value, "e5");
+    EXPECT_EQ(tgmin->real_value, -120);
+    EXPECT_EQ(spolynomial->value + sinverse->value + srational->value, 0);
+    EXPECT_STREQ(mimported->label, "imported: no redesign");
+    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::filter[0].anadig, design::kBilinear);
+    // "Design" cannot make it again: it says so and the design stays.
+    play(click(button_place(bapplyapprox)));
+    EXPECT_NE(messages.text().find("* Design 1 is imported: choose an approximation to design a filter in its place\n"),
+              std::string::npos)
+        << messages.text();
+    EXPECT_EQ(design::filter[0].designed, 1);
+    // Choosing an approximation makes it a design like any other.
+    play(click(choice_place(spolynomial, 1)));
+    EXPECT_STREQ(mimported->label, "");
 }
 
 }  // namespace
