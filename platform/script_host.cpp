@@ -99,6 +99,11 @@ private:
             break;
         case script::Action::Flag: feed_shift_flag(step.flag, step.on); break;
         case script::Action::Snapshot: snapshot(step.path.c_str()); break;
+        // The program takes the file before it next reads the pointer.
+        case script::Action::Open:
+            request_open(step.path);
+            wait_for_pointer();
+            break;
         }
     }
 

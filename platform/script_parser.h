@@ -6,7 +6,7 @@
 
 namespace platform::script {
 
-enum class Action { Move, Press, Release, Key, Flag, Snapshot };
+enum class Action { Move, Press, Release, Key, Flag, Snapshot, Open };
 
 struct Step {
     Action action = Action::Move;
@@ -15,7 +15,7 @@ struct Step {
     int scan = 0, character = 0;   // Key
     unsigned flag = 0;         // Flag: a shift flag of the BIOS
     bool on = false;
-    std::string path;          // Snapshot
+    std::string path;          // Snapshot, Open
 };
 
 // Parses a whole script. On a line that is not a command, writes one "* " line naming
