@@ -81,7 +81,8 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
         break;
     }
     default: {
-        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header"};
+        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header",
+                                            "--save-design"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

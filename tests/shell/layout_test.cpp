@@ -111,7 +111,7 @@ TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 {
     const xv_object* expected[] = {stype, spolynomial, sinverse, srational, tnumber, torder,
-                                   sanadig, tsampling, tamin, tamax, ttitle, bapplyapprox, bminorder};
+                                   sanadig, tsampling, tamin, tamax, ttitle, bapplyapprox, bminorder, mimported};
     const xv_object* item = fapproximation->next;
     for (const xv_object* want : expected) {
         ASSERT_EQ(item, want) << want->label;
