@@ -12,6 +12,7 @@
 
 #include "design/design_file.h"
 #include "design/design_file_words.h"
+#include "design/text_file.h"
 
 namespace design {
 
@@ -152,9 +153,10 @@ auto root(std::vector<FileRoot> DesignFile::*field)
     };
 }
 
+// A title names files: a control character would end up in a file name.
 bool read_title(const std::string& v, DesignFile& f)
 {
-    if (v.size() >= 60)
+    if (v.size() >= 60 || holds_control_character(v.c_str()))
         return false;
     f.title = v;
     return true;
@@ -207,7 +209,7 @@ bool read_biquads(const std::string& v, DesignFile& f)
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> table = {
-        {"title", "a text of at most 59 characters", false, read_title},
+        {"title", "a text of at most 59 characters, none a control character", false, read_title},
         {"type", "lowpass, highpass, bandpass or bandreject", false, one_word(kTypeWords, &DesignFile::type)},
         {"approximation", "butterworth, chebyshev, inverse-chebyshev, elliptic, irregular or imported", false,
          one_word(kApproximationWords, &DesignFile::approximation)},

@@ -127,6 +127,8 @@ const BadFile kBadFiles[] = {
      "line 46: text after the end line"},
     {"NulByte", [](const std::string& g) { return with_line(g, "title", std::string("title a\0b", 9)); },
      "line 2: not a text line (it holds a NUL byte)"},
+    {"ControlInTitle", [](const std::string& g) { return with_line(g, "title", "title a\tb"); },
+     "line 2: title takes a text of at most 59 characters, none a control character"},
     {"Huge", [](const std::string& g) { return g + std::string(70000, '#'); },
      "line 1: the file is too long for a design file"},
 };
