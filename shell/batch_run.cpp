@@ -12,6 +12,7 @@
 #include "plots/frequency_window.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
 #include "shell/design_file_steps.h"
 #include "shell/imported_design.h"
 #include "shell/layout.h"
@@ -51,6 +52,7 @@ void start_afresh()
     const int16_t prepared = design::ndesigns;
     design::PrepareDesignTable();
     design::ndesigns = prepared;
+    forget_saved_designs();
     tnumber->int_value = 1;
     numeric::seed_random(1);
 }

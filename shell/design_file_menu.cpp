@@ -139,6 +139,12 @@ void save_design_file()
 
 void note_design_saved(int16_t index) { saved_as[index] = fingerprint(design::filter[index]); }
 
+void forget_saved_designs()
+{
+    for (std::string& saved : saved_as)
+        saved.clear();
+}
+
 std::string quit_question()
 {
     std::string numbers;

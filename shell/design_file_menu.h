@@ -18,6 +18,8 @@ void open_handed_file(const char* path);
 
 // The design in slot index now counts as saved as it stands.
 void note_design_saved(int16_t index);
+// A design table prepared afresh has nothing saved.
+void forget_saved_designs();
 // "Quit?", with the designs changed since they were last saved in a design file.
 std::string quit_question();
 

@@ -8,6 +8,7 @@
 
 #include "design/design.h"
 #include "platform/host.h"
+#include "batch_run.h"
 #include "program_run.h"
 #include "scripted_session.h"
 #include "shell/design_file_menu.h"
@@ -19,16 +20,21 @@ namespace {
 using namespace shell;
 using namespace testing_support;
 
-// The run works in a directory of its own, where TITLE.vorin is looked for.
-class DesignFileSession : public StartedProgram {
+// The run works in a directory of its own, where TITLE.vorin is looked for; the panels
+// an opened file sets are put back afterwards, as a batch run's are.
+class DesignFileSession : public BatchSession {
 protected:
     void SetUp() override
     {
-        StartedProgram::SetUp();
+        BatchSession::SetUp();
         before_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
     }
-    void TearDown() override { std::filesystem::current_path(before_); }
+    void TearDown() override
+    {
+        std::filesystem::current_path(before_);
+        BatchSession::TearDown();
+    }
     std::string read(const char* name) const { return ProgramDirectory::read(dir_.path() / name); }
     void write(const char* name, const std::string& text) const { std::ofstream(dir_.path() / name) << text; }
 
