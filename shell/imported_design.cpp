@@ -60,8 +60,9 @@ void install_imported(const design::DesignFile& f)
     design::Design& d = design::filter[design::inuse];
     // Coefficients do not say which map made a digital design: the panel's choice, if digital.
     const bool digital = f.anadig > design::kContinuous;
-    const int16_t domain = !digital ? design::kContinuous : sanadig->value > design::kContinuous ? sanadig->value
-                                                                                               : design::kBilinear;
+    int16_t domain = design::kContinuous;
+    if (digital)
+        domain = sanadig->value > design::kContinuous ? sanadig->value : int16_t{design::kBilinear};
     d.polynomial = d.inverse = d.rational = 0;
     d.type = stype->value;
     d.order = static_cast<int16_t>(f.poles.size());
