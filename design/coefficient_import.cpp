@@ -168,7 +168,7 @@ bool read_sections(const std::string& path, const std::string& text, DesignFile&
         return false;
     }
     cancel_roots_at_origin(f);
-    f.anadig = analog ? kContinuous : (f.anadig > kContinuous ? f.anadig : kBilinear);
+    f.anadig = analog ? int16_t{kContinuous} : f.anadig > kContinuous ? f.anadig : int16_t{kBilinear};
     f.gain = gain;
     f.normalization = 1;
     return true;
@@ -248,7 +248,7 @@ bool read_pair(const std::string& path, DesignFile& f, std::string& reason)
         return false;
     f.gain = P.cte * P.a[P.degree] / (E.cte * E.a[E.degree]);
     f.normalization = digital ? 1 : p_factor;
-    f.anadig = digital ? (f.anadig > kContinuous ? f.anadig : kBilinear) : kContinuous;
+    f.anadig = !digital ? int16_t{kContinuous} : f.anadig > kContinuous ? f.anadig : int16_t{kBilinear};
     return true;
 }
 

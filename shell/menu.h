@@ -19,6 +19,7 @@ enum MenuItem : int16_t {
     kMenuBiquadStructure,
     kMenuQuit,
     kMenuExportCascade,
+    kMenuTimeResponse,
     kMenuOpenDesignFile,
     kMenuSaveDesignFile,
 };

@@ -76,7 +76,7 @@ private:
                 tbrf1,  tbrf2,       tbrf3,    tbrf4,     sHertz,    slog,      twmin,     twmax,     tsegmf,
                 timax,  ttolr,       ttolrmax, tikmax,    ttolo,     tpx,       tpy,       tchangefx, tfxto,
                 tchangeAx, tchangefy, tfyto,   tchangeAy, tgmin,     tgmax,     tdmin,     tdmax,     splot,
-                scolor,    sfunction, froots,  firregular, fbiquad};
+                scolor,    sfunction, froots,  firregular, fbiquad, ftimeplot};
     }
     static void restore(xview::xv_object& o, const xview::xv_object& was)
     {
