@@ -158,7 +158,11 @@ std::string help_text()
 
 const char* batch_help()
 {
-    static const std::string text = help_text();
+    // The circuit options come before the outputs.
+    static const std::string text = [] {
+        std::string t = help_text();
+        return t.insert(t.find("Output\n"), circuit_help());
+    }();
     return text.c_str();
 }
 

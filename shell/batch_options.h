@@ -11,6 +11,7 @@
 #include "design/defaults.h"
 #include "design/design_file.h"
 #include "numeric/precision.h"
+#include "shell/batch_circuit.h"
 
 namespace shell {
 
@@ -52,6 +53,7 @@ struct BatchOptions {
     std::string impulse, step, plot_time;
     int samples = 0;
     double tmax = 0;   // seconds
+    CircuitOptions circuit;
     bool help = false;
     // --from: the design file the options start from (read before the command line is
     // parsed, so that every option given overrides it), and --save-design.

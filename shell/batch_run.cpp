@@ -123,11 +123,18 @@ void write_time_outputs(const BatchOptions& o)
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
 // together or not at all.
-void write_outputs(const BatchOptions& o, bool cascaded)
+// The "* " lines of a realisation the outputs made (a circuit of standard parts) that
+// misses the mask, for the caller to print once the refusals are counted; empty when
+// there is none.
+std::string write_outputs(const BatchOptions& o, bool cascaded)
 {
     if (o.dir != "." && !make_save_directory(o.dir))
-        return;
+        return {};
+    const BatchCircuit circuit(o);
+    if (!circuit.usable())
+        return {};
     design::SaveSet save;
+    circuit.write();
     const CascadeExport exported = make_export(o);
     write_exports(o, exported);
     if (!o.plot.empty()) {
@@ -147,6 +154,7 @@ void write_outputs(const BatchOptions& o, bool cascaded)
         save_design_file_at(o.save_design.c_str());
     if (cascaded)
         compute_multipliers(o);
+    return circuit.mask_misses();
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
@@ -176,17 +184,23 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     watch.refused = false;
-    if (as_asked)
-        write_outputs(o, cascaded);
+    const std::string misses = as_asked ? write_outputs(o, cascaded) : std::string();
+    const bool refused = watch.refused;
+    // A realisation off the mask is reported as the design's own miss is: a "* " line,
+    // status 3, no refusal.
+    if (!misses.empty())
+        messages::XPRINTF("%s", misses.c_str());
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || watch.refused)
+    if (!completed || !cascaded || refused)
         return 1;
     // Imported coefficients have no mask of their own to meet.
     if (imports(o))
-        return 0;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && as_saved ? 0 : 3;
+        return misses.empty() ? 0 : 3;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && misses.empty() && as_saved
+               ? 0
+               : 3;
 }
 
 }  // namespace shell

@@ -79,7 +79,8 @@ void create_menu()
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
                       "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", "time response", "open design file", "save design file", nullptr,
+                      "export cascade", "time response", "circuit", "open design file", "save design file",
+                      nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
