@@ -89,7 +89,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     default: {
         static const char* const files[] = {"--response", "--plot",     "--roots", "--sos",      "--matlab",
                                             "--c-header", "--impulse", "--step",  "--plot-time", "--circuit",
-                                            "--spice"};
+                                            "--spice", "--save-design"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

@@ -229,6 +229,8 @@ const std::vector<Option>& options_table()
         {"--eseries", "E12, E24, E48 or E96", set_eseries},
         {"--tolerance", "a positive finite number", positive(&CircuitOptions::tolerance)},
         {"--montecarlo", "a whole number from 1 to 10000", integer_in(&CircuitOptions::montecarlo, 1, 10000)},
+        {"--from", "a file name", text(&BatchOptions::from)},
+        {"--save-design", "a file name", text(&BatchOptions::save_design)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -253,7 +255,7 @@ int outputs_to_standard_output(const BatchOptions& o)
     int count = 0;
     for (const std::string* path :
          {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time,
-          &o.circuit.table, &o.circuit.spice})
+          &o.circuit.table, &o.circuit.spice, &o.save_design})
         count += *path == "-";
     return count;
 }
@@ -266,7 +268,7 @@ std::string output_named_twice(const BatchOptions& o)
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
         {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
         {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time},
-        {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice}};
+        {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice}, {"--save-design", &o.save_design}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -332,7 +334,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (outputs_to_standard_output(options) > 1) {
         error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, "
-                            "--step, --plot-time, --circuit and --spice can be - (standard output); ") +
+                            "--step, --plot-time, --circuit, --spice and --save-design can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }

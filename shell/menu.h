@@ -21,6 +21,8 @@ enum MenuItem : int16_t {
     kMenuExportCascade,
     kMenuTimeResponse,
     kMenuCircuit,
+    kMenuOpenDesignFile,
+    kMenuSaveDesignFile,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

@@ -86,7 +86,7 @@ TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
 
 TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
 {
-    for (int item : {0, shell::kMenuCircuit + 1, -1}) {
+    for (int item : {0, shell::kMenuSaveDesignFile + 1, -1}) {
         choose(item);
         EXPECT_EQ(messages.text(), "");
         EXPECT_EQ(xview::active_w, fapproximation);
