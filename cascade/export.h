@@ -28,7 +28,7 @@ struct ExportedCascade {
 };
 
 // The pairing of d when every root is placed, the automatic one otherwise (d is left as
-// it is). False, after one "* " line, for a design not completed or a section that the
+// it is; a pairing begun and not finished is named in one line). False, after one "* " line, for a design not completed or a section that the
 // layout cannot hold.
 bool export_cascade(const design::Design& d, ExportedCascade& out);
 

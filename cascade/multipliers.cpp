@@ -32,11 +32,15 @@ void add_multipliers(design::TextFile& file, int section, const Multipliers& m)
 
 }  // namespace
 
-Conversion section_multipliers(const design::Section& s, Multipliers& m)
+Conversion section_multipliers(design::Section s, Multipliers& m)
 {
+    // Two zeros over one pole: the structure's second pole sits at the origin.
+    if (s.a2 == 0 && s.b2 != 0) {
+        s.a2 = s.a1;
+        s.a1 = s.a0;
+        s.a0 = 0;
+    }
     if (s.a2 == 0) {
-        if (s.b2 != 0)
-            return Conversion::two_zeros_in_first_order;
         m = {1, 0, s.a0 + 1, 0, s.b0 + s.b1, s.b1};
     } else {
         const long double at_one = s.a0 + 1 + s.a1;
@@ -55,18 +59,16 @@ void ComputeMultipliers(design::Design* d)
     XPRINTF("Biquad multipliers:\n");
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
-        XPRINTF("Session %d: %s %s\n", i, s.a2 == 0 ? "first" : "second", "order");
+        const bool first_order = s.a2 == 0 && s.b2 == 0;
+        XPRINTF("Session %d: %s %s\n", i, first_order ? "first" : "second", "order");
         Multipliers m;
         switch (section_multipliers(s, m)) {
-        case Conversion::two_zeros_in_first_order:
-            XPRINTF("* A first-order section cannot have two zeros.\n");
-            continue;
         case Conversion::not_possible:
             XPRINTF("* The design of biquad #%d is not possible.\n", i);
             continue;
         case Conversion::done: break;
         }
-        quantize_multipliers(m, s.a2 == 0, i, multiplier_format);
+        quantize_multipliers(m, first_order, i, multiplier_format);
         static constexpr const char* kLines =
             "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n";
         add_multipliers(file, i, m);
