@@ -2,6 +2,7 @@
 
 #include "cascade/export.h"
 #include "cascade/export_files.h"
+#include "cascade/scaling.h"
 
 namespace cascade {
 
@@ -10,6 +11,7 @@ void ExportCascade(design::Design* d)
     ExportedCascade c;
     if (!export_cascade(*d, c))
         return;
+    report_scaling(Scaling::linf, apply_scaling(c, Scaling::linf));
     const char* rounding = "exact, 17 significant digits";
     // The three files are replaced together or not at all.
     design::SaveSet together;

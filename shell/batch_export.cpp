@@ -7,6 +7,7 @@
 #include "cascade/export_files.h"
 #include "cascade/multipliers.h"
 #include "cascade/quantize.h"
+#include "cascade/scaling.h"
 #include "design/design.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
@@ -105,6 +106,7 @@ CascadeExport make_export(const BatchOptions& o)
         return e;
     if (!cascade::export_cascade(design::filter[design::inuse], e.exact))
         return e;
+    cascade::report_scaling(o.scaling, cascade::apply_scaling(e.exact, o.scaling));
     e.rounded = e.exact;
     cascade::quantize_cascade(e.rounded, o.quantize);
     if (quantizing(o))

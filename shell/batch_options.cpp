@@ -10,6 +10,7 @@
 
 #include "design/text_file.h"
 #include "shell/batch_export.h"
+#include "shell/batch_fixed_point.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -190,6 +191,7 @@ const std::vector<Option>& options_table()
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--scaling", "linf, l2 or l1", set_scaling},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;

@@ -7,6 +7,7 @@
 
 #include "cascade/export_files.h"
 #include "cascade/number_format.h"
+#include "cascade/scaling.h"
 #include "design/defaults.h"
 #include "numeric/precision.h"
 
@@ -45,6 +46,7 @@ struct BatchOptions {
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
+    cascade::Scaling scaling = cascade::Scaling::linf;
     bool help = false;
 };
 
