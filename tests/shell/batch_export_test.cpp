@@ -489,7 +489,8 @@ protected:
     std::string dir_;
 };
 
-// The menu's "export cascade" writes three files beside the design's own, one line each.
+// The menu's "export cascade" writes three files beside the design's own, one line each
+// after the sections' norms.
 TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
 {
     run(reference()[2]);
@@ -497,9 +498,13 @@ TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
     design::set_save_directory(dir_);
     cascade::ExportCascade(&design::filter[design::inuse]);
     design::set_save_directory("");
-    EXPECT_EQ(messages.text(), "Cascade for scipy saved in file filter1.sos.csv\n"
+    const std::string said = messages.text();
+    EXPECT_EQ(said.rfind("Cascade scaled to linf (the output gain apart):\nSection 1: peak gain 0.00 dB, ", 0), 0u)
+        << said;
+    EXPECT_TRUE(said.ends_with("\nCascade for scipy saved in file filter1.sos.csv\n"
                                "Cascade for MATLAB/Octave saved in file filter1.m\n"
-                               "Cascade for CMSIS-DSP saved in file filter1.h\n");
+                               "Cascade for CMSIS-DSP saved in file filter1.h\n"))
+        << said;
     EXPECT_EQ(read("filter1.sos.csv").rfind("# Vorin cascade, scipy.signal sos", 0), 0u);
     EXPECT_EQ(read("filter1.m").rfind("% Vorin cascade, MATLAB/Octave sos", 0), 0u);
     EXPECT_EQ(read("filter1.h").rfind("/* Vorin cascade, CMSIS-DSP arm_biquad_cascade_df2T_f32", 0), 0u);
