@@ -133,6 +133,19 @@ bool export_cascade(const Design& d, ExportedCascade& out)
     return true;
 }
 
+design::Section own_layout(const ExportSection& e)
+{
+    design::Section s;
+    if (e.order == 2) {
+        s.b2 = e.b[0], s.b1 = e.b[1], s.b0 = e.b[2];
+        s.a2 = 1, s.a1 = e.a[1], s.a0 = e.a[2];
+    } else {
+        s.b1 = e.b[0], s.b0 = e.b[1];
+        s.a1 = 1, s.a0 = e.a[1];
+    }
+    return s;
+}
+
 ExportedCascade folded(ExportedCascade c)
 {
     if (!c.sections.empty())

@@ -32,6 +32,10 @@ struct ExportedCascade {
 // layout cannot hold.
 bool export_cascade(const design::Design& d, ExportedCascade& out);
 
+// A digital section back in this program's own layout, (b2 z^2 + b1 z + b0) /
+// (a2 z^2 + a1 z + a0), which the multipliers are computed from.
+design::Section own_layout(const ExportSection& e);
+
 // The floating-point form: the gain folded into the first section's numerator.
 ExportedCascade folded(ExportedCascade c);
 

@@ -130,6 +130,7 @@ HeaderShape shape_of(CFormat format)
     case CFormat::df1_f32: return {"arm_biquad_cascade_df1_f32", "float32_t", 4, false, 0};
     case CFormat::df2t_f32: return {"arm_biquad_cascade_df2T_f32", "float32_t", 2, false, 0};
     case CFormat::q15: return {"arm_biquad_cascade_df1_q15", "q15_t", 4, true, 15};
+    case CFormat::q15_fast: return {"arm_biquad_cascade_df1_fast_q15", "q15_t", 4, true, 15};
     case CFormat::q31: return {"arm_biquad_cascade_df1_q31", "q31_t", 4, false, 31};
     }
     return {};
@@ -178,6 +179,7 @@ bool parse_c_format(const char* text, CFormat& format)
     } kNames[] = {{"cmsis-df1-f32", CFormat::df1_f32},
                   {"cmsis-df2t-f32", CFormat::df2t_f32},
                   {"cmsis-q15", CFormat::q15},
+                  {"cmsis-q15-fast", CFormat::q15_fast},
                   {"cmsis-q31", CFormat::q31}};
     for (const auto& n : kNames) {
         if (std::strcmp(text, n.name) == 0) {

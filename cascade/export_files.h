@@ -10,9 +10,9 @@
 
 namespace cascade {
 
-enum class CFormat { df1_f32, df2t_f32, q15, q31 };
+enum class CFormat { df1_f32, df2t_f32, q15, q15_fast, q31 };
 
-// "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15" or "cmsis-q31".
+// "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q15-fast" or "cmsis-q31".
 bool parse_c_format(const char* text, CFormat& format);
 
 // One row b0,b1,b2,a0,a1,a2 per section with the gain folded into the first, after

@@ -8,6 +8,9 @@
 
 namespace cascade {
 
+// Every saturation line holds these words, which tell it from a failure.
+inline constexpr const char* kSaturatedWording = ": saturated to ";
+
 // A floating-point format folds the gain in first, as such a target would; fixed point
 // keeps it apart, and q15 and q31 choose the smallest shared shift that lets every
 // coefficient fit. False when a coefficient was saturated.

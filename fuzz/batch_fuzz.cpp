@@ -27,7 +27,7 @@ const char* const kOptionsWithWords[][6] = {
     {"--time", "continuous", "bilinear", "ldi", nullptr, nullptr},
     {"--unit", "hz", "rad", nullptr, nullptr, nullptr},
     {"--fscale", "lin", "log", nullptr, nullptr, nullptr},
-    {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", nullptr},
+    {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q15-fast", "cmsis-q31", nullptr},
     {"--quantize", "f32", "q15", "q31", "q1.14", nullptr},
     {"--order", "min", nullptr, nullptr, nullptr, nullptr},
 };

@@ -189,9 +189,12 @@ const std::vector<Option>& options_table()
         {"--sos", "a file name", text(&BatchOptions::sos)},
         {"--matlab", "a file name", text(&BatchOptions::matlab)},
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
-        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
+        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--scaling", "linf, l2 or l1", set_scaling},
+        {"--simulate", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31 or multipliers-qM.N",
+         set_simulate},
+        {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -214,7 +217,7 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
+    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.test_vectors})
         count += *path == "-";
     return count;
 }
@@ -225,7 +228,8 @@ std::string output_named_twice(const BatchOptions& o)
 {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
+        {"--test-vectors", &o.test_vectors}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -294,6 +298,10 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
                             "--time bilinear or ldi; ") +
                 kBatchUsage;
+        return false;
+    }
+    if (const std::string fixed = fixed_point_argument_error(options); !fixed.empty()) {
+        error = "* " + fixed + "; " + kBatchUsage;
         return false;
     }
     if (!edges_fit_type(options)) {

@@ -8,6 +8,7 @@
 #include "cascade/export_files.h"
 #include "cascade/number_format.h"
 #include "cascade/scaling.h"
+#include "cascade/simulate_target.h"
 #include "design/defaults.h"
 #include "numeric/precision.h"
 
@@ -47,6 +48,10 @@ struct BatchOptions {
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
     cascade::Scaling scaling = cascade::Scaling::linf;
+    // The bit-true simulation of a target's arithmetic, and its test vectors.
+    bool simulating = false;
+    cascade::Target simulate;
+    std::string test_vectors;
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include "messages/messages.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
+#include "shell/batch_fixed_point.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
@@ -21,15 +22,15 @@ using xview::xv_object;
 
 namespace {
 
-// Notes whether a message line the outputs wrote was a refusal.
+// Counts the message lines the outputs wrote that were refusals.
 struct RefusalWatch {
     messages::MessageSink print;
     bool at_line_start = true;
-    bool refused = false;
+    int refusals = 0;
     void operator()(std::string_view text)
     {
         if (at_line_start && text.starts_with("* "))
-            refused = true;
+            ++refusals;
         if (!text.empty())
             at_line_start = text.back() == '\n';
         if (print)
@@ -86,22 +87,26 @@ bool design_cascade(const BatchOptions& o)
 
 // The command line admits multipliers only for a digital design; what goes wrong in
 // the file is a "* " line.
-void compute_multipliers(const BatchOptions& o)
+void compute_multipliers(const BatchOptions& o, int& shortfalls)
 {
     if (!o.multipliers)
         return;
     cascade::set_multiplier_format(o.quantize);
+    ShortfallCount count(shortfalls);
     menu_command(kMenuBiquadMultipliers);
     cascade::set_multiplier_format({});
 }
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
-// together or not at all.
-void write_outputs(const BatchOptions& o, bool cascaded)
+// together or not at all. The result counts the refusals that only say a result is
+// short of what was asked.
+int write_outputs(const BatchOptions& o, bool cascaded)
 {
     design::SaveSet save;
-    const CascadeExport exported = make_export(o);
+    CascadeExport exported = make_export(o);
     write_exports(o, exported);
+    int shortfalls = exported.shortfalls;
+    simulate_outputs(o, exported, shortfalls);
     if (!o.plot.empty()) {
         draw_quantised_curves(o, exported);
         write_frequency_picture(o.plot.c_str());
@@ -115,7 +120,8 @@ void write_outputs(const BatchOptions& o, bool cascaded)
     if (o.save)
         menu_command(kMenuSaveDesign);
     if (cascaded)
-        compute_multipliers(o);
+        compute_multipliers(o, shortfalls);
+    return shortfalls;
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
@@ -139,15 +145,15 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     const bool cascaded = completed && design_cascade(o);
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
-    watch.refused = false;
-    if (as_asked)
-        write_outputs(o, cascaded);
+    watch.refusals = 0;
+    const int shortfalls = as_asked ? write_outputs(o, cascaded) : 0;
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || watch.refused)
+    if (!completed || !cascaded || watch.refusals > shortfalls)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+    const bool met = approx::MeasureMask(design::filter[design::inuse], approx::panel()).met();
+    return met && shortfalls == 0 ? 0 : 3;
 }
 
 }  // namespace shell
