@@ -1,6 +1,7 @@
 #include "cascade/multipliers.h"
 
 #include <cmath>
+#include <vector>
 
 #include "cascade/quantize.h"
 #include "design/files.h"
@@ -52,11 +53,34 @@ Conversion section_multipliers(design::Section s, Multipliers& m)
     return finite(m) ? Conversion::done : Conversion::not_possible;
 }
 
+namespace {
+
+// q15 and q31 keep their word and give the multipliers the integer bits they need.
+NumberFormat listing_format(const design::Design& d)
+{
+    std::vector<Multipliers> all;
+    std::vector<bool> first_order;
+    for (int i = 1; i <= d.nbiquads; ++i) {
+        Multipliers m;
+        if (section_multipliers(d.biquad[i], m) == Conversion::done) {
+            all.push_back(m);
+            first_order.push_back(d.biquad[i].a2 == 0 && d.biquad[i].b2 == 0);
+        }
+    }
+    return multiplier_word(multiplier_format, all, first_order);
+}
+
+}  // namespace
+
 void ComputeMultipliers(design::Design* d)
 {
     design::TextFile file;
     file.add("SR %20.3Lf\nNB %d\n", d->sampling, d->nbiquads);
     XPRINTF("Biquad multipliers:\n");
+    const NumberFormat format = listing_format(*d);
+    if (format.name != multiplier_format.name)
+        XPRINTF("Rounded to %s: the %s word with the integer bits the multipliers need\n", format.name.c_str(),
+                multiplier_format.name.c_str());
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
         const bool first_order = s.a2 == 0 && s.b2 == 0;
@@ -68,7 +92,7 @@ void ComputeMultipliers(design::Design* d)
             continue;
         case Conversion::done: break;
         }
-        quantize_multipliers(m, first_order, i, multiplier_format);
+        quantize_multipliers(m, first_order, i, format);
         static constexpr const char* kLines =
             "A%d %20.15Lf\nC%d %20.15Lf\nF%d %20.15Lf\nL%d %20.15Lf\nB%d %20.15Lf\nH%d %20.15Lf\n";
         add_multipliers(file, i, m);

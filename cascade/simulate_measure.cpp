@@ -108,10 +108,13 @@ double log_chirp(long i, long n, double amplitude)
 
 RoundOff measure_round_off(const TargetCascade& c, double amplitude, long settle)
 {
+    // A busy input keeps the rounding errors of successive samples apart, as the
+    // round-off noise model takes them.
+    Noise noise{271828};
     const long n = settle + kRoundOffSamples;
     std::vector<double> x(static_cast<std::size_t>(n));
-    for (long i = 0; i < n; ++i)
-        x[static_cast<std::size_t>(i)] = log_chirp(i, n, amplitude);
+    for (double& v : x)
+        v = amplitude * noise.next();
     const std::vector<double> y = run_target(c, x);
     const std::vector<long double> exact = run_exact(c, x);
     long double sum = 0, squares = 0;

@@ -17,7 +17,7 @@ struct RoundOff {
     long double noise_rms = 0;    // of the output's difference from exact arithmetic, its mean apart
     long double dc_offset = 0;    // that difference's mean
 };
-// Under a log chirp of that amplitude across the band.
+// Under white noise of that amplitude (uniform).
 RoundOff measure_round_off(const TargetCascade& c, double amplitude, long settle);
 
 struct LimitCycle {

@@ -182,7 +182,10 @@ bool report_simulation(const design::Design& d, const approx::PanelValues& v, co
     long double l1 = 0;
     for (const SectionNorms& n : section_norms(t.stored))
         l1 = std::max(l1, n.l1);
-    XPRINTF("Worst-case input gain (L1): %.4Lg, overflow headroom %.2Lf dB\n", l1, -20 * std::log10(l1));
+    // A headroom that rounds to zero is written without the sign a tiny negative one keeps.
+    const long double headroom = -20 * std::log10(l1);
+    XPRINTF("Worst-case input gain (L1): %.4Lg, overflow headroom %.2Lf dB\n", l1,
+            std::fabs(headroom) < 0.005L ? 0.0L : headroom);
     return mask_kept(d, v, t.target.name, grid);
 }
 

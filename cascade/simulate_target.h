@@ -54,13 +54,8 @@ struct TargetCascade {
 };
 
 // From the exported cascade, scaled; a coefficient or multiplier the format cannot hold
-// is saturated, with one "* " line, and the result is false. A section the multiplier
+// is saturated, with one "* " line, and `saturated` is set. A section the multiplier
 // structure cannot realise is one "* " line, and false with nothing made.
-bool make_target_cascade(const ExportedCascade& exact, const Target& target, TargetCascade& out);
-
-// The fixed format with as many integer bits as the multipliers need in a word of
-// `format`'s size (q15: 16 bits, q31: 32); any other format as it is.
-NumberFormat multiplier_word(const NumberFormat& format, const std::vector<Multipliers>& multipliers,
-                             const std::vector<bool>& first_order);
+bool make_target_cascade(const ExportedCascade& exact, const Target& target, TargetCascade& out, bool& saturated);
 
 }  // namespace cascade

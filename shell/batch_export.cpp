@@ -93,7 +93,8 @@ void make_target(const BatchOptions& o, CascadeExport& e)
     int saturated = 0;
     {
         ShortfallCount count(saturated);
-        e.target_made = cascade::make_target_cascade(e.rounded, vector_target(o), e.target);
+        bool clipped = false;
+        e.target_made = cascade::make_target_cascade(e.rounded, vector_target(o), e.target, clipped);
     }
     if (e.target_made)
         e.shortfalls += saturated;

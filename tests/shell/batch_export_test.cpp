@@ -304,8 +304,8 @@ TEST_F(Exports, CmsisRecurrencesOverTheHeaderGiveScipysImpulseResponse)
 }
 
 // The seventh-order elliptic low-pass of 10 Hz at 1 kHz with the pairing the fixture
-// states: the q15 integers, the shared shift, the output gain, the multipliers that
-// cannot fit and both rounded responses are scipy's.
+// states: the q15 integers, the shared shift, the output gain, the multipliers' format
+// and both rounded responses are scipy's.
 TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
 {
     const FixtureCase& c = reference().back();
@@ -372,12 +372,10 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
         cmsis_q15(values, static_cast<int>(c.number("shift")), static_cast<int>(qimpulse.size()));
     for (std::size_t i = 0; i < qimpulse.size(); ++i)
         EXPECT_NEAR(got[i] * macro(header.text(), "OUTPUT_GAIN"), std::stold(qimpulse[i]), 1e-11) << "sample " << i;
-    const std::vector<std::string>& overflow = c.lines.at("overflow");
-    for (std::size_t i = 0; i + 1 < overflow.size(); i += 2) {
-        const std::string line = "* Section " + overflow[i] + " multiplier " + overflow[i + 1] + " = ";
-        EXPECT_NE(messages.text().find(line), std::string::npos) << line << "\n" << messages.text();
-    }
-    EXPECT_EQ(std::count(messages.text().begin(), messages.text().end(), '*'), long(overflow.size() / 2));
+    // The multipliers take the integer bits they need in the 16-bit word: none saturates.
+    EXPECT_EQ(e.multiplier_format.name, c.word("multipliers"));
+    EXPECT_EQ(columns.names[1], "multipliers " + c.word("multipliers") + " gain (dB)");
+    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
 }
 
 // Without a shared shift a feedback coefficient near -2 cannot be held in q0.15: each
