@@ -16,7 +16,7 @@ void ExportCascade(design::Design* d)
     // The three files are replaced together or not at all.
     design::SaveSet together;
     design::save_text(d->title, "sos.csv", sos_csv(*d, c, rounding), "Cascade for scipy");
-    design::save_text(d->title, "m", matlab_script(*d, c, rounding), "Cascade for MATLAB/Octave");
+    design::save_text(script_name(d->title).c_str(), "m", matlab_script(*d, c, rounding), "Cascade for MATLAB/Octave");
     design::TextFile header;
     if (c.digital && c_header(*d, c, CFormat::df2t_f32, header))
         design::save_text(d->title, "h", header, "Cascade for CMSIS-DSP");

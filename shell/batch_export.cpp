@@ -147,7 +147,7 @@ bool write_exports(const BatchOptions& o, const CascadeExport& e)
              ok;
     design::TextFile header;
     if (!o.c_header.empty())
-        ok = cascade::c_header(d, e.rounded, o.c_format, header) &&
+        ok = cascade::c_header(d, e.rounded, o.c_format, header, header_name(o)) &&
              design::save_text_at(o.c_header.c_str(), header, "Cascade for CMSIS-DSP") && ok;
     return ok;
 }

@@ -3,10 +3,13 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "approx/panel.h"
+#include "cascade/export_files.h"
+#include "cascade/octave_names.h"
 #include "cascade/quantize.h"
 #include "cascade/simulate_measure.h"
 #include "cascade/simulate_report.h"
@@ -77,8 +80,26 @@ bool set_simulate(const char* value, BatchOptions& o)
     return o.simulating;
 }
 
+bool set_c_name(const char* value, BatchOptions& o)
+{
+    if (!cascade::usable_c_name(value))
+        return false;
+    o.c_name = value;
+    return true;
+}
+
+std::string header_name(const BatchOptions& o)
+{
+    return o.c_name.empty() ? cascade::c_identifier(o.title.c_str()) : o.c_name;
+}
+
 std::string fixed_point_argument_error(const BatchOptions& o)
 {
+    const std::filesystem::path script(o.matlab);
+    if (!o.matlab.empty() && o.matlab != "-" && script.extension() == ".m" &&
+        cascade::octave_function(script.stem().string()))
+        return "--matlab " + o.matlab + ": a script of that name would shadow Octave's " + script.stem().string() +
+               "; choose another name (" + cascade::script_name(script.stem().string().c_str()) + ".m)";
     if ((o.simulating || !o.test_vectors.empty()) && o.time == 1)
         return "--simulate and --test-vectors: a continuous design has no arithmetic to simulate; choose --time "
                "bilinear or ldi";

@@ -12,6 +12,10 @@ namespace shell {
 
 bool set_scaling(const char* value, BatchOptions& o);
 bool set_simulate(const char* value, BatchOptions& o);
+bool set_c_name(const char* value, BatchOptions& o);
+
+// The identifiers of the C header: --c-name, else made from the whole title as given.
+std::string header_name(const BatchOptions& o);
 
 // The argument error of these options for the rest of the command line; empty when none.
 std::string fixed_point_argument_error(const BatchOptions& o);

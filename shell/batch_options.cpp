@@ -195,6 +195,7 @@ const std::vector<Option>& options_table()
         {"--simulate", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31 or multipliers-qM.N",
          set_simulate},
         {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
+        {"--c-name", "a C identifier: a letter, then letters, digits and underscores, at most 63", set_c_name},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;

@@ -52,6 +52,7 @@ struct BatchOptions {
     bool simulating = false;
     cascade::Target simulate;
     std::string test_vectors;
+    std::string c_name;   // the header's identifiers; empty: from the whole title
     bool help = false;
 };
 

@@ -509,6 +509,49 @@ TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
     EXPECT_NE(read("filter1.h").find("#ifndef FILTER1_CASCADE_H"), std::string::npos);
 }
 
+// A title Octave already uses for a function gets its script another name, which the
+// line says; the other two files keep the title.
+TEST_F(ExportFiles, TheMenuScriptDoesNotShadowAnOctaveFunction)
+{
+    run(reference()[2]);
+    std::snprintf(design::filter[design::inuse].title, sizeof design::filter[design::inuse].title, "filter");
+    testing_support::MessageCapture messages;
+    design::set_save_directory(dir_);
+    cascade::ExportCascade(&design::filter[design::inuse]);
+    design::set_save_directory("");
+    EXPECT_NE(messages.text().find("Cascade for MATLAB/Octave saved in file filter_sos.m\n"), std::string::npos)
+        << messages.text();
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/filter.m"));
+    EXPECT_EQ(read("filter_sos.m").rfind("% Vorin cascade, MATLAB/Octave sos", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/filter.h"));
+}
+
+// The header's identifiers come from --c-name, or from the whole title, so that titles
+// alike in their first characters, or told apart only by a character C cannot hold,
+// give headers that can be included together.
+TEST_F(ExportFiles, EveryTitleGivesItsOwnHeaderNames)
+{
+    const char* const design = "--approx elliptic --order 3 --time bilinear --c-header ";
+    struct Named {
+        std::string extra, identifier;
+    };
+    const Named cases[] = {{"--title audio_lp1", "audio_lp1"}, {"--title audio_lp2", "audio_lp2"},
+                           {"--title a_b", "a_b"}, {"--title a-b", "a_b_2a89df63"},
+                           {"--title 2nd", "filter_2nd"}, {"--title audio_lp1 --c-name lp_stage", "lp_stage"}};
+    for (const Named& n : cases) {
+        SCOPED_TRACE(n.extra);
+        const std::string path = dir_ + "/h.h";
+        const testing_support::BatchResult r =
+            testing_support::run_design(testing_support::split_words(design + path + " " + n.extra));
+        ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
+        std::string macro = n.identifier;
+        for (char& ch : macro)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_NE(read("h.h").find("#ifndef " + macro + "_CASCADE_H\n"), std::string::npos) << read("h.h");
+        EXPECT_NE(read("h.h").find(" " + n.identifier + "_coeffs[5 * " + macro + "_NUM_STAGES]"), std::string::npos);
+    }
+}
+
 // The .npy file holds the CSV's rows as little-endian doubles, shape (sections, 6).
 TEST_F(ExportFiles, NpyHoldsTheRowsOfTheCsv)
 {
