@@ -133,6 +133,18 @@ bool export_cascade(const Design& d, ExportedCascade& out)
     return true;
 }
 
+ExportedCascade listed_cascade(const Design& d)
+{
+    ExportedCascade c;
+    for (int k = 1; k <= d.nbiquads; ++k) {
+        const design::Section& s = d.biquad[k];
+        ExportSection e;
+        digital_layout(s, std::max(0, filled(s.pole) - filled(s.zero)), e);
+        c.sections.push_back(e);
+    }
+    return c;
+}
+
 design::Section own_layout(const ExportSection& e)
 {
     design::Section s;

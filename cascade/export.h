@@ -32,6 +32,10 @@ struct ExportedCascade {
 // layout cannot hold.
 bool export_cascade(const design::Design& d, ExportedCascade& out);
 
+// The digital sections of d as they stand, gains included, in the exported layout; each
+// section's own delays kept, so that it gives back the same section in its own layout.
+ExportedCascade listed_cascade(const design::Design& d);
+
 // A digital section back in this program's own layout, (b2 z^2 + b1 z + b0) /
 // (a2 z^2 + a1 z + a0), which the multipliers are computed from.
 design::Section own_layout(const ExportSection& e);

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "approx/panel.h"
+#include "cascade/export.h"
 #include "cascade/quantize.h"
+#include "cascade/simulate_report.h"
+#include "cascade/simulate_target.h"
 #include "design/files.h"
 #include "messages/messages.h"
 
@@ -70,6 +74,23 @@ NumberFormat listing_format(const design::Design& d)
     return multiplier_word(multiplier_format, all, first_order);
 }
 
+// The listed sections run in the multiplier structure with every signal in the
+// multipliers' own format.
+void report_structure(const design::Design& d, const NumberFormat& format)
+{
+    const Target target{Arithmetic::multipliers, format, "multipliers-" + format.name};
+    const ExportedCascade listed = listed_cascade(d);
+    TargetCascade t;
+    bool saturated = false;
+    // Each saturation was reported with the listing.
+    const messages::MessageSink before = messages::message_sink();
+    messages::set_message_sink(nullptr);
+    const bool made = make_target_cascade(listed, target, t, saturated);
+    messages::set_message_sink(before);
+    if (made)
+        report_simulation(d, approx::panel(), listed, t);
+}
+
 }  // namespace
 
 void ComputeMultipliers(design::Design* d)
@@ -99,6 +120,8 @@ void ComputeMultipliers(design::Design* d)
         XPRINTF(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
     }
     design::save_text(d->title, "mul", file, "Biquad multipliers");
+    if (format.kind == NumberFormat::Kind::fixed)
+        report_structure(*d, format);
 }
 
 void set_multiplier_format(NumberFormat format) { multiplier_format = std::move(format); }

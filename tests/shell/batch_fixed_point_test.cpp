@@ -257,7 +257,7 @@ TEST_F(BatchFixedPoint, ASaturatedCoefficientExitsThreeWithTheOutputsWritten)
 
 // With the integer bits its multipliers need, the structure in fixed point keeps the
 // design's passband; the multipliers of --quantize q15 keep the 16-bit word and say
-// which format they took.
+// which format they took; their listing reports the structure in its format.
 TEST_F(BatchFixedPoint, TheMultiplierStructureWithTheBitsItNeedsKeepsThePassband)
 {
     const std::string design = "--type highpass --approx chebyshev --order 6 --amax 0.5 --edges 0.8,1.2 --time "
@@ -273,6 +273,13 @@ TEST_F(BatchFixedPoint, TheMultiplierStructureWithTheBitsItNeedsKeepsThePassband
     std::getline(in, first);
     EXPECT_NE(first.find(",multipliers q1.14 gain (dB)"), std::string::npos) << first;
     EXPECT_EQ(r.messages.find("* Section"), std::string::npos) << r.messages;
+    // The listing of the multipliers ends with the same report for its format.
+    r = run_design(split_words(design + "--multipliers --quantize q4.27"));
+    const std::size_t listed = r.messages.find("\nH3 "), report = r.messages.find("\nFixed point: multipliers-q4.27 (");
+    EXPECT_NE(report, std::string::npos) << r.messages;
+    EXPECT_LT(listed, report) << r.messages;
+    r = run_design(split_words(design + "--multipliers"));
+    EXPECT_EQ(r.messages.find("Fixed point:"), std::string::npos) << r.messages;
 }
 
 }  // namespace
