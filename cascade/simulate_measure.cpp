@@ -12,7 +12,7 @@ namespace cascade {
 namespace {
 
 constexpr long kLongestSettle = 1L << 20;
-constexpr long kWindow = 8192;
+constexpr long kWindow = 8192, kLongestWindow = 1L << 17;
 constexpr long kRoundOffSamples = 1L << 16;
 constexpr long kTail = 4096;
 constexpr int kLimitCycleRuns = 8;
@@ -25,12 +25,38 @@ long double largest_radius(const ExportSection& s)
     return std::max(std::abs((-s.a[1] + d) / 2.0L), std::abs((-s.a[1] - d) / 2.0L));
 }
 
+// cos(theta i) and sin(theta i) by rotation, set again from the functions every few
+// thousand samples so that the rounding of the rotation cannot build up.
+struct Oscillator {
+    long double theta, c, s, step_c, step_s;
+    long i;
+    Oscillator(long double angle, long start)
+        : theta(angle), c(0), s(0), step_c(std::cos(angle)), step_s(std::sin(angle)), i(start)
+    {
+        reset();
+    }
+    void reset()
+    {
+        c = std::cos(theta * static_cast<long double>(i));
+        s = std::sin(theta * static_cast<long double>(i));
+    }
+    void next()
+    {
+        const long double n = c * step_c - s * step_s;
+        s = s * step_c + c * step_s;
+        c = n;
+        if (++i % 4096 == 0)
+            reset();
+    }
+};
+
 // Least squares of y on cos, sin and a constant over the window: the sine's amplitude.
 long double fitted_amplitude(const std::vector<double>& y, long start, long double theta)
 {
     long double m[3][4] = {};
-    for (long i = start; i < static_cast<long>(y.size()); ++i) {
-        const long double basis[3] = {std::cos(theta * i), std::sin(theta * i), 1};
+    Oscillator wave(theta, start);
+    for (long i = start; i < static_cast<long>(y.size()); ++i, wave.next()) {
+        const long double basis[3] = {wave.c, wave.s, 1};
         for (int r = 0; r < 3; ++r) {
             for (int k = 0; k < 3; ++k)
                 m[r][k] += basis[r] * basis[k];
@@ -89,12 +115,16 @@ long settle_samples(const TargetCascade& c)
 
 long double measured_gain(const TargetCascade& c, long double theta, double amplitude, long settle)
 {
-    // Eight periods at least, so that the fit tells the sine from the constant.
+    // Eight periods where the window allows, so that the fit tells the sine from the
+    // constant; the lowest frequencies are flat enough for fewer.
     const long double periods = theta > 0 ? 16 * kPi / theta : kLongestSettle;
-    const long window = std::max(kWindow, static_cast<long>(std::min<long double>(kLongestSettle, periods)));
+    const long window = std::max(kWindow, static_cast<long>(std::min<long double>(kLongestWindow, periods)));
     std::vector<double> x(static_cast<std::size_t>(settle + window));
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = amplitude * std::cos(static_cast<double>(theta * static_cast<long double>(i)));
+    Oscillator wave(theta, 0);
+    for (double& v : x) {
+        v = static_cast<double>(amplitude * wave.c);
+        wave.next();
+    }
     const std::vector<double> y = run_target(c, x);
     return fitted_amplitude(y, settle, theta) / amplitude * c.output_gain;
 }

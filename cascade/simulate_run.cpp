@@ -13,12 +13,17 @@ bool floating(const TargetCascade& c)
     return c.target.arithmetic == Arithmetic::df1_f32 || c.target.arithmetic == Arithmetic::df2t_f32;
 }
 
+// Scaling by a power of two is exact in double, and so is the rounding that follows:
+// the long runs of the measurements convert every sample.
 std::int64_t to_integer(const TargetCascade& c, double v)
 {
     const int bits = c.integer_bits + c.fraction_bits;
-    const long double high = std::ldexp(1.0L, bits) - 1, low = -std::ldexp(1.0L, bits);
-    const long double k = std::round(std::ldexp(static_cast<long double>(v), c.fraction_bits));
-    return static_cast<std::int64_t>(k > high ? high : k < low ? low : k);
+    const double scaled = std::ldexp(v, c.fraction_bits), top = std::ldexp(1.0, bits);
+    if (!(scaled < top - 0.5))
+        return static_cast<std::int64_t>((std::uint64_t{1} << bits) - 1);
+    if (!(scaled >= -top))
+        return -static_cast<std::int64_t>(std::uint64_t{1} << bits);
+    return std::llround(scaled);
 }
 
 }  // namespace
