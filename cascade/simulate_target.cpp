@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "cascade/quantize.h"
 #include "messages/messages.h"
@@ -72,15 +73,12 @@ ExportSection realised(const Multipliers& m, bool first_order)
     return e;
 }
 
+// multipliers-q15 and -q31 keep the word and give the multipliers the integer bits
+// they need; the target then names the format it took.
 bool multiplier_structure(const ExportedCascade& exact, const Target& target, TargetCascade& out, bool& fits)
 {
-    const NumberFormat& format = target.multipliers;
-    out.integer_bits = format.integer_bits;
-    out.fraction_bits = format.fraction_bits;
-    out.output_gain = exact.gain;
-    out.stored = exact;
-    out.stored.sections.clear();
-    fits = true;
+    std::vector<Multipliers> all;
+    std::vector<bool> first_order;
     for (std::size_t i = 0; i < exact.sections.size(); ++i) {
         const design::Section s = own_layout(exact.sections[i]);
         Multipliers m;
@@ -88,11 +86,23 @@ bool multiplier_structure(const ExportedCascade& exact, const Target& target, Ta
             XPRINTF("* Section %zu has no multipliers: the multiplier structure cannot be simulated\n", i + 1);
             return false;
         }
-        const bool first_order = s.a2 == 0;
-        fits = quantize_multipliers(m, first_order, static_cast<int>(i + 1), format) && fits;
+        all.push_back(m);
+        first_order.push_back(s.a2 == 0);
+    }
+    const NumberFormat format = multiplier_word(target.multipliers, all, first_order);
+    out.target.multipliers = format;
+    out.integer_bits = format.integer_bits;
+    out.fraction_bits = format.fraction_bits;
+    out.output_gain = exact.gain;
+    out.stored = exact;
+    out.stored.sections.clear();
+    fits = true;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Multipliers& m = all[i];
+        fits = quantize_multipliers(m, first_order[i], static_cast<int>(i + 1), format) && fits;
         auto k = [&](long double v) { return stored_integer(v, format.fraction_bits, 0); };
-        out.multipliers.push_back({k(m.A), k(m.C), k(m.F), k(m.L), k(m.B), k(m.H), first_order});
-        out.stored.sections.push_back(realised(m, first_order));
+        out.multipliers.push_back({k(m.A), k(m.C), k(m.F), k(m.L), k(m.B), k(m.H), first_order[i]});
+        out.stored.sections.push_back(realised(m, first_order[i]));
     }
     return true;
 }
@@ -110,7 +120,7 @@ bool parse_target(const char* text, Target& target)
     const std::size_t prefix = std::strlen(kMultiplierPrefix);
     NumberFormat format;
     if (std::strncmp(text, kMultiplierPrefix, prefix) != 0 || !parse_number_format(text + prefix, format) ||
-        format.kind != NumberFormat::Kind::fixed || format.shared_shift)
+        format.kind != NumberFormat::Kind::fixed)
         return false;
     target = {Arithmetic::multipliers, format, text};
     return true;

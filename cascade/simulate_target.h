@@ -20,7 +20,8 @@ struct Target {
     std::string name;           // as the user wrote it
 };
 
-// The names of --c-format ("cmsis-q15", ...) or "multipliers-qM.N".
+// The names of --c-format ("cmsis-q15", ...), "multipliers-qM.N", or "multipliers-q15"
+// and "multipliers-q31": the 16 or 32-bit word with the integer bits the multipliers need.
 bool parse_target(const char* text, Target& target);
 // The function or structure the target runs, for the report.
 std::string target_description(const Target& target, int post_shift);

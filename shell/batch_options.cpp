@@ -192,7 +192,7 @@ const std::vector<Option>& options_table()
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--scaling", "linf, l2 or l1", set_scaling},
-        {"--simulate", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31 or multipliers-qM.N",
+        {"--simulate", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31, multipliers-q15, multipliers-q31 or multipliers-qM.N",
          set_simulate},
         {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
         {"--c-name", "a C identifier: a letter, then letters, digits and underscores, at most 63", set_c_name},

@@ -273,6 +273,11 @@ TEST_F(BatchFixedPoint, TheMultiplierStructureWithTheBitsItNeedsKeepsThePassband
     std::getline(in, first);
     EXPECT_NE(first.find(",multipliers q1.14 gain (dB)"), std::string::npos) << first;
     EXPECT_EQ(r.messages.find("* Section"), std::string::npos) << r.messages;
+    r = run_design(split_words(design + "--simulate multipliers-q15"));
+    EXPECT_NE(r.messages.find("\nFixed point: multipliers-q15 (the multiplier structure, every signal and multiplier "
+                              "in q1.14,"),
+              std::string::npos)
+        << r.messages;
     // The listing of the multipliers ends with the same report for its format.
     r = run_design(split_words(design + "--multipliers --quantize q4.27"));
     const std::size_t listed = r.messages.find("\nH3 "), report = r.messages.find("\nFixed point: multipliers-q4.27 (");

@@ -132,7 +132,7 @@ const Refusal kRefusals[] = {
     {{"--fmin", "nan"}, "--fmin nan"},
     {{"--scaling", "l3"}, "--scaling l3"},
     {{"--simulate", "cmsis-q16"}, "--simulate cmsis-q16"},
-    {{"--simulate", "multipliers-q15"}, "--simulate multipliers-q15"},
+    {{"--simulate", "multipliers-f32"}, "--simulate multipliers-f32"},
     {{"--simulate", "cmsis-q15", "--time", "continuous"}, "--simulate and --test-vectors: a continuous design"},
     {{"--test-vectors", "t.csv", "--response", "t.csv"}, "--response and --test-vectors name the same file"},
     {{"--c-name", "2x"}, "--c-name 2x"},
