@@ -11,7 +11,8 @@ void ExportCascade(design::Design* d)
     ExportedCascade c;
     if (!export_cascade(*d, c))
         return;
-    report_scaling(Scaling::linf, apply_scaling(c, Scaling::linf));
+    if (c.digital)
+        report_scaling(Scaling::linf, apply_scaling(c, Scaling::linf));
     const char* rounding = "exact, 17 significant digits";
     // The three files are replaced together or not at all.
     design::SaveSet together;

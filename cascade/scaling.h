@@ -23,7 +23,8 @@ struct SectionNorms {
 };
 
 // The impulse response is followed until every section's output has decayed. c is a
-// digital cascade as export_cascade makes it, each section peaking at 1.
+// digital cascade as export_cascade makes it, each section peaking at 1; a continuous
+// one has no sampled impulse response to measure.
 std::vector<SectionNorms> section_norms(const ExportedCascade& c);
 
 // Rescales c, as export_cascade made it, to the norm asked for and returns the norms of

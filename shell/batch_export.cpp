@@ -114,7 +114,10 @@ CascadeExport make_export(const BatchOptions& o)
         return e;
     if (!cascade::export_cascade(design::filter[design::inuse], e.exact))
         return e;
-    cascade::report_scaling(o.scaling, cascade::apply_scaling(e.exact, o.scaling));
+    // The norms are those of a sampled impulse response: a continuous cascade keeps its
+    // 0 dB peaks.
+    if (e.exact.digital)
+        cascade::report_scaling(o.scaling, cascade::apply_scaling(e.exact, o.scaling));
     e.rounded = e.exact;
     {
         ShortfallCount count(e.shortfalls);

@@ -100,6 +100,9 @@ std::string fixed_point_argument_error(const BatchOptions& o)
         cascade::octave_function(script.stem().string()))
         return "--matlab " + o.matlab + ": a script of that name would shadow Octave's " + script.stem().string() +
                "; choose another name (" + cascade::script_name(script.stem().string().c_str()) + ".m)";
+    if (o.scaling != cascade::Scaling::linf && o.time == 1)
+        return "--scaling: the norms are of a sampled impulse response, and a continuous design has none; choose "
+               "--time bilinear or ldi";
     if ((o.simulating || !o.test_vectors.empty()) && o.time == 1)
         return "--simulate and --test-vectors: a continuous design has no arithmetic to simulate; choose --time "
                "bilinear or ldi";

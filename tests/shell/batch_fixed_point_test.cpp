@@ -85,6 +85,10 @@ TEST_F(BatchFixedPoint, ScalingReportsTheNormsScipyMeasures)
             EXPECT_EQ(got.size(), k - 1) << r.messages;
         }
     }
+    // A continuous cascade has no sampled impulse response: no norms are claimed for it.
+    const BatchResult r = run_design(split_words("--approx elliptic --order 5 --sos " + csv));
+    ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
+    EXPECT_EQ(r.messages.find("Cascade scaled to"), std::string::npos) << r.messages;
 }
 
 struct VectorRow {

@@ -131,6 +131,7 @@ const Refusal kRefusals[] = {
     {{"--fmax", "1e999"}, "--fmax 1e999"},
     {{"--fmin", "nan"}, "--fmin nan"},
     {{"--scaling", "l3"}, "--scaling l3"},
+    {{"--scaling", "l1", "--time", "continuous"}, "--scaling: the norms are of a sampled impulse response"},
     {{"--simulate", "cmsis-q16"}, "--simulate cmsis-q16"},
     {{"--simulate", "multipliers-f32"}, "--simulate multipliers-f32"},
     {{"--simulate", "cmsis-q15", "--time", "continuous"}, "--simulate and --test-vectors: a continuous design"},
