@@ -55,6 +55,10 @@ CASES = [
     digital("inverse_chebyshev_highpass_5", lambda **o: signal.cheby2(5, 40, 300, btype="highpass", **o)),
     digital("butterworth_lowpass_3", lambda **o: signal.butter(3, 10000, **o)),
     digital("butterworth_bandstop_10", lambda **o: signal.butter(5, [4000, 8000], btype="bandstop", **o)),
+    # All poles, as an LDI design with its zeros at infinity: zpk2sos gives it zeros at the origin.
+    ("all_pole_digital_7", np.array([]), signal.cheby1(7, 1, 5000, output="zpk", fs=FS)[1], 1.0, False),
+    ("three_real_zeros_digital_5", np.array([-1.0, -1.0, 0.5]), signal.butter(5, 9000, output="zpk", fs=FS)[1], 1.0,
+     False),
     analog("analog_elliptic_lowpass_7", lambda **o: signal.ellip(7, 0.5, 60, 1.0, **o)),
     analog("analog_inverse_chebyshev_lowpass_6", lambda **o: signal.cheby2(6, 50, 1.0, **o)),
     analog("analog_chebyshev_highpass_5", lambda **o: signal.cheby1(5, 1, 1.0, btype="highpass", **o)),
