@@ -13,6 +13,7 @@ namespace {
 
 constexpr long kLongestSettle = 1L << 20;
 constexpr long kWindow = 8192, kLongestWindow = 1L << 17;
+constexpr long kSampleBudget = 1L << 28;   // section-samples of all the stepped sines together
 constexpr long kRoundOffSamples = 1L << 16;
 constexpr long kTail = 4096;
 constexpr int kLimitCycleRuns = 8;
@@ -113,12 +114,25 @@ long settle_samples(const TargetCascade& c)
     return std::clamp(static_cast<long>(std::ceil(std::log(1e-7L) / std::log(radius))), 64L, kLongestSettle);
 }
 
-long double measured_gain(const TargetCascade& c, long double theta, double amplitude, long settle)
+Schedule measurement_schedule(const TargetCascade& c, std::size_t measurements)
 {
+    const long sections = static_cast<long>(std::max<std::size_t>(1, c.stored.sections.size()));
+    const long each = kSampleBudget / (static_cast<long>(std::max<std::size_t>(1, measurements)) * sections);
+    Schedule s;
+    s.needed = settle_samples(c);
+    s.longest_window = std::clamp(each / 2, 1024L, kLongestWindow);
+    s.settle = std::min(s.needed, std::max(64L, each - s.longest_window));
+    return s;
+}
+
+long double measured_gain(const TargetCascade& c, long double theta, double amplitude, const Schedule& schedule)
+{
+    const long settle = schedule.settle;
     // Eight periods where the window allows, so that the fit tells the sine from the
     // constant; the lowest frequencies are flat enough for fewer.
     const long double periods = theta > 0 ? 16 * kPi / theta : kLongestSettle;
-    const long window = std::max(kWindow, static_cast<long>(std::min<long double>(kLongestWindow, periods)));
+    const long window = std::clamp(static_cast<long>(std::min<long double>(kLongestWindow, periods)),
+                                   std::min(kWindow, schedule.longest_window), schedule.longest_window);
     std::vector<double> x(static_cast<std::size_t>(settle + window));
     Oscillator wave(theta, 0);
     for (double& v : x) {

@@ -146,10 +146,10 @@ bool mask_kept(const design::Design& d, const approx::PanelValues& v, const std:
 std::vector<long double> simulated_gains(const TargetCascade& t, const std::vector<long double>& angles)
 {
     const double amplitude = 0.5 / std::max(1.0L, largest_internal_peak(t.stored));
-    const long settle = settle_samples(t);
+    const Schedule schedule = measurement_schedule(t, angles.size());
     std::vector<long double> gains;
     for (long double theta : angles)
-        gains.push_back(measured_gain(t, std::clamp(theta, 0.0L, kPi), amplitude, settle));
+        gains.push_back(measured_gain(t, std::clamp(theta, 0.0L, kPi), amplitude, schedule));
     return gains;
 }
 
@@ -157,11 +157,12 @@ bool report_simulation(const design::Design& d, const approx::PanelValues& v, co
                        const TargetCascade& t)
 {
     const double amplitude = 0.5 / std::max(1.0L, largest_internal_peak(t.stored));
-    const long settle = settle_samples(t);
     std::vector<Point> grid = points(d, v, exact);
+    const Schedule schedule = measurement_schedule(t, grid.size());
+    const long settle = schedule.settle;
     long double deviation = 0, pass_sim = -INFINITY, stop_sim = INFINITY, stop_design = INFINITY;
     for (Point& p : grid) {
-        p.simulated_db = decibels(measured_gain(t, p.theta, amplitude, settle));
+        p.simulated_db = decibels(measured_gain(t, p.theta, amplitude, schedule));
         if (p.pass) {
             deviation = std::max(deviation, std::fabs(p.simulated_db - p.design_db));
             pass_sim = std::max(pass_sim, p.simulated_db);
@@ -171,6 +172,10 @@ bool report_simulation(const design::Design& d, const approx::PanelValues& v, co
         }
     }
     XPRINTF("Fixed point: %s (%s)\n", t.target.name.c_str(), target_description(t.target, t.post_shift).c_str());
+    if (settle < schedule.needed)
+        XPRINTF("Measured after %ld samples, fewer than the %ld the slowest pole needs to settle: the figures are "
+                "approximate\n",
+                settle, schedule.needed);
     XPRINTF("Passband: the measured gain is within %.4Lf dB of the design (stepped sines at %.1f dBFS)\n", deviation,
             20 * std::log10(amplitude));
     if (std::isfinite(stop_sim))
