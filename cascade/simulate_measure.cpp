@@ -13,7 +13,7 @@ namespace {
 
 constexpr long kLongestSettle = 1L << 20;
 constexpr long kWindow = 8192, kLongestWindow = 1L << 17;
-constexpr long kSampleBudget = 1L << 28;   // section-samples of all the stepped sines together
+constexpr long kSampleBudget = 1L << 27;   // section-samples of all the stepped sines together
 constexpr long kRoundOffSamples = 1L << 16;
 constexpr long kTail = 4096;
 constexpr int kLimitCycleRuns = 8;
@@ -102,11 +102,17 @@ struct Noise {
 
 }  // namespace
 
-long settle_samples(const TargetCascade& c)
+long double largest_pole_radius(const TargetCascade& c)
 {
     long double radius = 0;
     for (const ExportSection& s : c.stored.sections)
         radius = std::max(radius, largest_radius(s));
+    return radius;
+}
+
+long settle_samples(const TargetCascade& c)
+{
+    const long double radius = largest_pole_radius(c);
     if (!(radius < 1))
         return kLongestSettle;
     if (radius <= 0)
@@ -120,7 +126,7 @@ Schedule measurement_schedule(const TargetCascade& c, std::size_t measurements)
     const long each = kSampleBudget / (static_cast<long>(std::max<std::size_t>(1, measurements)) * sections);
     Schedule s;
     s.needed = settle_samples(c);
-    s.longest_window = std::clamp(each / 2, 1024L, kLongestWindow);
+    s.longest_window = std::clamp(each / 4, kWindow, kLongestWindow);
     s.settle = std::min(s.needed, std::max(64L, each - s.longest_window));
     return s;
 }

@@ -6,6 +6,9 @@
 
 namespace cascade {
 
+// The largest modulus of the stored cascade's poles: 1 or more for an unstable filter.
+long double largest_pole_radius(const TargetCascade& c);
+
 // Samples after which the slowest pole of the stored cascade has decayed to 1e-7.
 long settle_samples(const TargetCascade& c);
 

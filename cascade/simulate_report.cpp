@@ -153,9 +153,28 @@ std::vector<long double> simulated_gains(const TargetCascade& t, const std::vect
     return gains;
 }
 
+// Rounded coefficients can move a pole onto or past the unit circle: there is then no
+// response to measure, only the instability to report.
+bool report_unstable(const design::Design& d, const approx::PanelValues& v, const TargetCascade& t)
+{
+    const long double radius = largest_pole_radius(t);
+    XPRINTF("Fixed point: %s (%s)\n", t.target.name.c_str(), target_description(t.target, t.post_shift).c_str());
+    char text[128];
+    std::snprintf(text, sizeof text, "its stored coefficients put a pole at radius %.9Lg: the filter is unstable",
+                  radius);
+    if (!approx::MeasureMask(d, v).met()) {
+        XPRINTF("The %s filter is not stable: %s\n", t.target.name.c_str(), text);
+        return true;
+    }
+    XPRINTF("* The %s%s: %s\n", t.target.name.c_str(), kSimulationMissWording, text);
+    return false;
+}
+
 bool report_simulation(const design::Design& d, const approx::PanelValues& v, const ExportedCascade& exact,
                        const TargetCascade& t)
 {
+    if (!(largest_pole_radius(t) < 1))
+        return report_unstable(d, v, t);
     const double amplitude = 0.5 / std::max(1.0L, largest_internal_peak(t.stored));
     std::vector<Point> grid = points(d, v, exact);
     const Schedule schedule = measurement_schedule(t, grid.size());

@@ -239,6 +239,15 @@ TEST_F(BatchFixedPoint, ASimulationThatMissesTheMaskExitsThree)
     EXPECT_NE(r.messages.find("\n* The cmsis-q15 simulation misses the mask the design meets: "), std::string::npos)
         << r.messages;
     EXPECT_TRUE(std::filesystem::exists(csv));
+    // Narrower still, q15's steps put a pole on the unit circle: nothing is left to measure.
+    r = run_design(split_words("--approx elliptic --order 30 --amax 0.1 --amin 100 --time bilinear --fs 48000 "
+                               "--unit hz --edges 10,10.5 --simulate cmsis-q15"));
+    EXPECT_EQ(r.status, 3) << r.messages;
+    EXPECT_NE(r.messages.find(" simulation misses the mask the design meets: its stored coefficients put a pole at "
+                              "radius 1: the filter is unstable\n"),
+              std::string::npos)
+        << r.messages;
+    EXPECT_EQ(r.messages.find("\nPassband: "), std::string::npos) << r.messages;
 }
 
 // Coefficients or multipliers a format cannot hold are saturated and said so; the files
