@@ -105,7 +105,7 @@ void ComputeMultipliers(design::Design* d)
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
         const bool first_order = s.a2 == 0 && s.b2 == 0;
-        XPRINTF("Session %d: %s %s\n", i, first_order ? "first" : "second", "order");
+        XPRINTF("Section %d: %s %s\n", i, first_order ? "first" : "second", "order");
         Multipliers m;
         switch (section_multipliers(s, m)) {
         case Conversion::not_possible:

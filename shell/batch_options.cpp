@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "design/text_file.h"
+#include "platform/escaped.h"
+#include "shell/batch_outputs.h"
 #include "shell/batch_export.h"
 #include "shell/batch_fixed_point.h"
 #include "shell/batch_words.h"
@@ -110,11 +112,13 @@ Setter list(std::vector<double> BatchOptions::*field, std::size_t most)
     return [=](const char* v, BatchOptions& o) { return parse_list(v, most, o.*field); };
 }
 
+// An empty text names nothing: an output with an empty name would write nothing and say
+// nothing.
 Setter text(std::string BatchOptions::*field)
 {
     return [=](const char* v, BatchOptions& o) {
         o.*field = v;
-        return true;
+        return *v != '\0';
     };
 }
 
@@ -192,7 +196,9 @@ const std::vector<Option>& options_table()
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
         {"--scaling", "linf, l2 or l1", set_scaling},
-        {"--simulate", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31, multipliers-q15, multipliers-q31 or multipliers-qM.N",
+        {"--simulate",
+         "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31, multipliers-q15, multipliers-q31 or "
+         "multipliers-qM.N",
          set_simulate},
         {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
         {"--c-name", "a C identifier: a letter, then letters, digits and underscores, at most 63", set_c_name},
@@ -218,7 +224,8 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.test_vectors})
+    for (const std::string* path :
+         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.test_vectors})
         count += *path == "-";
     return count;
 }
@@ -237,10 +244,13 @@ std::string output_named_twice(const BatchOptions& o)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
             const std::string& a = *outputs[i].second;
             const std::string& b = *outputs[j].second;
-            if (!a.empty() && a != "-" && !b.empty() && b != "-" && place(a) == place(b))
+            if (!a.empty() && a != "-" && !b.empty() && b != "-" && same_file(place(a), place(b)))
                 return std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file " +
-                       design::spelt_out(b.c_str());
+                       platform::escaped(b);
         }
+    for (const auto& [option, path] : outputs)
+        if (const char* writer = !path->empty() && *path != "-" ? title_file_option(o, *path) : nullptr)
+            return std::string(option) + " and " + writer + " name the same file " + platform::escaped(*path);
     return {};
 }
 
@@ -260,7 +270,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         const char* arg = argv[i];
         const Option* option = find_option(arg);
         if (!option) {
-            error = std::string("* Unknown option ") + arg + "; " + kBatchUsage;
+            error = "* Unknown option " + platform::escaped(arg) + "; " + kBatchUsage;
             return false;
         }
         if (option->expected && i + 1 >= argc) {
@@ -269,8 +279,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         }
         const char* value = option->expected ? argv[++i] : "";
         if (!option->set(value, options)) {
-            error = std::string("* ") + arg + " " + design::spelt_out(value) + ": the value must be " + option->expected + "; " +
-                    kBatchUsage;
+            const std::string shown = *value ? platform::escaped(value) : "''";
+            error = std::string("* ") + arg + " " + shown + ": the value must be " + option->expected + "; " + kBatchUsage;
             return false;
         }
     }
@@ -282,6 +292,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (options.multipliers && options.time == 1) {
         error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    // Refused with the other arguments, before any output is written, not after them.
+    if (!options.c_header.empty() && options.time == 1) {
+        error = std::string("* --c-header: CMSIS-DSP filters are digital; choose --time bilinear or ldi; ") +
                 kBatchUsage;
         return false;
     }

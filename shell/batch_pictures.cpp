@@ -2,6 +2,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "platform/escaped.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
@@ -16,7 +17,7 @@ bool designed(const char* path)
 {
     if (design::filter[design::inuse].designed)
         return true;
-    XPRINTF("* No filter designed: %s not written\n", path);
+    XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
     return false;
 }
 

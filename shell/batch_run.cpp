@@ -10,6 +10,7 @@
 #include "messages/messages.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
+#include "shell/batch_directory.h"
 #include "shell/batch_fixed_point.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
@@ -102,6 +103,8 @@ void compute_multipliers(const BatchOptions& o, int& shortfalls)
 // short of what was asked.
 int write_outputs(const BatchOptions& o, bool cascaded)
 {
+    if (o.dir != "." && !make_save_directory(o.dir))
+        return 0;
     design::SaveSet save;
     CascadeExport exported = make_export(o);
     write_exports(o, exported);
