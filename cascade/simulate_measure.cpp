@@ -66,7 +66,7 @@ long double fitted_amplitude(const std::vector<double>& y, long start, long doub
     }
     // At 0 and at half the sampling rate the sine vanishes or is the cosine alone.
     const bool no_sine = std::fabs(std::sin(theta)) < 1e-9L;
-    const int n = no_sine ? (std::fabs(std::cos(theta) - 1) < 1e-9L ? 1 : 2) : 3;
+    const int n = no_sine ? (std::cos(theta) > 0 ? 1 : 2) : 3;
     int order[3] = {0, 1, 2};
     if (no_sine)
         order[0] = n == 1 ? 2 : 0, order[1] = 2;
@@ -134,6 +134,10 @@ Schedule measurement_schedule(const TargetCascade& c, std::size_t measurements)
 long double measured_gain(const TargetCascade& c, long double theta, double amplitude, const Schedule& schedule)
 {
     const long settle = schedule.settle;
+    // A sine slower than one period over the longest window cannot be told from the
+    // constant term of the fit: so near zero the gain at zero frequency is measured.
+    if (theta * schedule.longest_window < 2 * kPi)
+        theta = 0;
     // Eight periods where the window allows, so that the fit tells the sine from the
     // constant; the lowest frequencies are flat enough for fewer.
     const long double periods = theta > 0 ? 16 * kPi / theta : kLongestSettle;

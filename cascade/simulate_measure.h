@@ -23,7 +23,8 @@ struct Schedule {
 Schedule measurement_schedule(const TargetCascade& c, std::size_t measurements);
 
 // The gain at angle theta (radians a sample) of a sine of that amplitude (full scale 1),
-// fitted over a window once the start has settled, the output gain included.
+// fitted over a window once the start has settled, the output gain included; below one
+// period over the longest window, the gain at zero frequency.
 long double measured_gain(const TargetCascade& c, long double theta, double amplitude, const Schedule& schedule);
 
 struct RoundOff {
