@@ -18,7 +18,9 @@
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"
+#include "shell/callbacks.h"
 #include "shell/layout.h"
+#include "shell/menu.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
@@ -154,6 +156,31 @@ TEST_F(AutoPairing, ExportKeepsACompletePairingAndReplacesAPartialOneSayingSo)
     pair(d, 1, 0, 0, 0, 0);
     ASSERT_TRUE(cascade::export_cascade(d, c));
     EXPECT_EQ(messages_.text(), "") << "no pairing begun, nothing to say";
+}
+
+// The pairing window's "Multipliers in" field rounds the multipliers listing, which then
+// ends with the fixed-point report of the structure in that format; a format it cannot
+// take is refused with one line and the field keeps the one before.
+TEST_F(AutoPairing, TheMultipliersListingReportsTheChosenFormat)
+{
+    MessagesSince messages;
+    play(click(choice_place(shell::srational, 1)) + click(choice_place(shell::sanadig, 2)) +
+         click(button_place(shell::bapplyapprox)) + menu_command(8) + click(button_place(shell::bautobiquad)) +
+         // The menu brings the pairing window back over the plot the cascade was drawn on.
+         menu_command(8) + type_into(shell::tmultiplierformat, "q2.13") + type_into(shell::tmultiplierformat, "q9"));
+    EXPECT_STREQ(shell::tmultiplierformat->text_value, "q2.13");
+    EXPECT_NE(messages.text().find("* Multipliers in q9: it takes f32, q15, q31 or qM.N, or nothing for exact "
+                                   "values\n"),
+              std::string::npos)
+        << messages.text();
+    shell::menu1->value = shell::kMenuBiquadMultipliers;
+    shell::menu1->notify_proc(shell::menu1);
+    const std::string said = messages.text();
+    const std::size_t listed = said.find("\nH3 "), report = said.find("\nFixed point: multipliers-q2.13 (");
+    EXPECT_NE(report, std::string::npos) << said;
+    EXPECT_LT(listed, report) << said;
+    std::snprintf(shell::tmultiplierformat->text_value, sizeof shell::tmultiplierformat->text_value, "%s", "");
+    shell::ChangeMultiplierFormat(shell::tmultiplierformat);
 }
 
 struct Kind {
