@@ -36,9 +36,9 @@ const char* const kOptionsWithWords[][7] = {
     {"--simulate", "cmsis-q15", "cmsis-q31", "cmsis-df2t-f32", "multipliers-q2.13", "multipliers-q0.15"},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
-                                      "--tol-roots-max", "--tol-opt"};
+                                      "--tol-roots-max", "--tol-opt", "--tmax"};
 const char* const kIntegerOptions[] = {"--order", "--nx", "--ny", "--segments", "--max-iter",
-                                       "--iter-before-inversion"};
+                                       "--iter-before-inversion", "--samples"};
 const char* const kListOptions[] = {"--edges", "--fx", "--fy", "--ax", "--ay"};
 const char* const kSpecialNumbers[] = {"0", "-0", "1", "-1", "nan", "inf", "-inf", "1e308", "-1e308", "1e-320",
                                        "1000", "5e-324", "40", "0.5", "1e4932"};
@@ -85,7 +85,8 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
         break;
     }
     default: {
-        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header"};
+        static const char* const files[] = {"--response", "--plot",     "--roots", "--sos",      "--matlab",
+                                            "--c-header", "--impulse", "--step",  "--plot-time"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

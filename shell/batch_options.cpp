@@ -152,6 +152,8 @@ bool set_order(const char* v, BatchOptions& o)
     return o.minimum_order || parse_int(v, 1, 40, o.order);
 }
 
+bool set_tmax(const char* v, BatchOptions& o) { return parse_real(v, o.tmax) && o.tmax > 0; }
+
 const std::vector<Option>& options_table()
 {
     static const std::vector<Option> table = {
@@ -202,6 +204,11 @@ const std::vector<Option>& options_table()
          set_simulate},
         {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
         {"--c-name", "a C identifier: a letter, then letters, digits and underscores, at most 63", set_c_name},
+        {"--impulse", "a file name", text(&BatchOptions::impulse)},
+        {"--step", "a file name", text(&BatchOptions::step)},
+        {"--samples", "a whole number from 1 to 100000", integer(&BatchOptions::samples, 1, 100000)},
+        {"--tmax", "a positive finite number of seconds", set_tmax},
+        {"--plot-time", "a file name", text(&BatchOptions::plot_time)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -225,7 +232,8 @@ int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
     for (const std::string* path :
-         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.test_vectors})
+         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time,
+          &o.test_vectors})
         count += *path == "-";
     return count;
 }
@@ -237,6 +245,7 @@ std::string output_named_twice(const BatchOptions& o)
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
         {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
+        {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time},
         {"--test-vectors", &o.test_vectors}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
@@ -302,8 +311,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         return false;
     }
     if (outputs_to_standard_output(options) > 1) {
-        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
-                            "(standard output); ") +
+        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, "
+                            "--step and --plot-time can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }
@@ -314,6 +323,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {
         error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
                             "--time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    // A digital response is a count of samples: two lengths would contradict each other.
+    if (options.time != 1 && options.samples > 0 && options.tmax > 0) {
+        error = std::string("* --samples and --tmax: a digital response takes its length from one of them; ") +
                 kBatchUsage;
         return false;
     }

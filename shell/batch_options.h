@@ -53,6 +53,11 @@ struct BatchOptions {
     cascade::Target simulate;
     std::string test_vectors;
     std::string c_name;   // the header's identifiers; empty: from the whole title
+    // Time responses as tables and the "time response" window's picture; 0 leaves the
+    // length to the design.
+    std::string impulse, step, plot_time;
+    int samples = 0;
+    double tmax = 0;   // seconds
     bool help = false;
 };
 

@@ -45,7 +45,7 @@ struct RefusalWatch {
 void start_afresh()
 {
     for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
-                         fcircuit, fmessages})
+                         fcircuit, fmessages, ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
     const int16_t prepared = design::ndesigns;
@@ -98,6 +98,16 @@ void compute_multipliers(const BatchOptions& o, int& shortfalls)
     cascade::set_multiplier_format({});
 }
 
+void write_time_outputs(const BatchOptions& o)
+{
+    if (!o.impulse.empty())
+        write_time_response(o.impulse.c_str(), plots::TimeKind::impulse, o);
+    if (!o.step.empty())
+        write_time_response(o.step.c_str(), plots::TimeKind::step, o);
+    if (!o.plot_time.empty())
+        write_time_picture(o.plot_time.c_str());
+}
+
 // The files of a save, with the multipliers when they are asked for too, are replaced
 // together or not at all. The result counts the refusals that only say a result is
 // short of what was asked.
@@ -118,6 +128,7 @@ int write_outputs(const BatchOptions& o, bool cascaded)
         write_roots_picture(o.roots.c_str());
     if (!o.response.empty())
         write_response(o.response.c_str(), o, exported);
+    write_time_outputs(o);
     if (o.list)
         menu_command(kMenuListDesign);
     if (o.save)

@@ -36,6 +36,7 @@ xv_object *blistf, *bcomplete, *bhelpirr;
 xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 xv_object* tmultiplierformat;
 xv_object *fcircuit, *mcircuit;
+xv_object *ftimeplot, *ctimeplot;
 
 namespace {
 
@@ -79,7 +80,7 @@ void create_menu()
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
                       "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", nullptr,
+                      "export cascade", "time response", nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
@@ -263,6 +264,14 @@ void create_circuit()
 
 }  // namespace
 
+// Beside the pole-zero window, so that both can be read at once.
+void create_time_response()
+{
+    ftimeplot = frame("Time response", 240, 0, 399, 259);
+    ctimeplot = XV_CREATE(ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC, NotifyTime,
+                      WIN_EVENT_PROC, EventsTime, WIN_MENU, menu1, 0);
+}
+
 void create_layout()
 {
     create_menu();
@@ -276,6 +285,7 @@ void create_layout()
     create_irregular();
     create_biquad();
     create_circuit();
+    create_time_response();
 }
 
 }  // namespace shell
