@@ -21,7 +21,7 @@ extern xv_object *fmessages, *tty1;
 // Approximation window.
 extern xv_object* fapproximation;
 extern xv_object *stype, *spolynomial, *sinverse, *srational, *tnumber, *torder, *sanadig;
-extern xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder;
+extern xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder, *mimported;
 
 // The four frequency-limits windows, which share one place on the screen.
 extern xv_object *fbplimits, *tbpf1, *tbpf2, *tbpf3, *tbpf4, *bapplyfBP;
@@ -47,9 +47,14 @@ extern xv_object *blistf, *bcomplete, *bhelpirr;
 
 // Biquad cascade pairing; "Auto" pairs without the user.
 extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
+// The number format the multipliers listing rounds to (empty: exact).
+extern xv_object* tmultiplierformat;
 
 // Biquad structure picture.
 extern xv_object *fcircuit, *mcircuit;
+
+// Time response.
+extern xv_object *ftimeplot, *ctimeplot;
 
 // Creates the menu and every object above, in the order shell/layout.cpp lists them; the
 // design selector's maximum follows ndesigns, so the table is prepared first.
