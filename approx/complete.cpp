@@ -8,17 +8,19 @@
 #include "approx/panel.h"
 #include "approx/input_checks.h"
 #include "approx/mask.h"
+#include "approx/outcome.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -102,6 +104,21 @@ void prepare_cascade(Design& d)
     }
 }
 
+// The numbers a completed design holds, and the mask it is measured against, are all
+// finite; a NaN or an infinity anywhere makes the design not possible.
+bool result_finite(const Design& d, const MaskReport& mask)
+{
+    if (!design_finite(d)) {
+        XREFUSE("The design holds values that are not finite numbers\n");
+        return false;
+    }
+    if (!mask.finite()) {
+        XREFUSE("The mask cannot be measured: an attenuation of the design is not a finite number\n");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void leave_not_designed(Design& d)
@@ -111,24 +128,22 @@ void leave_not_designed(Design& d)
     redraw_frequency();
 }
 
-void complete_design(Design& d, const PanelValues& v)
+Outcome complete_design(Design& d, const PanelValues& v)
 {
+    messages::Recording recording;
     if (!completion_inputs_usable(d, v)) {
         leave_not_designed(d);
-        return;
+        return {Status::refused, recording.record().failures};
     }
     InicW(d.n, d.nx, d.wx);
     InicW(d.n, d.ny, d.wy);
     if (!d.designed)
         InitialApproximation(d);
     long double w0 = 0;
-    if (!order_fits(d, v)) {
-        XPRINTF("* Too high order\n");
-        numeric::error = 1;
-    } else {
-        NormalizedLPApproximation(d, w0);
-    }
-    d.designed = numeric::error == 0 ? 1 : 0;
+    const bool fits = order_fits(d, v);
+    if (!fits)
+        XREFUSE("Too high order\n");
+    d.designed = fits && NormalizedLPApproximation(d, w0) ? 1 : 0;
     if (d.designed) {
         const long double b = transform_type(d, v);
         if (v.sHertz != 2)
@@ -136,19 +151,26 @@ void complete_design(Design& d, const PanelValues& v)
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
         // The transformations leave X and Y as they are, so w0 still normalises them.
-        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital))
+        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital)) {
             d.designed = 0;
-        else
-            ReportMask(MeasureMask(d, v, w0));
+        } else {
+            const MaskReport mask = MeasureMask(d, v, w0);
+            ReportMask(mask);
+            if (!result_finite(d, mask))
+                d.designed = 0;
+        }
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");
     design::frequency_valid = 0;
     redraw_frequency();
     if (!d.designed)
-        XPRINTF("* The specified design was not possible\n");
+        XREFUSE("The specified design was not possible\n");
+    if (!fits)
+        return {Status::refused, recording.record().failures};
+    return {d.designed ? Status::completed : Status::not_possible, recording.record().failures};
 }
 
-void CompleteDesign(Design& d) { complete_design(d, panel()); }
+Outcome CompleteDesign(Design& d) { return complete_design(d, panel()); }
 
 }  // namespace approx

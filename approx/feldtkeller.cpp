@@ -5,6 +5,7 @@
 #include "approx/listing.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 #include "numeric/precision.h"
@@ -156,7 +157,7 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
         if (settled)
             return true;
     }
-    messages::XPRINTF("* Roots not found: no convergence after %d iterations\n", kMaxSteps);
+    messages::XREFUSE("Roots not found: no convergence after %d iterations\n", kMaxSteps);
     numeric::error = 1;
     return false;
 }

@@ -4,22 +4,24 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
 bool positive_finite(long double value, const char* name)
 {
     if (!std::isfinite(value)) {
-        XPRINTF("* %s must be a finite number\n", name);
+        XREFUSE("%s must be a finite number\n", name);
         return false;
     }
     if (value <= 0) {
-        XPRINTF("* %s must be positive\n", name);
+        XREFUSE("%s must be positive\n", name);
         return false;
     }
     return true;
@@ -31,7 +33,7 @@ bool peaks_finite(const numeric::PointList& peaks, int count)
 {
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(peaks[i])) {
-            XPRINTF("* Peak values of the characteristic function must be finite numbers\n");
+            XREFUSE("Peak values of the characteristic function must be finite numbers\n");
             return false;
         }
     }
@@ -49,7 +51,7 @@ bool below_half_sampling(const Design& d, const PanelValues& v, long double bord
         half_turn *= 2 * numeric::kPi;
     if (half_turn < numeric::kPi / 2)
         return true;
-    XPRINTF("* %s must be below half the sampling frequency\n", name);
+    XREFUSE("%s must be below half the sampling frequency\n", name);
     return false;
 }
 
@@ -64,7 +66,7 @@ bool borders_usable(const Design& d, const PanelValues& v, long double lower, lo
         return false;
     if (lower < upper)
         return true;
-    XPRINTF("* Lower passband border must be below the upper passband border\n");
+    XREFUSE("Lower passband border must be below the upper passband border\n");
     return false;
 }
 
@@ -77,11 +79,11 @@ bool attenuations_usable(const Design& d)
     if (!uses_amin(d))
         return true;
     if (!std::isfinite(d.Amin)) {
-        XPRINTF("* Min stopband attenuation must be a finite number\n");
+        XREFUSE("Min stopband attenuation must be a finite number\n");
         return false;
     }
     if (d.Amin <= d.Amax) {
-        XPRINTF("* Min stopband attenuation must be above the max passband attenuation\n");
+        XREFUSE("Min stopband attenuation must be above the max passband attenuation\n");
         return false;
     }
     return true;
@@ -91,7 +93,7 @@ bool completion_inputs_usable(const Design& d, const PanelValues& v)
 {
     // "Complete design" can be pressed on a record "Design" never prepared.
     if (d.n < 1 || d.n > numeric::kMaxDegree) {
-        XPRINTF("* The approximation is not prepared: press Design first\n");
+        XREFUSE("The approximation is not prepared: press Design first\n");
         return false;
     }
     if (d.anadig > design::kContinuous && !positive_finite(d.sampling, "Sampling frequency"))

@@ -9,12 +9,14 @@
 #include "approx/design_points.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XSHORTFALL;
 
 namespace {
 
@@ -106,6 +108,13 @@ bool MaskReport::met() const
            });
 }
 
+bool MaskReport::finite() const
+{
+    return std::isfinite(passband_reached) && std::all_of(stopband.begin(), stopband.end(), [](const MaskBorder& b) {
+               return b.beyond_half_sampling || std::isfinite(b.reached);
+           });
+}
+
 std::vector<long double> stopband_borders(const PanelValues& v)
 {
     switch (v.stype) {
@@ -162,15 +171,15 @@ bool ReportMask(const MaskReport& report)
     }
     XPRINTF("%s\n", line.c_str());
     if (!report.passband_met())
-        XPRINTF("* Mask not met in the passband: %.4Lg dB above the max\n",
+        XSHORTFALL("Mask not met in the passband: %.4Lg dB above the max\n",
                 report.passband_reached - report.passband_max);
     for (const MaskBorder& border : report.stopband) {
         if (border.beyond_half_sampling)
-            XPRINTF("* Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
+            XSHORTFALL("Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
                     "frequency\n",
                     frequency_text(border.frequency, report.hertz).c_str());
         else if (!report.border_met(border))
-            XPRINTF("* Mask not met at the stopband border %s: %.2Lf dB short\n",
+            XSHORTFALL("Mask not met at the stopband border %s: %.2Lf dB short\n",
                     frequency_text(border.frequency, report.hertz).c_str(), report.stopband_min - border.reached);
     }
     return report.met();

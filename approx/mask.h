@@ -25,6 +25,8 @@ struct MaskReport {
     bool passband_met() const;
     bool border_met(const MaskBorder& border) const;
     bool met() const;
+    // Every attenuation measured is a number: a report that reads NaN or infinity says nothing.
+    bool finite() const;
 };
 
 // The stopband borders of the panel's filter type, in field order.

@@ -9,11 +9,13 @@
 #include "approx/transform.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -35,11 +37,11 @@ int family_of(const PanelValues& v)
 bool attenuations_give_mask(const PanelValues& v)
 {
     if (!(std::isfinite(v.tamax) && v.tamax > 0)) {
-        XPRINTF("* Max passband attenuation must be a positive number\n");
+        XREFUSE("Max passband attenuation must be a positive number\n");
         return false;
     }
     if (!(std::isfinite(v.tamin) && v.tamin > v.tamax)) {
-        XPRINTF("* Min stopband attenuation must be above the max passband attenuation\n");
+        XREFUSE("Min stopband attenuation must be above the max passband attenuation\n");
         return false;
     }
     return true;
@@ -60,17 +62,17 @@ bool borders_usable(const PanelValues& v, const std::vector<long double>& border
 {
     const bool digital = v.sanadig > design::kContinuous;
     if (digital && !(std::isfinite(v.tsampling) && v.tsampling > 0)) {
-        XPRINTF("* Sampling frequency must be a positive number\n");
+        XREFUSE("Sampling frequency must be a positive number\n");
         return false;
     }
     const long double half = v.sHertz != 2 ? v.tsampling / 2 : numeric::kPi * v.tsampling;
     for (long double f : borders) {
         if (!(std::isfinite(f) && f > 0)) {
-            XPRINTF("* Every border must be a positive number\n");
+            XREFUSE("Every border must be a positive number\n");
             return false;
         }
         if (digital && f >= half) {
-            XPRINTF("* Every border must be below half the sampling frequency\n");
+            XREFUSE("Every border must be below half the sampling frequency\n");
             return false;
         }
     }
@@ -132,25 +134,25 @@ int MinimumOrder(const PanelValues& v)
 {
     const int family = family_of(v);
     if (family == 0) {
-        XPRINTF("* No approximation chosen\n");
+        XREFUSE("No approximation chosen\n");
         return 0;
     }
     if (family == 5) {
-        XPRINTF("* An irregular filter has no minimum order: the order must be given\n");
+        XREFUSE("An irregular filter has no minimum order: the order must be given\n");
         return 0;
     }
     const std::vector<long double> p = passband_borders(v), s = stopband_borders(v);
     if (p.empty() || !attenuations_give_mask(v) || !borders_usable(v, p) || !borders_usable(v, s))
         return 0;
     if (!stopband_beyond(v, p, s)) {
-        XPRINTF("* The stopband borders must lie beyond the passband borders\n");
+        XREFUSE("The stopband borders must lie beyond the passband borders\n");
         return 0;
     }
     const long double needed = order_needed(family, prototype_stopband(v, p, s), v.tamax, v.tamin);
     const long double order = std::max(1.0L, std::ceil(needed - kOrderRounding));
     const int limit = v.stype > 2 ? 20 : 40;
     if (!(order <= limit)) {
-        XPRINTF("* The mask needs order %.0Lf, above the limit of %d\n", order, limit);
+        XREFUSE("The mask needs order %.0Lf, above the limit of %d\n", order, limit);
         return 0;
     }
     return static_cast<int>(order);

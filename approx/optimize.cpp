@@ -9,6 +9,7 @@
 #include "approx/closed_form.h"
 #include "approx/extremes.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/precision.h"
 #include "numeric/status.h"
 
@@ -323,7 +324,7 @@ bool OptimizeCharacteristic(design::Design& d)
     if (!ok)
         return false;
     if (convergiu_direto == 0)
-        messages::XPRINTF("* Precision not attained\n");
+        messages::XSHORTFALL("Precision not attained\n");
     return true;
 }
 
@@ -342,7 +343,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 std::swap(m[i][col], m[r][col]);
         }
         if (std::fabs(p) < 1e-12L) {
-            messages::XPRINTF("* Singular system of equations\n");
+            messages::XREFUSE("Singular system of equations\n");
             numeric::error = 1;
             return;
         }

@@ -10,6 +10,7 @@
 #include "approx/optimize.h"
 #include "approx/prototype_check.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/roots.h"
 #include "numeric/status.h"
 
@@ -17,6 +18,7 @@ namespace approx {
 
 using namespace numeric;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -119,7 +121,7 @@ long double ReEscalar(const design::Design& d)
     int steps;
     const long double u = falling_zero(falling, lower, 1, edge_seed(d, lower), kMaxNormalizationSteps, steps);
     if (steps > kMaxNormalizationSteps || !std::isfinite(u) || !(u > 0)) {
-        XPRINTF("* Frequency normalization did not converge\n");
+        XREFUSE("Frequency normalization did not converge\n");
         error = 1;
         return 0;
     }
@@ -163,7 +165,7 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     axis_roots(g.nf, g.a, g.na, d.azeros);
     const long double mismatch = prototype_response_error(d);
     if (!(mismatch <= kPrototypeTolerance)) {
-        XPRINTF("* Roots not accurate enough: response error %.1Le\n", mismatch);
+        XREFUSE("Roots not accurate enough: response error %.1Le\n", mismatch);
         error = 1;
         return false;
     }

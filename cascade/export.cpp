@@ -7,11 +7,13 @@
 #include "cascade/export_peaks.h"
 #include "cascade/placement.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -23,7 +25,7 @@ bool digital_layout(const design::Section& s, int k, ExportSection& out)
 {
     const int m = filled(s.pole);
     if (filled(s.zero) > m) {
-        XPRINTF("* Section %d has more zeros than poles: a digital cascade cannot realise it\n", k);
+        XREFUSE("Section %d has more zeros than poles: a digital cascade cannot realise it\n", k);
         return false;
     }
     const long double num[3] = {s.b0, s.b1, s.b2}, den[3] = {s.a0, s.a1, s.a2};
@@ -55,7 +57,7 @@ bool usable_pairing(Design& work)
         pair_automatically(work);
     if (pairing_complete(work))
         return true;
-    XPRINTF("* The poles and zeros cannot be paired into sections: the cascade is not exported\n");
+    XREFUSE("The poles and zeros cannot be paired into sections: the cascade is not exported\n");
     return false;
 }
 
@@ -64,7 +66,7 @@ bool usable_pairing(Design& work)
 bool export_cascade(const Design& d, ExportedCascade& out)
 {
     if (!d.designed) {
-        XPRINTF("* No filter designed: there is no cascade to export\n");
+        XREFUSE("No filter designed: there is no cascade to export\n");
         return false;
     }
     Design work = d;
@@ -80,7 +82,7 @@ bool export_cascade(const Design& d, ExportedCascade& out)
     long double before = 1;
     for (int k = 1; k <= work.nbiquads; ++k) {
         if (!(peak[k] > 0) || !std::isfinite(peak[k])) {
-            XPRINTF("* Section %d output has no finite peak: the cascade is not exported\n", k);
+            XREFUSE("Section %d output has no finite peak: the cascade is not exported\n", k);
             return false;
         }
         design::Section s = work.biquad[k];

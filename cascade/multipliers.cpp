@@ -5,10 +5,12 @@
 #include "cascade/quantize.h"
 #include "design/files.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -59,10 +61,10 @@ void ComputeMultipliers(design::Design* d)
         Multipliers m;
         switch (section_multipliers(s, m)) {
         case Conversion::two_zeros_in_first_order:
-            XPRINTF("* A first-order section cannot have two zeros.\n");
+            XREFUSE("A first-order section cannot have two zeros.\n");
             continue;
         case Conversion::not_possible:
-            XPRINTF("* The design of biquad #%d is not possible.\n", i);
+            XREFUSE("The design of biquad #%d is not possible.\n", i);
             continue;
         case Conversion::done: break;
         }

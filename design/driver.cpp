@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "approx/characteristic.h"
 #include "approx/complete.h"
@@ -9,10 +10,12 @@
 #include "approx/input_checks.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace design {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -54,7 +57,7 @@ bool select_family(Design& d)
     else if (d.rational == kIrregular)
         set("Irregular filter\n", d.nx, d.ny);
     else {
-        XPRINTF("* No approximation chosen\n");
+        XREFUSE("No approximation chosen\n");
         return false;
     }
     return true;
@@ -91,12 +94,14 @@ void reset_extremes(Design& d, const approx::IrregularPanelHooks& irregular)
 
 }  // namespace
 
-void apply_approximation(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular)
+approx::Outcome apply_approximation(Design& d, const approx::PanelValues& values,
+                                    const approx::IrregularPanelHooks& irregular)
 {
+    messages::Recording recording;
     copy_panel(d, values);
     if (!select_family(d) || !approx::attenuations_usable(d)) {
         approx::leave_not_designed(d);
-        return;
+        return {approx::Status::refused, recording.record().failures};
     }
     compute_factors(d);
     if (!d.designed)
@@ -104,11 +109,27 @@ void apply_approximation(Design& d, const approx::PanelValues& values, const app
     if (d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse) {
         if (irregular.open_editor)
             irregular.open_editor();
-        return;
+        return {approx::Status::awaiting_peaks, {}};
     }
-    approx::complete_design(d, values);
+    approx::Outcome outcome = approx::complete_design(d, values);
+    outcome.reasons = recording.record().failures;
+    return outcome;
 }
 
-void ApplyApprox() { apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel()); }
+namespace {
+
+approx::Outcome last;
+
+}  // namespace
+
+approx::Outcome ApplyApprox()
+{
+    last = apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel());
+    return last;
+}
+
+const approx::Outcome& last_outcome() { return last; }
+
+void set_last_outcome(approx::Outcome outcome) { last = std::move(outcome); }
 
 }  // namespace design

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/status.h"
 
 namespace numeric {
@@ -25,7 +26,7 @@ bool fits_register(int degree)
     if (degree <= kRegisterDegree) {
         return true;
     }
-    messages::XPRINTF("* Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
+    messages::XREFUSE("Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
     error = 1;
     return false;
 }
@@ -35,7 +36,7 @@ bool fits_record(int count, const char* what)
     if (count <= kMaxDegree) {
         return true;
     }
-    messages::XPRINTF("* %s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
+    messages::XREFUSE("%s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
     error = 1;
     return false;
 }
@@ -233,7 +234,7 @@ void BuildPolynomial(int16_t n, long double k)
     // reports every high-order product (a Butterworth denominator of order 40 has
     // coefficients near 1e10) as imprecise.
     if (imaginary > 1e-12L * real) {
-        messages::XPRINTF("* Imprecise polynomial reconstruction\n");
+        messages::XREFUSE("Imprecise polynomial reconstruction\n");
     }
 }
 

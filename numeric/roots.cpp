@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/precision.h"
 #include "numeric/random.h"
@@ -42,14 +43,14 @@ bool finite_roots(int16_t count)
 
 bool roots_not_found(const char* reason)
 {
-    messages::XPRINTF("* Roots not found: %s\n", reason);
+    messages::XREFUSE("Roots not found: %s\n", reason);
     error = 1;
     return false;
 }
 
 bool roots_not_converged()
 {
-    messages::XPRINTF("* Roots not found: no convergence after %d restarts\n", kMaxRestarts);
+    messages::XREFUSE("Roots not found: no convergence after %d restarts\n", kMaxRestarts);
     error = 1;
     return false;
 }
@@ -415,7 +416,7 @@ bool RootsBiv(int16_t multiple)
     seed_random(1);
     bv.n = x.degree;
     if (bv.n < 1) {
-        messages::XPRINTF("* No roots to compute\n");
+        messages::XREFUSE("No roots to compute\n");
         return true;
     }
     if (!finite_coefficients(x)) {

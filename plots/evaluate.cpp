@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 
@@ -187,7 +188,7 @@ void EvaluationPass(const FrequencyParameters& settings)
     // The fields keep what strtod made of the text ("1e999", "nan"): no point of such a
     // grid can be computed, and nothing is left cached.
     if (!std::isfinite(settings.twmin) || !std::isfinite(settings.twmax)) {
-        messages::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
+        messages::XREFUSE("Minimum and maximum frequency must be finite numbers\n");
         ultpt = -1;
         return;
     }

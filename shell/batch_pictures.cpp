@@ -2,6 +2,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
@@ -9,6 +10,7 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -16,14 +18,14 @@ bool designed(const char* path)
 {
     if (design::filter[design::inuse].designed)
         return true;
-    XPRINTF("* No filter designed: %s not written\n", path);
+    XREFUSE("No filter designed: %s not written\n", path);
     return false;
 }
 
 bool reported(bool written, const std::string& failure)
 {
     if (!written)
-        XPRINTF("* %s\n", failure.c_str());
+        XREFUSE("%s\n", failure.c_str());
     return written;
 }
 

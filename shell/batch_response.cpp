@@ -7,6 +7,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/file_set.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
@@ -15,6 +16,7 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 std::vector<ResponsePoint> response_points()
 {
@@ -100,19 +102,19 @@ bool write_response(const char* path, const BatchOptions& options, const Cascade
     if (options.unwrap)
         unwrap_phase(points);
     if (points.empty()) {
-        XPRINTF("* No filter designed: %s not written\n", path);
+        XREFUSE("No filter designed: %s not written\n", path);
         return false;
     }
     std::string text, failure;
     long double beyond = 0;
     if (!table_text(points, quantised_columns(options, exported, points), text, beyond)) {
-        XPRINTF("* Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
+        XREFUSE("Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
                 "evaluated in\n",
                 path, beyond);
         return false;
     }
     if (!platform::write_file(path, text, failure)) {
-        XPRINTF("* %s\n", failure.c_str());
+        XREFUSE("%s\n", failure.c_str());
         return false;
     }
     return true;

@@ -1,13 +1,13 @@
 #include "shell/batch_run.h"
 
-#include <string_view>
-
 #include "approx/mask.h"
 #include "approx/panel.h"
 #include "cascade/multipliers.h"
+#include "design/driver.h"
 #include "design/files.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
 #include "shell/batch_steps.h"
@@ -20,22 +20,6 @@ namespace shell {
 using xview::xv_object;
 
 namespace {
-
-// Notes whether a message line the outputs wrote was a refusal.
-struct RefusalWatch {
-    messages::MessageSink print;
-    bool at_line_start = true;
-    bool refused = false;
-    void operator()(std::string_view text)
-    {
-        if (at_line_start && text.starts_with("* "))
-            refused = true;
-        if (!text.empty())
-            at_line_start = text.back() == '\n';
-        if (print)
-            print(text);
-    }
-};
 
 // Each run starts as the program does: a fresh table with design 1 current, the first
 // screen's windows and the same random sequence. Loading design 1 into the panel is
@@ -84,8 +68,7 @@ bool design_cascade(const BatchOptions& o)
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
 
-// The command line admits multipliers only for a digital design; what goes wrong in
-// the file is a "* " line.
+// The command line admits multipliers only for a digital design.
 void compute_multipliers(const BatchOptions& o)
 {
     if (!o.multipliers)
@@ -123,31 +106,41 @@ void write_outputs(const BatchOptions& o, bool cascaded)
 // are computed the same either way.
 bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers; }
 
+// 1 when an output failed, 3 when every output was written but the design or what was
+// made of it falls short of what was asked, 0 otherwise.
+int output_status(const messages::RefusalRecord& outputs)
+{
+    if (!outputs.failures.empty())
+        return 1;
+    if (!outputs.shortfalls.empty())
+        return 3;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+}
+
 }  // namespace
 
 int run_batch(const BatchOptions& o, messages::MessageSink print)
 {
     const messages::MessageSink before = messages::message_sink();
-    RefusalWatch watch{std::move(print)};
-    RefusalWatch* w = &watch;
-    messages::set_message_sink([w](std::string_view text) { (*w)(text); });
+    messages::set_message_sink(std::move(print));
     design::set_save_directory(o.dir == "." ? std::string() : o.dir);
     approx::set_redraw_frequency(draws(o) ? plots::RedrawFrequency : nullptr);
     start_afresh();
+    design::set_last_outcome({approx::Status::refused, {}});
     const bool as_asked = design_filter(o);
-    const bool completed = as_asked && design::filter[design::inuse].designed != 0;
+    const bool completed = as_asked && design::last_outcome().completed();
     const bool cascaded = completed && design_cascade(o);
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
-    watch.refused = false;
+    messages::Recording outputs;
     if (as_asked)
         write_outputs(o, cascaded);
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || watch.refused)
+    if (!completed || !cascaded)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+    return output_status(outputs.record());
 }
 
 }  // namespace shell

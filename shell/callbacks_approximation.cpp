@@ -8,6 +8,7 @@
 #include "design/driver.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 
@@ -80,9 +81,12 @@ void SelectDesign(xv_object*)
 
 void ApplyMinimumOrder(xv_object*)
 {
+    messages::Recording recording;
     const int order = approx::MinimumOrder(approx::panel());
-    if (order == 0)
+    if (order == 0) {
+        design::set_last_outcome({approx::Status::refused, recording.record().failures});
         return;
+    }
     messages::XPRINTF("Minimum order: %d\n", order);
     // The order field changes as if typed, and a new order clears the design as typing does.
     if (torder->int_value != order) {
@@ -109,7 +113,7 @@ bool take_title(xv_object* field)
     design::Design& d = design::filter[design::inuse];
     const bool only_dots = text[0] != '\0' && std::strspn(text, ".") == std::strlen(text);
     if (design::holds_control_character(text) || only_dots) {
-        messages::XPRINTF("* Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
+        messages::XREFUSE("Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
                         only_dots ? "is only dots" : "holds a control character");
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);
