@@ -128,11 +128,18 @@ void leave_not_designed(Design& d)
     redraw_frequency();
 }
 
-Outcome complete_design(Design& d, const PanelValues& v)
+namespace {
+
+// In the window the response window is repainted once the record changed; a record of
+// the caller's own is all that is written otherwise.
+Outcome complete(Design& d, const PanelValues& v, bool window)
 {
     messages::Recording recording;
     if (!completion_inputs_usable(d, v)) {
-        leave_not_designed(d);
+        if (window)
+            leave_not_designed(d);
+        else
+            d.designed = 0;
         return {Status::refused, recording.record().failures};
     }
     InicW(d.n, d.nx, d.wx);
@@ -162,14 +169,22 @@ Outcome complete_design(Design& d, const PanelValues& v)
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");
-    design::frequency_valid = 0;
-    redraw_frequency();
+    if (window) {
+        design::frequency_valid = 0;
+        redraw_frequency();
+    }
     if (!d.designed)
         XREFUSE("The specified design was not possible\n");
     if (!fits)
         return {Status::refused, recording.record().failures};
     return {d.designed ? Status::completed : Status::not_possible, recording.record().failures};
 }
+
+}  // namespace
+
+Outcome complete_design(Design& d, const PanelValues& v) { return complete(d, v, true); }
+
+Outcome complete_detached(Design& d, const PanelValues& v) { return complete(d, v, false); }
 
 Outcome CompleteDesign(Design& d) { return complete_design(d, panel()); }
 

@@ -12,7 +12,11 @@ namespace approx {
 // The outcome says whether d was completed (then d.designed is 1) and why not; the
 // frequency-response window is repainted at the end.
 Outcome complete_design(design::Design& d, const PanelValues& v);
-// The same with the values read through approx::panel().
+// The same on a record of the caller's own, away from the window: nothing but d is
+// written, so designs on several threads (each in its own numeric::WorkspaceScope) never
+// meet.
+Outcome complete_detached(design::Design& d, const PanelValues& v);
+// complete_design with the values read through approx::panel().
 Outcome CompleteDesign(design::Design& d);
 
 // A refused specification: d is not valid, and the response window is repainted

@@ -11,14 +11,11 @@
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "numeric/precision.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
 using numeric::ProductForm;
-
-int16_t convergiu_direto = 0;
-int32_t optiter = 0;
 
 namespace {
 
@@ -238,6 +235,7 @@ void record_extremes(design::Design& d, Problem& pb)
 // One Newton pass on every root of X and Y together. False on a singular system.
 bool newton_pass(design::Design& d, Problem& pb)
 {
+    int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     pb.stepped = false;
     record_extremes(d, pb);
     if (pb.q == 0)
@@ -268,8 +266,7 @@ bool newton_pass(design::Design& d, Problem& pb)
         return true;
     if (!(residual <= tolerance))
         convergiu_direto = 0;
-    ResolverSistema(m, static_cast<int16_t>(pb.q));
-    if (numeric::error)
+    if (!ResolverSistema(m, static_cast<int16_t>(pb.q)))
         return false;
     ProductForm x, y;
     long double lambda = 1;
@@ -295,7 +292,8 @@ bool newton_pass(design::Design& d, Problem& pb)
 
 bool OptimizeCharacteristic(design::Design& d)
 {
-    numeric::error = 0;
+    int32_t& optiter = numeric::workspace().optiter;
+    int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     messages::XPRINTF("Optimizing characteristic function...\n");
     Problem pb;
     pb.lx = layout_of(d.n, d.nx, d.fx);
@@ -328,9 +326,8 @@ bool OptimizeCharacteristic(design::Design& d)
     return true;
 }
 
-void ResolverSistema(LinearSystem& m, int16_t q)
+bool ResolverSistema(LinearSystem& m, int16_t q)
 {
-    numeric::error = 0;
     for (int i = 1; i <= q; ++i) {
         int r = i;
         for (int row = i + 1; row <= q; ++row) {
@@ -344,8 +341,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
         }
         if (std::fabs(p) < 1e-12L) {
             messages::XREFUSE("Singular system of equations\n");
-            numeric::error = 1;
-            return;
+            return false;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.
         // Each element is updated once from the pivot row, so the elimination may run
@@ -360,6 +356,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 m[other][col] -= factor * m[i][col];
         }
     }
+    return true;
 }
 
 }  // namespace approx

@@ -92,21 +92,44 @@ void reset_extremes(Design& d, const approx::IrregularPanelHooks& irregular)
                           static_cast<int16_t>((d.n - d.ny) / 2)});
 }
 
+// False, with the reason written, when the values are refused.
+bool prepare(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular)
+{
+    copy_panel(d, values);
+    if (!select_family(d) || !approx::attenuations_usable(d))
+        return false;
+    compute_factors(d);
+    if (!d.designed)
+        reset_extremes(d, irregular);
+    return true;
+}
+
 }  // namespace
+
+bool awaits_peaks(const Design& d)
+{
+    return d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse;
+}
+
+approx::Outcome prepare_detached(Design& d, const approx::PanelValues& values)
+{
+    messages::Recording recording;
+    if (!prepare(d, values, {})) {
+        d.designed = 0;
+        return {approx::Status::refused, recording.record().failures};
+    }
+    return {};
+}
 
 approx::Outcome apply_approximation(Design& d, const approx::PanelValues& values,
                                     const approx::IrregularPanelHooks& irregular)
 {
     messages::Recording recording;
-    copy_panel(d, values);
-    if (!select_family(d) || !approx::attenuations_usable(d)) {
+    if (!prepare(d, values, irregular)) {
         approx::leave_not_designed(d);
         return {approx::Status::refused, recording.record().failures};
     }
-    compute_factors(d);
-    if (!d.designed)
-        reset_extremes(d, irregular);
-    if (d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse) {
+    if (awaits_peaks(d)) {
         if (irregular.open_editor)
             irregular.open_editor();
         return {approx::Status::awaiting_peaks, {}};

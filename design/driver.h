@@ -14,6 +14,15 @@ namespace design {
 approx::Outcome apply_approximation(Design& d, const approx::PanelValues& values,
                                     const approx::IrregularPanelHooks& irregular);
 
+// The first half of the button on a record of the caller's own, away from the window:
+// the panel copied in, the family's root counts, epsilon and alpha, the default extremes
+// of a design that is not valid. Refused when no family is chosen or the attenuations
+// are unusable; otherwise completed, meaning prepared: approx::complete_detached goes on.
+approx::Outcome prepare_detached(Design& d, const approx::PanelValues& values);
+
+// An irregular filter is completed only once its extremes have been set.
+bool awaits_peaks(const Design& d);
+
 // The button's entry: acts on filter[inuse]; the panel is read through approx::panel()
 // and the irregular-filter window written through approx::irregular_panel(). Its
 // outcome is also kept as the last outcome.

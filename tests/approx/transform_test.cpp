@@ -10,6 +10,7 @@
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
+#include "tests/numeric/workspace_names.h"
 
 using namespace approx;
 using design::Design;
@@ -200,7 +201,7 @@ TEST_P(RootMap, GivesTheMappedRoots)
     }
     std::vector<Cx> got;
     for (std::size_t i = 1; i <= c.expect.size(); ++i)
-        got.emplace_back(numeric::zt.re[i], numeric::zt.im[i]);
+        got.emplace_back(testing_support::registers::zt.re[i], testing_support::registers::zt.im[i]);
     for (std::size_t i = 0; i < c.expect.size(); ++i)
         EXPECT_LT(std::abs(got[i] - c.expect[i]), 1e-15L) << c.what << ", entry " << i + 1;
 }
@@ -219,9 +220,9 @@ TEST(InvertRoots, DropsRootsAtTheOriginAndPacksTheRest)
     }
     InvertRoots(p, r);
     EXPECT_EQ(p.degree, 2);
-    EXPECT_EQ(numeric::zt.re[1], 0);
-    EXPECT_NEAR(numeric::zt.im[1], -0.5L, 1e-18L);
-    EXPECT_NEAR(numeric::zt.im[2], 0.5L, 1e-18L);
+    EXPECT_EQ(testing_support::registers::zt.re[1], 0);
+    EXPECT_NEAR(testing_support::registers::zt.im[1], -0.5L, 1e-18L);
+    EXPECT_NEAR(testing_support::registers::zt.im[2], 0.5L, 1e-18L);
 }
 
 struct WarpCase {
