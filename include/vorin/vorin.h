@@ -111,6 +111,16 @@ struct Cascade {
 };
 Cascade cascade(const Result& result);
 
+// The text of a file as Vorin writes it, the cascade's exact coefficients in the cascade
+// forms: the design listing ("list design"), scipy's sos CSV, a MATLAB/Octave script, a
+// CMSIS-DSP C header. Empty, with the reasons, when it cannot be made.
+enum class Export { listing, sos_csv, matlab, cmsis_df1_f32, cmsis_df2t_f32, cmsis_q15, cmsis_q31 };
+struct ExportText {
+    std::string text;
+    std::vector<std::string> reasons;
+};
+ExportText export_text(const Result& result, Export kind);
+
 // H at each frequency, given in the result's unit: H(j w) for a continuous design,
 // H(e^{j w / fs}) (w in rad/s) for a digital one. Empty for a design not completed.
 std::vector<std::complex<long double>> response(const Result& result, const std::vector<double>& frequencies);
