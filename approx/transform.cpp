@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "approx/panel.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 #include "numeric/workspace.h"
@@ -141,16 +140,6 @@ long double warp_for(long double f, int16_t anadig, long double sampling, bool h
     if (anadig == design::kBilinear)
         return (2 / period) * std::tan(f * period / 2);
     return (2 / period) * std::sin(f * period / 2);
-}
-
-void BilinearRoots(const Polynomial& p, const RootList& r) { bilinear_roots(design::filter[design::inuse], p, r); }
-
-void LDIRoots(const Polynomial& p, const RootList& r) { ldi_roots(design::filter[design::inuse], p, r); }
-
-long double warp(long double f)
-{
-    const Design& d = design::filter[design::inuse];
-    return warp_for(f, d.anadig, d.sampling, panel().sHertz != 2);
 }
 
 void LowPassToHighPass(Design& d)

@@ -185,9 +185,9 @@ class RootMap : public ::testing::TestWithParam<RootMapCase> {};
 TEST_P(RootMap, GivesTheMappedRoots)
 {
     const RootMapCase& c = GetParam();
-    design::PrepareDesignTable();
-    design::filter[0].normalization = c.normalization;
-    design::filter[0].sampling = c.sampling;
+    design::Design d;
+    d.normalization = c.normalization;
+    d.sampling = c.sampling;
     numeric::Polynomial p;
     p.degree = 1;
     numeric::RootList r;
@@ -196,8 +196,8 @@ TEST_P(RootMap, GivesTheMappedRoots)
     switch (c.map) {
     case 0: InvertRoots(p, r); break;
     case 1: LpBpRoots(p, r, c.b); break;
-    case 2: BilinearRoots(p, r); break;
-    default: LDIRoots(p, r); break;
+    case 2: bilinear_roots(d, p, r); break;
+    default: ldi_roots(d, p, r); break;
     }
     std::vector<Cx> got;
     for (std::size_t i = 1; i <= c.expect.size(); ++i)
@@ -238,24 +238,12 @@ const WarpCase kWarp[] = {
     {2, 2, 2.5L, 20 * std::tan(2.5L / 20)},                    // bilinear, rd/s: T = 1/fs
 };
 
-PanelValues unit_hz()
-{
-    PanelValues v;
-    v.sHertz = 1;
-    return v;
-}
-
 class Warp : public ::testing::TestWithParam<WarpCase> {};
 
 TEST_P(Warp, PrewarpsForTheDomain)
 {
     const WarpCase& c = GetParam();
-    design::PrepareDesignTable();
-    design::filter[0].anadig = c.anadig;
-    design::filter[0].sampling = 10;
-    set_panel_source(c.unit == 1 ? unit_hz : nullptr);
-    EXPECT_NEAR(warp(c.f), c.expect, 1e-17L);
-    set_panel_source(nullptr);
+    EXPECT_NEAR(warp_for(c.f, c.anadig, 10, c.unit == 1), c.expect, 1e-17L);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Warp, ::testing::ValuesIn(kWarp));
