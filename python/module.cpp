@@ -132,11 +132,11 @@ PYBIND11_MODULE(_vorin, m)
         .def_property_readonly("F", [](const vorin::Result& r) { return polynomial(r.F); })
         .def_property_readonly("mask", [](const vorin::Result& r) { return mask(r.mask); })
         .def("cascade",
-             [](const vorin::Result& r) {
+             [](const vorin::Result& r, bool scaled) {
                  vorin::Cascade c;
                  {
                      py::gil_scoped_release released;
-                     c = vorin::cascade(r);
+                     c = scaled ? vorin::cascade(r) : vorin::sections(r);
                  }
                  py::array_t<long double> sos({c.sos.size(), std::size_t{6}});
                  auto view = sos.mutable_unchecked<2>();
@@ -144,7 +144,8 @@ PYBIND11_MODULE(_vorin, m)
                      for (std::size_t j = 0; j < 6; ++j)
                          view(k, j) = c.sos[k][j];
                  return py::make_tuple(sos, c.reasons);
-             })
+             },
+             py::arg("scaled") = true)
         .def("response", [](const vorin::Result& r, const std::vector<double>& frequencies) {
             std::vector<std::complex<long double>> h;
             {

@@ -110,6 +110,10 @@ struct Cascade {
     std::vector<std::string> reasons;
 };
 Cascade cascade(const Result& result);
+// The same layout in scipy's zpk2sos convention: the sections unscaled, the nearest
+// instability last, each with the zeros nearest its poles, the whole gain in the first.
+// Cheap: nothing is evaluated.
+Cascade sections(const Result& result);
 
 // The text of a file as Vorin writes it, the cascade's exact coefficients in the cascade
 // forms: the design listing ("list design"), scipy's sos CSV, a MATLAB/Octave script, a

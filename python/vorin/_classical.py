@@ -118,12 +118,12 @@ def specification(N, Wn, rp, rs, family, btype, analog):
     return s
 
 
-def _poly(roots):
-    return np.poly(roots) if len(roots) else np.ones(1, dtype=roots.dtype)
-
-
-def _real_if_conjugate(c):
-    return c.real.copy() if np.all(np.abs(c.imag) <= 1e-13 * np.maximum(np.abs(c.real).max(), 1)) else c
+def _ba(result):
+    """b and a in descending powers, a[0] = 1: Vorin's own polynomials of H = P/E, built in
+    80 bits from the roots, the constants folded in."""
+    E, P = result.E, result.P
+    lead = E["constant"] * E["a"][-1]
+    return P["constant"] * P["a"][::-1] / lead, E["constant"] * E["a"][::-1] / lead
 
 
 def output_of(result, output, dtype=np.float64):
@@ -134,10 +134,9 @@ def output_of(result, output, dtype=np.float64):
     if output == "zpk":
         return z.astype(complex_type), p.astype(complex_type), real.type(k)
     if output == "ba":
-        b = _real_if_conjugate(k * _poly(z))
-        a = _real_if_conjugate(_poly(p))
-        return b.astype(real) if b.dtype.kind != "c" else b, a.astype(real) if a.dtype.kind != "c" else a
-    sos, reasons = result.cascade()
+        b, a = _ba(result)
+        return b.astype(real), a.astype(real)
+    sos, reasons = result.cascade(scaled=False)
     if reasons:
         raise ValueError("; ".join(reasons))
     return sos.astype(real)
