@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "approx/band_edges.h"
 #include "design/design.h"
 #include "messages/refusals.h"
 
@@ -95,15 +96,12 @@ approx::PanelValues panel_values(const vorin::Specification& s)
     v.tamin = s.amin;
     std::snprintf(v.ttitle, sizeof v.ttitle, "%s", "vorin");
     v.sHertz = s.unit == vorin::Unit::hertz ? 1 : 2;
-    // A missing stopband edge is 0, which the mask report passes over.
-    auto pass = [&](std::size_t i) { return i < s.passband.size() ? s.passband[i] : 0.0; };
-    auto stop = [&](std::size_t i) { return i < s.stopband.size() ? s.stopband[i] : 0.0; };
-    switch (s.type) {
-    case Type::lowpass: v.tlpf1 = pass(0), v.tlpf2 = stop(0); break;
-    case Type::highpass: v.thpf1 = stop(0), v.thpf2 = pass(0); break;
-    case Type::bandpass: v.tbpf1 = stop(0), v.tbpf2 = pass(0), v.tbpf3 = pass(1), v.tbpf4 = stop(1); break;
-    case Type::bandreject: v.tbrf1 = pass(0), v.tbrf2 = stop(0), v.tbrf3 = stop(1), v.tbrf4 = pass(1); break;
-    }
+    // A missing edge is 0, which the mask report passes over and the checks refuse.
+    const approx::BorderFields fields = approx::border_fields(v.stype);
+    for (std::size_t i = 0; i < fields.pass.size(); ++i)
+        v.*fields.pass[i] = i < s.passband.size() ? s.passband[i] : 0.0;
+    for (std::size_t i = 0; i < fields.stop.size(); ++i)
+        v.*fields.stop[i] = i < s.stopband.size() ? s.stopband[i] : 0.0;
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "approx/accuracy.h"
+#include "approx/band_edges.h"
 #include "approx/characteristic.h"
 #include "approx/closed_form.h"
 #include "approx/panel.h"
@@ -26,16 +27,14 @@ namespace {
 
 bool order_fits(const Design& d, const PanelValues& v)
 {
-    // A band-pass or band-reject filter doubles the degree, and 40 is the most a
-    // polynomial holds.
-    const int most = v.stype > 2 ? 20 : 40;
+    const int most = design::highest_order(v.stype);
     return v.torder <= most && d.n <= most;
 }
 
 // Runs the type step; returns the relative bandwidth of a band transformation.
 long double transform_type(Design& d, const PanelValues& v)
 {
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     long double b = 0;
     auto band = [&](long double lower, long double upper) {
         const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
@@ -44,23 +43,24 @@ long double transform_type(Design& d, const PanelValues& v)
         d.normalization = w0;
         b = (wh - wl) / w0;
     };
+    const std::vector<long double> edges = passband_borders(v);
     switch (v.stype) {
     case design::kLowPass:
-        d.normalization = warp_for(v.tlpf1, d.anadig, d.sampling, hertz);
+        d.normalization = warp_for(edges[0], d.anadig, d.sampling, hertz);
         break;
     case design::kHighPass:
         XPRINTF("Doing LP-HP transformation...\n");
-        d.normalization = warp_for(v.thpf2, d.anadig, d.sampling, hertz);
+        d.normalization = warp_for(edges[0], d.anadig, d.sampling, hertz);
         LowPassToHighPass(d);
         break;
     case design::kBandPass:
         XPRINTF("Doing LP-BP transformation...\n");
-        band(v.tbpf2, v.tbpf3);
+        band(edges[0], edges[1]);
         LowPassToBandPass(d, b);
         break;
     case design::kBandReject:
         XPRINTF("Doing LP-BR transformation...\n");
-        band(v.tbrf1, v.tbrf4);
+        band(edges[0], edges[1]);
         LowPassToBandReject(d, b);
         break;
     default:
@@ -153,12 +153,12 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
     d.designed = fits && NormalizedLPApproximation(d, w0) ? 1 : 0;
     if (d.designed) {
         const long double b = transform_type(d, v);
-        if (v.sHertz != 2)
+        if (design::in_hertz(v.sHertz))
             d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
         // The transformations leave X and Y as they are, so w0 still normalises them.
-        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital)) {
+        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, design::in_hertz(v.sHertz), w0), digital)) {
             d.designed = 0;
         } else {
             const MaskReport mask = MeasureMask(d, v, w0);

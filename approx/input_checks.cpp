@@ -1,10 +1,12 @@
 #include "approx/input_checks.h"
-#include "numeric/pi.h"
 
 #include <cmath>
+#include <vector>
 
+#include "approx/band_edges.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
@@ -47,7 +49,7 @@ bool below_half_sampling(const Design& d, const PanelValues& v, long double bord
     if (d.anadig <= design::kContinuous)
         return true;
     long double half_turn = border / d.sampling / 2;
-    if (v.sHertz != 2)
+    if (design::in_hertz(v.sHertz))
         half_turn *= 2 * numeric::kPi;
     if (half_turn < numeric::kPi / 2)
         return true;
@@ -102,13 +104,12 @@ bool completion_inputs_usable(const Design& d, const PanelValues& v)
         return false;
     if (!peaks_finite(d.fx, (d.n - d.nx) / 2) || !peaks_finite(d.fy, (d.n - d.ny) / 2))
         return false;
-    switch (v.stype) {
-    case design::kLowPass: return border_usable(d, v, v.tlpf1, "Passband border");
-    case design::kHighPass: return border_usable(d, v, v.thpf2, "Passband border");
-    case design::kBandPass: return borders_usable(d, v, v.tbpf2, v.tbpf3);
-    case design::kBandReject: return borders_usable(d, v, v.tbrf1, v.tbrf4);
-    default: return true;
-    }
+    const std::vector<long double> edges = passband_borders(v);
+    if (edges.size() == 1)
+        return border_usable(d, v, edges[0], "Passband border");
+    if (edges.size() == 2)
+        return borders_usable(d, v, edges[0], edges[1]);
+    return true;
 }
 
 }  // namespace approx

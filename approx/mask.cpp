@@ -31,7 +31,7 @@ long double bandwidth(const Design& d, const PanelValues& v)
 {
     if (v.stype < 3)
         return 0;
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     const bool pass = v.stype == design::kBandPass;
     const long double lower = pass ? v.tbpf2 : v.tbrf1, upper = pass ? v.tbpf3 : v.tbrf4;
     const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
@@ -115,17 +115,6 @@ bool MaskReport::finite() const
            });
 }
 
-std::vector<long double> stopband_borders(const PanelValues& v)
-{
-    switch (v.stype) {
-    case 1: return {v.tlpf2};
-    case 2: return {v.thpf1};
-    case 3: return {v.tbpf1, v.tbpf4};
-    case 4: return {v.tbrf2, v.tbrf3};
-    default: return {};
-    }
-}
-
 MaskReport MeasureMask(const Design& d, const PanelValues& v)
 {
     return MeasureMask(d, v, normalising_frequency(d));
@@ -134,7 +123,7 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v)
 MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
 {
     MaskReport report;
-    report.hertz = v.sHertz != 2;
+    report.hertz = design::in_hertz(v.sHertz);
     report.passband_reached = passband_attenuation(d, v, w0);
     report.passband_max = passband_limit(d);
     report.stopband_min = stopband_limit(d);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "approx/band_edges.h"
 #include "approx/elliptic_functions.h"
 #include "approx/mask.h"
 #include "approx/transform.h"
@@ -47,17 +48,6 @@ bool attenuations_give_mask(const PanelValues& v)
     return true;
 }
 
-std::vector<long double> passband_borders(const PanelValues& v)
-{
-    switch (v.stype) {
-    case 1: return {v.tlpf1};
-    case 2: return {v.thpf2};
-    case 3: return {v.tbpf2, v.tbpf3};
-    case 4: return {v.tbrf1, v.tbrf4};
-    default: return {};
-    }
-}
-
 bool borders_usable(const PanelValues& v, const std::vector<long double>& borders)
 {
     const bool digital = v.sanadig > design::kContinuous;
@@ -65,7 +55,7 @@ bool borders_usable(const PanelValues& v, const std::vector<long double>& border
         XREFUSE("Sampling frequency must be a positive number\n");
         return false;
     }
-    const long double half = v.sHertz != 2 ? v.tsampling / 2 : numeric::kPi * v.tsampling;
+    const long double half = design::in_hertz(v.sHertz) ? v.tsampling / 2 : numeric::kPi * v.tsampling;
     for (long double f : borders) {
         if (!(std::isfinite(f) && f > 0)) {
             XREFUSE("Every border must be a positive number\n");
@@ -95,7 +85,7 @@ bool stopband_beyond(const PanelValues& v, const std::vector<long double>& p, co
 // The prototype frequency (passband border at 1) of the nearest stopband border.
 long double prototype_stopband(const PanelValues& v, std::vector<long double> p, std::vector<long double> s)
 {
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     for (auto* list : {&p, &s})
         for (long double& f : *list)
             f = warp_for(f, v.sanadig, v.tsampling, hertz);
@@ -150,7 +140,7 @@ int MinimumOrder(const PanelValues& v)
     }
     const long double needed = order_needed(family, prototype_stopband(v, p, s), v.tamax, v.tamin);
     const long double order = std::max(1.0L, std::ceil(needed - kOrderRounding));
-    const int limit = v.stype > 2 ? 20 : 40;
+    const int limit = design::highest_order(v.stype);
     if (!(order <= limit)) {
         XREFUSE("The mask needs order %.0Lf, above the limit of %d\n", order, limit);
         return 0;

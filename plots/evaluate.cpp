@@ -102,7 +102,7 @@ long double next_frequency(long double w, const FrequencyParameters& settings)
 
 long double design_frequency(const design::Design& d, long double w, const FrequencyParameters& settings)
 {
-    long double omega = settings.sHertz == 1 ? 2 * kPi * w : w;
+    long double omega = design::in_hertz(settings.sHertz) ? 2 * kPi * w : w;
     return d.anadig > design::kContinuous ? omega : omega / d.normalization;
 }
 

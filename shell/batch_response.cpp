@@ -53,7 +53,7 @@ bool finite(const ResponsePoint& p)
 // finite value even after the floor.
 bool table_text(std::vector<ResponsePoint> points, const ResponseColumns& extra, std::string& text, long double& beyond)
 {
-    const bool hertz = plots::frequency_parameters().sHertz == 1;
+    const bool hertz = design::in_hertz(plots::frequency_parameters().sHertz);
     text = std::string("frequency (") + (hertz ? "Hz" : "rad/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)";
     for (const std::string& name : extra.names)
         text += "," + name;
