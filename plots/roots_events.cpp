@@ -138,6 +138,7 @@ void EventsRoots(xview::xv_object*)
     case xview::KEY_DOWN: tymin -= tdelta / 4; break;
     case xview::KEY_RIGHT: txmin += tdelta / 4; break;
     case xview::KEY_LEFT: txmin -= tdelta / 4; break;
+    case 'n': case 'N': root_numbers = !root_numbers; break;
     default: return;
     }
     NotifyRoots(nullptr);

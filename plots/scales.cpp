@@ -1,6 +1,7 @@
 #include "plots/scales.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 
 #include "platform/graphics.h"
@@ -79,6 +80,10 @@ void label(int x, int y, const char* format, long double value, bool strip_blank
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
+    // A value that rounds to zero reads 0, whichever side of it it lay on.
+    char* minus = std::strchr(text, '-');
+    if (minus != nullptr && std::strspn(minus + 1, "0.") == std::strlen(minus + 1))
+        *minus = ' ';
     const char* shown = text;
     while (strip_blanks && *shown == ' ')
         ++shown;

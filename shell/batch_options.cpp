@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "design/text_file.h"
+#include "platform/escaped.h"
+#include "shell/batch_outputs.h"
 #include "shell/batch_export.h"
 #include "shell/batch_words.h"
 
@@ -109,11 +111,13 @@ Setter list(std::vector<double> BatchOptions::*field, std::size_t most)
     return [=](const char* v, BatchOptions& o) { return parse_list(v, most, o.*field); };
 }
 
+// An empty text names nothing: an output with an empty name would write nothing and say
+// nothing.
 Setter text(std::string BatchOptions::*field)
 {
     return [=](const char* v, BatchOptions& o) {
         o.*field = v;
-        return true;
+        return *v != '\0';
     };
 }
 
@@ -230,10 +234,13 @@ std::string output_named_twice(const BatchOptions& o)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
             const std::string& a = *outputs[i].second;
             const std::string& b = *outputs[j].second;
-            if (!a.empty() && a != "-" && !b.empty() && b != "-" && place(a) == place(b))
+            if (!a.empty() && a != "-" && !b.empty() && b != "-" && same_file(place(a), place(b)))
                 return std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file " +
-                       design::spelt_out(b.c_str());
+                       platform::escaped(b);
         }
+    for (const auto& [option, path] : outputs)
+        if (const char* writer = !path->empty() && *path != "-" ? title_file_option(o, *path) : nullptr)
+            return std::string(option) + " and " + writer + " name the same file " + platform::escaped(*path);
     return {};
 }
 
@@ -253,7 +260,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         const char* arg = argv[i];
         const Option* option = find_option(arg);
         if (!option) {
-            error = std::string("* Unknown option ") + arg + "; " + kBatchUsage;
+            error = "* Unknown option " + platform::escaped(arg) + "; " + kBatchUsage;
             return false;
         }
         if (option->expected && i + 1 >= argc) {
@@ -262,8 +269,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         }
         const char* value = option->expected ? argv[++i] : "";
         if (!option->set(value, options)) {
-            error = std::string("* ") + arg + " " + design::spelt_out(value) + ": the value must be " + option->expected + "; " +
-                    kBatchUsage;
+            const std::string shown = *value ? platform::escaped(value) : "''";
+            error = std::string("* ") + arg + " " + shown + ": the value must be " + option->expected + "; " + kBatchUsage;
             return false;
         }
     }
@@ -275,6 +282,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (options.multipliers && options.time == 1) {
         error = std::string("* --multipliers: a continuous design has none; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    // Refused with the other arguments, before any output is written, not after them.
+    if (!options.c_header.empty() && options.time == 1) {
+        error = std::string("* --c-header: CMSIS-DSP filters are digital; choose --time bilinear or ldi; ") +
                 kBatchUsage;
         return false;
     }

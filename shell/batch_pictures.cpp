@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
+#include "platform/escaped.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
@@ -18,7 +19,7 @@ bool designed(const char* path)
 {
     if (design::filter[design::inuse].designed)
         return true;
-    XREFUSE("No filter designed: %s not written\n", path);
+    XREFUSE("No filter designed: %s not written\n", platform::escaped(path).c_str());
     return false;
 }
 

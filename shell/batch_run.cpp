@@ -10,6 +10,7 @@
 #include "messages/refusals.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
+#include "shell/batch_directory.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
@@ -82,6 +83,8 @@ void compute_multipliers(const BatchOptions& o)
 // together or not at all.
 void write_outputs(const BatchOptions& o, bool cascaded)
 {
+    if (o.dir != "." && !make_save_directory(o.dir))
+        return;
     design::SaveSet save;
     const CascadeExport exported = make_export(o);
     write_exports(o, exported);

@@ -205,7 +205,7 @@ void create_parameters()
                       "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
     tsegmf = XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
                        PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
-                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MAX_VALUE, 399,
+                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, 399,
                        PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
     scolor = parameter_choice("Color curves", 150, "by type", "by design", kDefaults.colour, nothing);
     sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", kDefaults.function,

@@ -9,6 +9,7 @@
 #include "numeric/random.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ TEST_P(PrototypeCheck, RejectsRootsThatDescribeAnotherFilter)
     EXPECT_GT(approx::prototype_response_error(d), approx::kPrototypeTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorruptions));
+INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorruptions),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name);
+                         });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
 #include "tests/numeric/workspace_names.h"
+#include "tests/support/case_name.h"
 
 using namespace approx;
 using design::Design;
@@ -206,7 +207,11 @@ TEST_P(RootMap, GivesTheMappedRoots)
         EXPECT_LT(std::abs(got[i] - c.expect[i]), 1e-15L) << c.what << ", entry " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RootMap, ::testing::ValuesIn(kRootMaps));
+INSTANTIATE_TEST_SUITE_P(Table, RootMap, ::testing::ValuesIn(kRootMaps),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST(InvertRoots, DropsRootsAtTheOriginAndPacksTheRest)
 {
@@ -246,6 +251,10 @@ TEST_P(Warp, PrewarpsForTheDomain)
     EXPECT_NEAR(warp_for(c.f, c.anadig, 10, c.unit == 1), c.expect, 1e-17L);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Warp, ::testing::ValuesIn(kWarp));
+INSTANTIATE_TEST_SUITE_P(Table, Warp, ::testing::ValuesIn(kWarp),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Domain", p.anadig, "Unit", p.unit, "F", p.f);
+                         });
 
 }  // namespace

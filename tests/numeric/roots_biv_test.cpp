@@ -11,6 +11,7 @@
 #include "tests/numeric/root_fixture.h"
 #include "tests/support/message_capture.h"
 #include "tests/numeric/workspace_names.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -139,6 +140,9 @@ TEST_P(HighOrderFeldtkeller, ThirtySimpleRootsAndNoDerivativeStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AsFormedAndMonic, HighOrderFeldtkeller, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AsFormedAndMonic, HighOrderFeldtkeller, ::testing::Bool(),
+                         [](const auto& info) {
+                             return testing_support::case_name(info.param ? "Monic" : "AsFormed");
+                         });
 
 }  // namespace

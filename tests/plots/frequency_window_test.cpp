@@ -10,6 +10,7 @@
 #include "plots/scales.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/plots/reference_designs.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -129,7 +130,11 @@ TEST_P(Mask, HatchesOnlyTheForbiddenRegions)
         EXPECT_EQ(count(12, x - 4, y - 1, x + 4, y + 1), 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Mask, ::testing::ValuesIn(kMask));
+INSTANTIATE_TEST_SUITE_P(Types, Mask, ::testing::ValuesIn(kMask),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(FrequencyWindow, MaskEdgesFallOnTheBandEdges)
 {
@@ -392,7 +397,11 @@ TEST_P(Keys, ChangeTheParameterFields)
     EXPECT_EQ(design::filter[0].gain[0] != 999, c.recomputed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::ValuesIn(kKeys));
+INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Key", p.key, "Log", p.slog, "Plot", p.splot, "From", p.tgmin, "To", p.tgmax);
+                         });
 
 TEST_F(FrequencyWindow, LinearPanAndStretch)
 {
