@@ -11,6 +11,7 @@
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
 #include "shell/batch_directory.h"
+#include "shell/batch_fixed_point.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_menu.h"
@@ -87,11 +88,12 @@ bool design_cascade(const BatchOptions& o)
 namespace {
 
 // The command line admits multipliers only for a digital design.
-void compute_multipliers(const BatchOptions& o)
+void compute_multipliers(const BatchOptions& o, int& shortfalls)
 {
     if (!o.multipliers)
         return;
     cascade::set_multiplier_format(o.quantize);
+    ShortfallCount count(shortfalls);
     menu_command(kMenuBiquadMultipliers);
     cascade::set_multiplier_format({});
 }
@@ -107,11 +109,11 @@ void write_time_outputs(const BatchOptions& o)
 }
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
-// together or not at all.
-// The "* " lines of a realisation the outputs made (a circuit of standard parts) that
-// misses the mask, for the caller to print once the refusals are counted; empty when
-// there is none.
-std::string write_outputs(const BatchOptions& o, bool cascaded)
+// together or not at all. The result is the "* " lines of a realisation the outputs made
+// (a circuit of standard parts) that misses the mask, for the caller to print once the
+// refusals are counted, empty when there is none; `shortfalls` counts the refusals that
+// only say a result is short of what was asked.
+std::string write_outputs(const BatchOptions& o, bool cascaded, int& shortfalls)
 {
     if (o.dir != "." && !make_save_directory(o.dir))
         return {};
@@ -120,8 +122,10 @@ std::string write_outputs(const BatchOptions& o, bool cascaded)
         return {};
     design::SaveSet save;
     circuit.write();
-    const CascadeExport exported = make_export(o);
+    CascadeExport exported = make_export(o);
     write_exports(o, exported);
+    shortfalls = exported.shortfalls;
+    simulate_outputs(o, exported, shortfalls);
     if (!o.plot.empty()) {
         draw_quantised_curves(o, exported);
         write_frequency_picture(o.plot.c_str());
@@ -138,7 +142,7 @@ std::string write_outputs(const BatchOptions& o, bool cascaded)
     if (!o.save_design.empty())
         save_design_file_at(o.save_design.c_str());
     if (cascaded)
-        compute_multipliers(o);
+        compute_multipliers(o, shortfalls);
     return circuit.mask_misses();
 }
 
@@ -168,7 +172,9 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     messages::Recording outputs;
-    const std::string misses = as_asked ? write_outputs(o, cascaded) : std::string();
+    int shortfalls = 0;
+    const std::string misses = as_asked ? write_outputs(o, cascaded, shortfalls) : std::string();
+    const bool refused = !outputs.record().failures.empty();
     // A realisation off the mask is reported as the design's own miss is: a "* " line,
     // status 3, no refusal.
     if (!misses.empty())
@@ -176,9 +182,9 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || !outputs.record().failures.empty())
+    if (!completed || !cascaded || refused)
         return 1;
-    const bool short_of_asked = !misses.empty() || !outputs.record().shortfalls.empty();
+    const bool short_of_asked = !misses.empty() || shortfalls > 0;
     // Imported coefficients have no mask of their own to meet.
     if (imports(o))
         return short_of_asked ? 3 : 0;

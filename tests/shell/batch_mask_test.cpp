@@ -68,18 +68,18 @@ TEST_F(BatchMask, AMaskThatReadsNotANumberIsNotPossible)
     EXPECT_EQ(design::filter[0].designed, 0);
 }
 
-// The mask is met and every file written; the multipliers that reach 1 saturate in q15,
+// The mask is met and every file written; the multipliers that reach 1 saturate in q0.15,
 // which falls short of what was asked without failing anything.
 TEST_F(BatchMask, SaturatedMultipliersWithEveryFileWrittenEndWithStatusThree)
 {
     testing_support::ProgramDirectory dir;
     const BatchResult r = run_design({"--approx", "elliptic", "--order", "7", "--amax", "0.5", "--amin", "60",
                                       "--time", "bilinear", "--fs", "1000", "--unit", "hz", "--edges", "10,20",
-                                      "--title", "s", "--biquads", "--multipliers", "--quantize", "q15", "--save",
+                                      "--title", "s", "--biquads", "--multipliers", "--quantize", "q0.15", "--save",
                                       "--dir", dir.path().string()});
     EXPECT_EQ(r.status, 3) << r.messages;
     EXPECT_EQ(r.messages.find("* Mask not met"), std::string::npos) << r.messages;
-    EXPECT_NE(r.messages.find("does not fit q15: saturated to 0.999969482421875\n"), std::string::npos)
+    EXPECT_NE(r.messages.find("does not fit q0.15: saturated to 0.999969482421875\n"), std::string::npos)
         << r.messages;
     for (const char* name : {"s.pz", "s.ez", "s.rpz", "s.rez", "s.biq", "s.mul"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
