@@ -37,7 +37,7 @@ void compare(const Design& d, long double omega, long double specified, int16_t 
         DesignPoint point;
         if (!place(d, w, point))
             continue;
-        const long double got = attenuation_at(d, point.v);
+        const long double got = attenuation_at(d, point);
         if (!std::isfinite(got) || !std::isfinite(specified)) {
             report.finite = false;
             continue;

@@ -11,14 +11,6 @@ namespace approx {
 using design::Design;
 using Cx = std::complex<long double>;
 
-namespace {
-
-// An extreme at infinite frequency is evaluated this far out: the response there is
-// within 1e-12 of its limit.
-constexpr long double kFarFrequency = 1e6L;
-
-}  // namespace
-
 long double normalising_frequency(const Design& d) { return ReEscalar(d); }
 
 Images prototype_images(long double omega, int16_t type, long double b)
@@ -42,8 +34,12 @@ Images prototype_images(long double omega, int16_t type, long double b)
 bool place(const Design& d, long double w, DesignPoint& point)
 {
     if (d.anadig <= design::kContinuous) {
-        const long double far = std::isinf(w) ? kFarFrequency : w;
-        point = {Cx(0, far), far * d.normalization};
+        // No finite frequency stands for infinity: beyond transmission zeros far out the
+        // response is still far from its limit.
+        if (std::isinf(w))
+            point = {Cx(0, 0), static_cast<long double>(INFINITY), true};
+        else
+            point = {Cx(0, w), w * d.normalization};
         return true;
     }
     const long double half = w * d.normalization / (2 * d.sampling);
@@ -103,6 +99,21 @@ long double attenuation_at(const Design& d, Cx v)
     const long double gain = E.cte / P.cte;
     return 10 * std::log10(gain * gain * squared_distances(d.poles, E.degree, v) /
                            squared_distances(d.tzeros, P.degree, v));
+}
+
+// Both products are monic, so |H| tends to P.cte / E.cte when the degrees agree, to 0
+// when E has the higher degree.
+long double attenuation_at(const Design& d, const DesignPoint& point)
+{
+    if (!point.infinite)
+        return attenuation_at(d, point.v);
+    const numeric::Polynomial& E = d.anadig > design::kContinuous ? d.Ez : d.Es;
+    const numeric::Polynomial& P = d.anadig > design::kContinuous ? d.Pz : d.Ps;
+    if (E.degree > P.degree)
+        return INFINITY;
+    if (E.degree < P.degree)
+        return -INFINITY;
+    return 20 * std::log10(std::fabs(E.cte / P.cte));
 }
 
 }  // namespace approx

@@ -53,7 +53,7 @@ long double passband_attenuation(const Design& d, const PanelValues& v, long dou
         for (long double w : prototype_images(omega, v.stype, b)) {
             DesignPoint point;
             if (place(d, w, point))
-                largest = std::max(largest, attenuation_at(d, point.v));
+                largest = std::max(largest, attenuation_at(d, point));
         }
     }
     return largest;
@@ -137,7 +137,7 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
         if (!std::isfinite(f) || f <= 0)
             continue;
         if (place_physical(d, radians, point))
-            report.stopband.push_back({f, attenuation_at(d, point.v)});
+            report.stopband.push_back({f, attenuation_at(d, point)});
         else
             report.stopband.push_back({f, 0, true});
     }
