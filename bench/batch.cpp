@@ -29,7 +29,10 @@ void run_design(benchmark::State& state, std::vector<const char*> args)
     }
     std::size_t printed = 0;
     for (auto _ : state) {
-        if (shell::run_batch(options, [&](std::string_view text) { printed += text.size(); }) != 0) {
+        // 3 is a completed design that misses its mask: these orders are scipy's, not the
+        // least that meets the default borders.
+        const int status = shell::run_batch(options, [&](std::string_view text) { printed += text.size(); });
+        if (status != 0 && status != 3) {
             state.SkipWithError("design not completed");
             break;
         }

@@ -117,7 +117,8 @@ void DesignBiquads(xview::xv_object*)
     bool kept[design::kMaxSections + 1] = {};
     equalise(d, kept);
     if (visible) {
-        plots::HideCursor();
+        // The curves of an earlier cascade and the cursor's readout go with a fresh plot.
+        plots::NotifyFrequency(nullptr);
         draw_section_outputs(d, settings);
     }
     compute_coefficients(d);

@@ -55,7 +55,7 @@ void ComputeMultipliers(design::Design* d)
     XPRINTF("Biquad multipliers:\n");
     for (int i = 1; i <= d->nbiquads; ++i) {
         const design::Section& s = d->biquad[i];
-        XPRINTF("Session %d: %s %s\n", i, s.a2 == 0 ? "first" : "second", "order");
+        XPRINTF("Section %d: %s %s\n", i, s.a2 == 0 ? "first" : "second", "order");
         Multipliers m;
         switch (section_multipliers(s, m)) {
         case Conversion::two_zeros_in_first_order:

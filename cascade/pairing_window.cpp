@@ -90,6 +90,11 @@ void HelpBiquad(xview::xv_object*)
         "  band at some output, try a different order\n",
         "  or pairing.\n",
         "5-Use the Save Design menu item to save.\n",
+        "Or press Auto: it pairs every pole and zero\n",
+        "  by itself and designs the biquads; the\n",
+        "  table can be edited afterwards.\n",
+        "Key N in the poles and zeros plot shows the\n",
+        "  number of each root of the design in use.\n",
     };
     for (const char* line : lines)
         XPRINTF("%s", line);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "messages/messages.h"
+#include "platform/escaped.h"
 #include "platform/file_set.h"
 
 namespace design {
@@ -61,22 +62,6 @@ bool refuse(SaveSet::Pending& p)
 }
 
 }  // namespace
-
-std::string spelt_out(const char* title)
-{
-    std::string text;
-    for (const char* c = title; *c != '\0'; ++c) {
-        const unsigned char byte = static_cast<unsigned char>(*c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            text += escape;
-        } else {
-            text += *c;
-        }
-    }
-    return text;
-}
 
 bool holds_control_character(const char* title)
 {
@@ -146,7 +131,7 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
     char name[80];
     const int length = std::snprintf(name, sizeof name, "%s.%s", base, extension);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof name) {
-        XPRINTF("* File name too long: %s\n", base);
+        XPRINTF("* File name too long: %s\n", platform::escaped(base).c_str());
         return refuse(p);
     }
     if (!file.complete()) {
@@ -166,7 +151,7 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
 bool save_text_at(const char* path, const TextFile& file, const char* what)
 {
     if (!file.complete()) {
-        XPRINTF("* Cannot write file %s: %s\n", path, file.refusal().c_str());
+        XPRINTF("* Cannot write file %s: %s\n", platform::escaped(path).c_str(), file.refusal().c_str());
         return false;
     }
     std::string failure;
@@ -175,7 +160,7 @@ bool save_text_at(const char* path, const TextFile& file, const char* what)
         return false;
     }
     if (std::strcmp(path, "-") != 0)
-        XPRINTF("%s saved in file %s\n", what, path);
+        XPRINTF("%s saved in file %s\n", what, platform::escaped(path).c_str());
     return true;
 }
 
@@ -186,11 +171,11 @@ bool usable_base_name(const char* base)
         return false;
     }
     if (std::strchr(base, '/') != nullptr) {
-        XPRINTF("* Title %s is not a file name: it holds a path separator\n", spelt_out(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a path separator\n", platform::escaped(base).c_str());
         return false;
     }
     if (holds_control_character(base)) {
-        XPRINTF("* Title %s is not a file name: it holds a control character\n", spelt_out(base).c_str());
+        XPRINTF("* Title %s is not a file name: it holds a control character\n", platform::escaped(base).c_str());
         return false;
     }
     if (std::strspn(base, ".") == std::strlen(base)) {

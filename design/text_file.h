@@ -70,9 +70,6 @@ bool usable_base_name(const char* base);
 
 // A control character in a title would end up in a file name.
 bool holds_control_character(const char* title);
-// The text with its control characters spelt out as \xNN, so a refusal naming it stays
-// one line.
-std::string spelt_out(const char* title);
 
 // Where files go: the current directory by default (empty), or the given directory.
 void set_save_directory(std::string directory);

@@ -1,9 +1,11 @@
 // Feeds arbitrary option values to the batch designer. Every input must end, in bounded
-// time, with a completed design or a "* " message: a crash, a sanitizer report, a hang
-// or a completed design holding a value that is not finite is a finding.
+// time, with a completed design or a "* " message: a crash, a sanitizer report, a hang,
+// a completed design holding a value that is not finite (in its record or in its "Mask:"
+// line), or a run that wrote a file and still failed is a finding.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +34,9 @@ const char* const kOptionsWithWords[][6] = {
     {"--order", "min", nullptr, nullptr, nullptr, nullptr},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
-                                      "--tol-roots-max", "--tol-opt"};
+                                      "--tol-roots-max", "--tol-opt", "--tmax"};
 const char* const kIntegerOptions[] = {"--order", "--nx", "--ny", "--segments", "--max-iter",
-                                       "--iter-before-inversion"};
+                                       "--iter-before-inversion", "--samples"};
 const char* const kListOptions[] = {"--edges", "--fx", "--fy", "--ax", "--ay"};
 const char* const kSpecialNumbers[] = {"0", "-0", "1", "-1", "nan", "inf", "-inf", "1e308", "-1e308", "1e-320",
                                        "1000", "5e-324", "40", "0.5", "1e4932"};
@@ -81,7 +83,8 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
         break;
     }
     default: {
-        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header"};
+        static const char* const files[] = {"--response", "--plot",     "--roots", "--sos",      "--matlab",
+                                            "--c-header", "--impulse", "--step",  "--plot-time"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");
@@ -129,6 +132,30 @@ bool finite_design(const design::Design& d)
            std::isfinite(d.alpha);
 }
 
+// The "Mask:" line of a completed run compares finite attenuations.
+bool finite_mask_line(const std::string& messages)
+{
+    const std::size_t start = messages.find("Mask:");
+    if (start == std::string::npos)
+        return true;
+    std::string line = messages.substr(start, messages.find('\n', start) - start);
+    for (char& c : line)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return line.find("nan") == std::string::npos && line.find("inf") == std::string::npos;
+}
+
+bool wrote_a_file()
+{
+    std::error_code failure;
+    return !std::filesystem::is_empty(output_directory, failure);
+}
+
+void empty_output_directory()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(output_directory))
+        std::filesystem::remove_all(entry.path());
+}
+
 // Every field after the header line must be a finite number.
 bool finite_table(const std::string& path)
 {
@@ -173,21 +200,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         argv.push_back(a.c_str());
     shell::BatchOptions options;
     std::string error;
-    std::filesystem::remove(output_directory + "/out");
+    empty_output_directory();
     if (!shell::parse_batch_options(static_cast<int>(argv.size()), argv.data(), options, error))
         return 0;
     // The parity refusal of the irregular-filter window is the one without a "* ".
     bool refused = false, at_line_start = true;
+    std::string messages;
     const int status = shell::run_batch(options, [&](std::string_view text) {
         refused = refused || (at_line_start && (text.starts_with("* ") || text.starts_with("Wrong parity")));
         if (!text.empty())
             at_line_start = text.back() == '\n';
+        messages += text;
     });
     const design::Design& d = design::filter[design::inuse];
     if (d.designed && !finite_design(d))
         finding("a completed design holds a value that is not finite", args);
     if (status != 0 && !refused)
         finding("the run failed without a \"* \" message", args);
+    if (d.designed && !finite_mask_line(messages))
+        finding("the Mask line of a completed design holds a value that is not finite", args);
+    if (wrote_a_file() && status != 0 && status != 3)
+        finding("a run that wrote a file failed", args);
     if (status == 0 && !options.response.empty() && !finite_table(options.response))
         finding("the response table holds a value that is not a finite number", args);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace messages {
 
@@ -17,20 +18,48 @@ MessageSink& sink()
 
 }  // namespace
 
+namespace {
+
+// Beyond this a message is shortened in its middle: its end holds the reason and the
+// line's end, its start what it is about.
+constexpr std::size_t kLongestMessage = 4096;
+constexpr std::size_t kKeptStart = 1024;
+constexpr std::string_view kCut = "...";
+
+std::string_view shortened(std::string& text)
+{
+    if (text.size() > kLongestMessage) {
+        const std::size_t end = kLongestMessage - kKeptStart - kCut.size();
+        text = text.substr(0, kKeptStart) + std::string(kCut) + text.substr(text.size() - end);
+    }
+    return text;
+}
+
+}  // namespace
+
 void XPRINTF(const char* format, ...)
 {
     // Formatting extended values is costly; a discarding sink needs none of it.
     if (!sink())
         return;
     char buffer[256];
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_copy(again, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    if (length < 0)
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+        va_end(again);
+        sink()(std::string_view(buffer, static_cast<std::size_t>(length)));
         return;
-    std::size_t size = static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1;
-    sink()(std::string_view(buffer, size));
+    }
+    // A long line (a long path in it) is written whole, not cut before its reason.
+    std::string text(length < 0 ? 0 : static_cast<std::size_t>(length), '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    if (length > 0)
+        sink()(shortened(text));
 }
 
 void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }

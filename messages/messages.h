@@ -7,8 +7,9 @@
 
 namespace messages {
 
-// Formats into a 256-character buffer (longer text is cut, never overflows) and hands
-// the text to the message sink.
+// Formats into a 256-character buffer and hands the text to the message sink. A longer
+// text is formatted whole; beyond 4096 bytes it loses its middle (marked "..."), never
+// its end, so a line still ends where it did.
 void XPRINTF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 using MessageSink = std::function<void(std::string_view text)>;

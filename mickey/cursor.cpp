@@ -99,7 +99,7 @@ void mouse_move(int x, int y)
     y = std::clamp(y, 0, platform::getmaxy());
     cursor_x = mousex = static_cast<int16_t>(x);
     cursor_y = mousey = static_cast<int16_t>(y);
-    if (!no_mouse) platform::mouse_set_position(x, y);
+    if (!no_mouse) platform::mouse_warp(x, y);
     if (drawn) cursor_on();
 }
 

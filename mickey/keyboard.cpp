@@ -9,6 +9,20 @@ namespace {
 
 // Keys taken from the buffer when the waiting key was offered to the application.
 std::uint64_t removed_when_offered = 0;
+NextControl next_control = nullptr;
+
+void to_next_control()
+{
+    int x = cursor_x, y = cursor_y;
+    if (next_control != nullptr && next_control(x, y)) mouse_move(x, y);
+}
+
+// The arrow keys' scan codes, which F2 hands to the application instead.
+bool is_arrow(int scan)
+{
+    return scan == platform::SCAN_UP || scan == platform::SCAN_DOWN || scan == platform::SCAN_LEFT ||
+           scan == platform::SCAN_RIGHT;
+}
 
 void read_driver()
 {
@@ -36,7 +50,8 @@ void emulate_with_keys()
     key_pending = 0;
     unsigned key = 0;
     if (!platform::bios_key_waiting(&key)) return;
-    switch (static_cast<int>(key >> 8)) {
+    const int scan = static_cast<int>(key >> 8);
+    switch (arrows_to_window && is_arrow(scan) ? 0 : scan) {
     case platform::SCAN_ESC: mouseb ^= 4; break;
     case platform::SCAN_ENTER: mouseb ^= 1; break;
     case platform::SCAN_SPACE: mouseb ^= 2; break;
@@ -47,6 +62,8 @@ void emulate_with_keys()
     case platform::SCAN_RIGHT: mouse_move(cursor_x + key_step, cursor_y); break;
     case platform::SCAN_DOWN: mouse_move(cursor_x, cursor_y + key_step); break;
     case platform::SCAN_PGDN: key_step = 8; break;
+    case platform::SCAN_F1 + 1: arrows_to_window = !arrows_to_window; break;
+    case platform::SCAN_TAB: to_next_control(); break;
     default:
         key_pending = 1;
         removed_when_offered = platform::keys_removed();
@@ -56,6 +73,10 @@ void emulate_with_keys()
 }
 
 }  // namespace
+
+int16_t arrows_to_window = 0;
+
+void set_next_control(NextControl next) { next_control = next; }
 
 void mouse_read()
 {

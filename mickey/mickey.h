@@ -17,6 +17,14 @@ extern int16_t cursor_x, cursor_y;
 extern int16_t key_step;         // pixels per arrow-key step in keyboard emulation
 extern int16_t key_pending;      // 1: the waiting key is meant for the application
 
+// Without a mouse, F2 gives the arrow keys to the window under the pointer (a plot pans
+// and moves its cursor with them) and back to the pointer.
+extern int16_t arrows_to_window;
+// Tab puts the keyboard's pointer where the toolkit says the next control lies; false
+// leaves it where it is.
+using NextControl = bool (*)(int& x, int& y);
+void set_next_control(NextControl next);
+
 void mouse_init();
 void cursor_on();
 void cursor_off();

@@ -1,80 +1,23 @@
 #include "platform/file_set.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
-namespace platform {
+#include "platform/escaped.h"
+#include "platform/file_set_staged.h"
+#include "platform/signal_guard.h"
 
-struct FileSet::Staged {
-    std::string target;
-    std::unique_ptr<char[]> temporary;   // null for a node written in place
-    int fd = -1;                         // the node written in place
-    std::string bytes;                   // what goes to that node on commit
-};
+namespace platform {
 
 namespace {
 
-// Temporaries not yet renamed, for the signal handler: it may read only what a plain
-// store has published, so the names live in blocks that do not move.
-constexpr int kPendingSlots = 64;
-std::atomic<const char*> pending[kPendingSlots];
-
-void remove_pending_and_die(int signal_number)
-{
-    for (std::atomic<const char*>& slot : pending)
-        if (const char* name = slot.load())
-            unlink(name);
-    struct sigaction standard = {};
-    standard.sa_handler = SIG_DFL;
-    sigaction(signal_number, &standard, nullptr);
-    raise(signal_number);
-}
-
-// Only where the signal would end the program: a program with a handler of its own
-// goes on after it, and its own way out removes what it staged.
-void guard_signals()
-{
-    static bool guarded = false;
-    if (guarded)
-        return;
-    guarded = true;
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction before = {};
-        if (sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler != SIG_DFL ||
-            (before.sa_flags & SA_SIGINFO) != 0)
-            continue;
-        struct sigaction guard = {};
-        guard.sa_handler = remove_pending_and_die;
-        sigemptyset(&guard.sa_mask);
-        sigaction(signal_number, &guard, nullptr);
-    }
-}
-
-void note_pending(const char* name)
-{
-    guard_signals();
-    for (std::atomic<const char*>& slot : pending) {
-        const char* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, name))
-            return;
-    }
-}
-
-void forget_pending(const char* name)
-{
-    for (std::atomic<const char*>& slot : pending) {
-        const char* expected = name;
-        if (slot.compare_exchange_strong(expected, nullptr))
-            return;
-    }
-}
+std::function<int(FaultPoint, const std::string&)> fault_hook;
 
 // New files get the permissions any other file the user creates would get.
 mode_t creation_mode()
@@ -106,17 +49,51 @@ bool read_only(const std::string& path, const struct stat& status)
     return (status.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
-std::unique_ptr<char[]> temporary_name(const std::string& target)
+// In a sticky directory only the owner of a name (or of the directory) removes it, and
+// a hard link belongs to the owner of the file it links.
+bool link_removable(const std::string& path, const struct stat& status)
 {
-    const std::size_t slash = target.rfind('/');
-    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
-    const std::string name = target.substr(0, base) + "." + target.substr(base) + ".XXXXXX";
-    auto text = std::make_unique<char[]>(name.size() + 1);
-    std::memcpy(text.get(), name.c_str(), name.size() + 1);
-    return text;
+    struct stat directory;
+    const uid_t me = geteuid();
+    if (me == 0 || status.st_uid == me || stat(directory_of(path).c_str(), &directory) != 0)
+        return true;
+    return (directory.st_mode & S_ISVTX) == 0 || directory.st_uid == me;
+}
+
+std::unique_ptr<char[]> copied(const std::string& text)
+{
+    auto copy = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    return copy;
 }
 
 }  // namespace
+
+std::string directory_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string hidden_prefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    // Room for the dots, the largest process number and the six letters mkstemp fills.
+    const std::size_t room = NAME_MAX - std::strlen("..") - 10 - std::strlen(".XXXXXX");
+    return target.substr(0, base) + "." + target.substr(base, room) + ".";
+}
+
+std::unique_ptr<char[]> hidden_template(const std::string& target)
+{
+    return copied(hidden_prefix(target) + std::to_string(getpid()) + ".XXXXXX");
+}
+
+int injected_fault(FaultPoint point, const std::string& target) { return fault_hook ? fault_hook(point, target) : 0; }
+
+void set_fault_hook(std::function<int(FaultPoint, const std::string&)> hook) { fault_hook = std::move(hook); }
 
 FileSet::FileSet() = default;
 
@@ -138,6 +115,8 @@ void FileSet::discard()
             unlink(s->temporary.get());
             forget_pending(s->temporary.get());
         }
+        if (s->kept)
+            unlink(s->kept.get());
         if (s->fd > STDERR_FILENO)
             close(s->fd);
     }
@@ -152,7 +131,7 @@ bool FileSet::add(const std::string& path, std::string_view bytes)
         return stage_in_place(path, STDOUT_FILENO, bytes);
     struct stat status;
     if (lstat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? stage_temporary(path, creation_mode(), bytes) : fail(path, std::strerror(errno));
+        return errno == ENOENT ? stage_temporary(path, nullptr, bytes) : fail(path, std::strerror(errno));
     if (S_ISLNK(status.st_mode))
         return fail(path, "it is a symbolic link, which is not followed");
     if (S_ISDIR(status.st_mode))
@@ -160,8 +139,7 @@ bool FileSet::add(const std::string& path, std::string_view bytes)
     if (S_ISBLK(status.st_mode))
         return fail(path, "it is a block device");
     if (S_ISREG(status.st_mode))
-        return read_only(path, status) ? fail(path, "it is read-only")
-                                       : stage_temporary(path, status.st_mode & 0777, bytes);
+        return read_only(path, status) ? fail(path, "it is read-only") : stage_temporary(path, &status, bytes);
     // A FIFO is opened without waiting: with no program reading it there is nobody to
     // write to.
     const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -181,18 +159,33 @@ bool FileSet::stage_in_place(const std::string& path, int fd, std::string_view b
     return true;
 }
 
-bool FileSet::stage_temporary(const std::string& path, mode_t mode, std::string_view bytes)
+bool FileSet::stage_temporary(const std::string& path, const struct stat* old, std::string_view bytes)
 {
     auto s = std::make_unique<Staged>();
     s->target = path;
-    s->temporary = temporary_name(path);
-    const int fd = mkstemp(s->temporary.get());
-    if (fd < 0)
-        return fail(path, std::strerror(errno));
-    note_pending(s->temporary.get());
-    staged_.push_back(std::move(s));
-    bool ok = fchmod(fd, mode) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
-    int reason = errno;
+    s->existed = old != nullptr;
+    s->may_link = !old || link_removable(path, *old);
+    s->temporary = hidden_template(path);
+    // The handler is in place before the file exists, and no signal comes between its
+    // creation and its record.
+    guard_signals();
+    int fd, fault;
+    {
+        SignalsHeld held;
+        fd = mkstemp(s->temporary.get());
+        if (fd < 0)
+            return fail(path, std::strerror(errno));
+        fault = injected_fault(FaultPoint::created, path);
+        if (!note_pending(s->temporary.get())) {
+            unlink(s->temporary.get());
+            close(fd);
+            return fail(path, "too many files in one save");
+        }
+        staged_.push_back(std::move(s));
+    }
+    const mode_t mode = old ? old->st_mode & 0777 : creation_mode();
+    bool ok = fault == 0 && fchmod(fd, mode) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
+    int reason = fault != 0 ? fault : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
         reason = errno;
@@ -200,28 +193,17 @@ bool FileSet::stage_temporary(const std::string& path, mode_t mode, std::string_
     return ok || fail(path, std::strerror(reason));
 }
 
-bool FileSet::commit()
+// Nodes written in place go first: a failure there still leaves every file as it was.
+bool FileSet::write_in_place()
 {
-    if (failed_)
-        return false;
-    // Nodes written in place first: a failure there still leaves every file as it was.
     for (const std::unique_ptr<Staged>& s : staged_) {
-        if (s->temporary)
+        if (s->fd < 0)
             continue;
         if (s->fd == STDOUT_FILENO && std::fflush(stdout) != 0)
             return fail(s->target, std::strerror(errno));
         if (!write_all(s->fd, s->bytes))
             return fail(s->target, std::strerror(errno));
     }
-    for (const std::unique_ptr<Staged>& s : staged_) {
-        if (!s->temporary)
-            continue;
-        if (std::rename(s->temporary.get(), s->target.c_str()) != 0)
-            return fail(s->target, std::strerror(errno));
-        forget_pending(s->temporary.get());
-        s->temporary.reset();
-    }
-    discard();
     return true;
 }
 
@@ -230,7 +212,9 @@ bool write_file(const std::string& path, std::string_view bytes, std::string& fa
     FileSet set;
     if (set.add(path, bytes) && set.commit())
         return true;
-    failure = "Cannot write file " + set.failed_path() + ": " + set.reason();
+    const std::string& failed = set.failed_path();
+    failure = (failed == "-" ? std::string("Cannot write standard output") : "Cannot write file " + escaped(failed)) +
+              ": " + set.reason();
     return false;
 }
 

@@ -18,6 +18,9 @@ public:
     // The program reads the pointer again after a stretch when it did not: input that
     // arrived meanwhile is taken now, while the pointer still counts as unwatched.
     virtual void pointer_read_resumes() {}
+    // The program put the pointer somewhere (screen pixels): a host whose own pointer
+    // gives the positions moves it there too, or the next event would take it back.
+    virtual void warp_pointer(int /*x*/, int /*y*/) {}
     virtual void beep(int frequency_hz, int duration_ms) = 0;
 };
 

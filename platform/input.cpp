@@ -68,6 +68,13 @@ void mouse_set_position(int x, int y)
     clamp_pointer();
 }
 
+void mouse_warp(int x, int y)
+{
+    if (!mouse.installed) return;
+    mouse_set_position(x, y);
+    host().warp_pointer(mouse.x, mouse.y);
+}
+
 void mouse_set_x_range(int lowest, int highest)
 {
     if (!mouse.installed) return;

@@ -11,6 +11,9 @@ namespace platform {
 int mouse_reset();                                // nonzero status when a driver answers
 void mouse_status(int* buttons, int* x, int* y);  // 1 left, 2 right, 4 middle
 void mouse_set_position(int x, int y);
+// The same, when the program moves the pointer for the user to find it there: the host
+// moves the pointer it reads the positions from.
+void mouse_warp(int x, int y);
 void mouse_set_x_range(int lowest, int highest);
 void mouse_set_y_range(int lowest, int highest);
 void mouse_set_ratio(int horizontal, int vertical);  // mickeys per 8 pixels; kept only

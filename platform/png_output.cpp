@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/escaped.h"
 #include "platform/file_set.h"
 #include "platform/graphics.h"
 #include "platform/png_encode.h"
@@ -21,7 +22,7 @@ bool write_screen_area_png(const char* path, int left, int top, int width, int h
     const int x1 = left + width > kScreenWidth ? kScreenWidth : left + width;
     const int y1 = top + height > kScreenHeight ? kScreenHeight : top + height;
     if (x1 <= x0 || y1 <= y0) {
-        failure = std::string("Cannot write file ") + path + ": the area lies outside the screen";
+        failure = "Cannot write file " + escaped(path) + ": the area lies outside the screen";
         return false;
     }
     const int w = x1 - x0, h = y1 - y0;
@@ -41,7 +42,7 @@ bool write_screen_area_png(const char* path, int left, int top, int width, int h
 
     std::string bytes;
     if (!encode_png_rgb(bytes, rgb.data(), w, h)) {
-        failure = std::string("Cannot write file ") + path + ": the picture could not be encoded";
+        failure = "Cannot write file " + escaped(path) + ": the picture could not be encoded";
         return false;
     }
     return write_file(path, bytes, failure);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/escaped.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -25,7 +26,7 @@ constexpr int kStallPolls = 1000;
 
 class ScriptHost final : public Host {
 public:
-    ScriptHost(std::vector<script::Step> steps, void (*at_end)()) : steps_(std::move(steps)), at_end_(at_end) {}
+    ScriptHost(std::string text, void (*at_end)()) : text_(std::move(text)), at_end_(at_end) {}
 
     void keep(std::unique_ptr<Host> display) { display_ = std::move(display); }
 
@@ -39,8 +40,9 @@ public:
         if (!may_wait && !pointer_watched()) return true;
         if (waiting_ && !seen() && ++stalled_ < kStallPolls) return true;
         waiting_ = false;
-        while (next_ < steps_.size() && !waiting_) apply(steps_[next_++]);
-        if (!waiting_ && next_ == steps_.size()) end();
+        const script::Step* step = nullptr;
+        while (!waiting_ && (step = next_step())) apply(*step);
+        if (!waiting_ && !step) end();
         return !ended_;
     }
 
@@ -63,6 +65,30 @@ private:
     {
         if (awaiting_key_) return keys_removed() >= key_serial_;
         return !mouse_driver_installed() || !pointer_watched() || mouse_status_reads() > reads_at_apply_;
+    }
+
+    // The steps of one line at a time, and of a typed text one key at a time.
+    const script::Step* next_step()
+    {
+        while (true) {
+            if (in_line_ < line_.size()) {
+                const script::Step& step = line_[in_line_];
+                if (step.action != script::Action::Type) {
+                    ++in_line_;
+                    return &step;
+                }
+                if (typed_ < step.text.size()) {
+                    key_ = script::key_step(step.text[typed_++]);
+                    return &key_;
+                }
+                ++in_line_;
+                typed_ = 0;
+                continue;
+            }
+            line_.clear();
+            in_line_ = 0;
+            if (!script::next_line(text_, offset_, &line_)) return nullptr;
+        }
     }
 
     void wait_for_pointer()
@@ -98,7 +124,8 @@ private:
             }
             break;
         case script::Action::Flag: feed_shift_flag(step.flag, step.on); break;
-        case script::Action::Snapshot: snapshot(step.path.c_str()); break;
+        case script::Action::Snapshot: snapshot(step.text.c_str()); break;
+        case script::Action::Type: break;
         }
     }
 
@@ -123,10 +150,13 @@ private:
         at_end_();
     }
 
-    std::vector<script::Step> steps_;
+    std::string text_;
+    std::size_t offset_ = 0;            // where the lines not yet played start
+    std::vector<script::Step> line_;    // the steps of the line being played
+    std::size_t in_line_ = 0, typed_ = 0;
+    script::Step key_;                  // the key of a typed text being given
     void (*at_end_)();
     std::unique_ptr<Host> display_;
-    std::size_t next_ = 0;
     bool waiting_ = false, awaiting_key_ = false, ended_ = false, snapshot_failed_ = false;
     int stalled_ = 0;
     int buttons_ = 0;
@@ -153,6 +183,8 @@ bool read_script(const char* path, std::string& text, std::string& failure)
         failure = "it is not a regular file";
     else if (status.st_size > kLargestScript)
         failure = "it is larger than 16 MiB";
+    else
+        text.reserve(static_cast<std::size_t>(status.st_size));
     char block[65536];
     ssize_t n = 0;
     while (failure.empty() && (n = read(fd, block, sizeof block)) != 0) {
@@ -166,11 +198,10 @@ bool read_script(const char* path, std::string& text, std::string& failure)
     return failure.empty();
 }
 
-bool install(std::string_view text, const char* name, void (*at_end)())
+bool install(std::string text, const char* name, void (*at_end)())
 {
-    std::vector<script::Step> steps;
-    if (!script::parse(text, name, &steps)) return false;
-    auto* script_host = new ScriptHost(std::move(steps), at_end);
+    if (!script::check(text, name)) return false;
+    auto* script_host = new ScriptHost(std::move(text), at_end);
     script_host->keep(set_host(std::unique_ptr<Host>(script_host)));
     return true;
 }
@@ -181,15 +212,16 @@ bool use_script_host(const char* path)
 {
     std::string text, failure;
     if (!read_script(path, text, failure)) {
-        std::fprintf(stderr, "* Cannot read the script %s: %s\n", path, failure.c_str());
+        const std::string shown = *path ? escaped(path) : "''";
+        std::fprintf(stderr, "* Cannot read the script %s: %s\n", shown.c_str(), failure.c_str());
         return false;
     }
-    return install(text, path, nullptr);
+    return install(std::move(text), path, nullptr);
 }
 
 bool use_script_text(std::string_view text, const char* name, void (*at_end)())
 {
-    return install(text, name, at_end);
+    return install(std::string(text), name, at_end);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/escaped.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 
@@ -124,15 +125,12 @@ const char* named_key(const std::string&, Line& line, std::vector<Step>* steps)
 
 const char* typed_text(const std::string&, Line& line, std::vector<Step>* steps)
 {
-    std::string text;
-    if (!quoted(line, &text)) return "expected a text in double quotes";
-    for (const char c : text) {
+    Step typed = make(Action::Type);
+    typed.text.reserve(line.rest.size());
+    if (!quoted(line, &typed.text)) return "expected a text in double quotes";
+    for (const char c : typed.text)
         if (c < ' ' || c > '~') return "type takes printable characters only";
-        Step key = make(Action::Key);
-        key.scan = scan_code_of(c);
-        key.character = c;
-        steps->push_back(key);
-    }
+    if (!typed.text.empty()) steps->push_back(std::move(typed));
     return "";
 }
 
@@ -150,8 +148,8 @@ const char* shift_flag(const std::string& verb, Line& line, std::vector<Step>* s
 const char* snapshot(const std::string&, Line& line, std::vector<Step>* steps)
 {
     Step shot = make(Action::Snapshot);
-    shot.path = line.word();
-    if (shot.path.empty()) return "expected a file name";
+    shot.text = line.word();
+    if (shot.text.empty()) return "expected a file name";
     steps->push_back(shot);
     return "";
 }
@@ -177,21 +175,57 @@ const char* command(Line& line, std::vector<Step>* steps)
 
 }  // namespace
 
-bool parse(std::string_view text, const char* name, std::vector<Step>* steps)
+namespace {
+
+// The next line's steps appended; the fault, or "" for a good line (a blank one too).
+const char* one_line(std::string_view text, std::size_t& offset, std::vector<Step>* steps)
 {
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        Line line{text.substr(0, end)};
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++number;
-        if (line.at_end() || line.rest.front() == '#') continue;
-        const char* fault = command(line, steps);
-        if (!*fault && !line.at_end()) fault = "unexpected text after the command";
-        if (*fault) {
-            std::fprintf(stderr, "* Script %s, line %d: %s\n", name, number, fault);
+    const std::size_t end = text.find('\n', offset);
+    Line line{text.substr(offset, end == std::string_view::npos ? std::string_view::npos : end - offset)};
+    offset = end == std::string_view::npos ? text.size() : end + 1;
+    if (line.at_end() || line.rest.front() == '#') return "";
+    const char* fault = command(line, steps);
+    if (!*fault && !line.at_end()) fault = "unexpected text after the command";
+    return fault;
+}
+
+}  // namespace
+
+Step key_step(char c)
+{
+    Step key = make(Action::Key);
+    key.scan = scan_code_of(c);
+    key.character = c;
+    return key;
+}
+
+bool check(std::string_view text, const char* name)
+{
+    std::vector<Step> steps;
+    std::size_t offset = 0;
+    for (int number = 1; offset < text.size(); ++number) {
+        steps.clear();
+        if (const char* fault = one_line(text, offset, &steps); *fault) {
+            std::fprintf(stderr, "* Script %s, line %d: %s\n", escaped(name).c_str(), number, fault);
             return false;
         }
+    }
+    return true;
+}
+
+bool next_line(std::string_view text, std::size_t& offset, std::vector<Step>* steps)
+{
+    const std::size_t before = steps->size();
+    while (offset < text.size() && steps->size() == before)
+        one_line(text, offset, steps);
+    return steps->size() > before;
+}
+
+bool parse(std::string_view text, const char* name, std::vector<Step>* steps)
+{
+    if (!check(text, name)) return false;
+    std::size_t offset = 0;
+    while (next_line(text, offset, steps)) {
     }
     return true;
 }

@@ -6,7 +6,7 @@
 
 namespace platform::script {
 
-enum class Action { Move, Press, Release, Key, Flag, Snapshot };
+enum class Action { Move, Press, Release, Key, Flag, Snapshot, Type };
 
 struct Step {
     Action action = Action::Move;
@@ -15,11 +15,22 @@ struct Step {
     int scan = 0, character = 0;   // Key
     unsigned flag = 0;         // Flag: a shift flag of the BIOS
     bool on = false;
-    std::string path;          // Snapshot
+    std::string text;          // Snapshot: the file; Type: the characters, one key each
 };
 
-// Parses a whole script. On a line that is not a command, writes one "* " line naming
-// the script and the line to stderr and returns false.
+// The key press that types one printable character.
+Step key_step(char c);
+
+// Checks a whole script without keeping its steps. On a line that is not a command,
+// writes one "* " line naming the script and the line to stderr and returns false.
+bool check(std::string_view text, const char* name);
+
+// The steps of the next line from offset on that has any, offset moved past it; false
+// at the end. A script is played a line at a time, so that what it holds in memory stays
+// the size of its text.
+bool next_line(std::string_view text, std::size_t& offset, std::vector<Step>* steps);
+
+// The whole script checked and its steps collected.
 bool parse(std::string_view text, const char* name, std::vector<Step>* steps);
 
 }  // namespace platform::script

@@ -137,6 +137,11 @@ private:
                 h <= usable.h ? usable.y + (usable.h - h) / 2 : usable.y, w, h};
     }
 
+    void warp_pointer(int x, int y) override
+    {
+        if (picture_) SDL_WarpMouseInWindow(window_, picture_->window_x(x), picture_->window_y(y));
+    }
+
     bool fail(const char* what)
     {
         std::fprintf(stderr, "* %s: %s\n", what, SDL_GetError());

@@ -27,6 +27,9 @@ public:
     // screen and the input model clamps it.
     int screen_x(int window_x) const { return to_screen(window_x - left_, width_, kScreenWidth); }
     int screen_y(int window_y) const { return to_screen(window_y - top_, height_, kScreenHeight); }
+    // The middle of a screen pixel in window coordinates.
+    int window_x(int screen_x) const { return left_ + static_cast<int>((2L * screen_x + 1) * width_ / (2 * kScreenWidth)); }
+    int window_y(int screen_y) const { return top_ + static_cast<int>((2L * screen_y + 1) * height_ / (2 * kScreenHeight)); }
 
 private:
     // Rounded down, also left of or above the picture (a negative result then).

@@ -12,6 +12,13 @@ namespace {
 int16_t X(long double f) { return flimx(f); }
 int16_t Y(long double g) { return flimy(g, ag, bg); }
 
+// A region wholly outside the view is clamped to a line on its border: it is not shown.
+void region(int left, int top, int right, int bottom)
+{
+    if (left < right && top < bottom)
+        platform::bar(left, top, right, bottom);
+}
+
 }  // namespace
 
 void DrawLimits()
@@ -21,26 +28,26 @@ void DrawLimits()
     platform::setfillstyle(platform::LTSLASH_FILL, cor[5]);
     switch (p.stype) {
     case design::kLowPass:
-        platform::bar(fxmin, Y(-amax), X(p.tlpf1), fymax);
-        platform::bar(fxmin, fymin, X(p.tlpf2), Y(0));
-        platform::bar(X(p.tlpf2), fymin, fxmax, Y(-amin));
+        region(fxmin, Y(-amax), X(p.tlpf1), fymax);
+        region(fxmin, fymin, X(p.tlpf2), Y(0));
+        region(X(p.tlpf2), fymin, fxmax, Y(-amin));
         break;
     case design::kHighPass:
-        platform::bar(fxmin, fymin, X(p.thpf1), Y(-amin));
-        platform::bar(X(p.thpf1), fymin, fxmax, Y(0));
-        platform::bar(X(p.thpf2), Y(-amax), fxmax, fymax);
+        region(fxmin, fymin, X(p.thpf1), Y(-amin));
+        region(X(p.thpf1), fymin, fxmax, Y(0));
+        region(X(p.thpf2), Y(-amax), fxmax, fymax);
         break;
     case design::kBandPass:
-        platform::bar(fxmin, fymin, X(p.tbpf1), Y(-amin));
-        platform::bar(X(p.tbpf1), fymin, X(p.tbpf4), Y(0));
-        platform::bar(X(p.tbpf2), Y(-amax), X(p.tbpf3), fymax);
-        platform::bar(X(p.tbpf4), fymin, fxmax, Y(-amin));
+        region(fxmin, fymin, X(p.tbpf1), Y(-amin));
+        region(X(p.tbpf1), fymin, X(p.tbpf4), Y(0));
+        region(X(p.tbpf2), Y(-amax), X(p.tbpf3), fymax);
+        region(X(p.tbpf4), fymin, fxmax, Y(-amin));
         break;
     case design::kBandReject:
-        platform::bar(fxmin, Y(-amax), X(p.tbrf1), fymax);
-        platform::bar(fxmin, fymin, fxmax, Y(0));
-        platform::bar(X(p.tbrf2), Y(0), X(p.tbrf3), Y(-amin));
-        platform::bar(X(p.tbrf4), Y(-amax), fxmax, fymax);
+        region(fxmin, Y(-amax), X(p.tbrf1), fymax);
+        region(fxmin, fymin, fxmax, Y(0));
+        region(X(p.tbrf2), Y(0), X(p.tbrf3), Y(-amin));
+        region(X(p.tbrf4), Y(-amax), fxmax, fymax);
         break;
     default:
         break;   // no filter type chosen yet: nothing is forbidden

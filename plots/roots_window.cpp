@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "design/design.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
+#include "plots/axis_labels.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
 #include "plots/scales.h"
@@ -32,7 +35,7 @@ constexpr long double kSameRoot = 1e-12L;
 // Zoomed in closely or panned far, the circle no longer fits the device's coordinates. The
 // part of it near the view is then drawn as short chords, each well under a pixel away
 // from the arc, and only those that lie close to the view, so that no end is clamped.
-void unit_circle_arc()
+void unit_circle_arc(int origin_x, int origin_y)
 {
     constexpr int kChords = 64;
     long double centre_re = txmin + tdelta / 2, centre_im = tymin + tdelta / 2;
@@ -44,7 +47,7 @@ void unit_circle_arc()
         long double u = ax * std::cos(angle) + bx, v = ay * std::sin(angle) + by;
         bool near_view = std::fabs(u - rxmin) < 4 * (rxmax - rxmin) && std::fabs(v - rymin) < 4 * (rymax - rymin);
         int x = 0, y = 0;
-        bool usable = near_view && drawable_pixel(u, x) && drawable_pixel(v, y);
+        bool usable = near_view && drawable_pixel(u - origin_x, x) && drawable_pixel(v - origin_y, y);
         if (usable && have_previous)
             platform::line(x0, y0, x, y);
         x0 = x;
@@ -53,18 +56,24 @@ void unit_circle_arc()
     }
 }
 
-// Drawn solid, as the device applies line patterns to straight lines only.
+// Drawn solid, as the device applies line patterns to straight lines only. Zoomed in,
+// the circle passes the square of the plot: it is drawn clipped to that square, in a
+// viewport of its own, so that it never crosses the labels beside it.
 void unit_circle()
 {
     if (!(std::isfinite(ax) && std::isfinite(bx) && std::isfinite(by) && ax >= 0))
         return;   // a view that is not a number has no place for it
+    platform::viewporttype canvas;
+    platform::getviewsettings(&canvas);
+    platform::setviewport(canvas.left + rxmin, canvas.top + rymin, canvas.left + rxmax, canvas.top + rymax, 1);
     if (ax >= 32000 || std::fabs(bx) >= 32000 || std::fabs(by) >= 32000) {
         platform::setlinestyle(platform::SOLID_LINE, 0, 1);
-        unit_circle_arc();
-        return;
+        unit_circle_arc(rxmin, rymin);
+    } else {
+        auto nearest = [](long double v) { return static_cast<int>(std::floor(v + 0.5L)); };
+        platform::circle(nearest(bx) - rxmin, nearest(by) - rymin, nearest(ax));
     }
-    auto nearest = [](long double v) { return static_cast<int>(std::floor(v + 0.5L)); };
-    platform::circle(nearest(bx), nearest(by), nearest(ax));
+    platform::setviewport(canvas.left, canvas.top, canvas.right, canvas.bottom, canvas.clip);
 }
 
 void axes_of(const design::Design& d)
@@ -106,10 +115,35 @@ int16_t rlimx(long double v) { return clamped_pixel(ax * v + bx, rxmin, rxmax, r
 
 int16_t rlimy(long double v) { return clamped_pixel(ay * v + by, rymin, rymax, rymax); }
 
-void PlotRoots(const numeric::RootList& roots, int count, int cross, long double scale)
+namespace {
+
+bool same_root(const numeric::RootList& roots, int i, int j)
+{
+    return std::fabs(roots.re[i] - roots.re[j]) < kSameRoot && std::fabs(roots.im[i] - roots.im[j]) < kSameRoot;
+}
+
+// The numbers of the roots at the place of root i, given once, at the first of them.
+void number_root(const numeric::RootList& roots, int count, int i, int x, int y)
+{
+    std::string text;
+    for (int j = 1; j <= count; ++j) {
+        if (!same_root(roots, i, j))
+            continue;
+        if (j < i)
+            return;
+        text += (text.empty() ? "" : ",") + std::to_string(j);
+    }
+    platform::outtextxy(x + 6, y - 11, text.c_str());
+}
+
+void plot_roots(const numeric::RootList& roots, int count, int cross, long double scale, bool numbered)
 {
     platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
     for (int i = 1; i <= count; ++i) {
+        // A root outside the view is not shown on its border, where it would seem to lie.
+        const long double u = ax * scale * roots.re[i] + bx, v = ay * scale * roots.im[i] + by;
+        if (!(u >= rxmin - 0.5L && u < rxmax + 0.5L && v >= rymin - 0.5L && v < rymax + 0.5L))
+            continue;
         int x = rlimx(scale * roots.re[i]), y = rlimy(scale * roots.im[i]);
         if (cross) {
             platform::line(x - 2, y - 2, x + 2, y + 2);
@@ -123,7 +157,18 @@ void PlotRoots(const numeric::RootList& roots, int count, int cross, long double
             std::snprintf(text, sizeof text, "%d", m);
             platform::outtextxy(x + 5, y + 2, text);
         }
+        if (numbered)
+            number_root(roots, count, i, x, y);
     }
+}
+
+}  // namespace
+
+int16_t root_numbers = 0;
+
+void PlotRoots(const numeric::RootList& roots, int count, int cross, long double scale)
+{
+    plot_roots(roots, count, cross, scale, false);
 }
 
 void NotifyRoots(xview::xv_object*)
@@ -155,9 +200,12 @@ void NotifyRoots(xview::xv_object*)
         axes_of(d);
         platform::setcolor(cor[k]);
         DisplayedRoots r = displayed_roots(d);
-        PlotRoots(*r.crosses, r.crosses_count, 1, r.scale);
-        PlotRoots(d.tzeros, r.zeros_count, 0, r.scale);
+        const bool numbered = root_numbers && k == design::inuse;
+        plot_roots(*r.crosses, r.crosses_count, 1, r.scale, numbered);
+        plot_roots(d.tzeros, r.zeros_count, 0, r.scale, numbered);
     }
+    DrawAxisTitles(rxmin, rxmax, rymin, rymax, "Re", "Im");
+    DrawLegend(kRootsLegend, rxmax - 1, rymin + 1);
 }
 
 void ShowPolesAndZeros()

@@ -32,6 +32,10 @@ struct DisplayedRoots {
 };
 DisplayedRoots displayed_roots(const design::Design& d);
 
+// Nonzero: each root of the design in use carries its number, the index the pairing
+// table takes; the plot's key 'N' switches it.
+extern int16_t root_numbers;
+
 int16_t rlimx(long double v);
 int16_t rlimy(long double v);
 

@@ -4,6 +4,7 @@
 
 #include "design/defaults.h"
 #include "numeric/precision.h"
+#include "plots/time_span.h"
 #include "shell/batch_options.h"
 #include "shell/batch_words.h"
 
@@ -108,7 +109,8 @@ const char* const kHelp = "usage: vorin design [options]\n"
                           "Output\n"
                           "  --list           list the design, as \"list design\"\n"
                           "  --save           save the design's files, as \"save design\" (with --biquads: .biq)\n"
-                          "  --dir DIR        directory the saved files go to          default .\n"
+                          "  --dir DIR        directory the saved files go to, made    default .\n"
+                          "                   with its parents when it does not exist\n"
                           "  --response FILE.csv  frequency, gain (dB, floored at -400), phase (degrees) and\n"
                           "                   delay (s) on the frequency-response grid, one header line;\n"
                           "                   - for standard output (then the messages go to stderr; one\n"
@@ -120,6 +122,18 @@ const char* const kHelp = "usage: vorin design [options]\n"
                           "  --segments N     segments of the grid, 1 to 399           default %d\n"
                           "  --plot FILE.png  the frequency response window as drawn after the design (- as above)\n"
                           "  --roots FILE.png the poles and zeros window (- as above)\n"
+                          "Time responses (continuous designs exact from the partial fractions of H(s), digital\n"
+                          "ones by the cascade's recurrence; FILE - as for --response)\n"
+                          "  --impulse FILE.csv  the impulse response: t,value lines (seconds) for a continuous\n"
+                          "                   design (its unit impulse at t = 0, if any, is named in the\n"
+                          "                   messages), n,value lines (samples) for a digital one\n"
+                          "  --step FILE.csv  the step response, likewise\n"
+                          "  --samples N      points of the responses, 1 to 100000; digital default %d,\n"
+                          "                   continuous default enough to follow the fastest pole\n"
+                          "  --tmax T         last time (s) of the responses; default until they stay within\n"
+                          "                   1e-6 of their peak of their final value (continuous; digital:\n"
+                          "                   --samples or --tmax, not both)\n"
+                          "  --plot-time FILE.png the time response window (- as above)\n"
                           "  --help           this text\n";
 
 std::string help_text()
@@ -131,7 +145,7 @@ std::string help_text()
                      number(d.sampling).c_str(), d.title_stem, numbers(d.lowpass).c_str(), numbers(d.highpass).c_str(),
                      numbers(d.bandpass).c_str(), word_of(kUnits, d.unit), p.timax, number(p.ttolr).c_str(),
                      number(p.ttolrmax).c_str(), p.tikmax, number(p.ttolo).c_str(), number(d.wmin).c_str(),
-                     number(d.wmax).c_str(), word_of(kScales, d.scale), int{d.segments});
+                     number(d.wmax).c_str(), word_of(kScales, d.scale), int{d.segments}, plots::kDefaultSamples);
 }
 
 }  // namespace

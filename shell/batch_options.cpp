@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "design/text_file.h"
+#include "platform/escaped.h"
+#include "shell/batch_outputs.h"
 #include "shell/batch_export.h"
 #include "shell/batch_words.h"
 
@@ -109,11 +111,13 @@ Setter list(std::vector<double> BatchOptions::*field, std::size_t most)
     return [=](const char* v, BatchOptions& o) { return parse_list(v, most, o.*field); };
 }
 
+// An empty text names nothing: an output with an empty name would write nothing and say
+// nothing.
 Setter text(std::string BatchOptions::*field)
 {
     return [=](const char* v, BatchOptions& o) {
         o.*field = v;
-        return true;
+        return *v != '\0';
     };
 }
 
@@ -146,6 +150,8 @@ bool set_order(const char* v, BatchOptions& o)
     o.minimum_order = std::strcmp(v, "min") == 0;
     return o.minimum_order || parse_int(v, 1, 40, o.order);
 }
+
+bool set_tmax(const char* v, BatchOptions& o) { return parse_real(v, o.tmax) && o.tmax > 0; }
 
 const std::vector<Option>& options_table()
 {
@@ -190,6 +196,11 @@ const std::vector<Option>& options_table()
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--impulse", "a file name", text(&BatchOptions::impulse)},
+        {"--step", "a file name", text(&BatchOptions::step)},
+        {"--samples", "a whole number from 1 to 100000", integer(&BatchOptions::samples, 1, 100000)},
+        {"--tmax", "a positive finite number of seconds", set_tmax},
+        {"--plot-time", "a file name", text(&BatchOptions::plot_time)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -212,7 +223,8 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
+    for (const std::string* path :
+         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time})
         count += *path == "-";
     return count;
 }
@@ -223,17 +235,21 @@ std::string output_named_twice(const BatchOptions& o)
 {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
+        {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
             const std::string& a = *outputs[i].second;
             const std::string& b = *outputs[j].second;
-            if (!a.empty() && a != "-" && !b.empty() && b != "-" && place(a) == place(b))
+            if (!a.empty() && a != "-" && !b.empty() && b != "-" && same_file(place(a), place(b)))
                 return std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file " +
-                       design::spelt_out(b.c_str());
+                       platform::escaped(b);
         }
+    for (const auto& [option, path] : outputs)
+        if (const char* writer = !path->empty() && *path != "-" ? title_file_option(o, *path) : nullptr)
+            return std::string(option) + " and " + writer + " name the same file " + platform::escaped(*path);
     return {};
 }
 
@@ -253,7 +269,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         const char* arg = argv[i];
         const Option* option = find_option(arg);
         if (!option) {
-            error = std::string("* Unknown option ") + arg + "; " + kBatchUsage;
+            error = "* Unknown option " + platform::escaped(arg) + "; " + kBatchUsage;
             return false;
         }
         if (option->expected && i + 1 >= argc) {
@@ -262,8 +278,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         }
         const char* value = option->expected ? argv[++i] : "";
         if (!option->set(value, options)) {
-            error = std::string("* ") + arg + " " + design::spelt_out(value) + ": the value must be " + option->expected + "; " +
-                    kBatchUsage;
+            const std::string shown = *value ? platform::escaped(value) : "''";
+            error = std::string("* ") + arg + " " + shown + ": the value must be " + option->expected + "; " + kBatchUsage;
             return false;
         }
     }
@@ -278,9 +294,15 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
                 kBatchUsage;
         return false;
     }
+    // Refused with the other arguments, before any output is written, not after them.
+    if (!options.c_header.empty() && options.time == 1) {
+        error = std::string("* --c-header: CMSIS-DSP filters are digital; choose --time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
     if (outputs_to_standard_output(options) > 1) {
-        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
-                            "(standard output); ") +
+        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, "
+                            "--step and --plot-time can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }
@@ -291,6 +313,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {
         error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
                             "--time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    // A digital response is a count of samples: two lengths would contradict each other.
+    if (options.time != 1 && options.samples > 0 && options.tmax > 0) {
+        error = std::string("* --samples and --tmax: a digital response takes its length from one of them; ") +
                 kBatchUsage;
         return false;
     }

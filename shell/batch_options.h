@@ -45,6 +45,11 @@ struct BatchOptions {
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
+    // Time responses as tables and the "time response" window's picture; 0 leaves the
+    // length to the design.
+    std::string impulse, step, plot_time;
+    int samples = 0;
+    double tmax = 0;   // seconds
     bool help = false;
 };
 

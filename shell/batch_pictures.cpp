@@ -2,9 +2,11 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "platform/escaped.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
+#include "shell/menu.h"
 
 namespace shell {
 
@@ -16,7 +18,7 @@ bool designed(const char* path)
 {
     if (design::filter[design::inuse].designed)
         return true;
-    XPRINTF("* No filter designed: %s not written\n", path);
+    XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
     return false;
 }
 
@@ -46,6 +48,18 @@ bool write_roots_picture(const char* path)
     menu1->notify_proc(menu1);
     std::string failure;
     return reported(platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height, failure),
+                    failure);
+}
+
+// Through the main menu's "time response", as the roots picture is taken.
+bool write_time_picture(const char* path)
+{
+    if (!designed(path))
+        return false;
+    menu1->value = kMenuTimeResponse;
+    menu1->notify_proc(menu1);
+    std::string failure;
+    return reported(platform::write_screen_area_png(path, ftimeplot->x, ftimeplot->y, ftimeplot->width, ftimeplot->height, failure),
                     failure);
 }
 

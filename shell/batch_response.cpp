@@ -7,6 +7,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "platform/escaped.h"
 #include "platform/file_set.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
@@ -100,7 +101,7 @@ bool write_response(const char* path, const BatchOptions& options, const Cascade
     if (options.unwrap)
         unwrap_phase(points);
     if (points.empty()) {
-        XPRINTF("* No filter designed: %s not written\n", path);
+        XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
         return false;
     }
     std::string text, failure;
@@ -108,7 +109,7 @@ bool write_response(const char* path, const BatchOptions& options, const Cascade
     if (!table_text(points, quantised_columns(options, exported, points), text, beyond)) {
         XPRINTF("* Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
                 "evaluated in\n",
-                path, beyond);
+                platform::escaped(path).c_str(), beyond);
         return false;
     }
     if (!platform::write_file(path, text, failure)) {

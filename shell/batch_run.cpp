@@ -10,6 +10,7 @@
 #include "messages/messages.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
+#include "shell/batch_directory.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
@@ -43,7 +44,7 @@ struct RefusalWatch {
 void start_afresh()
 {
     for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
-                         fcircuit, fmessages})
+                         fcircuit, fmessages, ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
     const int16_t prepared = design::ndesigns;
@@ -95,10 +96,22 @@ void compute_multipliers(const BatchOptions& o)
     cascade::set_multiplier_format({});
 }
 
+void write_time_outputs(const BatchOptions& o)
+{
+    if (!o.impulse.empty())
+        write_time_response(o.impulse.c_str(), plots::TimeKind::impulse, o);
+    if (!o.step.empty())
+        write_time_response(o.step.c_str(), plots::TimeKind::step, o);
+    if (!o.plot_time.empty())
+        write_time_picture(o.plot_time.c_str());
+}
+
 // The files of a save, with the multipliers when they are asked for too, are replaced
 // together or not at all.
 void write_outputs(const BatchOptions& o, bool cascaded)
 {
+    if (o.dir != "." && !make_save_directory(o.dir))
+        return;
     design::SaveSet save;
     const CascadeExport exported = make_export(o);
     write_exports(o, exported);
@@ -110,6 +123,7 @@ void write_outputs(const BatchOptions& o, bool cascaded)
         write_roots_picture(o.roots.c_str());
     if (!o.response.empty())
         write_response(o.response.c_str(), o, exported);
+    write_time_outputs(o);
     if (o.list)
         menu_command(kMenuListDesign);
     if (o.save)

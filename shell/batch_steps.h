@@ -1,6 +1,7 @@
 #pragma once
 // The steps of one batch design, each the work of one window.
 #include "shell/batch_export.h"
+#include "plots/time_response.h"
 #include "shell/batch_options.h"
 
 namespace shell {
@@ -21,5 +22,9 @@ bool edit_irregular(const BatchOptions& options);
 bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported);
 bool write_frequency_picture(const char* path);
 bool write_roots_picture(const char* path);
+// The impulse or step response as "t,value" (seconds) or "n,value" (samples) lines after
+// that header; the window "time response" as drawn for the current design.
+bool write_time_response(const char* path, plots::TimeKind kind, const BatchOptions& options);
+bool write_time_picture(const char* path);
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "messages/messages.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
+#include "shell/specification_change.h"
 
 namespace shell {
 
@@ -19,21 +20,29 @@ namespace {
 
 void redisplay(xv_object* control) { xv_set(control, control->label); }
 
-// Only one of the three approximation choices may hold a selection.
+// Only one of the three approximation choices may hold a selection. A press on the bare
+// start of a row that selects nothing (its label part) leaves the others as they are.
 void keep_only(xv_object* chosen)
 {
+    if (chosen->value == 0)
+        return;
     for (xv_object* choice : {spolynomial, sinverse, srational}) {
         if (choice == chosen)
             continue;
         choice->value = 0;
         redisplay(choice);
     }
-    design::InvalidateDesign();
+    if (changes_design(chosen))
+        clear_design();
 }
 
 }  // namespace
 
-void InvalidateDesign(xv_object*) { design::InvalidateDesign(); }
+void InvalidateDesign(xv_object* object)
+{
+    if (changes_design(object))
+        clear_design();
+}
 
 void ProcessPolynomial(xv_object*) { keep_only(spolynomial); }
 void ProcessInverse(xv_object*) { keep_only(sinverse); }
@@ -46,8 +55,8 @@ void OpenFrequency(xv_object* object)
         close_window(frame);
     if (stype->value >= 1 && stype->value <= 4)
         open_window(limits[stype->value - 1]);
-    if (object == stype)
-        design::InvalidateDesign();
+    if (object == stype && changes_design(stype))
+        clear_design();
 }
 
 void SelectDesign(xv_object*)
@@ -90,27 +99,31 @@ void ApplyMinimumOrder(xv_object*)
         torder->real_value = order;
         std::snprintf(torder->text_value, sizeof torder->text_value, "%d", order);
         redisplay(torder);
-        design::InvalidateDesign();
+        clear_design();
     }
     design::ApplyApprox();
 }
 
 // Titles are file base names of at most 8 bytes, cut before a character of several
-// bytes that would not fit whole, so the name stays the UTF-8 text it was.
+// bytes that would not fit whole, so the name stays the UTF-8 text it was. The blanks
+// around a typed title are no part of it, and a title is refused here by the rule a
+// save would refuse it by, not only when the files are written.
 bool take_title(xv_object* field)
 {
     char* text = field->text_value;
+    const std::size_t lead = std::strspn(text, " ");
+    std::memmove(text, text + lead, std::strlen(text + lead) + 1);
     std::size_t cut = 8;
     if (std::strlen(text) > cut) {
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
             --cut;
         text[cut] = '\0';
     }
+    std::size_t end = std::strlen(text);
+    while (end > 0 && text[end - 1] == ' ')
+        text[--end] = '\0';
     design::Design& d = design::filter[design::inuse];
-    const bool only_dots = text[0] != '\0' && std::strspn(text, ".") == std::strlen(text);
-    if (design::holds_control_character(text) || only_dots) {
-        messages::XPRINTF("* Title %s is not a file name: it %s\n", design::spelt_out(text).c_str(),
-                        only_dots ? "is only dots" : "holds a control character");
+    if (!design::usable_base_name(text)) {
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);
         return false;

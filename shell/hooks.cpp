@@ -118,6 +118,17 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
     redraw_in_place(fparameters);
 }
 
+// A completed design is shown with the windows put away; one refused or not possible has
+// no curve to show, and putting the windows away would hide the Messages line saying
+// why, so the plot is only repainted where it lies.
+void show_completion()
+{
+    if (design::filter[design::inuse].designed)
+        RedrawFrequency();
+    else
+        redraw_in_place(ffrequency);
+}
+
 }  // namespace
 
 void connect_hooks(bool echo_messages)
@@ -125,9 +136,9 @@ void connect_hooks(bool echo_messages)
     numeric::set_precision_source(read_precision);
     approx::set_panel_source(read_panel);
     approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
-    approx::set_redraw_frequency(RedrawFrequency);
+    approx::set_redraw_frequency(show_completion);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
-    plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
+    plots::set_plot_windows({ffrequency, cfrequency, froots, croots, ftimeplot, ctimeplot});
     design::set_cascade_output({cascade::ListBiquads, cascade::SaveBiquads});
     cascade::set_help_terminal(tty1);
     connect_message_terminal(tty1, echo_messages);

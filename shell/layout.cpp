@@ -35,6 +35,7 @@ xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchan
 xv_object *blistf, *bcomplete, *bhelpirr;
 xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 xv_object *fcircuit, *mcircuit;
+xv_object *ftimeplot, *ctimeplot;
 
 namespace {
 
@@ -78,7 +79,7 @@ void create_menu()
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
                       "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", nullptr,
+                      "export cascade", "time response", nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
@@ -205,7 +206,7 @@ void create_parameters()
                       "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
     tsegmf = XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
                        PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
-                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MAX_VALUE, 399,
+                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, 399,
                        PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
     scolor = parameter_choice("Color curves", 150, "by type", "by design", kDefaults.colour, nothing);
     sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", kDefaults.function,
@@ -259,6 +260,14 @@ void create_circuit()
 
 }  // namespace
 
+// Beside the pole-zero window, so that both can be read at once.
+void create_time_response()
+{
+    ftimeplot = frame("Time response", 240, 0, 399, 259);
+    ctimeplot = XV_CREATE(ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC, NotifyTime,
+                      WIN_EVENT_PROC, EventsTime, WIN_MENU, menu1, 0);
+}
+
 void create_layout()
 {
     create_menu();
@@ -272,6 +281,7 @@ void create_layout()
     create_irregular();
     create_biquad();
     create_circuit();
+    create_time_response();
 }
 
 }  // namespace shell

@@ -51,6 +51,9 @@ extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 // Biquad structure picture.
 extern xv_object *fcircuit, *mcircuit;
 
+// Time response.
+extern xv_object *ftimeplot, *ctimeplot;
+
 // Creates the menu and every object above, in the order shell/layout.cpp lists them; the
 // design selector's maximum follows ndesigns, so the table is prepared first.
 void create_layout();

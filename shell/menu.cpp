@@ -96,6 +96,7 @@ void ProcessMenu1(xv_object* menu)
     case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;
+    case kMenuTimeResponse: plots::ShowTimeResponse(); break;
     default: break;
     }
 }

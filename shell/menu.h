@@ -19,6 +19,7 @@ enum MenuItem : int16_t {
     kMenuBiquadStructure,
     kMenuQuit,
     kMenuExportCascade,
+    kMenuTimeResponse,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

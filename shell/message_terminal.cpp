@@ -1,7 +1,7 @@
 #include "shell/message_terminal.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "messages/messages.h"
 #include "xview/event.h"
@@ -15,14 +15,10 @@ void connect_message_terminal(xview::xv_object* tty, bool echo)
         return;
     }
     messages::set_message_sink([tty, echo](std::string_view text) {
-        // A message is at most 255 characters: the size of the buffer XPRINTF formats into.
-        char line[256];
-        const std::size_t size = text.size() < sizeof line ? text.size() : sizeof line - 1;
-        std::memcpy(line, text.data(), size);
-        line[size] = '\0';
-        xview::ttysw_output(tty, line);
+        const std::string line(text);
+        xview::ttysw_output(tty, line.c_str());
         if (echo)
-            std::fwrite(line, 1, size, stdout);
+            std::fwrite(line.data(), 1, line.size(), stdout);
     });
 }
 

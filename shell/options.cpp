@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/escaped.h"
+
 namespace shell {
 
 namespace {
@@ -32,6 +34,7 @@ bool parse_options(int argc, const char* const* argv, Options& options, std::str
         }
         if (std::strcmp(arg, "--script") == 0) {
             options.script = argv[++i];
+            options.scripted = true;
         } else if (std::strcmp(arg, "--window") == 0) {
             options.window = true;
         } else if (std::strcmp(arg, "--help") == 0) {
@@ -42,11 +45,11 @@ bool parse_options(int argc, const char* const* argv, Options& options, std::str
             options.no_mouse = true;
         } else if (std::strcmp(arg, "--scale") == 0) {
             if (!parse_scale(argv[++i], options.scale)) {
-                error = std::string("* The scale must be a whole number from 1 to 8: ") + argv[i];
+                error = std::string("* The scale must be a whole number from 1 to 8: ") + platform::escaped(argv[i]);
                 return false;
             }
         } else {
-            error = std::string("* Unknown argument: ") + arg;
+            error = std::string("* Unknown argument: ") + platform::escaped(arg);
             return false;
         }
     }

@@ -6,6 +6,7 @@ namespace shell {
 
 struct Options {
     std::string script;    // --script FILE: replay input events, headless unless window
+    bool scripted = false; // --script was given, even with an empty name, which is then refused
     bool window = false;   // --window: show the desktop window while a script runs; without a
                            // script the window opens anyway
     bool no_mouse = false; // --no-mouse: start without a mouse driver
@@ -29,7 +30,8 @@ constexpr const char* kHelp =
     "       vorin --help | --version\n"
     "\n"
     "  --no-mouse   no mouse: the arrow keys move the pointer (PgUp/PgDn long/short steps,\n"
-    "               Home single pixels), Enter is the left button, Space the right, Esc the middle\n"
+    "               Home single pixels), Enter is the left button, Space the right, Esc the middle;\n"
+    "               Tab goes to the next control, F2 gives the arrows to the plot and back\n"
     "  --scale N    the window shows the 640x480 screen N times as large (1 to 8); by default\n"
     "               the largest whole scale that fits the display\n";
 

@@ -73,7 +73,7 @@ void run_until_quit()
 
 int run_interactive(const Options& options)
 {
-    const bool scripted = !options.script.empty();
+    const bool scripted = options.scripted;
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;
     platform::set_mouse_driver_installed(!options.no_mouse);

@@ -14,9 +14,10 @@ no LDI transformation: that case is timed with the bilinear one. The peak memory
 `vorin design` run of each case (GNU time's maximum resident set) follows.
 
 The second table is the complete design as the Design button makes it (bench_design:
-no response, no plot) beside scipy's design of the same filter in-process: zeros, poles
-and gain for the analog ones, zeros, poles and gain and second-order sections for the
-digital one. Vorin's figure is the median of five repetitions, scipy's the best of five.
+no response, no plot) beside scipy's design of the same filter in-process, as zeros, poles
+and gain. The band-pass design is timed once more with the second-order sections `--sos`
+writes (paired and each scaled to peak at 0 dB) beside scipy's output="sos" (paired, not
+scaled). Vorin's figure is the median of five repetitions, scipy's the best of five.
 """
 import json
 import subprocess
@@ -74,7 +75,10 @@ def peak_kib(program, arguments):
     interpreter would be charged the interpreter's own pages."""
     command = ["/usr/bin/time", "-f", "%M", program, "design", "--approx", "elliptic", "--amax", str(AMAX),
                "--amin", str(AMIN)] + arguments.split()
-    run = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=True)
+    run = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    # 3: designed, but these orders miss the default mask, which is not what is measured.
+    if run.returncode not in (0, 3):
+        raise RuntimeError(" ".join(command) + " ended with status %d" % run.returncode)
     return int(run.stderr.split()[-1])
 
 
@@ -95,10 +99,10 @@ def design_cases():
             lambda n=n: signal.butter(n, butterworth_edge(n), analog=True, output="zpk")
     band = np.array([0.8, 1.25]) / (2 * np.pi)
 
-    def bandpass():
-        signal.ellip(10, AMAX, AMIN, band, "bandpass", fs=FS, output="zpk")
-        signal.ellip(10, AMAX, AMIN, band, "bandpass", fs=FS, output="sos")
-    cases["elliptic_bandpass_bilinear/10"] = bandpass
+    cases["elliptic_bandpass_bilinear/10"] = \
+        lambda: signal.ellip(10, AMAX, AMIN, band, "bandpass", fs=FS, output="zpk")
+    cases["elliptic_bandpass_bilinear_sections/10"] = \
+        lambda: signal.ellip(10, AMAX, AMIN, band, "bandpass", fs=FS, output="sos")
     return cases
 
 
@@ -112,10 +116,10 @@ def vorin_median_microseconds(program):
 
 def design_table(program):
     vorin = vorin_median_microseconds(program)
-    print(f"\n{'design':34} {'Vorin (us)':>11} {'scipy (us)':>11} {'scipy/Vorin':>12}")
+    print(f"\n{'design':40} {'Vorin (us)':>11} {'scipy (us)':>11} {'scipy/Vorin':>12}")
     for name, run in design_cases().items():
         s = scipy_microseconds(run)
-        print(f"{name:34} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f}")
+        print(f"{name:40} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f}")
 
 
 def main():

@@ -20,7 +20,7 @@ import time
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "build/vorin"
 CLICKS = int(sys.argv[2]) if len(sys.argv) > 2 else 40
-DISPLAY = ":%d" % (300 + os.getpid() % 300)
+DISPLAY = None  # chosen by the server when it starts
 
 
 def wait_for(condition, seconds):
@@ -66,12 +66,19 @@ def cpu_seconds(pid):
 
 
 def main():
+    global DISPLAY
     fbdir = tempfile.mkdtemp(prefix="vorin-latency-")
-    server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1280x1024x24", "-fbdir", fbdir,
-                               "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+    # The server picks a free display and names it on the pipe once it accepts clients;
+    # -noreset keeps it from refusing a client that connects as the last one leaves.
+    announce, announced = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(announced), "-screen", "0", "1280x1024x24",
+                               "-fbdir", fbdir, "-nolisten", "tcp"], stderr=subprocess.DEVNULL,
+                              pass_fds=(announced,))
+    os.close(announced)
     program = None
     try:
-        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X" + DISPLAY[1:]), 5)
+        with os.fdopen(announce) as pipe:
+            DISPLAY = ":" + pipe.readline().strip()
         env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
         program = subprocess.Popen([PROGRAM, "--scale", "1"], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)

@@ -8,24 +8,6 @@ namespace {
 using mickey::mousex;
 using mickey::mousey;
 
-bool holds(const xv_object* o, int px, int py)
-{
-    return px >= o->x && px <= o->x + o->width && py >= o->y && py <= o->y + o->height;
-}
-
-xv_object* frame_under_pointer()
-{
-    xv_object* frame = active_w;
-    if (frame == nullptr)
-        return nullptr;
-    do {
-        if (holds(frame, mousex, mousey))
-            return frame;
-        frame = frame->below;
-    } while (frame != active_w);
-    return nullptr;
-}
-
 xv_object* item_under_pointer(xv_object* frame)
 {
     if (frame != active_w || ie_locx < 0 || ie_locx > frame->width - 10 || ie_locy < 0 ||
@@ -90,14 +72,22 @@ bool is_key(int code)
     return (code >= 1 && code <= 255) || code >= KEY_EXTENDED_BASE;
 }
 
+// A covered canvas that took keys hears of the next pointer motion over it, as it would
+// on top, since it may read a run of keys as ended when the pointer moves on. Only that
+// motion: each delivery lifts the frames above, too dear for every step of the pointer.
+xv_object* awaiting_motion = nullptr;
+
 // Keys follow the pointer: over a canvas of a frame below the top they reach that
 // canvas, which draws in place while the frames above are lifted, so no window moves in
 // the stack for a key.
-bool key_to_covered_canvas(xv_object* frame)
+bool to_covered_canvas(xv_object* frame)
 {
     for (xv_object* item = frame->next; item != nullptr; item = item->next) {
         if (item->type != CANVAS || !holds(item, ie_locx, ie_locy))
             continue;
+        if (ie_code == LOC_MOVE && item != awaiting_motion)
+            return false;
+        awaiting_motion = ie_code == LOC_MOVE ? nullptr : item;
         active_o = item;
         ie_locx = static_cast<int16_t>(ie_locx - item->x);
         ie_locy = static_cast<int16_t>(ie_locy - item->y);
@@ -115,10 +105,28 @@ bool key_to_covered_canvas(xv_object* frame)
 
 }  // namespace
 
+bool holds(const xv_object* o, int px, int py)
+{
+    return px >= o->x && px <= o->x + o->width && py >= o->y && py <= o->y + o->height;
+}
+
+xv_object* frame_at(int x, int y)
+{
+    xv_object* frame = active_w;
+    if (frame == nullptr)
+        return nullptr;
+    do {
+        if (holds(frame, x, y))
+            return frame;
+        frame = frame->below;
+    } while (frame != active_w);
+    return nullptr;
+}
+
 void dispatch()
 {
     for (;;) {
-        xv_object* frame = frame_under_pointer();
+        xv_object* frame = frame_at(mousex, mousey);
         if (frame == nullptr)
             return;
         ie_locx = static_cast<int16_t>(mousex - frame->x - 5);
@@ -129,7 +137,7 @@ void dispatch()
             return;
         }
         const bool press = ie_code >= BUTTON_EVENT_BASE + 1 && ie_code <= BUTTON_EVENT_BASE + 9;
-        if (frame != active_w && is_key(ie_code) && key_to_covered_canvas(frame))
+        if (frame != active_w && (is_key(ie_code) || ie_code == LOC_MOVE) && to_covered_canvas(frame))
             return;
         // The menu opens over the windows as they are: a right press raises nothing.
         if (frame != active_w && ie_code == BUTTON_EVENT_BASE + 2 && frame->menu != nullptr) {

@@ -17,6 +17,12 @@ bool wait_for_input();
 
 // One event, already in ie_code, given to the frame and item under the pointer.
 void dispatch();
+// Whether the object's rectangle, bounds included, holds the point (in its parent's
+// coordinates); the topmost open frame that holds a screen point, or nullptr.
+bool holds(const xv_object* o, int px, int py);
+xv_object* frame_at(int x, int y);
+// Gives the keyboard's pointer its Tab: the next control of the window under it.
+void connect_next_control();
 
 // A frame below the top draws without being raised: the frames above it are lifted off
 // the screen, and put back over its new picture afterwards. Both leave the whole screen

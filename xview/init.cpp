@@ -3,6 +3,7 @@
 
 #include "mickey/mickey.h"
 #include "platform/graphics.h"
+#include "xview/event.h"
 #include "xview/xview.h"
 
 namespace xview {
@@ -51,6 +52,7 @@ void xv_init(int driver, int mode)
         std::exit(1);
     }
     mickey::mouse_init();
+    connect_next_control();
     if (getmaxcolor() < 4) {
         apply_four_colour_column();
     }

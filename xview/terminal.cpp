@@ -1,5 +1,8 @@
 #include "xview/event.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/graphics.h"
 
 namespace xview {
@@ -26,11 +29,57 @@ void store(xv_object* tty, char c)
     tty->oldest_index = inclim(tty->oldest_index, max);
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The characters from `from` up to the end of what is stored that belong to one word.
+std::string word_from(const xv_object* tty, uint16_t from)
+{
+    std::string word;
+    for (uint16_t i = from; i != tty->end_index && !is_blank(tty->buffer[i]); i = inclim(i, tty->buffer_size))
+        word.push_back(tty->buffer[i]);
+    return word;
+}
+
+// A word that starts here and would pass the right edge starts the next line instead, so
+// lines break between words; only a word longer than a whole line is cut where it ends.
+bool word_goes_down(const xv_object* tty)
+{
+    const uint16_t at = tty->draw_index;
+    if (tty->pen_x <= 3 || is_blank(tty->buffer[at]) || !is_blank(tty->buffer[declim(at, tty->buffer_size)]))
+        return false;
+    const std::string word = word_from(tty, at);
+    const char last[2] = {word.back(), '\0'};
+    return tty->pen_x + textwidth(word.c_str()) - textwidth(last) + 7 > tty->text_width;
+}
+
+// A word written in pieces may meet the edge after its start was drawn: that start is
+// wiped and the word drawn again from the next line. False when the word began the line.
+bool take_word_down(xv_object* tty)
+{
+    const uint16_t max = tty->buffer_size;
+    uint16_t start = tty->draw_index;
+    std::string drawn;
+    while (start != tty->top_index && !is_blank(tty->buffer[declim(start, max)])) {
+        start = declim(start, max);
+        drawn.insert(drawn.begin(), tty->buffer[start]);
+    }
+    const int x = tty->pen_x - textwidth(drawn.c_str());
+    if (drawn.empty() || start == tty->top_index || x <= 3)
+        return false;
+    // Row 0 of the page is its outline.
+    bar(tty->x + x, tty->y + std::max<int>(tty->pen_y, 1), tty->x + tty->pen_x, tty->y + tty->pen_y + 7);
+    tty->draw_index = start;
+    return true;
+}
+
 // Returns false when a redraw has filled its one page.
 bool draw_next(xv_object* tty, int& clears)
 {
-    const char c = tty->buffer[tty->draw_index];
-    if (tty->pen_x + 7 > tty->text_width && c != '\n') {
+    char c = tty->buffer[tty->draw_index];
+    const bool at_edge = tty->pen_x + 7 > tty->text_width && c != '\n';
+    if (at_edge && !is_blank(c) && take_word_down(tty))
+        c = tty->buffer[tty->draw_index];
+    if (at_edge || word_goes_down(tty)) {
         tty->pen_x = 3;
         tty->pen_y += 8;
     }

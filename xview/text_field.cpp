@@ -49,14 +49,27 @@ std::string field_name(const xv_object* field)
     return name;
 }
 
+// Blanks typed around a number are no part of it.
+void trim(char* text)
+{
+    std::size_t start = 0, end = std::strlen(text);
+    while (start < end && text[start] == ' ')
+        ++start;
+    while (end > start && text[end - 1] == ' ')
+        --end;
+    std::memmove(text, text + start, end - start);
+    text[end - start] = '\0';
+}
+
 // The typed text as the field's value, or a "* " line naming the field and what it takes.
 bool take_value(xv_object* field)
 {
     const std::string name = field_name(field);
+    trim(field->text_value);
     const bool number = decimal_number(field->text_value);
     const long double value = number ? std::strtold(field->text_value, nullptr) : 0;
     if (field->value_type == VALUE_INT) {
-        if (!number || value > field->max_value || value < field->min_value) {
+        if (!number || value > field->max_value || value < field->min_value || value != std::trunc(value)) {
             report("* %s must be an integer from %d to %d\n", name.c_str(), field->min_value, field->max_value);
             return false;
         }

@@ -9,6 +9,7 @@
 #include "design/design.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
+#include "tests/support/case_name.h"
 
 using namespace approx;
 using design::Design;
@@ -93,7 +94,11 @@ TEST_P(Spoiled, IsNotAccepted)
     EXPECT_EQ(text.find("* ", at + 1), std::string::npos) << "one line only:\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Spoiled, ::testing::ValuesIn(kSpoiled));
+INSTANTIATE_TEST_SUITE_P(Table, Spoiled, ::testing::ValuesIn(kSpoiled),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(Accuracy, DeviationIsReportedInThePanelsUnit)
 {

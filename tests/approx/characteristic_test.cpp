@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -72,7 +73,11 @@ TEST_P(AproxInicTable, PowerTimesChebyshevWithItsMessage)
     EXPECT_EQ(p.cte, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AproxInicTable, testing::ValuesIn(kAproxInic));
+INSTANTIATE_TEST_SUITE_P(Cases, AproxInicTable, testing::ValuesIn(kAproxInic),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("N", p.n, "K", p.k);
+                         });
 
 struct FDefaultCase {
     int16_t n, k;
@@ -98,7 +103,11 @@ TEST_P(FDefaultTable, AlternatesEndingWithMinusOneNearestTheEdge)
     EXPECT_EQ(v[0], 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FDefaultTable, testing::ValuesIn(kFDefault));
+INSTANTIATE_TEST_SUITE_P(Cases, FDefaultTable, testing::ValuesIn(kFDefault),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("N", p.n, "K", p.k);
+                         });
 
 TEST(InicW, SetsOneMoreEntryThanThereAreExtremes)
 {

@@ -12,6 +12,7 @@
 #include "tests/approx/prototype_fixtures.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
+#include "tests/support/case_name.h"
 
 using namespace approx;
 using design::Design;
@@ -172,7 +173,11 @@ TEST_P(OrderLimit, BandDesignsStopAboveTwentyAndTheLargestFit)
 
 INSTANTIATE_TEST_SUITE_P(Table, OrderLimit,
                          ::testing::Values(OrderCase{3, 21, false, 0}, OrderCase{4, 21, false, 0},
-                                           OrderCase{3, 20, true, 20}, OrderCase{1, 39, true, 20}));
+                                           OrderCase{3, 20, true, 20}, OrderCase{1, 39, true, 20}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Type", p.type, "Order", p.order);
+                         });
 
 TEST_F(Completion, HertzMultipliesTheNormalisationByTwoPi)
 {
@@ -227,7 +232,11 @@ TEST_P(Refusal, IsOneLineAndLeavesTheDesignNotValid)
     EXPECT_EQ(d.designed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Refusal, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Table, Refusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(Completion, BorderJustBelowHalfTheSamplingFrequencyIsDesigned)
 {
@@ -300,7 +309,11 @@ TEST_P(Irregular, UserPeaksAreMetAndChecked)
 
 INSTANTIATE_TEST_SUITE_P(Table, Irregular,
                          ::testing::Values(IrregularCase{5, 1, 1, 0.5L, 1}, IrregularCase{5, 3, 1, -0.7L, 0.5L},
-                                           IrregularCase{7, 1, 3, 0, 1}));
+                                           IrregularCase{7, 1, 3, 0, 1}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("N", p.n, "Nx", p.nx, "Ny", p.ny, "Fx", p.fx1);
+                         });
 
 // The sanitizer build completes every fifth order and the last.
 #if defined(__SANITIZE_ADDRESS__)

@@ -7,6 +7,7 @@
 
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -107,7 +108,11 @@ TEST_P(MinimumOrderRefusal, IsOneLineAndNoOrder)
     EXPECT_EQ(messages.text(), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MinimumOrderRefusal, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Table, MinimumOrderRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 // A stopband far enough out needs less than one order: one is the least there is.
 TEST(MinimumOrderFormula, NeverBelowOne)

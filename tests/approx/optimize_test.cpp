@@ -13,6 +13,7 @@
 #include "numeric/precision.h"
 #include "numeric/status.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -56,7 +57,11 @@ TEST_P(ResolverSistemaTable, SolvesInPlaceOrRefusesASingularSystem)
         EXPECT_NEAR(m[j][q + 1], c.solution[j - 1], 1e-18L) << c.name << " unknown " << j;
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, ResolverSistemaTable, testing::ValuesIn(kSystems));
+INSTANTIATE_TEST_SUITE_P(Systems, ResolverSistemaTable, testing::ValuesIn(kSystems),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name);
+                         });
 
 // A design record with the given counts and alpha, its peaks at their defaults and its
 // start w^(n-r) C(r)(w).
@@ -239,6 +244,10 @@ TEST_P(IrregularOptimum, ConvergesToItsOwnPeakValues)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IrregularOptimum, testing::ValuesIn(kIrregular));
+INSTANTIATE_TEST_SUITE_P(Cases, IrregularOptimum, testing::ValuesIn(kIrregular),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name);
+                         });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "numeric/random.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,7 +51,11 @@ TEST_P(PrototypeCheck, RejectsRootsThatDescribeAnotherFilter)
     EXPECT_FALSE(approx::check_prototype(d).accurate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorruptions));
+INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorruptions),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name);
+                         });
 
 // Elliptic 3/10 dB of order 17: poles within 1e-14 of the axis, where exact roots show a
 // response mismatch of 1e-6. The tolerance grows with that conditioning and no further:

@@ -9,6 +9,7 @@
 #include "tests/approx/prototype_fixtures.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -102,7 +103,11 @@ TEST_P(SynthesisAccuracy, PolesAndZerosMatchTheExactReferenceAtEveryOrder)
     EXPECT_GE(designs, 40 / kOrderStep) << "references missing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccuracy));
+INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccuracy),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.family, "Amax", p.amax, "Amin", p.amin);
+                         });
 
 struct ExtremeCase {
     const char* family;

@@ -16,6 +16,7 @@
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/text_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -209,6 +210,10 @@ TEST_P(SynthesisFailure, EndsCleanlyAsNotPossible)
     EXPECT_FALSE(has_line("LP filter optimized in 1 iterations"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SynthesisFailure, testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Inputs, SynthesisFailure, testing::ValuesIn(kFailures),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name);
+                         });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
+#include "tests/support/case_name.h"
 
 using namespace approx;
 using design::Design;
@@ -205,7 +206,11 @@ TEST_P(RootMap, GivesTheMappedRoots)
         EXPECT_LT(std::abs(got[i] - c.expect[i]), 1e-15L) << c.what << ", entry " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RootMap, ::testing::ValuesIn(kRootMaps));
+INSTANTIATE_TEST_SUITE_P(Table, RootMap, ::testing::ValuesIn(kRootMaps),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST(InvertRoots, DropsRootsAtTheOriginAndPacksTheRest)
 {
@@ -257,6 +262,10 @@ TEST_P(Warp, PrewarpsForTheDomain)
     set_panel_source(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Warp, ::testing::ValuesIn(kWarp));
+INSTANTIATE_TEST_SUITE_P(Table, Warp, ::testing::ValuesIn(kWarp),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Domain", p.anadig, "Unit", p.unit, "F", p.f);
+                         });
 
 }  // namespace

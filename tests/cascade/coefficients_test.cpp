@@ -3,6 +3,7 @@
 
 #include "cascade/coefficients.h"
 #include "hand_designs.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ TEST_P(Coefficients, FromTheRootsInTheSlots)
     EXPECT_NEAR(static_cast<double>(s.b0), static_cast<double>(c.b0), 1e-18);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, Coefficients, ::testing::ValuesIn(kCoefficients));
+INSTANTIATE_TEST_SUITE_P(Sections, Coefficients, ::testing::ValuesIn(kCoefficients),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Poles", p.poles[0], "And", p.poles[1], "Zeros", p.zeros[0], "And", p.zeros[1]);
+                         });
 
 }  // namespace

@@ -164,13 +164,13 @@ TEST_F(CascadeFiles, MultipliersOfEverySectionThatCanBeBuilt)
         EXPECT_NEAR(static_cast<double>(got[i] / hand[i]), 1, 1e-15) << i;
 
     const std::string said = messages_.text();
-    EXPECT_EQ(said.rfind("Biquad multipliers:\nSession 1: second order\nA1 ", 0), 0u) << said;
-    EXPECT_NE(said.find("Session 2: second order\n* The design of biquad #2 is not possible.\n"
-                        "Session 3: first order\nA3    1.000000000000000\n"),
+    EXPECT_EQ(said.rfind("Biquad multipliers:\nSection 1: second order\nA1 ", 0), 0u) << said;
+    EXPECT_NE(said.find("Section 2: second order\n* The design of biquad #2 is not possible.\n"
+                        "Section 3: first order\nA3    1.000000000000000\n"),
               std::string::npos)
         << said;
-    EXPECT_NE(said.find("Session 4: first order\n* A first-order section cannot have two zeros.\n"
-                        "Session 5: second order\n" + exact_sections.substr(exact_sections.find("A5"))),
+    EXPECT_NE(said.find("Section 4: first order\n* A first-order section cannot have two zeros.\n"
+                        "Section 5: second order\n" + exact_sections.substr(exact_sections.find("A5"))),
               std::string::npos)
         << said;
     EXPECT_TRUE(said.ends_with("Biquad multipliers saved in file hand.mul\n")) << said;

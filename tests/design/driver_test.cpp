@@ -10,6 +10,7 @@
 #include "design/driver.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
+#include "tests/support/case_name.h"
 
 using namespace design;
 using approx::IrregularLimits;
@@ -101,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Family,
                                            FamilyCase{0, 1, 0, 5, "Inverse Chebyshev filter\n", 5, 1},
                                            FamilyCase{0, 0, 1, 5, "Elliptic filter\n", 1, 1},
                                            FamilyCase{0, 0, 1, 6, "Elliptic filter\n", 0, 0},
-                                           FamilyCase{0, 0, 2, 5, "Irregular filter\n", 1, 1}));
+                                           FamilyCase{0, 0, 2, 5, "Irregular filter\n", 1, 1}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.message, "Order", p.order);
+                         });
 
 TEST_F(Driver, EllipticDefaultsAlternateTowardsTheBandEdge)
 {
@@ -219,7 +224,11 @@ TEST_P(BadInput, IsRefusedWithOneLine)
     EXPECT_EQ(editor_openings, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadInputs));
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kBadInputs),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
 {

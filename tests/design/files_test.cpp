@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/support/message_capture.h"
 #include "tests/support/small_designs.h"
 #include "tests/support/text_files.h"
+#include "tests/support/case_name.h"
 
 using namespace design;
 using testing_support::MessageCapture;
@@ -102,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Titles, RefusedTitle,
                                            TitleCase{"/tmp/x", "* Title /tmp/x is not a file name: it holds a path separator\n"},
                                            TitleCase{"..", "* Title .. is not a file name: it is only dots\n"},
                                            TitleCase{".", "* Title . is not a file name: it is only dots\n"},
-                                           TitleCase{"a\rb", "* Title a\\x0db is not a file name: it holds a control character\n"}));
+                                           TitleCase{"a\rb", "* Title a\\x0db is not a file name: it holds a control character\n"}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Title", p.title);
+                         });
 
 // The files of one save go together: the first that cannot be written stops the set.
 TEST_F(SavedFiles, MissingDirectoryIsOneLineAndTheProgramGoesOn)
@@ -197,7 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0, "   0.000000000000000"}, NumberCase{-0.0L, "  -0.000000000000000"},
                       NumberCase{0.05L, "5.00000000000000e-02"}, NumberCase{4.06e-39L, "4.06000000000000e-39"},
                       NumberCase{-9.1e-16L, "-9.10000000000000e-16"},
-                      NumberCase{0.0999999999999999999L, "   0.100000000000000"}));
+                      NumberCase{0.0999999999999999999L, "   0.100000000000000"}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             // 0.1 and the long double just below it differ only in their last digits.
+                             std::ostringstream digits;
+                             digits.precision(21);
+                             digits << p.value;
+                             return testing_support::case_name(digits.str());
+                         });
 
 long double read_back(const std::string& line) { return std::strtold(line.c_str(), nullptr); }
 

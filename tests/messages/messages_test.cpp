@@ -10,12 +10,24 @@ namespace {
 using messages::XPRINTF;
 using testing_support::MessageCapture;
 
-TEST(Messages, LongTextIsCutToTheBuffer)
+// A long path must not cost the message its reason and its line end: the next message
+// would be glued to it.
+TEST(Messages, LongLinesKeepTheirEnd)
 {
     MessageCapture messages;
-    std::string long_text(1000, 'a');
-    XPRINTF("%s", long_text.c_str());
-    EXPECT_EQ(messages.text().size(), 255u);
+    for (std::size_t length : {250, 255, 256, 1000, 4000}) {
+        const std::string path(length, 'd');
+        XPRINTF("* Cannot write file %s: %s\n", path.c_str(), "No such file or directory");
+        EXPECT_EQ(messages.text(), "* Cannot write file " + path + ": No such file or directory\n") << length;
+        messages.clear();
+    }
+    const std::string huge(20000, 'd');
+    XPRINTF("* Cannot write file %s: %s\n", huge.c_str(), "No such file or directory");
+    const std::string& text = messages.text();
+    EXPECT_EQ(text.size(), 4096u);
+    EXPECT_EQ(text.rfind("* Cannot write file ddd", 0), 0u);
+    EXPECT_NE(text.find("ddd...ddd"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("dd: No such file or directory\n")) << text.substr(text.size() - 40);
     messages.clear();
     XPRINTF("%Lg and %d\n", 1.5L, 7);
     EXPECT_EQ(messages.text(), "1.5 and 7\n");

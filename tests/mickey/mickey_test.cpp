@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/script.h"
+#include "tests/support/case_name.h"
 
 using namespace mickey;
 
@@ -186,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriverButtons,
                                            ButtonCase{"press middle\n", 4},
                                            ButtonCase{"shift on\npress left\n", 4},   // Shift turns any button into 4
                                            ButtonCase{"capslock on\npress right\n", 4},
-                                           ButtonCase{"shift on\n", 0}));
+                                           ButtonCase{"shift on\n", 0}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.script);
+                         });
 
 TEST_F(Mickey, ScriptClickIsAPressAndThenARelease)
 {

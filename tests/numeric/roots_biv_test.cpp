@@ -11,6 +11,7 @@
 #include "tests/numeric/polynomial_helpers.h"
 #include "tests/numeric/root_fixture.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ TEST_P(HighOrderFeldtkeller, ThirtySimpleRootsAndNoDerivativeStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AsFormedAndMonic, HighOrderFeldtkeller, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AsFormedAndMonic, HighOrderFeldtkeller, ::testing::Bool(),
+                         [](const auto& info) {
+                             return testing_support::case_name(info.param ? "Monic" : "AsFormed");
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "device_fixture.h"
+#include "tests/support/case_name.h"
 
 using namespace platform;
 
@@ -49,7 +50,11 @@ TEST_P(RoundTrip, IsExact)
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RoundTrip,
                          ::testing::Values(Block{0, 0, 0, 0}, Block{3, 5, 12, 5}, Block{7, 7, 16, 16},
-                                           Block{1, 2, 60, 61}, Block{0, 0, 639, 479}, Block{630, 470, 639, 479}));
+                                           Block{1, 2, 60, 61}, Block{0, 0, 639, 479}, Block{630, 470, 639, 479}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.left, "x", p.top, "To", p.right, "x", p.bottom);
+                         });
 
 TEST_F(Images, SizeCoversTheBlockAndStaysBelow64KForAStrip)
 {

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/memory.h"
+#include "tests/support/case_name.h"
 
 using namespace platform;
 
@@ -116,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedKeyCase{"Ins", 82, 0}, NamedKeyCase{"Del", 83, 0}, NamedKeyCase{"F1", 59, 0},
                       NamedKeyCase{"F10", 68, 0}, NamedKeyCase{"Ctrl+R", 19, 18}, NamedKeyCase{"F11", -1, 0},
                       NamedKeyCase{"F0", -1, 0}, NamedKeyCase{"Ctrl+1", -1, 0}, NamedKeyCase{"", -1, 0},
-                      NamedKeyCase{"Return", -1, 0}));
+                      NamedKeyCase{"Return", -1, 0}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Key", p.name, "Scan", p.scan, "Char", p.character);
+                         });
 
 TEST(MemoryBudget, ChargesReleasesAndRefusesWithoutChange)
 {

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/script.h"
 #include "platform/script_parser.h"
+#include "tests/support/case_name.h"
 
 using namespace platform;
 using script::Action;
@@ -19,14 +20,14 @@ namespace {
 
 struct ParseCase {
     const char* text;
-    const char* actions;   // one letter a step: m move, p press, r release, k key, f flag, s snapshot
+    const char* actions;   // one letter a step: m move, p press, r release, k key, f flag, s snapshot, t type
     const char* fault;     // the message, or "" when the script is good
 };
 
 std::string letters(const std::vector<script::Step>& steps)
 {
     std::string s;
-    for (const auto& step : steps) s += "mprkfs"[static_cast<int>(step.action)];
+    for (const auto& step : steps) s += "mprkfst"[static_cast<int>(step.action)];
     return s;
 }
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"move 10 20\n", "m", ""}, ParseCase{"click 5 6\n", "mpr", ""},
         ParseCase{"click 5 6 right\r\n", "mpr", ""}, ParseCase{"press middle\nrelease", "pr", ""},
         ParseCase{"press\n", "p", ""}, ParseCase{"key Enter\nkey #\nkey F10\n", "kkk", ""},
-        ParseCase{"type \"a \\\"b\\\\\"\n", "kkkkk", ""}, ParseCase{"type \"\"\n", "", ""},
+        ParseCase{"type \"a \\\"b\\\\\"\n", "t", ""}, ParseCase{"type \"\"\n", "", ""},
         ParseCase{"shift on\ncapslock off\nscrolllock on\n", "fff", ""},
         ParseCase{"  snapshot out.png  \n", "s", ""},
         ParseCase{"move 10\n", "", "* Script t.vs, line 1: expected X and Y\n"},
@@ -65,22 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"shift maybe\n", "", "* Script t.vs, line 1: expected on or off\n"},
         ParseCase{"snapshot\n", "", "* Script t.vs, line 1: expected a file name\n"},
         ParseCase{"release now\n", "", "* Script t.vs, line 1: unexpected text after the command\n"},
-        ParseCase{"jump 1 2\n", "", "* Script t.vs, line 1: unknown command\n"}));
+        ParseCase{"jump 1 2\n", "", "* Script t.vs, line 1: unknown command\n"}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.text);
+                         });
 
 TEST(ParseDetail, TypeGivesEachCharacterWithItsKey)
 {
     std::vector<script::Step> steps;
     ASSERT_TRUE(script::parse("type \"Hi 2\"\nclick 3 4 right\nshift on\n", "t", &steps));
-    ASSERT_EQ(steps.size(), 8u);
-    EXPECT_EQ(steps[0].scan, 35);
-    EXPECT_EQ(steps[0].character, 'H');
-    EXPECT_EQ(steps[2].scan, SCAN_SPACE);
-    EXPECT_EQ(steps[3].scan, 3);
-    EXPECT_EQ(steps[4].x, 3);
-    EXPECT_EQ(steps[4].y, 4);
-    EXPECT_EQ(steps[5].buttons, 2);
-    EXPECT_EQ(steps[7].flag, LEFT_SHIFT_FLAG);
-    EXPECT_TRUE(steps[7].on);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].text, "Hi 2");
+    EXPECT_EQ(script::key_step('H').scan, 35);
+    EXPECT_EQ(script::key_step('H').character, 'H');
+    EXPECT_EQ(script::key_step(' ').scan, SCAN_SPACE);
+    EXPECT_EQ(script::key_step('2').scan, 3);
+    EXPECT_EQ(steps[1].x, 3);
+    EXPECT_EQ(steps[1].y, 4);
+    EXPECT_EQ(steps[2].buttons, 2);
+    EXPECT_EQ(steps[4].flag, LEFT_SHIFT_FLAG);
+    EXPECT_TRUE(steps[4].on);
 }
 
 int ends = 0;
@@ -146,11 +152,20 @@ TEST_F(ScriptHost, SnapshotWritesThePicture)
     std::remove(path.c_str());
 }
 
+// The name as given, its control characters spelt out: the refusal stays one line.
 TEST_F(ScriptHost, MissingFileIsRefused)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(use_script_host("/nonexistent/dir/s.vs"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "* Cannot read the script /nonexistent/dir/s.vs: No such file or directory\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/nonexistent/dir/s.vs", "/nonexistent/dir/s.vs"},
+        {"/nonexistent/s\n* forged\x1b[2J.vs", "/nonexistent/s\\x0a* forged\\x1b[2J.vs"},
+        {"", "''"},
+    };
+    for (const auto& [path, shown] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(use_script_host(path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("* Cannot read the script ") + shown + ": No such file or directory\n");
+    }
 }
 
 // A device or a FIFO would be read for ever, a directory not at all.

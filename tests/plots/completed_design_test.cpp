@@ -15,6 +15,7 @@
 #include "plots/evaluate.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -120,6 +121,10 @@ TEST_F(CompletedDesign, EllipticGainVanishesAtEachTransmissionZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, CompletedDesign, ::testing::ValuesIn(kCompleted));
+INSTANTIATE_TEST_SUITE_P(Designs, CompletedDesign, ::testing::ValuesIn(kCompleted),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name, "Function", p.function);
+                         });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "numeric/pi.h"
 #include "tests/plots/reference_designs.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_P(ReferenceResponse, MatchesScipy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceResponse,
-                         ::testing::Values("butterworth5", "elliptic5", "butterworth4_k", "chebyshev3_bp"));
+                         ::testing::Values("butterworth5", "elliptic5", "butterworth4_k", "chebyshev3_bp"),
+                         [](const auto& info) { return testing_support::case_name(info.param); });
 
 TEST_F(Evaluation, ButterworthEdgeIsThreeDecibelsDown)
 {
@@ -167,7 +169,11 @@ TEST_P(OnRoot, StoresAnInfiniteGainAndFiniteRest)
     EXPECT_TRUE(std::isfinite(r.delay)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, OnRoot, ::testing::ValuesIn(kOnRoot));
+INSTANTIATE_TEST_SUITE_P(Roots, OnRoot, ::testing::ValuesIn(kOnRoot),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 struct GridCase {
     const char* what;
@@ -215,7 +221,11 @@ TEST_P(Grid, WalksFromMinimumToMaximum)
     EXPECT_NEAR(static_cast<double>(plots::ah * (c.points - 1) + plots::bh), 635, 1e-9) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, Grid, ::testing::ValuesIn(kGrid));
+INSTANTIATE_TEST_SUITE_P(Settings, Grid, ::testing::ValuesIn(kGrid),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(Evaluation, PassComputesOnlyWhatIsNotCached)
 {

@@ -14,6 +14,7 @@
 #include "plots/scales.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/plots/reference_designs.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -103,7 +104,11 @@ TEST_P(Limits, RepaintCursorAndZoomReturn)
     expect_inside_plot();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Limits, ::testing::ValuesIn(kLimits));
+INSTANTIATE_TEST_SUITE_P(Table, Limits, ::testing::ValuesIn(kLimits),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 struct PressCase {
     int key;
@@ -149,7 +154,11 @@ TEST_P(Presses, RepeatedKeysReturn)
     expect_inside_plot();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Presses, ::testing::ValuesIn(kPresses));
+INSTANTIATE_TEST_SUITE_P(Table, Presses, ::testing::ValuesIn(kPresses),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Key", p.key, "Times", p.times, "From", p.twmin, "To", p.twmax);
+                         });
 
 TEST_F(Robustness, DrawScalesOnImpossibleLimits)
 {
@@ -255,6 +264,10 @@ TEST_P(RootsPresses, RepeatedKeysReturn)
     EXPECT_TRUE(y >= plots::rymin && y <= plots::rymax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RootsPresses, ::testing::ValuesIn(kRootsPresses));
+INSTANTIATE_TEST_SUITE_P(Table, RootsPresses, ::testing::ValuesIn(kRootsPresses),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Key", p.key, "Times", p.times, "Delta", p.tdelta);
+                         });
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include "numeric/pi.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/root_readout.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
+TEST_F(RootsWindow, DefaultViewHasUnitGridAndRoundLabels)
 {
     plots::NotifyRoots(nullptr);
     EXPECT_EQ(plots::rxmax, kRight);
@@ -76,10 +78,14 @@ TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
         EXPECT_GT(count(7, kLeft + 1, row_of(v), kRight, row_of(v)), 50) << static_cast<double>(v);
     }
     EXPECT_EQ(count(7, column_of(0.5L), kTop, column_of(0.5L), kBottom - 1), 3);   // only crossings
-    EXPECT_TRUE(shows_text(0, kTop, "  2.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(0, kBottom - 8, " -2.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2.000", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kRight - 64, kBottom + 2, "   2.000", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 12, 0, "2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 12, row_of(0) - 4, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 20, kBottom - 9, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of(0) - 4, kBottom + 2, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 16, kBottom + 2, " 2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 3, kTop + 2, "Im", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 16, kBottom - 9, "Re", platform::DEFAULT_FONT, 1, 15));
 }
 
 TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
@@ -97,12 +103,32 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
     }
     EXPECT_GT(count(12, kLeft, row_of(0), kRight, row_of(0)), 50);   // the real axis, dotted
 
-    // Scaled by 2 pi every pole leaves the view: each is drawn on the border instead.
+    // Scaled by 2 pi every pole leaves the view: none is drawn, not even on the border,
+    // where it would seem to lie.
+    // The legend is hidden and the rows of the axis titles left out: they are white too.
     design::filter[0].normalization = 2 * numeric::kPi;
+    plots::toggle_legend(plots::kRootsLegend);
     plots::NotifyRoots(nullptr);
+    plots::show_all_legends();
     EXPECT_EQ(plots::rlimx(-2 * numeric::kPi), kLeft);
-    EXPECT_EQ(pixel(kLeft, row_of(0)), 15);                               // the real pole
-    EXPECT_EQ(pixel(column_of(-0.309016994374947424L * 2 * numeric::kPi), kTop), 15);
+    EXPECT_NE(pixel(kLeft, row_of(0)), 15);                               // the real pole
+    EXPECT_NE(pixel(column_of(-0.309016994374947424L * 2 * numeric::kPi), kTop), 15);
+    EXPECT_EQ(count(15, kLeft + 1, kTop + 12, kRight - 1, kBottom - 12), 0);
+}
+
+// With the numbers on, each root of the design in use carries its index; a multiple
+// root carries all of its indexes once.
+TEST_F(RootsWindow, RootNumbersNameEachRootOfTheDesignInUse)
+{
+    continuous(0, {{-1, 0}}, {{0, 1}, {0, 1}, {0, -1}, {0, -1}});
+    plots::root_numbers = 1;
+    plots::NotifyRoots(nullptr);
+    plots::root_numbers = 0;
+    EXPECT_TRUE(shows_text(column_of(-1) + 6, row_of(0) - 11, "1", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of(0) + 6, row_of(1) - 11, "1,2", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of(0) + 6, row_of(-1) - 11, "3,4", platform::SMALL_FONT, 4, 15));
+    plots::NotifyRoots(nullptr);
+    EXPECT_EQ(count(15, column_of(-1) + 6, row_of(0) - 11, column_of(-1) + 12, row_of(0) - 4), 0);
 }
 
 TEST_F(RootsWindow, MultipleZeroShowsItsMultiplicity)
@@ -155,7 +181,11 @@ TEST_P(Readout, ShowsTheNearestRoot)
     EXPECT_TRUE(shows_text(column, kTop + 18, text, platform::SMALL_FONT, 4, 15)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, Readout, ::testing::ValuesIn(kReadout));
+INSTANTIATE_TEST_SUITE_P(Roots, Readout, ::testing::ValuesIn(kReadout),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.what);
+                         });
 
 TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
 {
@@ -330,7 +360,11 @@ TEST_P(ViewKeys, MoveTheView)
     EXPECT_EQ(plots::tdelta, c.tdelta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ViewKeys, ::testing::ValuesIn(kViewKeys));
+INSTANTIATE_TEST_SUITE_P(Table, ViewKeys, ::testing::ValuesIn(kViewKeys),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Key", p.key);
+                         });
 
 TEST_F(RootsWindow, ZoomInThenOutGivesBackTheView)
 {

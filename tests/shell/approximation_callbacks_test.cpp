@@ -53,6 +53,7 @@ TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDes
     }
 }
 
+// The design was made as a low-pass: choosing low-pass again is no change.
 TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesign)
 {
     xview::xv_object* const windows[] = {flplimits, fhplimits, fbplimits, fbrlimits};
@@ -63,7 +64,8 @@ TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesi
         OpenFrequency(stype);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(windows[k]->is_open, k == type - 1 ? 1 : 0) << type << " " << windows[k]->label;
-        EXPECT_EQ(messages.text(), "Design cleared\n");
+        EXPECT_EQ(messages.text(), type == 1 ? "" : "Design cleared\n") << type;
+        EXPECT_EQ(design::filter[0].designed, type == 1 ? 1 : 0) << type;
     }
 }
 
@@ -78,14 +80,29 @@ TEST_F(ApproximationCallbacks, MenuOpensTheSameLimitsWindowAndKeepsTheDesign)
     EXPECT_EQ(design::filter[0].designed, 1);
 }
 
-TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesign)
+// Each control cleared the design when it was told of a value other than the design's,
+// and only then: Enter on an unchanged field or a click on the selected choice keeps it.
+TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged)
 {
-    for (xview::xv_object* control : {torder, sanadig, tsampling}) {
-        designed();
-        messages.clear();
-        control->notify_proc(control);
-        EXPECT_EQ(messages.text(), "Design cleared\n") << control->label;
-        EXPECT_EQ(design::filter[0].designed, 0);
+    struct Change {
+        xview::xv_object* control;
+        void (*set)(bool changed);
+    };
+    const Change changes[] = {
+        {torder, [](bool changed) { torder->int_value = changed ? 6 : 5; }},
+        {sanadig, [](bool changed) { sanadig->value = changed ? 2 : 1; }},
+        {tsampling, [](bool changed) { tsampling->real_value = changed ? 8 : 10; }},
+    };
+    for (const Change& c : changes) {
+        for (bool changed : {false, true}) {
+            designed();
+            c.set(changed);
+            messages.clear();
+            c.control->notify_proc(c.control);
+            EXPECT_EQ(messages.text(), changed ? "Design cleared\n" : "") << c.control->label;
+            EXPECT_EQ(design::filter[0].designed, changed ? 0 : 1) << c.control->label;
+            c.set(false);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "cascade/placement.h"
 #include "program_run.h"
 #include "tests/support/fixture_cases.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -99,7 +100,11 @@ TEST_P(BatchCascadeRefusal, EndsWithStatusOne)
     EXPECT_NE(r.messages.find(GetParam().message), std::string::npos) << r.messages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchCascadeRefusal, ::testing::ValuesIn(kCascadeRefusals));
+INSTANTIATE_TEST_SUITE_P(Table, BatchCascadeRefusal, ::testing::ValuesIn(kCascadeRefusals),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.args);
+                         });
 
 TEST_F(BatchCascade, SaveWritesTheCascadeAndMultipliersTheirFile)
 {

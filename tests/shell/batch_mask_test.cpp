@@ -10,6 +10,7 @@
 #include "batch_run.h"
 #include "shell/layout.h"
 #include "tests/support/fixture_cases.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ TEST_P(DigitalRoots, AreTheAnalogRootsTheTransformMapped)
     EXPECT_EQ(listing.find("\nw,Q("), std::string::npos) << listing;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scipy, DigitalRoots, ::testing::Values("elliptic5_bilinear_roots", "elliptic5_ldi_roots"));
+INSTANTIATE_TEST_SUITE_P(Scipy, DigitalRoots, ::testing::Values("elliptic5_bilinear_roots", "elliptic5_ldi_roots"),
+                         [](const auto& info) { return testing_support::case_name(info.param); });
 
 // scipy has no LDI: its minimum orders are checked by designing N, which meets the mask,
 // and N - 1, which misses it. Orders near 40 are left out: the root finder does not

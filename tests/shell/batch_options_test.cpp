@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "shell/batch_options.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -139,8 +144,20 @@ const Refusal kRefusals[] = {
     {{"--approx", "irregular", "--ax", "inf"}, "--ax inf"},
     {{"--tol-roots", "nan"}, "--tol-roots nan"},
     {{"--tol-opt", "1e400"}, "--tol-opt 1e400"},
+    {{"--c-header", "f.h", "--save"}, "--c-header: CMSIS-DSP filters are digital"},
+    // An empty name would write nothing and say nothing.
+    {{"--response", ""}, "--response '': the value must be a file name"},
+    {{"--plot", ""}, "--plot ''"},
+    {{"--roots", ""}, "--roots ''"},
+    {{"--sos", ""}, "--sos ''"},
+    {{"--matlab", ""}, "--matlab ''"},
+    {{"--c-header", ""}, "--c-header ''"},
+    // Outside text reaches the terminal spelt out: no forged line, no escape sequence.
+    {{"--x\n* forged line"}, "* Unknown option --x\\x0a* forged line;"},
+    {{"--order", "\x1b[2J"}, "--order \\x1b[2J: the value"},
+    {{"--response", "a\xc2\x9b" "1m.csv", "--plot", "a\xc2\x9b" "1m.csv"}, "name the same file a\\xc2\\x9b1m.csv"},
     {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
-    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be -"},
+    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, --step and --plot-time can be -"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
     {{"--max-iter", "0"}, "--max-iter 0"},
@@ -150,6 +167,14 @@ const Refusal kRefusals[] = {
     {{"--multipliers"}, "--multipliers: a continuous design has none"},
     {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
     {{"--nx", "1"}, "shape an irregular filter"},
+    {{"--samples", "0"}, "--samples 0: the value must be a whole number from 1 to 100000"},
+    {{"--samples", "100001"}, "--samples 100001"},
+    {{"--tmax", "0"}, "--tmax 0: the value must be a positive finite number of seconds"},
+    {{"--tmax", "-2"}, "--tmax -2"},
+    {{"--tmax", "inf"}, "--tmax inf"},
+    {{"--time", "ldi", "--samples", "50", "--tmax", "2"}, "--samples and --tmax: a digital response takes its length"},
+    {{"--impulse", "t.csv", "--step", "./t.csv"}, "--impulse and --step name the same file"},
+    {{"--step", "-", "--plot-time", "-"}, "Only one of"},
 };
 
 TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
@@ -163,7 +188,61 @@ TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchRefusal, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.args);
+                         });
+
+// Two outputs that are one file, whatever their names: the run would write one and report
+// both.
+class OutputAliases : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() / ("vorin_aliases_" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "real");
+        std::filesystem::create_directory_symlink(dir_ / "real", dir_ / "link");
+        std::ofstream(dir_ / "real" / "old.csv") << "old";
+        std::filesystem::create_hard_link(dir_ / "real" / "old.csv", dir_ / "real" / "hard.csv");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string at(const char* name) const { return (dir_ / name).string(); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(OutputAliases, AreABadArgument)
+{
+    const std::string link = at("link/a.csv"), real = at("real/a.csv"), hard = at("real/hard.csv"),
+                      old = at("real/old.csv"), dir = at("real"), pz = at("real/t.pz"), mul = at("real/t.mul"),
+                      biq = at("real/t.biq"), ps = at("real/t.ps"), other = at("real/b.csv");
+    const std::vector<std::vector<const char*>> aliases = {
+        {"--response", link.c_str(), "--sos", real.c_str()},
+        {"--plot", hard.c_str(), "--roots", old.c_str()},
+        {"--response", ps.c_str(), "--save", "--title", "t", "--dir", dir.c_str()},
+        {"--c-header", pz.c_str(), "--time", "bilinear", "--save", "--title", "t", "--dir", dir.c_str()},
+        {"--matlab", mul.c_str(), "--time", "ldi", "--multipliers", "--title", "t", "--dir", dir.c_str()},
+        {"--sos", biq.c_str(), "--biquads", "--save", "--title", "t", "--dir", dir.c_str()},
+    };
+    for (const auto& args : aliases) {
+        BatchOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(args, o, error)) << args[1];
+        EXPECT_NE(error.find("name the same file"), std::string::npos) << error;
+    }
+    // Names a save of another domain, or without the cascade, does not write.
+    const std::vector<std::vector<const char*>> apart = {
+        {"--response", pz.c_str(), "--save", "--title", "t", "--dir", dir.c_str()},
+        {"--sos", biq.c_str(), "--save", "--title", "t", "--dir", dir.c_str()},
+        {"--response", link.c_str(), "--sos", other.c_str()},
+    };
+    for (const auto& args : apart) {
+        BatchOptions o;
+        std::string error;
+        EXPECT_TRUE(parse(args, o, error)) << error;
+    }
+}
 
 TEST(BatchOptions, HelpDocumentsEveryOption)
 {
@@ -171,7 +250,8 @@ TEST(BatchOptions, HelpDocumentsEveryOption)
                                  "--fs", "--title", "--dir", "--save", "--list", "--nx", "--ny", "--fx", "--fy",
                                  "--ax", "--ay", "--max-iter", "--tol-roots", "--tol-roots-max",
                                  "--iter-before-inversion", "--tol-opt", "--biquads", "--multipliers", "--response",
-                                 "--unwrap", "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--help"};
+                                 "--unwrap", "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--impulse",
+                                 "--step", "--samples", "--tmax", "--plot-time", "--help"};
     const std::string help = shell::batch_help();
     for (const char* name : names) {
         EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;

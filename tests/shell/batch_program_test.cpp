@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "program_run.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -66,7 +68,11 @@ TEST_P(BatchProgram, ExitStatusAndWhatIsPrinted)
     EXPECT_EQ(o.err, GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases));
+INSTANTIATE_TEST_SUITE_P(Table, BatchProgram, ::testing::ValuesIn(kStatusCases),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Run", p.arguments);
+                         });
 
 TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
 {
@@ -76,6 +82,23 @@ TEST(BatchProgramFiles, SavedFilesGoToTheCurrentDirectoryByDefault)
     for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
         EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
     EXPECT_NE(o.out.find("Polynomial saved in file lp.pz\n"), std::string::npos) << o.out;
+}
+
+// A --dir that does not exist is made, its parents too; one with a file in its way is
+// refused with one line and nothing is written.
+TEST(BatchProgramFiles, SaveDirectoryIsMadeWithItsParents)
+{
+    ProgramDirectory dir;
+    const Outcome made = run_vorin(dir, "design --time bilinear --title lp --save --edges 1,5 --dir out/new");
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+    for (const char* name : {"lp.pz", "lp.ez", "lp.rpz", "lp.rez"})
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "new" / name)) << name;
+
+    std::ofstream(dir.path() / "plain") << "a file\n";
+    const Outcome blocked = run_vorin(dir, "design --time bilinear --title lp --save --edges 1,5 --dir plain/new");
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_NE(blocked.out.find("* Cannot create the directory plain/new: "), std::string::npos) << blocked.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "lp.pz"));
 }
 
 // Every name in the directory with its contents, apart from what the runs print.
@@ -128,7 +151,11 @@ TEST_P(BatchRefusedRun, LeavesTheDirectoryUntouched)
     EXPECT_EQ(snapshot(dir), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns));
+INSTANTIATE_TEST_SUITE_P(Table, BatchRefusedRun, ::testing::ValuesIn(kRefusedRuns),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("Run", p.arguments);
+                         });
 
 // A full standard output is an output that was not written, for the messages as for a
 // file sent there.
@@ -155,6 +182,46 @@ TEST(BatchProgramFiles, ResponseOnStandardOutputKeepsItToItself)
     EXPECT_EQ(o.out.rfind("frequency (rad/s),gain (dB; floored at -400),phase (degrees),delay (s)\n", 0), 0u) << o.out;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 5);
     EXPECT_NE(o.err.find("Design complete\n"), std::string::npos) << o.err;
+}
+
+}  // namespace
+
+namespace {
+
+// File names from the command line reach the terminal with their control characters
+// spelt out, in the reports of files written and of files that could not be.
+TEST(BatchProgramFiles, OutsideTextIsSpeltOut)
+{
+    ProgramDirectory dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"design --time bilinear --sos \"$(printf 'x\\033[2J.csv')\"", "Cascade for scipy saved in file x\\x1b[2J.csv\n"},
+        {"design --plot \"/nonexistent/$(printf 'p\\rq.png')\"",
+         "* Cannot write file /nonexistent/p\\x0dq.png: No such file or directory\n"},
+        {"design --response \"/nonexistent/$(printf 'p\\nq.csv')\"",
+         "* Cannot write file /nonexistent/p\\x0aq.csv: No such file or directory\n"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        const Outcome o = run_vorin(dir, arguments);
+        EXPECT_NE(o.out.find(line), std::string::npos) << arguments << "\n" << o.out;
+        EXPECT_EQ(o.out.find('\033'), std::string::npos) << arguments;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A name as long as the directory takes is written, though its temporary's usual name
+// would be longer than that.
+TEST(BatchProgramFiles, LongestNamesAreWritten)
+{
+    ProgramDirectory dir;
+    for (std::size_t length : {248, 255}) {
+        const std::string name(length, 'r');
+        const Outcome o = run_vorin(dir, "design --edges 1,5 --response " + name);
+        EXPECT_EQ(o.status, 0) << o.out << o.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << length;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/batch_response.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -98,7 +99,11 @@ TEST_P(BatchNotPossible, EndsWithOneRefusalAndStatusOne)
     EXPECT_NE(r.messages.find(GetParam().message), std::string::npos) << r.messages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchNotPossible, ::testing::ValuesIn(kNotPossible));
+INSTANTIATE_TEST_SUITE_P(Table, BatchNotPossible, ::testing::ValuesIn(kNotPossible),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.args);
+                         });
 
 // The passband maxima of an irregular filter sit at the attenuations asked for, and a
 // stopband attenuation of 1000 dB or more is a double transmission zero.
@@ -281,7 +286,11 @@ TEST_P(BatchFailedOutput, IsReportedAndEndsWithStatusOne)
     EXPECT_NE(r.messages.find(GetParam().message), std::string::npos) << r.messages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchFailedOutput, ::testing::ValuesIn(kFailedOutputs));
+INSTANTIATE_TEST_SUITE_P(Table, BatchFailedOutput, ::testing::ValuesIn(kFailedOutputs),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.args);
+                         });
 
 // A run hands its messages to its own sink only while it lasts.
 TEST_F(BatchRun, TheSinkBeforeTheRunIsBackAfterIt)

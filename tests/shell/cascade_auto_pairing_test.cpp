@@ -16,6 +16,7 @@
 #include "shell/layout.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -132,6 +133,10 @@ TEST_P(EveryKind, AcceptedAndEqualisedLikeAHandPairing)
     EXPECT_NEAR(static_cast<double>(highest), 1, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, EveryKind, ::testing::ValuesIn(every_kind()));
+INSTANTIATE_TEST_SUITE_P(Designs, EveryKind, ::testing::ValuesIn(every_kind()),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(::testing::PrintToString(p));
+                         });
 
 }  // namespace

@@ -205,8 +205,8 @@ TEST_F(PairingSession, SavedCoefficientsAndMultipliers)
                 << names[c] << k;
 
     const std::string text = messages.text();
-    for (const char* line : {"Biquads saved in file filter1.biq\n", "Session 1: first order\n",
-                             "Session 2: second order\n", "Session 3: second order\n",
+    for (const char* line : {"Biquads saved in file filter1.biq\n", "Section 1: first order\n",
+                             "Section 2: second order\n", "Section 3: second order\n",
                              "Biquad multipliers saved in file filter1.mul\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "in:\n" << text;
     EXPECT_EQ(text.find("* "), std::string::npos) << text;

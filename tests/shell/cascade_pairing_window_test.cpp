@@ -213,7 +213,12 @@ TEST_F(PairingTable, HelpLinesInOrder)
               "4-If there is too much attenuation at pass-\n"
               "  band at some output, try a different order\n"
               "  or pairing.\n"
-              "5-Use the Save Design menu item to save.\n");
+              "5-Use the Save Design menu item to save.\n"
+              "Or press Auto: it pairs every pole and zero\n"
+              "  by itself and designs the biquads; the\n"
+              "  table can be edited afterwards.\n"
+              "Key N in the poles and zeros plot shows the\n"
+              "  number of each root of the design in use.\n");
 }
 
 }  // namespace

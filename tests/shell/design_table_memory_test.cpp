@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "platform/memory.h"
 #include "shell/design_table.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Budgets, DesignTableMemory,
                                            MemoryCase{9 * kRecordBytes, true, 4},          // no more than five
                                            MemoryCase{3 * kRecordBytes - 1, true, 1},      // two records
                                            MemoryCase{kRecordBytes, true, 0},              // only the first
-                                           MemoryCase{kRecordBytes - 1, false, -1}));      // not even one
+                                           MemoryCase{kRecordBytes - 1, false, -1}),
+                         [](const auto& info) { const auto& p = info.param; return testing_support::case_name("Budget", p.budget, p.prepared ? "Prepared" : "Bare"); });      // not even one
 
 }  // namespace

@@ -159,8 +159,10 @@ protected:
         fbdir_ = mkdtemp(dir_template);
         int announce[2];
         ASSERT_EQ(pipe(announce), 0);
-        server_ = spawn({"Xvfb", "-displayfd", std::to_string(announce[1]), "-screen", "0", screen_size, "-fbdir",
-                         fbdir_, "-nolisten", "tcp"},
+        // Without -noreset the server resets when its last client leaves, and a client that
+        // connects meanwhile (the program, or a polling xdotool) is refused.
+        server_ = spawn({"Xvfb", "-noreset", "-displayfd", std::to_string(announce[1]), "-screen", "0", screen_size,
+                         "-fbdir", fbdir_, "-nolisten", "tcp"},
                         "");
         close(announce[1]);
         const int number = announced_display(announce[0]);
@@ -178,8 +180,23 @@ protected:
         stop(server_, SIGTERM);
         if (!fbdir_.empty()) {
             std::remove((fbdir_ + "/Xvfb_screen0").c_str());
+            std::remove(errors_.c_str());
             rmdir(fbdir_.c_str());
         }
+    }
+
+    // Starts the program with its standard error kept, so that a failure can show it.
+    void start_program(const std::vector<std::string>& arguments)
+    {
+        errors_ = fbdir_ + "/errors.txt";
+        program_ = spawn(arguments, display_, errors_);
+    }
+
+    std::string program_errors() const
+    {
+        std::ifstream in(errors_);
+        return "the program's standard error:\n" +
+               std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     // The id of the program's window once it is shown, or "" when it did not appear.
@@ -193,15 +210,15 @@ protected:
         return alive(program_) ? window.substr(0, window.find('\n')) : "";
     }
 
-    std::string display_, fbdir_, xdotool_;
+    std::string display_, fbdir_, xdotool_, errors_;
     pid_t server_ = -1, program_ = -1;
 };
 
 TEST_F(DesktopSmoke, RealWindowDesignsAndStaysAlive)
 {
-    program_ = spawn({VORIN_BINARY}, display_);
+    start_program({VORIN_BINARY});
     const std::string window = program_window();
-    ASSERT_FALSE(window.empty()) << "the Vorin window did not appear";
+    ASSERT_FALSE(window.empty()) << "the Vorin window did not appear; " << program_errors();
 
     int left = 0, top = 0;
     ASSERT_TRUE(window_origin(xdotool_, window, left, top));
@@ -224,18 +241,16 @@ TEST_F(DesktopSmoke, RealWindowDesignsAndStaysAlive)
 // does not hang in its exit talking to the display it lost.
 TEST_F(DesktopSmoke, LostDisplayEndsTheProgramWithOneLine)
 {
-    const std::string errors = fbdir_ + "/errors.txt";
-    program_ = spawn({VORIN_BINARY}, display_, errors);
-    ASSERT_FALSE(program_window().empty()) << "the Vorin window did not appear";
+    start_program({VORIN_BINARY});
+    ASSERT_FALSE(program_window().empty()) << "the Vorin window did not appear; " << program_errors();
     stop(server_, SIGKILL);
     server_ = -1;
     int status = -1;
     const bool ended = wait_for([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 10000ms);
     if (ended)
         program_ = -1;
-    std::ifstream in(errors);
+    std::ifstream in(errors_);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(errors.c_str());
     const std::string number = display_.substr(1);
     std::remove(("/tmp/.X" + number + "-lock").c_str());
     std::remove(("/tmp/.X11-unix/X" + number).c_str());
@@ -249,9 +264,9 @@ TEST_F(DesktopSmoke, LostDisplayEndsTheProgramWithOneLine)
 // left at once for the other.
 TEST_F(DesktopSmoke, ClickFollowedAtOnceByAMoveActsWhereItWasMade)
 {
-    program_ = spawn({VORIN_BINARY}, display_);
+    start_program({VORIN_BINARY});
     const std::string window = program_window();
-    ASSERT_FALSE(window.empty()) << "the Vorin window did not appear";
+    ASSERT_FALSE(window.empty()) << "the Vorin window did not appear; " << program_errors();
     int left = 0, top = 0;
     ASSERT_TRUE(window_origin(xdotool_, window, left, top));
     const std::string screen = fbdir_ + "/Xvfb_screen0";
@@ -288,14 +303,18 @@ TEST_F(DesktopSmoke, WindowIsPlacedOnTheScreen)
         {{VORIN_BINARY, "--scale", "3"}, 0, 0, 1920, 1440},
     };
     for (const PlaceCase& c : cases) {
-        program_ = spawn(c.arguments, display_);
+        std::string invocation;
+        for (const std::string& a : c.arguments)
+            invocation += " " + a;
+        SCOPED_TRACE("case:" + invocation);
+        start_program(c.arguments);
         const std::string window = program_window();
-        ASSERT_FALSE(window.empty()) << "the Vorin window did not appear";
+        ASSERT_FALSE(window.empty()) << "the Vorin window did not appear; " << program_errors();
         int x = -1, y = -1, width = 0, height = 0;
         ASSERT_TRUE(window_origin(xdotool_, window, x, y));
         ASSERT_TRUE(window_size(xdotool_, window, width, height));
-        EXPECT_EQ(x, c.x) << c.arguments.size();
-        EXPECT_EQ(y, c.y) << c.arguments.size();
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
         stop(program_);
@@ -309,13 +328,13 @@ TEST_F(DesktopSmoke, ScriptWithItsWindowEndsWhenUsedUp)
     char dir_template[] = "/tmp/vorin-window-XXXXXX";
     const std::string dir = mkdtemp(dir_template);
     std::ofstream(dir + "/session.txt") << "click 38 187 left\nsnapshot " << dir << "/after.png\n";
-    program_ = spawn({VORIN_BINARY, "--script", dir + "/session.txt", "--window", "--scale", "1"}, display_);
+    start_program({VORIN_BINARY, "--script", dir + "/session.txt", "--window", "--scale", "1"});
     int status = -1;
     bool ended = wait_for([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 30000ms);
     if (ended)
         program_ = -1;
     EXPECT_TRUE(ended) << "the replay did not end";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << program_errors();
     struct stat st;
     EXPECT_EQ(stat((dir + "/after.png").c_str(), &st), 0) << "the snapshot was not written";
     std::remove((dir + "/after.png").c_str());

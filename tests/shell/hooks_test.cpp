@@ -122,8 +122,8 @@ TEST_F(Hooks, FrequencyParametersAreReadAndWrittenThroughTheirWindow)
     splot->value = 3;
 }
 
-// A message is cut at the 255 characters XPRINTF formats, and writing it raises the
-// Messages window.
+// A message longer than XPRINTF's buffer still reaches the terminal whole, line end
+// included, and writing it raises the Messages window.
 TEST_F(Hooks, MessagesGoToTheConnectedTerminal)
 {
     xview::open_window(fapproximation);
@@ -131,7 +131,7 @@ TEST_F(Hooks, MessagesGoToTheConnectedTerminal)
     messages::XPRINTF("Order: %d\n", 5);
     messages::XPRINTF("%s\n", std::string(300, 'z').c_str());
     EXPECT_EQ(xview::active_w, fmessages);
-    EXPECT_EQ(since.text(), "Order: 5\n" + std::string(255, 'z'));
+    EXPECT_EQ(since.text(), "Order: 5\n" + std::string(300, 'z') + "\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "design/design.h"
 #include "design/files.h"
 #include "mickey/mickey.h"
+#include "plots/frequency_window.h"
 #include "platform/input.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
@@ -143,6 +144,50 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
     EXPECT_TRUE(fs::exists(dir / "filter1.rps"));
     design::set_save_directory("");
     fs::remove_all(dir);
+}
+
+// Tab goes from control to control of the window under the pointer, the selected string
+// of a choice and the text of a field each one stop, and comes round to the first.
+TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
+{
+    Walk walk;
+    play(walk.to({fapproximation->x + 440, fapproximation->y + 150}) + "key Tab\n");
+    const Place first = choice_place(stype, 1);
+    EXPECT_EQ(mickey::cursor_x, first.x);
+    EXPECT_EQ(mickey::cursor_y, first.y);
+    play("key Tab\n");
+    EXPECT_EQ(mickey::cursor_x, choice_place(spolynomial, 1).x);
+    int presses = 2;
+    const Place design_place = button_place(bapplyapprox);
+    while (presses < 20 && (mickey::cursor_x != design_place.x || mickey::cursor_y != design_place.y)) {
+        play("key Tab\n");
+        ++presses;
+    }
+    EXPECT_LT(presses, 20) << "Tab never reached Design";
+    // A script's first key would go to the wait for released buttons that starts a loop.
+    play("key PgDn\nkey Enter\n");
+    EXPECT_EQ(design::filter[0].designed, 1);
+}
+
+// F2 gives the arrows to the plot under the pointer, which moves its cursor with them,
+// and F2 again gives them back to the pointer.
+TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
+{
+    Walk walk;
+    play(walk.click(button_place(bapplyapprox)));
+    ASSERT_EQ(design::filter[0].designed, 1);
+    ASSERT_EQ(xview::active_w, ffrequency);
+    play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
+    const int cursor = plots::fcsr;
+    const int x = mickey::cursor_x, y = mickey::cursor_y;
+    play("key F2\nkey Right\nkey Right\nkey Up\n");
+    EXPECT_EQ(plots::fcsr, cursor + 2);
+    EXPECT_EQ(mickey::cursor_x, x);
+    EXPECT_EQ(mickey::cursor_y, y);
+    play("key F2\nkey Right\n");
+    EXPECT_EQ(plots::fcsr, cursor + 2);
+    EXPECT_EQ(mickey::cursor_x, x + mickey::key_step);
+    EXPECT_EQ(mickey::arrows_to_window, 0);
 }
 
 }  // namespace

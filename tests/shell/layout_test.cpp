@@ -121,19 +121,21 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 }
 
 // "export cascade" comes after "quit" so that every older item keeps its number.
-TEST_F(Layout, MenuHasFourteenCommandsAndSitsOnEveryFrameButThePicture)
+TEST_F(Layout, MenuHasFifteenCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(menu1->count, 14);
+    ASSERT_EQ(menu1->count, 15);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
     EXPECT_STREQ(menu1->strings[13], "export cascade");
+    EXPECT_STREQ(menu1->strings[14], "time response");
     EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,
-                         froots, fparameters, fprecision, firregular, fbiquad})
+                         froots, fparameters, fprecision, firregular, fbiquad, ftimeplot})
         EXPECT_EQ(f->menu, menu1) << f->label;
     EXPECT_EQ(cfrequency->menu, menu1);
     EXPECT_EQ(croots->menu, menu1);
+    EXPECT_EQ(ctimeplot->menu, menu1);
     EXPECT_EQ(fcircuit->menu, nullptr);
     EXPECT_EQ(fcircuit->resizable, 0);
 }

@@ -3,12 +3,15 @@
 // program must end by itself, in bounded time, without a crash or a sanitizer report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "program_run.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -133,10 +136,126 @@ std::string monkey_script(uint32_t seed, int events)
     return script;
 }
 
+bool emulation_key(const std::string& key)
+{
+    for (const char* k : {"Enter", "Space", "Esc", "Home", "End", "Left", "Right", "Up", "Down", "PgUp", "PgDn"})
+        if (key == k)
+            return true;
+    return false;
+}
+
+// A user without a mouse: the arrow keys move the pointer by the step PgUp (32 pixels),
+// PgDn (8) or Home (1) chose, Enter presses the left button and Space the right. The
+// pointer's place is followed here; keys a text field takes, or random ones, may move it
+// unseen, so it is then run into the top left corner to be known again.
+class KeyboardUser {
+public:
+    explicit KeyboardUser(uint32_t seed) : random_(seed) {}
+
+    int action(std::string& script)
+    {
+        const unsigned kind = random_() % 100;
+        if (kind < 40)
+            return go_to(aimed_or_random(random_), script) + key("Enter", script);
+        if (kind < 58) {
+            // Most often "approximation", as for the mouse user.
+            const Spot s = aimed_or_random(random_);
+            const int item = random_() % 2 ? 1 : 1 + static_cast<int>(random_() % kMenuItems);
+            return go_to(s, script) + key("Space", script) + go_to({s.x + 20, s.y + 8 * item + 11}, script) +
+                   key("Enter", script);
+        }
+        if (kind < 76) {
+            const int n = go_to(pick(random_, kAimed), script) + key("Enter", script);
+            script += std::string("type \"") + pick(random_, kTexts) + "\"\n";
+            lost_ = true;
+            return n + 1 + key("Tab", script);
+        }
+        if (kind < 86) {
+            lost_ = true;
+            return key(pick(random_, kKeys), script);
+        }
+        if (kind < 94) {
+            const std::string held = pick(random_, kKeys);
+            int n = go_to(random_() % 2 ? Spot{450, 300} : Spot{150, 380}, script);
+            for (int k = 0; k < 20; ++k)
+                n += key(held, script);
+            lost_ = lost_ || emulation_key(held);
+            return n;
+        }
+        if (kind < 97) {
+            // A drag: Shift keeps the emulated button down between the two Enters.
+            script += "shift on\n";
+            int n = 1 + go_to(random_spot(random_), script) + key("Enter", script);
+            n += go_to(random_spot(random_), script) + key("Enter", script);
+            script += "shift off\n";
+            return n + 1;
+        }
+        script += random_() % 2 ? "shift on\n" : "shift off\n";
+        return 1;
+    }
+
+private:
+    int key(const std::string& name, std::string& script)
+    {
+        script += "key " + name + "\n";
+        return 1;
+    }
+
+    int step(int size, std::string& script)
+    {
+        if (size == step_)
+            return 0;
+        step_ = size;
+        return key(size == 32 ? "PgUp" : size == 8 ? "PgDn" : "Home", script);
+    }
+
+    int walk(int distance, const char* back, const char* ahead, std::string& script)
+    {
+        int n = 0;
+        const char* direction = distance < 0 ? back : ahead;
+        int left = std::abs(distance);
+        for (int size : {32, 8, 1}) {
+            if (left >= size)
+                n += step(size, script);
+            for (; left >= size; left -= size)
+                n += key(direction, script);
+        }
+        return n;
+    }
+
+    int go_to(Spot to, std::string& script)
+    {
+        to = {std::clamp(to.x, 0, 639), std::clamp(to.y, 0, 479)};
+        int n = 0;
+        if (lost_) {
+            n += walk(-640, "Left", "Right", script) + walk(-480, "Up", "Down", script);
+            at_ = {0, 0};
+            lost_ = false;
+        }
+        n += walk(to.x - at_.x, "Left", "Right", script) + walk(to.y - at_.y, "Up", "Down", script);
+        at_ = to;
+        return n;
+    }
+
+    std::mt19937 random_;
+    Spot at_{319, 239};
+    int step_ = 8;
+    bool lost_ = false;
+};
+
+std::string keyboard_script(uint32_t seed, int events)
+{
+    KeyboardUser user(seed);
+    std::string script;
+    for (int n = 0; n < events;)
+        n += user.action(script);
+    return script;
+}
+
 struct MonkeyCase {
     uint32_t seed;
     int events;
-    const char* arguments;
+    bool keyboard_only;
 };
 
 class Monkey : public ::testing::TestWithParam<MonkeyCase> {};
@@ -145,15 +264,21 @@ TEST_P(Monkey, EndsWithoutCrashOrSanitizerReport)
 {
     const MonkeyCase& c = GetParam();
     ProgramDirectory dir;
-    ProgramRun run = dir.run(monkey_script(c.seed, c.events), c.arguments, 120);
+    const std::string script = c.keyboard_only ? keyboard_script(c.seed, c.events) : monkey_script(c.seed, c.events);
+    ProgramRun run = dir.run(script, c.keyboard_only ? "--no-mouse" : "", 120);
     EXPECT_NE(run.status, 124) << "the program hung";
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 4000);
+    EXPECT_NE(run.out.find("Design complete"), std::string::npos) << "the session completed no design";
     for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error", "UndefinedBehavior"})
         EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, Monkey,
-                         ::testing::Values(MonkeyCase{1, 20000, ""}, MonkeyCase{2, 20000, ""},
-                                           MonkeyCase{3, 5000, "--no-mouse"}));
+                         ::testing::Values(MonkeyCase{1, 20000, false}, MonkeyCase{2, 20000, false},
+                                           MonkeyCase{3, 20000, true}),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.keyboard_only ? "Keyboard" : "Mouse", "Seed", p.seed);
+                         });
 
 }  // namespace

@@ -158,6 +158,8 @@ TEST(Program, BadArgumentsAreRefusedWithTheUsage)
         {"--scale x", 2, "* The scale must be a whole number from 1 to 8: x\n"},
         {"--frobnicate", 2, "* Unknown argument: --frobnicate\n"},
         {"--scale", 2, "* --scale needs a value\n"},
+        {"\"$(printf -- '--x\\n* forged')\"", 2, "* Unknown argument: --x\\x0a* forged\n"},
+        {"--scale \"$(printf '\\033[2J')\"", 2, "* The scale must be a whole number from 1 to 8: \\x1b[2J\n"},
     };
     ProgramDirectory dir;
     for (const ArgumentCase& c : cases) {
@@ -176,6 +178,18 @@ TEST(Program, MissingScriptIsReported)
     int raw = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     EXPECT_EQ(ProgramDirectory::read(dir.path() / "err.txt").rfind("* ", 0), 0u);
+}
+
+// An empty name is a script that cannot be read, not the interactive program.
+TEST(Program, EmptyScriptNameIsReported)
+{
+    ProgramDirectory dir;
+    const std::string command = "cd '" + dir.path().string() + "' && timeout 60 '" + VORIN_BINARY +
+                                "' --script '' >/dev/null 2>err.txt";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1);
+    EXPECT_EQ(ProgramDirectory::read(dir.path() / "err.txt"),
+              "* Cannot read the script '': No such file or directory\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/xview/toolkit_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -161,7 +162,11 @@ TEST_P(PaletteBase, EachPictureTakesTheNextSixteenEntries)
     EXPECT_TRUE(shows_rows(10, 10, 8, 0, 1, GetParam().before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, PaletteBase, ::testing::ValuesIn(kBases));
+INSTANTIATE_TEST_SUITE_P(Bases, PaletteBase, ::testing::ValuesIn(kBases),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("From", p.before, "To", p.after);
+                         });
 
 TEST_F(Bitmaps, TheDirectoryComesFromTheEnvironment)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/xview/toolkit_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -39,7 +40,11 @@ TEST_P(Strips, RowsOfEachStrip)
     freefiguremem(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Strips, ::testing::ValuesIn(kStrips));
+INSTANTIATE_TEST_SUITE_P(Sizes, Strips, ::testing::ValuesIn(kStrips),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.w, "x", p.h);
+                         });
 
 TEST_F(Figures, TheBudgetIsChargedWhatFiguresizeSaysAndGivenBack)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/xview/toolkit_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -219,7 +220,11 @@ TEST_P(Choices, SelectedBoxesAreSunken)
     EXPECT_TRUE(shows_text(cx + 10 + 12 + 21 + 3, cy + 63, 2, "cd", 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Choices, ::testing::ValuesIn(kChoices));
+INSTANTIATE_TEST_SUITE_P(Values, Choices, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("ChooseOne", p.choose_one, "Value", p.value);
+                         });
 
 TEST_F(Rendering, AToggleChoiceHoldsOnlySixteenStrings)
 {
@@ -340,7 +345,11 @@ TEST_P(Columns, InitAdaptsTheColoursToTheMode)
     EXPECT_EQ(insert, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Columns, ::testing::ValuesIn(kColumns));
+INSTANTIATE_TEST_SUITE_P(Modes, Columns, ::testing::ValuesIn(kColumns),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name("MaxColour", p.max_colour);
+                         });
 
 TEST_F(Rendering, TheDesktopIsPaintedUnlessThereIsWallpaper)
 {

@@ -6,6 +6,7 @@
 #include "mickey/mickey.h"
 #include "platform/beep.h"
 #include "tests/xview/toolkit_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -168,7 +169,11 @@ TEST_P(Restack, GivesTheScreenOfAFreshOpening)
 
 void PrintTo(const RestackCase& c, std::ostream* os) { *os << c.name; }
 
-INSTANTIATE_TEST_SUITE_P(Orders, Restack, ::testing::ValuesIn(kRestacks));
+INSTANTIATE_TEST_SUITE_P(Orders, Restack, ::testing::ValuesIn(kRestacks),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.name);
+                         });
 
 TEST_F(Stack, RaisingAFrameThatOverlapsNothingAboveOnlyRelinks)
 {
@@ -269,7 +274,11 @@ TEST_P(Adjust, BoundsToTheScreen)
     EXPECT_EQ(h, c.eh);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rectangles, Adjust, ::testing::ValuesIn(kAdjust));
+INSTANTIATE_TEST_SUITE_P(Rectangles, Adjust, ::testing::ValuesIn(kAdjust),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.x, "x", p.y, "Size", p.w, "x", p.h, "Min", p.min_w, "x", p.min_h);
+                         });
 
 struct ConflictCase {
     int x, y, w, h;
@@ -296,7 +305,11 @@ TEST_P(Conflicts, OverlapWithBoundsIncluded)
     EXPECT_EQ(conflicts(f, c.x, c.y, c.w, c.h), c.expect);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rectangles, Conflicts, ::testing::ValuesIn(kConflicts));
+INSTANTIATE_TEST_SUITE_P(Rectangles, Conflicts, ::testing::ValuesIn(kConflicts),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.x, "x", p.y, "Size", p.w, "x", p.h);
+                         });
 
 class Refusals : public Stack {};
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "event_script.h"
+#include "tests/support/case_name.h"
 
 namespace xview_test {
 namespace {
@@ -47,7 +48,11 @@ TEST_P(RingArithmetic, WrapsAtMax)
     EXPECT_EQ(got, c.expect);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RingArithmetic, ::testing::ValuesIn(kRing));
+INSTANTIATE_TEST_SUITE_P(All, RingArithmetic, ::testing::ValuesIn(kRing),
+                         [](const auto& info) {
+                             const auto& p = info.param;
+                             return testing_support::case_name(p.op, p.a, "With", p.b, "Max", p.max);
+                         });
 
 int small_width(const char* text)
 {
@@ -155,6 +160,26 @@ TEST_F(TerminalTest, LongLineWrapsAndANewlineThereDoesNotWrapTwice)
     ttysw_output(tty, wrapped.c_str());
     EXPECT_EQ(tty->pen_y, 24);
     EXPECT_EQ(tty->pen_x, 3 + w);
+}
+
+// A word that would pass the edge starts the next line whole; the blank before it ends
+// the line it leaves.
+TEST_F(TerminalTest, LinesBreakBetweenWords)
+{
+    const int w = small_width("m");
+    const int per_line = (286 - 7 - 3) / w + 1;
+    std::string line(per_line - 3, 'm');
+    ttysw_output(tty, (line + " short").c_str());
+    EXPECT_EQ(tty->pen_y, 8);
+    EXPECT_EQ(tty->pen_x, 3 + small_width("short"));
+    EXPECT_EQ(ink(3 + small_width(line.c_str()) + 1, 1, 285, 7), 0) << "part of the word left behind";
+    // Written in pieces, the word still goes down whole once it is all there.
+    ttysw_output(tty, "\n");
+    ttysw_output(tty, (line + " sh").c_str());
+    ttysw_output(tty, "ortest");
+    EXPECT_EQ(tty->pen_y, 24);
+    EXPECT_EQ(tty->pen_x, 3 + small_width("shortest"));
+    EXPECT_EQ(ink(3 + small_width(line.c_str()) + 1, 17, 285, 23), 0) << "the start of the word left behind";
 }
 
 TEST_F(TerminalTest, FullPageStartsANewOneAtTheTop)

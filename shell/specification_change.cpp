@@ -1,0 +1,31 @@
+#include "shell/specification_change.h"
+
+#include "design/design.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+bool changes_design(const xview::xv_object* control)
+{
+    const design::Design& d = design::filter[design::inuse];
+    // A design not yet made keeps nothing to lose; its record may still hold an older one.
+    if (!d.designed)
+        return true;
+    if (control == torder)
+        return torder->int_value != d.order;
+    if (control == tsampling)
+        return static_cast<long double>(tsampling->real_value) != d.sampling;
+    if (control == sanadig)
+        return sanadig->value != d.anadig;
+    if (control == stype)
+        return stype->value != d.type;
+    return spolynomial->value != d.polynomial || sinverse->value != d.inverse || srational->value != d.rational;
+}
+
+void clear_design()
+{
+    design::InvalidateDesign();
+    xview::redraw_in_place(ffrequency);
+}
+
+}  // namespace shell
