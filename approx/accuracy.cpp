@@ -1,5 +1,6 @@
 #include "approx/accuracy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "approx/design_points.h"
@@ -31,13 +32,15 @@ void find_unstable_pole(const Design& d, AccuracyReport& report)
 }
 
 void compare(const Design& d, long double omega, long double specified, int16_t type, long double b,
-             bool hertz, AccuracyReport& report)
+             bool hertz, AccuracyReport& report, bool passband = false)
 {
     for (long double w : prototype_images(omega, type, b)) {
         DesignPoint point;
         if (!place(d, w, point))
             continue;
         const long double got = attenuation_at(d, point);
+        if (passband)
+            report.passband_largest = std::max(report.passband_largest, got);
         if (!std::isfinite(got) || !std::isfinite(specified)) {
             report.finite = false;
             continue;
@@ -68,9 +71,17 @@ AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool 
         report.finite = false;
         return report;
     }
-    compare(d, 1, d.Amax, type, b, hertz, report);
-    for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
-        compare(d, d.wx[i] / w0, decibels(d.epsilon * d.fx[i]), type, b, hertz, report);
+    compare(d, 1, d.Amax, type, b, hertz, report, true);
+    // The default peaks are all of one magnitude: one logarithm serves them all.
+    long double peak = NAN, peak_db = 0;
+    for (int i = 1; i <= (d.n - d.nx) / 2; ++i) {
+        if (std::fabs(d.fx[i]) != peak) {
+            peak = std::fabs(d.fx[i]);
+            peak_db = decibels(d.epsilon * d.fx[i]);
+        }
+        const long double omega = d.wx[i] / w0;
+        compare(d, omega, peak_db, type, b, hertz, report, omega <= 1);
+    }
     for (int j = 1; j <= (d.n - d.ny) / 2; ++j) {
         // A zero peak is a double transmission zero: its attenuation is infinite.
         if (d.fy[j] == 0)

@@ -136,10 +136,11 @@ void complete_design(Design& d, const PanelValues& v)
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
         // The transformations leave X and Y as they are, so w0 still normalises them.
-        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital))
+        const AccuracyReport accuracy = CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0);
+        if (!ReportAccuracy(accuracy, digital))
             d.designed = 0;
         else
-            ReportMask(MeasureMask(d, v, w0));
+            ReportMask(MeasureMask(d, v, w0, accuracy));
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");

@@ -66,4 +66,6 @@ void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use)
 
 MessageSink message_sink() { return sink(); }
 
+bool messages_wanted() { return static_cast<bool>(sink()); }
+
 }  // namespace messages

@@ -17,5 +17,7 @@ using MessageSink = std::function<void(std::string_view text)>;
 void set_message_sink(MessageSink sink);
 // The sink now connected, so that one who replaces it for a while can put it back.
 MessageSink message_sink();
+// False while messages are discarded: text built only to be printed need not be built.
+bool messages_wanted();
 
 }  // namespace messages
