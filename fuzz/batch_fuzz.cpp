@@ -32,11 +32,15 @@ const char* const kOptionsWithWords[][6] = {
     {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", nullptr},
     {"--quantize", "f32", "q15", "q31", "q1.14", nullptr},
     {"--order", "min", nullptr, nullptr, nullptr, nullptr},
+    {"--first", "series", "shunt", nullptr, nullptr, nullptr},
+    {"--active", "sallen-key", "mfb", nullptr, nullptr, nullptr},
+    {"--eseries", "E12", "E24", "E48", "E96", nullptr},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
-                                      "--tol-roots-max", "--tol-opt", "--tmax"};
+                                      "--tol-roots-max", "--tol-opt", "--tmax", "--rs", "--rl", "--capacitor",
+                                      "--tolerance"};
 const char* const kIntegerOptions[] = {"--order", "--nx", "--ny", "--segments", "--max-iter",
-                                       "--iter-before-inversion", "--samples"};
+                                       "--iter-before-inversion", "--samples", "--montecarlo"};
 const char* const kListOptions[] = {"--edges", "--fx", "--fy", "--ax", "--ay"};
 const char* const kSpecialNumbers[] = {"0", "-0", "1", "-1", "nan", "inf", "-inf", "1e308", "-1e308", "1e-320",
                                        "1000", "5e-324", "40", "0.5", "1e4932"};
@@ -84,7 +88,8 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     }
     default: {
         static const char* const files[] = {"--response", "--plot",     "--roots", "--sos",      "--matlab",
-                                            "--c-header", "--impulse", "--step",  "--plot-time"};
+                                            "--c-header", "--impulse", "--step",  "--plot-time", "--circuit",
+                                            "--spice", "--save-design"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

@@ -106,6 +106,12 @@ const char* const kHelp = "usage: vorin design [options]\n"
                           "                   q15, q31 or qM.N (N at least 1, M + N at most 62; digital designs);\n"
                           "                   --response and --plot add the rounded cascade, direct form and\n"
                           "                   multipliers\n"
+                          "Design files\n"
+                          "  --from FILE      start from a design file (TITLE.vorin); every other option\n"
+                          "                   overrides its values. The reopened design is compared with the\n"
+                          "                   roots saved in it. FILE.sos.csv, or a FILE.ps/FILE.es or\n"
+                          "                   FILE.pz/FILE.ez pair, is read as an imported design\n"
+                          "  --save-design FILE  write the design file of the panels and the design\n"
                           "Output\n"
                           "  --list           list the design, as \"list design\"\n"
                           "  --save           save the design's files, as \"save design\" (with --biquads: .biq)\n"
@@ -152,7 +158,11 @@ std::string help_text()
 
 const char* batch_help()
 {
-    static const std::string text = help_text();
+    // The circuit options come before the outputs.
+    static const std::string text = [] {
+        std::string t = help_text();
+        return t.insert(t.find("Output\n"), circuit_help());
+    }();
     return text.c_str();
 }
 

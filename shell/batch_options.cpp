@@ -135,6 +135,24 @@ Setter flag(bool BatchOptions::*field)
     return [=](const char*, BatchOptions& o) { return o.*field = true; };
 }
 
+Setter integer_in(int CircuitOptions::*field, int low, int high)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_int(v, low, high, o.circuit.*field); };
+}
+
+Setter positive(double CircuitOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.*field); };
+}
+
+Setter circuit_text(std::string CircuitOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) {
+        o.circuit.*field = v;
+        return true;
+    };
+}
+
 bool set_approximation(const char* v, BatchOptions& o)
 {
     int value;
@@ -201,6 +219,18 @@ const std::vector<Option>& options_table()
         {"--samples", "a whole number from 1 to 100000", integer(&BatchOptions::samples, 1, 100000)},
         {"--tmax", "a positive finite number of seconds", set_tmax},
         {"--plot-time", "a file name", text(&BatchOptions::plot_time)},
+        {"--circuit", "a file name", circuit_text(&CircuitOptions::table)},
+        {"--spice", "a file name", circuit_text(&CircuitOptions::spice)},
+        {"--rs", "a positive finite number", positive(&CircuitOptions::rs)},
+        {"--rl", "a positive finite number", positive(&CircuitOptions::rl)},
+        {"--first", "series or shunt", set_first},
+        {"--active", "sallen-key or mfb", set_active},
+        {"--capacitor", "a positive finite number", positive(&CircuitOptions::capacitor)},
+        {"--eseries", "E12, E24, E48 or E96", set_eseries},
+        {"--tolerance", "a positive finite number", positive(&CircuitOptions::tolerance)},
+        {"--montecarlo", "a whole number from 1 to 10000", integer_in(&CircuitOptions::montecarlo, 1, 10000)},
+        {"--from", "a file name", text(&BatchOptions::from)},
+        {"--save-design", "a file name", text(&BatchOptions::save_design)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -224,7 +254,8 @@ int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
     for (const std::string* path :
-         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time})
+         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time,
+          &o.circuit.table, &o.circuit.spice, &o.save_design})
         count += *path == "-";
     return count;
 }
@@ -236,7 +267,8 @@ std::string output_named_twice(const BatchOptions& o)
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
         {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
-        {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time}};
+        {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time},
+        {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice}, {"--save-design", &o.save_design}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -302,7 +334,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (outputs_to_standard_output(options) > 1) {
         error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, "
-                            "--step and --plot-time can be - (standard output); ") +
+                            "--step, --plot-time, --circuit, --spice and --save-design can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }
@@ -320,6 +352,10 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     if (options.time != 1 && options.samples > 0 && options.tmax > 0) {
         error = std::string("* --samples and --tmax: a digital response takes its length from one of them; ") +
                 kBatchUsage;
+        return false;
+    }
+    if (const std::string conflict = circuit_option_conflict(options); !conflict.empty()) {
+        error = "* " + conflict + "; " + kBatchUsage;
         return false;
     }
     if (!edges_fit_type(options)) {

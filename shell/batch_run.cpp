@@ -13,6 +13,9 @@
 #include "shell/batch_directory.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
+#include "shell/design_file_steps.h"
+#include "shell/imported_design.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 
@@ -50,11 +53,17 @@ void start_afresh()
     const int16_t prepared = design::ndesigns;
     design::PrepareDesignTable();
     design::ndesigns = prepared;
+    forget_saved_designs();
     tnumber->int_value = 1;
     numeric::seed_random(1);
 }
 
 void press(xv_object* button) { button->notify_proc(button); }
+
+bool imports(const BatchOptions& o)
+{
+    return o.design_file && o.design_file->approximation == design::kFileImported;
+}
 
 void menu_command(MenuItem item)
 {
@@ -62,28 +71,34 @@ void menu_command(MenuItem item)
     menu1->notify_proc(menu1);
 }
 
-// False when the title or a value for the irregular-filter window was refused, or when
-// --save would find the title unusable as a file name only after the other outputs.
+}  // namespace
+
 bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
     const bool name_usable = !o.save || design::usable_base_name(design::filter[design::inuse].title);
+    if (imports(o)) {
+        install_imported(*o.design_file);
+        return title_taken && name_usable;
+    }
     watch_irregular_editor();
     press(o.minimum_order ? bminorder : bapplyapprox);
     return edit_irregular(o) && title_taken && name_usable;
 }
 
-// Through the main menu's "design biquad cascade" and the pairing window's "Auto";
-// false when the cascade was asked for and not designed.
 bool design_cascade(const BatchOptions& o)
 {
-    if (!o.biquads && !o.multipliers)
+    const bool paired = restore_pairing(o);
+    const bool from_file = paired && o.design_file->biquads;
+    if (!o.biquads && !o.multipliers && !from_file)
         return true;
     menu_command(kMenuBiquadCascade);
     if (fbiquad->is_open)
-        press(bautobiquad);
+        press(paired ? bbiquad : bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
+
+namespace {
 
 // The command line admits multipliers only for a digital design; what goes wrong in
 // the file is a "* " line.
@@ -108,11 +123,18 @@ void write_time_outputs(const BatchOptions& o)
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
 // together or not at all.
-void write_outputs(const BatchOptions& o, bool cascaded)
+// The "* " lines of a realisation the outputs made (a circuit of standard parts) that
+// misses the mask, for the caller to print once the refusals are counted; empty when
+// there is none.
+std::string write_outputs(const BatchOptions& o, bool cascaded)
 {
     if (o.dir != "." && !make_save_directory(o.dir))
-        return;
+        return {};
+    const BatchCircuit circuit(o);
+    if (!circuit.usable())
+        return {};
     design::SaveSet save;
+    circuit.write();
     const CascadeExport exported = make_export(o);
     write_exports(o, exported);
     if (!o.plot.empty()) {
@@ -128,14 +150,21 @@ void write_outputs(const BatchOptions& o, bool cascaded)
         menu_command(kMenuListDesign);
     if (o.save)
         menu_command(kMenuSaveDesign);
+    if (!o.save_design.empty())
+        save_design_file_at(o.save_design.c_str());
     if (cascaded)
         compute_multipliers(o);
+    return circuit.mask_misses();
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
 // equalised over the grid the window was last drawn on; the design and its response
 // are computed the same either way.
-bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers; }
+bool draws(const BatchOptions& o)
+{
+    return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers ||
+           (o.design_file && o.design_file->biquads);
+}
 
 }  // namespace
 
@@ -151,17 +180,27 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     const bool as_asked = design_filter(o);
     const bool completed = as_asked && design::filter[design::inuse].designed != 0;
     const bool cascaded = completed && design_cascade(o);
+    const bool as_saved = !o.design_file || check_against_file(*o.design_file, o.from.c_str());
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     watch.refused = false;
-    if (as_asked)
-        write_outputs(o, cascaded);
+    const std::string misses = as_asked ? write_outputs(o, cascaded) : std::string();
+    const bool refused = watch.refused;
+    // A realisation off the mask is reported as the design's own miss is: a "* " line,
+    // status 3, no refusal.
+    if (!misses.empty())
+        messages::XPRINTF("%s", misses.c_str());
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || watch.refused)
+    if (!completed || !cascaded || refused)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+    // Imported coefficients have no mask of their own to meet.
+    if (imports(o))
+        return misses.empty() ? 0 : 3;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && misses.empty() && as_saved
+               ? 0
+               : 3;
 }
 
 }  // namespace shell

@@ -10,6 +10,15 @@ namespace shell {
 // false when the title was refused.
 bool set_panels(const BatchOptions& options);
 
+// The panels from the options, then "Design" (or "Min") and the irregular-filter window.
+// False when the title or a value for the irregular-filter window was refused, or when
+// --save would find the title unusable as a file name only after the other outputs.
+bool design_filter(const BatchOptions& options);
+// Through the main menu's "design biquad cascade" and the pairing window: a design
+// file's pairing is kept and its cascade designed again when it was, otherwise "Auto"
+// when the options ask for a cascade. False when a cascade was asked for and not designed.
+bool design_cascade(const BatchOptions& options);
+
 // Called before "Design": notes whether it opens the irregular-filter window.
 void watch_irregular_editor();
 // The irregular-filter window after "Design": root counts at zero, then the peak

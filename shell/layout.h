@@ -21,7 +21,7 @@ extern xv_object *fmessages, *tty1;
 // Approximation window.
 extern xv_object* fapproximation;
 extern xv_object *stype, *spolynomial, *sinverse, *srational, *tnumber, *torder, *sanadig;
-extern xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder;
+extern xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder, *mimported;
 
 // The four frequency-limits windows, which share one place on the screen.
 extern xv_object *fbplimits, *tbpf1, *tbpf2, *tbpf3, *tbpf4, *bapplyfBP;

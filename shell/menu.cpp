@@ -1,9 +1,11 @@
 #include "shell/menu.h"
 
 #include "cascade/export_command.h"
+#include "circuit/circuit_command.h"
 #include "design/design.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
 #include "shell/notice.h"
@@ -61,7 +63,7 @@ void export_cascade()
 
 void ask_to_quit()
 {
-    if (notice("Quit?") == 1) {
+    if (notice(quit_question().c_str()) == 1) {
         confirmed = true;
         xv_end = 1;
     }
@@ -97,6 +99,9 @@ void ProcessMenu1(xv_object* menu)
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;
     case kMenuTimeResponse: plots::ShowTimeResponse(); break;
+    case kMenuCircuit: circuit::CircuitCommand(design::inuse); break;
+    case kMenuOpenDesignFile: open_design_file(); break;
+    case kMenuSaveDesignFile: save_design_file(); break;
     default: break;
     }
 }

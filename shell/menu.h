@@ -20,6 +20,9 @@ enum MenuItem : int16_t {
     kMenuQuit,
     kMenuExportCascade,
     kMenuTimeResponse,
+    kMenuCircuit,
+    kMenuOpenDesignFile,
+    kMenuSaveDesignFile,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

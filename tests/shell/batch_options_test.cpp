@@ -157,7 +157,7 @@ const Refusal kRefusals[] = {
     {{"--order", "\x1b[2J"}, "--order \\x1b[2J: the value"},
     {{"--response", "a\xc2\x9b" "1m.csv", "--plot", "a\xc2\x9b" "1m.csv"}, "name the same file a\\xc2\\x9b1m.csv"},
     {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
-    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, --step and --plot-time can be -"},
+    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, --step, --plot-time, --circuit, --spice and --save-design can be -"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
     {{"--max-iter", "0"}, "--max-iter 0"},

@@ -37,6 +37,8 @@ TEST_F(Menu, CommandsThatNeedADesignSaySoAndOpenNothing)
         {9, 1, 0, 1, "No biquads designed.\n"},
         {9, 1, 1, 1, "Multipliers are only for digital filters.\n"},
         {14, 0, 0, 2, "No filter designed.\n"},
+        {kMenuCircuit, 0, 0, 1, "No filter designed.\n"},
+        {kMenuCircuit, 1, 0, 2, "* A circuit needs a continuous design; this one is digital\n"},
     };
     for (const RefusalCase& c : cases) {
         d.designed = c.designed;
@@ -84,7 +86,7 @@ TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
 
 TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
 {
-    for (int item : {0, shell::kMenuTimeResponse + 1, -1}) {
+    for (int item : {0, shell::kMenuSaveDesignFile + 1, -1}) {
         choose(item);
         EXPECT_EQ(messages.text(), "");
         EXPECT_EQ(xview::active_w, fapproximation);

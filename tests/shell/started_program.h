@@ -9,6 +9,7 @@
 
 #include "design/design.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
 #include "shell/layout.h"
 #include "shell/startup.h"
 
@@ -77,6 +78,7 @@ inline void reset_windows()
 inline void reset_designs()
 {
     design::PrepareDesignTable();
+    shell::forget_saved_designs();
     shell::tnumber->int_value = 1;
     shell::SelectDesign(shell::tnumber);
 }
