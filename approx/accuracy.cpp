@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "approx/design_points.h"
+#include "approx/prototype_check.h"
 #include "messages/messages.h"
 #include "numeric/pi.h"
 
@@ -31,6 +32,17 @@ void find_unstable_pole(const Design& d, AccuracyReport& report)
     }
 }
 
+// Roots that lie within their own rounding of the point (the images of transmission
+// zeros near 1e25 rad/s at the centre of a rejected band) make its attenuation a matter
+// of rounding: no extended real design reads closer, and such a deviation is not held
+// against it.
+bool beyond_resolution(const Design& d, const DesignPoint& point, long double off)
+{
+    if (point.infinite)
+        return false;
+    return !(off > kRoundingsAccepted * attenuation_rounding(d, point.v));
+}
+
 void compare(const Design& d, long double omega, long double specified, int16_t type, long double b,
              bool hertz, AccuracyReport& report, bool passband = false)
 {
@@ -41,11 +53,13 @@ void compare(const Design& d, long double omega, long double specified, int16_t 
         const long double got = attenuation_at(d, point);
         if (passband)
             report.passband_largest = std::max(report.passband_largest, got);
-        if (!std::isfinite(got) || !std::isfinite(specified)) {
+        if (!std::isfinite(specified) || std::isnan(got) || (std::isinf(got) && !beyond_resolution(d, point, got))) {
             report.finite = false;
             continue;
         }
         const long double off = std::fabs(got - specified);
+        if (off > kAcceptedDeviationDb && beyond_resolution(d, point, off))
+            continue;
         if (off > report.worst_db) {
             report.worst_db = off;
             report.worst_frequency = hertz ? point.frequency / (2 * kPi) : point.frequency;

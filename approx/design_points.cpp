@@ -1,5 +1,6 @@
 #include "approx/design_points.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "approx/synthesis.h"
@@ -85,7 +86,27 @@ long double squared_distances(const numeric::RootList& roots, int count, Cx v)
     return even * odd;
 }
 
+// The sum of (|r| + |v|) / |v - r| over the first count roots.
+long double relative_distances(const numeric::RootList& roots, int count, Cx v)
+{
+    long double sum = 0;
+    const long double at = std::abs(v);
+    for (int i = 1; i <= count; ++i) {
+        const Cx r(roots.re[i], roots.im[i]);
+        sum += (std::abs(r) + at) / std::abs(v - r);
+    }
+    return sum;
+}
+
 }  // namespace
+
+long double attenuation_rounding(const Design& d, Cx v)
+{
+    const bool digital = d.anadig > design::kContinuous;
+    const int poles = digital ? d.Ez.degree : d.Es.degree, zeros = digital ? d.Pz.degree : d.Ps.degree;
+    const long double sum = relative_distances(d.poles, poles, v) + relative_distances(d.tzeros, zeros, v);
+    return 20 / std::log(10.0L) * LDBL_EPSILON * sum;
+}
 
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 

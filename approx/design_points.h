@@ -48,6 +48,10 @@ long double decibels(long double k);
 
 // -20 log10 |H(v)| in dB.
 long double attenuation_at(const design::Design& d, std::complex<long double> v);
+// How far rounding moves attenuation_at(d, v): the change in dB when every root and v
+// move by one unit of their rounding. Infinite where a root lies on v.
+long double attenuation_rounding(const design::Design& d, std::complex<long double> v);
+
 // The same at a placed point; at infinite frequency the limit of the continuous
 // response, which the constant factors and the degrees give exactly.
 long double attenuation_at(const design::Design& d, const DesignPoint& point);

@@ -357,8 +357,8 @@ TEST_F(Completion, EveryOrderThePanelAcceptsCompletes)
 }
 
 // Stopbands of 150 to 1000 dB put the transmission zeros, and an even order's limit at
-// infinity, far beyond any finite frequency that could stand for it; the band-pass
-// images of those zeros lie up to 1e25 times apart. Every one completes, its roots equal
+// infinity, far beyond any finite frequency that could stand for it; the band images of
+// those zeros lie up to 1e25 times apart. Every one completes, its roots equal
 // to the exact ones; the precision edge of the elliptic 3/10 and 1/20 dB completes to the
 // last order an extended real can resolve and is refused after it.
 TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
@@ -376,8 +376,10 @@ TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
         const Counts& f = *std::find_if(std::begin(families), std::end(families),
                                         [&](const Counts& c) { return r.family == c.name; });
         const bool refused = edge && r.order >= (r.amax == 3 ? 19 : 33);
-        for (int16_t type : {1, 3}) {
-            if (type == 3 && r.band_poles.empty() && !(edge && r.order <= 20))
+        // A band-reject design puts the images of the far zeros within their rounding of
+        // the band centre: it must complete too, its roots checked by the synthesis.
+        for (int16_t type : {1, 3, 4}) {
+            if (type > 2 && r.band_poles.empty() && !(edge && r.order <= 20))
                 continue;
             const auto n = static_cast<int16_t>(r.order), odd = static_cast<int16_t>(r.order % 2);
             Design& d = prepared(n, f.x_at_origin ? n : odd, f.y_at_origin ? n : odd, r.amax, r.amin);
@@ -391,7 +393,7 @@ TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
                 continue;
             }
             ASSERT_EQ(d.designed, 1) << what << "\n" << messages.text().substr(messages.text().rfind("Solving"));
-            if (!r.band_poles.empty() || type == 1) {
+            if (type == 1 || (type == 3 && !r.band_poles.empty())) {
                 const long double error = type == 1 ? prototype_fixtures::prototype_error(d, r)
                                                     : prototype_fixtures::band_pass_error(d, r);
                 EXPECT_LE(error, r.order <= 20 ? 1e-15L : r.order <= 30 ? 1e-12L : 1e-9L) << what;
