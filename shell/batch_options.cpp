@@ -12,6 +12,7 @@
 #include "platform/escaped.h"
 #include "shell/batch_outputs.h"
 #include "shell/batch_export.h"
+#include "shell/batch_fixed_point.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -212,8 +213,15 @@ const std::vector<Option>& options_table()
         {"--sos", "a file name", text(&BatchOptions::sos)},
         {"--matlab", "a file name", text(&BatchOptions::matlab)},
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
-        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
+        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--scaling", "linf, l2 or l1", set_scaling},
+        {"--simulate",
+         "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31, multipliers-q15, multipliers-q31 or "
+         "multipliers-qM.N",
+         set_simulate},
+        {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
+        {"--c-name", "a C identifier: a letter, then letters, digits and underscores, at most 63", set_c_name},
         {"--impulse", "a file name", text(&BatchOptions::impulse)},
         {"--step", "a file name", text(&BatchOptions::step)},
         {"--samples", "a whole number from 1 to 100000", integer(&BatchOptions::samples, 1, 100000)},
@@ -255,7 +263,7 @@ int outputs_to_standard_output(const BatchOptions& o)
     int count = 0;
     for (const std::string* path :
          {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time,
-          &o.circuit.table, &o.circuit.spice, &o.save_design})
+          &o.test_vectors, &o.circuit.table, &o.circuit.spice, &o.save_design})
         count += *path == "-";
     return count;
 }
@@ -268,7 +276,8 @@ std::string output_named_twice(const BatchOptions& o)
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
         {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
         {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time},
-        {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice}, {"--save-design", &o.save_design}};
+        {"--test-vectors", &o.test_vectors}, {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice},
+        {"--save-design", &o.save_design}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -356,6 +365,10 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (const std::string conflict = circuit_option_conflict(options); !conflict.empty()) {
         error = "* " + conflict + "; " + kBatchUsage;
+        return false;
+    }
+    if (const std::string fixed = fixed_point_argument_error(options); !fixed.empty()) {
+        error = "* " + fixed + "; " + kBatchUsage;
         return false;
     }
     if (!edges_fit_type(options)) {

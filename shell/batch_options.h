@@ -8,6 +8,8 @@
 
 #include "cascade/export_files.h"
 #include "cascade/number_format.h"
+#include "cascade/scaling.h"
+#include "cascade/simulate_target.h"
 #include "design/defaults.h"
 #include "design/design_file.h"
 #include "numeric/precision.h"
@@ -48,6 +50,12 @@ struct BatchOptions {
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
+    cascade::Scaling scaling = cascade::Scaling::linf;
+    // The bit-true simulation of a target's arithmetic, and its test vectors.
+    bool simulating = false;
+    cascade::Target simulate;
+    std::string test_vectors;
+    std::string c_name;   // the header's identifiers; empty: from the whole title
     // Time responses as tables and the "time response" window's picture; 0 leaves the
     // length to the design.
     std::string impulse, step, plot_time;

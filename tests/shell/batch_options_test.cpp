@@ -135,6 +135,15 @@ const Refusal kRefusals[] = {
     {{"--fmax", "inf"}, "--fmax inf"},        // no grid reaches it: the table would hold no numbers
     {{"--fmax", "1e999"}, "--fmax 1e999"},
     {{"--fmin", "nan"}, "--fmin nan"},
+    {{"--scaling", "l3"}, "--scaling l3"},
+    {{"--scaling", "l1", "--time", "continuous"}, "--scaling: the norms are of a sampled impulse response"},
+    {{"--simulate", "cmsis-q16"}, "--simulate cmsis-q16"},
+    {{"--simulate", "multipliers-f32"}, "--simulate multipliers-f32"},
+    {{"--simulate", "cmsis-q15", "--time", "continuous"}, "--simulate and --test-vectors: a continuous design"},
+    {{"--test-vectors", "t.csv", "--response", "t.csv"}, "--response and --test-vectors name the same file"},
+    {{"--c-name", "2x"}, "--c-name 2x"},
+    {{"--c-name", "a-b"}, "--c-name a-b"},
+    {{"--matlab", "freqz.m"}, "--matlab freqz.m: a script of that name would shadow Octave's freqz"},
     // A value that is not a finite number is a bad argument, whatever option it is for.
     {{"--amax", "nan"}, "--amax nan: the value must be a finite number"},
     {{"--amin", "inf"}, "--amin inf"},
