@@ -158,10 +158,11 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
         // The transformations leave X and Y as they are, so w0 still normalises them.
-        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, design::in_hertz(v.sHertz), w0), digital)) {
+        const AccuracyReport accuracy = CheckAccuracy(d, v.stype, b, design::in_hertz(v.sHertz), w0);
+        if (!ReportAccuracy(accuracy, digital)) {
             d.designed = 0;
         } else {
-            const MaskReport mask = MeasureMask(d, v, w0);
+            const MaskReport mask = MeasureMask(d, v, w0, accuracy);
             ReportMask(mask);
             if (!result_finite(d, mask))
                 d.designed = 0;

@@ -43,21 +43,24 @@ long double bandwidth(const Design& d, const PanelValues& v)
 // characteristic function: between two of its roots |X/Y| has one maximum, and the
 // optimisation placed an extreme there. Reading those points, and no grid, gives the
 // exact largest value, which a grid would miss by a little on every ripple.
+long double largest_at(const Design& d, long double omega, int16_t type, long double b, long double largest)
+{
+    for (long double w : prototype_images(omega, type, b)) {
+        DesignPoint point;
+        if (place(d, w, point))
+            largest = std::max(largest, attenuation_at(d, point));
+    }
+    return largest;
+}
+
 long double passband_attenuation(const Design& d, const PanelValues& v, long double w0)
 {
     const long double b = bandwidth(d, v);
-    std::vector<long double> omegas{0, 1};
+    long double largest = largest_at(d, 0, v.stype, b, -INFINITY);
+    largest = largest_at(d, 1, v.stype, b, largest);
     for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
         if (std::isfinite(w0) && w0 > 0 && d.wx[i] / w0 <= 1)
-            omegas.push_back(d.wx[i] / w0);
-    long double largest = -INFINITY;
-    for (long double omega : omegas) {
-        for (long double w : prototype_images(omega, v.stype, b)) {
-            DesignPoint point;
-            if (place(d, w, point))
-                largest = std::max(largest, attenuation_at(d, point.v));
-        }
-    }
+            largest = largest_at(d, d.wx[i] / w0, v.stype, b, largest);
     return largest;
 }
 
@@ -120,11 +123,13 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v)
     return MeasureMask(d, v, normalising_frequency(d));
 }
 
-MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
+namespace {
+
+MaskReport measured(const Design& d, const PanelValues& v, long double passband_reached)
 {
     MaskReport report;
     report.hertz = design::in_hertz(v.sHertz);
-    report.passband_reached = passband_attenuation(d, v, w0);
+    report.passband_reached = passband_reached;
     report.passband_max = passband_limit(d);
     report.stopband_min = stopband_limit(d);
     if (!std::isfinite(report.stopband_min))
@@ -135,14 +140,31 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
         if (!std::isfinite(f) || f <= 0)
             continue;
         if (place_physical(d, radians, point))
-            report.stopband.push_back({f, attenuation_at(d, point.v)});
+            report.stopband.push_back({f, attenuation_at(d, point)});
         else
             report.stopband.push_back({f, 0, true});
     }
     return report;
 }
 
-bool ReportMask(const MaskReport& report)
+}  // namespace
+
+MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
+{
+    return measured(d, v, passband_attenuation(d, v, w0));
+}
+
+// Only the band centre, or zero frequency, is read anew.
+MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0, const AccuracyReport& accuracy)
+{
+    if (!(std::isfinite(w0) && w0 > 0))
+        return MeasureMask(d, v, w0);
+    return measured(d, v, largest_at(d, 0, v.stype, bandwidth(d, v), accuracy.passband_largest));
+}
+
+namespace {
+
+void print_mask_line(const MaskReport& report)
 {
     char text[256];
     std::snprintf(text, sizeof text, "Mask: passband %.4Lg dB (max %Lg)", report.passband_reached,
@@ -159,6 +181,14 @@ bool ReportMask(const MaskReport& report)
         line += text;
     }
     XPRINTF("%s\n", line.c_str());
+}
+
+}  // namespace
+
+bool ReportMask(const MaskReport& report)
+{
+    if (messages::messages_wanted())
+        print_mask_line(report);
     if (!report.passband_met())
         XSHORTFALL("Mask not met in the passband: %.4Lg dB above the max\n",
                 report.passband_reached - report.passband_max);

@@ -4,6 +4,7 @@
 // An irregular filter is held to its own peak values instead.
 #include <vector>
 
+#include "approx/accuracy.h"
 #include "approx/band_edges.h"
 #include "approx/panel.h"
 #include "design/design.h"
@@ -34,6 +35,8 @@ struct MaskReport {
 MaskReport MeasureMask(const design::Design& d, const PanelValues& v);
 // The same with the prototype's normalising frequency w0 already found.
 MaskReport MeasureMask(const design::Design& d, const PanelValues& v, long double w0);
+// The same reusing the passband attenuations the accuracy check read at w0.
+MaskReport MeasureMask(const design::Design& d, const PanelValues& v, long double w0, const AccuracyReport& accuracy);
 
 // The "Mask:" line, then one "* " line for each place the design falls short; true
 // when the mask is met.

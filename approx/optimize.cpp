@@ -140,8 +140,8 @@ void edge_terms(const ProductForm& p, const Layout& l, long double* out)
 // respect to the clusters of its own numerator (from column own_col) and of the
 // reflected denominator (from other_col). Each extreme is a stationary point, so its
 // own movement does not enter.
-void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, const EdgeTerms& edge, int i,
-              long double alpha, int own_col, int other_col, int q)
+void fill_slopes(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, const EdgeTerms& edge,
+                 int i, int own_col, int other_col)
 {
     const long double e = s.e[i];
     const ProductForm& own = *s.side.num;
@@ -155,7 +155,6 @@ void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_
         const long double r = other.u[other_layout.first[c]];
         m[row][other_col + c] = other_layout.size[c] * (e / (1 - r * e) - edge.other[c]);
     }
-    m[row][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, e, alpha);
 }
 
 // The residual that rounding the roots alone may leave in a peak equation: roots
@@ -169,9 +168,20 @@ long double rounding_floor(const LinearSystem& m, int row, int q)
     return 8 * LDBL_EPSILON * sum;
 }
 
-// Rows of one side's equations from row first; returns the next free row.
-int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, long double alpha,
-              int own_col, int other_col, int q)
+// Minus the residuals of one side's equations, from row first; returns the next free row.
+int fill_residuals(LinearSystem& m, int first, const SideState& s, long double alpha, int q)
+{
+    int row = first;
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i))
+            m[row++][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, s.e[i], alpha);
+    }
+    return row;
+}
+
+// The slopes of the same rows.
+int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, int own_col,
+              int other_col)
 {
     EdgeTerms edge;
     edge_terms(*s.side.num, *s.layout, edge.own);
@@ -179,7 +189,7 @@ int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& othe
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
         if (is_equation(s, i))
-            fill_row(m, row++, s, other_layout, edge, i, alpha, own_col, other_col, q);
+            fill_slopes(m, row++, s, other_layout, edge, i, own_col, other_col);
     }
     return row;
 }
@@ -242,8 +252,15 @@ bool newton_pass(design::Design& d, Problem& pb)
         return true;
     LinearSystem m;
     const int ycol = 1 + pb.lx.clusters;
-    const int next = fill_side(m, 1, pb.sx, pb.ly, d.alpha, 1, ycol, pb.q);
-    fill_side(m, next, pb.sy, pb.lx, d.alpha, ycol, 1, pb.q);
+    fill_residuals(m, fill_residuals(m, 1, pb.sx, d.alpha, pb.q), pb.sy, d.alpha, pb.q);
+    // The slopes are needed for a step, or for the rounding floor of a residual above
+    // the tolerance; a closed-form start needs neither.
+    bool sloped = false;
+    auto slopes = [&] {
+        if (!sloped)
+            fill_side(m, fill_side(m, 1, pb.sx, pb.ly, 1, ycol), pb.sy, pb.lx, ycol, 1);
+        sloped = true;
+    };
     // Peaks between roots within 1e-12 of the band edge move far more than their roots:
     // the peak values themselves must be met too.
     // A peak counts as met within the tolerance, or within the rounding of its roots
@@ -254,6 +271,9 @@ bool newton_pass(design::Design& d, Problem& pb)
     for (int row = 1; row <= pb.q; ++row) {
         const long double r = std::fabs(m[row][pb.q + 1]);
         residual = std::max(residual, r);
+        if (r <= tolerance)
+            continue;
+        slopes();
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
     // Peaks met to the rounding of their roots need no step: it would only move rounding
@@ -266,6 +286,7 @@ bool newton_pass(design::Design& d, Problem& pb)
         return true;
     if (!(residual <= tolerance))
         convergiu_direto = 0;
+    slopes();
     if (!ResolverSistema(m, static_cast<int16_t>(pb.q)))
         return false;
     ProductForm x, y;

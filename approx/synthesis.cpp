@@ -92,12 +92,25 @@ void axis_roots(int origin, const long double* z, int count, RootList& list)
 
 }  // namespace
 
+// X without roots off the origin: alpha c_x w^origin = c_y leaves out only the factors of
+// Y, which stay near 1 below the edge. From the middle of the bracket the edge of a large
+// alpha lies more halvings away than the search allows (u = 1e-50 at order 1, 1000 dB).
+long double power_seed(const design::Design& d)
+{
+    const ProductForm& X = d.Xroots;
+    if (X.origin < 1 || !(d.alpha > 0 && X.c > 0 && d.Yroots.c > 0))
+        return 2;
+    return std::exp(2 * std::log(d.Yroots.c / (d.alpha * X.c)) / X.origin);
+}
+
 // Where Newton's method starts on the band edge: beyond the largest root of X by a third
 // of its distance from the extreme below it, as the equal ripples of the Chebyshev
 // polynomial space them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The
 // middle of the bracket when there is no such extreme.
 long double edge_seed(const design::Design& d, long double lower)
 {
+    if (!(lower > 0))
+        return power_seed(d);
     const int last = (d.n - d.nx) / 2;
     if (last < 1 || !(lower > 0))
         return 2;
@@ -163,9 +176,9 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     }
     XPRINTF("Computing attenuation zeros...\n");
     axis_roots(g.nf, g.a, g.na, d.azeros);
-    const long double mismatch = prototype_response_error(d);
-    if (!(mismatch <= kPrototypeTolerance)) {
-        XREFUSE("Roots not accurate enough: response error %.1Le\n", mismatch);
+    const PrototypeCheck check = check_prototype(d);
+    if (!check.accurate) {
+        XREFUSE("Roots not accurate enough: response error %.1Le\n", check.response_error);
         return false;
     }
     XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(workspace().optiter));

@@ -1,6 +1,7 @@
 #include "approx/transform.h"
 
 #include <cmath>
+#include <complex>
 
 #include "numeric/complex.h"
 #include "numeric/pi.h"
@@ -30,6 +31,19 @@ void set_root(int i, long double re, long double im)
 {
     numeric::workspace().zt.re[i] = re;
     numeric::workspace().zt.im[i] = im;
+}
+
+// The two images of a root multiply to 1: the smaller is taken as the reciprocal of the
+// larger, since as a difference it cancels for a root far from the band (a transmission
+// zero at 1e25 leaves nothing of its image near the origin).
+void set_band_pair(int i, std::complex<long double> first, std::complex<long double> second)
+{
+    if (std::norm(first) >= std::norm(second))
+        second = 1.0L / first;
+    else
+        first = 1.0L / second;
+    set_root(i, first.real(), first.imag());
+    set_root(i + 1, second.real(), second.imag());
 }
 
 // |v - r_1| |v - r_2| ... over the first count roots, v = (re, im).
@@ -102,8 +116,7 @@ void LpBpRoots(const Polynomial& p, const RootList& r, long double b)
         long double qr = numeric::Cmult(br, bi, br, bi) - 4;
         long double qi = numeric::Imag;
         numeric::Complex root = complex_sqrt(qr, qi);
-        set_root(2 * i - 1, (br + root.re) / 2, (bi + root.im) / 2);
-        set_root(2 * i, (br - root.re) / 2, (bi - root.im) / 2);
+        set_band_pair(2 * i - 1, {(br + root.re) / 2, (bi + root.im) / 2}, {(br - root.re) / 2, (bi - root.im) / 2});
     }
 }
 

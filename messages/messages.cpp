@@ -74,4 +74,6 @@ ThreadSink::ThreadSink(MessageSink sink) : sink_(std::move(sink)), outer_(thread
 
 ThreadSink::~ThreadSink() { thread_sink = outer_; }
 
+bool messages_wanted() { return static_cast<bool>(sink()); }
+
 }  // namespace messages

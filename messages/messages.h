@@ -17,6 +17,8 @@ using MessageSink = std::function<void(std::string_view text)>;
 void set_message_sink(MessageSink sink);
 // The sink now connected, so that one who replaces it for a while can put it back.
 MessageSink message_sink();
+// False while messages are discarded: text built only to be printed need not be built.
+bool messages_wanted();
 
 // While it lives, the messages of this thread go to its sink instead of the connected
 // one: a design run on a thread of its own keeps its messages to itself.
