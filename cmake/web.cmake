@@ -35,6 +35,14 @@ target_link_options(vorin_page PRIVATE
   --embed-file ${CMAKE_SOURCE_DIR}/assets/biquad.bmp@/vorin/biquad.bmp)
 set_property(TARGET vorin_page APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/web/library.js ${CMAKE_SOURCE_DIR}/assets/web/page.html ${CMAKE_SOURCE_DIR}/assets/biquad.bmp)
+# The page's other files beside it, and every file also compressed for the server.
+set(page_files touch.js delivery.js service-worker.js manifest.webmanifest favicon.svg)
+list(TRANSFORM page_files PREPEND ${CMAKE_SOURCE_DIR}/assets/web/ OUTPUT_VARIABLE page_sources)
+set_property(TARGET vorin_page APPEND PROPERTY LINK_DEPENDS ${page_sources})
+add_custom_command(TARGET vorin_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_sources} ${page_dir}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/compress_web.py ${page_dir}
+  VERBATIM)
 
 # Programs under node see the real file system, for the fixtures and the compared runs.
 set(node_options -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=node -sNODERAWFS)

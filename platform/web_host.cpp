@@ -20,6 +20,7 @@ void web_present(const std::uint8_t* rgba);
 void web_wait(int milliseconds);   // returns early when an input event arrives
 void web_beep(int frequency_hz, int duration_ms);
 void web_offer_files();
+void web_text_entry(int x, int y, int width, int height);
 }
 
 namespace platform {
@@ -77,6 +78,11 @@ public:
     }
 
     void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
+
+    void text_entry(int x, int y, int width, int height) override
+    {
+        web_text_entry(x, y, width, height);
+    }
 
 private:
     struct PointerEvent {

@@ -25,6 +25,16 @@ int run(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), shell::kUsage);
         return 2;
     }
+    // The page shows what the desktop program prints for these, and that the run ended.
+    if (options.help) {
+        std::fputs(shell::kHelp, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Vorin %s\n", VORIN_VERSION);
+        return 0;
+    }
+    options.echo_messages = true;
     platform::use_web_host();
     return shell::run_interactive(options);
 }

@@ -27,8 +27,10 @@ import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from agreement import largest_difference  # noqa: E402
 from devtools import DevTools  # noqa: E402
+from serve_web import PageHandler  # noqa: E402
 
 SKIPPED = 77
 TOLERANCE = 1e-15   # relative, between the web build's binary128 and the desktop's 80 bits
@@ -143,11 +145,12 @@ class Page:
             if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differ;
           return differ;
         })()""" % (picture, f"await pixels('/downloads/{page_picture}')" if page_picture else
-                   "context.getImageData(0, 0, 640, 480).data"))
+                   "sourceContext.getImageData(0, 0, 640, 480).data"))
 
 
 def serve(page_dir, work):
-    class Handler(http.server.SimpleHTTPRequestHandler):
+    """The page as the README's server serves it, and the test's own folders beside it."""
+    class Handler(PageHandler):
         def translate_path(self, path):
             for folder in ("desktop", "downloads"):
                 if path.startswith(f"/{folder}/"):
@@ -157,7 +160,6 @@ def serve(page_dir, work):
         def log_message(self, *args):
             pass
 
-    Handler.extensions_map[".wasm"] = "application/wasm"
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=page_dir))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -236,6 +238,8 @@ def play_opened_script(tools, page, script, downloads, address):
         os.remove(os.path.join(downloads, name))
     tools.evaluate("sessionStorage.setItem('vorin-script', JSON.stringify({name: 'session.vs', text: %s}))"
                    % json.dumps(open(script).read()))
+    # The session's work was checked above: leaving it needs no question (beforeunload).
+    tools.evaluate("unsaved = false")
     tools.call("Page.navigate", url=f"http://127.0.0.1:{address}")
     deadline = time.time() + 30
     while tools.evaluate("typeof Module == 'object' && Module.vorinEnded") is None:
