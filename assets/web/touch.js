@@ -65,8 +65,8 @@ var entry = null;   // the edited rectangle in program pixels
 function placeTyping() {
   if (!entry) return;
   var r = canvas.getBoundingClientRect();
-  typing.style.left = r.left + scrollX + entry.x * scale + 'px';
-  typing.style.top = r.top + scrollY + entry.y * scale + 'px';
+  typing.style.left = r.left + entry.x * scale + 'px';
+  typing.style.top = r.top + entry.y * scale + 'px';
   typing.style.width = Math.max(1, entry.width * scale) + 'px';
   typing.style.height = Math.max(1, entry.height * scale) + 'px';
 }
