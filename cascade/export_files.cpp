@@ -32,7 +32,8 @@ const char* approximation_name(const Design& d)
         return "Chebyshev";
     if (d.inverse == design::kInverseChebyshev)
         return "inverse Chebyshev";
-    return d.rational == design::kElliptic ? "elliptic" : d.rational == design::kIrregular ? "irregular" : "unknown";
+    // A design with no approximation chosen is one read back from coefficients.
+    return d.rational == design::kElliptic ? "elliptic" : d.rational == design::kIrregular ? "irregular" : "imported";
 }
 
 const char* time_name(const Design& d)

@@ -88,5 +88,8 @@ if(VORIN_DESKTOP)
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/keyboard_session.vs --no-mouse)
   add_test(NAME web_page_touch COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py --touch
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/page_session.vs)
-  set_tests_properties(web_page web_page_keyboard web_page_touch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME web_page_open_design COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
+           ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/open_design.vs)
+  set_tests_properties(web_page web_page_keyboard web_page_touch web_page_open_design PROPERTIES
+                       SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

@@ -30,7 +30,7 @@ struct Defaults {
     int16_t unit = 2;                 // "Frequency unit ": 1 Hz, 2 rd/s
     int16_t plot = 3;                 // "Plot" toggles: grid and limits
     int16_t segments = 299;           // "Segments in the plots"
-    int16_t colour = 1;               // "Color curves": by type
+    int16_t colour = 2;               // "Color curves": by design, so that designs can be told apart
     int16_t function = 1;             // "Function to plot": 1/H(jw)
 };
 

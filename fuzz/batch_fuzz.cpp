@@ -34,9 +34,9 @@ const char* const kOptionsWithWords[][6] = {
     {"--order", "min", nullptr, nullptr, nullptr, nullptr},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
-                                      "--tol-roots-max", "--tol-opt"};
+                                      "--tol-roots-max", "--tol-opt", "--tmax"};
 const char* const kIntegerOptions[] = {"--order", "--nx", "--ny", "--segments", "--max-iter",
-                                       "--iter-before-inversion"};
+                                       "--iter-before-inversion", "--samples"};
 const char* const kListOptions[] = {"--edges", "--fx", "--fy", "--ax", "--ay"};
 const char* const kSpecialNumbers[] = {"0", "-0", "1", "-1", "nan", "inf", "-inf", "1e308", "-1e308", "1e-320",
                                        "1000", "5e-324", "40", "0.5", "1e4932"};
@@ -83,7 +83,8 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
         break;
     }
     default: {
-        static const char* const files[] = {"--response", "--plot", "--roots", "--sos", "--matlab", "--c-header"};
+        static const char* const files[] = {"--response", "--plot",     "--roots", "--sos",      "--matlab",
+                                            "--c-header", "--impulse", "--step",  "--plot-time", "--save-design"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

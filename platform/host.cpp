@@ -21,6 +21,7 @@ std::unique_ptr<Host>& current()
 }
 
 bool quit_requested = false;
+std::string open_requested;
 
 }  // namespace
 
@@ -42,6 +43,17 @@ bool take_quit_request()
     const bool requested = quit_requested;
     quit_requested = false;
     return requested;
+}
+
+void request_open(std::string path) { open_requested = std::move(path); }
+
+bool take_open_request(std::string& path)
+{
+    if (open_requested.empty())
+        return false;
+    path = std::move(open_requested);
+    open_requested.clear();
+    return true;
 }
 
 void input_ended()

@@ -2,6 +2,7 @@
 // The host the program runs on: where input comes from and where the picture and the
 // beep go. Platform code knows only this interface; main chooses the backend at start.
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -38,6 +39,11 @@ void use_headless_host();
 // the one who will ask the user, the way the menu's quit does.
 void request_quit();
 bool take_quit_request();
+
+// A file handed to the program from outside (dropped on the web page or chosen with its
+// "Open design..." button), to be opened as the menu would open it; taken like a quit.
+void request_open(std::string path);
+bool take_open_request(std::string& path);
 
 // A read must wait for a key that no host can deliver any more (a headless run with its
 // input used up): it would hang, so the run ends with exit status 1 and a "* " line.

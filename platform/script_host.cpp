@@ -126,6 +126,11 @@ private:
         case script::Action::Flag: feed_shift_flag(step.flag, step.on); break;
         case script::Action::Snapshot: snapshot(step.text.c_str()); break;
         case script::Action::Type: break;
+        // The program takes the file before it next reads the pointer.
+        case script::Action::Open:
+            request_open(step.text);
+            wait_for_pointer();
+            break;
         }
     }
 

@@ -154,6 +154,15 @@ const char* snapshot(const std::string&, Line& line, std::vector<Step>* steps)
     return "";
 }
 
+const char* open_file(const std::string&, Line& line, std::vector<Step>* steps)
+{
+    Step open = make(Action::Open);
+    open.text = line.word();
+    if (open.text.empty()) return "expected a file name";
+    steps->push_back(open);
+    return "";
+}
+
 struct Verb {
     const char* name;
     Command parse;
@@ -162,7 +171,7 @@ constexpr Verb kVerbs[] = {
     {"move", pointer_move},      {"click", pointer_move},       {"press", button_press},
     {"release", button_release}, {"key", named_key},            {"type", typed_text},
     {"shift", shift_flag},       {"capslock", shift_flag},      {"scrolllock", shift_flag},
-    {"snapshot", snapshot},
+    {"snapshot", snapshot},      {"open", open_file},
 };
 
 const char* command(Line& line, std::vector<Step>* steps)

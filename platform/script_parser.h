@@ -6,7 +6,7 @@
 
 namespace platform::script {
 
-enum class Action { Move, Press, Release, Key, Flag, Snapshot, Type };
+enum class Action { Move, Press, Release, Key, Flag, Snapshot, Type, Open };
 
 struct Step {
     Action action = Action::Move;
@@ -15,7 +15,7 @@ struct Step {
     int scan = 0, character = 0;   // Key
     unsigned flag = 0;         // Flag: a shift flag of the BIOS
     bool on = false;
-    std::string text;          // Snapshot: the file; Type: the characters, one key each
+    std::string text;          // Snapshot, Open: the file; Type: the characters, one key each
 };
 
 // The key press that types one printable character.

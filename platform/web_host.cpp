@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <string>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -33,7 +34,8 @@ constexpr int kIdleWaitMs = 100;
 // flowing while the program is busy polling; the picture is shown at most as often.
 constexpr double kTurnPeriodMs = 16;
 
-enum EventKind { kMove = 1, kButtons = 2, kKey = 3, kFlags = 4 };
+// kOpen: the page has put the file of the event's name into the program's directory.
+enum EventKind { kMove = 1, kButtons = 2, kKey = 3, kFlags = 4, kOpen = 5 };
 constexpr unsigned kFlagBits[] = {LEFT_SHIFT_FLAG, RIGHT_SHIFT_FLAG, CAPS_LOCK_FLAG, SCROLL_LOCK_FLAG};
 
 class WebHost final : public Host {
@@ -93,7 +95,7 @@ private:
     {
         bool any = release_pointer();
         int kind = 0, a = 0, b = 0;
-        char name[16];
+        char name[256];
         while (web_take_event(&kind, &a, &b, name, sizeof name)) {
             any = true;
             handle(kind, a, b, name);
@@ -129,6 +131,7 @@ private:
         case kFlags:
             for (unsigned flag : kFlagBits) feed_shift_flag(flag, (static_cast<unsigned>(a) & flag) != 0);
             break;
+        case kOpen: request_open(name); break;
         default: break;
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -6,11 +7,13 @@
 #include "plots/colors.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
+#include "plots/parameters.h"
 #include "plots/scales.h"
 
 namespace plots {
 
 int16_t fcsr = 0, fcolcsr = -100, fycsr = -100;
+int16_t fcsr_design = -1;
 
 namespace {
 
@@ -24,11 +27,29 @@ void draw_marker()
     platform::rectangle(fcolcsr - 4, fycsr - 4, fcolcsr + 4, fycsr + 4);
 }
 
-void readout_line(int row, const char* format, long double value)
+// The readout names its design in the design's colour and every value with its unit.
+void readout(const design::Design& d, int k)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    platform::outtextxy(fxmin + 6, row, text);
+    const bool hertz = frequency_parameters().sHertz == 1;
+    char text[5][80];
+    std::snprintf(text[0], sizeof text[0], "Design %d %s", k + 1, d.title);
+    std::snprintf(text[1], sizeof text[1], "F:%11.5Lf %s", Frq[fcsr], hertz ? "Hz" : "rad/s");
+    std::snprintf(text[2], sizeof text[2], "G:%11.5Lf dB", d.gain[fcsr]);
+    std::snprintf(text[3], sizeof text[3], "P:%11.5Lf deg", d.phase[fcsr]);
+    std::snprintf(text[4], sizeof text[4], "D:%11.5Lf s", d.delay[fcsr]);
+    platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
+    int width = 0;
+    for (const char* line : text)
+        width = std::max(width, platform::textwidth(line));
+    const int left = fxmin + 3, right = left + width + 6, top = fymax - 49;
+    platform::setfillstyle(platform::SOLID_FILL, cor[8]);
+    platform::bar(left + 1, top + 1, right - 1, fymax - 4);
+    platform::setcolor(cor[0]);
+    platform::rectangle(left, top, right, fymax - 3);
+    for (int i = 0; i < 5; ++i) {
+        platform::setcolor(i == 0 ? cor[k] : cor[0]);
+        platform::outtextxy(left + 3, fymax - 50 + 9 * i, text[i]);
+    }
 }
 
 }  // namespace
@@ -45,9 +66,12 @@ void HideCursor()
 
 void DrawCursor()
 {
-    const design::Design& d = design::filter[design::inuse];
+    const int k = fcsr_design >= 0 && fcsr_design <= design::ndesigns && design::filter[fcsr_design].designed
+                      ? fcsr_design
+                      : design::inuse;
+    const design::Design& d = design::filter[k];
     // The buffers of a design that is not completed hold nothing worth reading.
-    if (!design::frequency_valid || !d.designed)
+    if (!design::frequency_valid || !d.designed || !design::filter[design::inuse].designed)
         return;
     // A cursor left beyond a shorter grid comes back to its last point.
     if (fcsr > ultpt)
@@ -59,15 +83,7 @@ void DrawCursor()
     draw_marker();
     platform::setwritemode(platform::COPY_PUT);
 
-    platform::setfillstyle(platform::SOLID_FILL, cor[8]);
-    platform::bar(fxmin + 4, fymax - 39, fxmin + 81, fymax - 4);
-    platform::setcolor(cor[0]);
-    platform::rectangle(fxmin + 3, fymax - 40, fxmin + 82, fymax - 3);
-    platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
-    readout_line(fymax - 41, "F:%11.5Lf", Frq[fcsr]);
-    readout_line(fymax - 32, "G:%11.5Lf", d.gain[fcsr]);
-    readout_line(fymax - 23, "P:%11.5Lf", d.phase[fcsr]);
-    readout_line(fymax - 14, "D:%11.5Lf", d.delay[fcsr]);
+    readout(d, k);
 }
 
 }  // namespace plots

@@ -5,6 +5,7 @@
 #include "plots/colors.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
+#include "plots/legend.h"
 #include "plots/scales.h"
 
 namespace plots {
@@ -91,6 +92,23 @@ void drag_event()
     platform::setcolor(cor[6]);
     outline();
     platform::setwritemode(platform::COPY_PUT);
+}
+
+// Of the completed designs, the one whose gain at the cursor's point is drawn nearest the
+// pointer.
+void pick_design()
+{
+    long double best = 1e38L;
+    for (int k = 0; k <= design::ndesigns; ++k) {
+        const design::Design& d = design::filter[k];
+        if (!d.designed)
+            continue;
+        const long double distance = std::fabs(flimy(d.gain[fcsr], ag, bg) - xview::ie_locy);
+        if (distance < best) {
+            best = distance;
+            fcsr_design = static_cast<int16_t>(k);
+        }
+    }
 }
 
 void move_cursor_to_pointer()
@@ -184,8 +202,10 @@ void EventsFrequency(xview::xv_object*)
         zoom.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:
-        if (design::frequency_valid)
+        if (design::frequency_valid) {
             move_cursor_to_pointer();
+            pick_design();
+        }
         DrawCursor();
         return;
     case xview::KEY_LEFT:
@@ -197,6 +217,10 @@ void EventsFrequency(xview::xv_object*)
         if (design::frequency_valid && fcsr < ultpt)
             ++fcsr;
         DrawCursor();
+        return;
+    case 'K':
+        toggle_legend(kFrequencyLegend);
+        repaint(false);
         return;
     default:
         break;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "plots/axis_labels.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/evaluate.h"
 #include "plots/scales.h"
 #include "plots/windows.h"
@@ -37,9 +39,23 @@ void set_frequency_map(const FrequencyParameters& s)
 
 int point_column(int i) { return static_cast<int>(std::floor(i * ah + bh + 0.5L)); }
 
-void draw_segment(int16_t& last, int16_t y, int i, int colour_by_type, bool by_type)
+// Coloured by design, the three curves of a design share its colour: phase is then drawn
+// in dashes and delay in dots of whole segments, which no line pattern could give curves
+// made of segments a pixel or two long.
+enum class Stroke { solid, dashed, dotted };
+
+bool stroked(Stroke stroke, int i)
 {
-    if (i > 0) {
+    switch (stroke) {
+    case Stroke::dashed: return (i / 4) % 2 == 0;
+    case Stroke::dotted: return (i / 2) % 2 == 0;
+    default: return true;
+    }
+}
+
+void draw_segment(int16_t& last, int16_t y, int i, int colour_by_type, bool by_type, Stroke stroke = Stroke::solid)
+{
+    if (i > 0 && (by_type || stroked(stroke, i))) {
         if (by_type)
             platform::setcolor(colour_by_type);
         platform::line(point_column(i - 1), last, point_column(i), y);
@@ -59,11 +75,25 @@ void draw_curves(const FrequencyParameters& s)
             platform::setcolor(cor[k]);
             draw_segment(d.ygain, flimy(d.gain[i], ag, bg), i, cor[0], by_type);
             if (s.splot & kPlotPhase)
-                draw_segment(d.yphase, flimy(d.phase[i], ap, bp), i, cor[1], by_type);
+                draw_segment(d.yphase, flimy(d.phase[i], ap, bp), i, cor[1], by_type, Stroke::dashed);
             if (s.splot & kPlotDelay)
-                draw_segment(d.ydelay, flimy(d.delay[i], ad, bd), i, cor[3], by_type);
+                draw_segment(d.ydelay, flimy(d.delay[i], ad, bd), i, cor[3], by_type, Stroke::dotted);
         }
     }
+}
+
+// By type the scale takes the colour of its curves; by design the curves take the
+// designs' colours and the scales stay white.
+void draw_right_scales(const FrequencyParameters& s)
+{
+    const bool by_type = s.scolor != 2;
+    int x = fxmax;
+    if (s.splot & kPlotPhase) {
+        DrawRightScale(-180, 180, x, fymin, fymax, by_type ? cor[1] : cor[0], "deg", true);
+        x += kRightScaleWidth;
+    }
+    if (s.splot & kPlotDelay)
+        DrawRightScale(s.tdmin, s.tdmax, x, fymin, fymax, by_type ? cor[3] : cor[0], "s", false);
 }
 
 }  // namespace
@@ -77,7 +107,9 @@ void NotifyFrequency(xview::xv_object*)
     FrequencyParameters s = frequency_parameters();
     fxmin = 50;
     fymin = 3;
-    fxmax = static_cast<int16_t>(width - 5);
+    // Phase and delay each take a scale of their own right of the plot.
+    const int right_scales = ((s.splot & kPlotPhase) != 0) + ((s.splot & kPlotDelay) != 0);
+    fxmax = static_cast<int16_t>(width - 5 - right_scales * kRightScaleWidth);
     fymax = static_cast<int16_t>(height - 11);
     set_value_maps(s);
     apply_scale_rule(s);
@@ -90,11 +122,16 @@ void NotifyFrequency(xview::xv_object*)
         DrawLimits();
     DrawScales(s.twmin, s.twmax, s.tgmin, s.tgmax, fxmin, fxmax, fymin, fymax, s.slog == 2, s.splot & kPlotGrid);
     platform::outtextxy(fxmax - 32, fymax - 9, s.sHertz == 1 ? "Hz" : "rd/s");
+    DrawAxisTitles(fxmin, fxmax, fymin, fymax, "", "dB");
+    draw_right_scales(s);
 
     fcolcsr = fycsr = -100;
     EvaluationPass(s);
-    if (design::filter[design::inuse].designed)
+    // The legend names the curves: without them it would name what is not drawn.
+    if (design::filter[design::inuse].designed) {
         draw_curves(s);
+        DrawLegend(kFrequencyLegend, fxmax - 1, fymin + 1);
+    }
 }
 
 void RedrawFrequency()

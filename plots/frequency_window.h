@@ -10,6 +10,9 @@ namespace plots {
 // Point under the cursor (kept across repaints), and the column of its line and row of
 // its square as last drawn; -100 when nothing is drawn.
 extern int16_t fcsr, fcolcsr, fycsr;
+// The design the cursor reads: the one whose gain passes nearest the pointer when it was
+// placed; the current design while that one is not completed.
+extern int16_t fcsr_design;
 
 void NotifyFrequency(xview::xv_object* object);
 void EventsFrequency(xview::xv_object* object);

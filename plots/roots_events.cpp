@@ -5,6 +5,7 @@
 #include "design/design.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
 #include "plots/root_readout.h"
@@ -138,6 +139,7 @@ void EventsRoots(xview::xv_object*)
     case xview::KEY_DOWN: tymin -= tdelta / 4; break;
     case xview::KEY_RIGHT: txmin += tdelta / 4; break;
     case xview::KEY_LEFT: txmin -= tdelta / 4; break;
+    case 'k': case 'K': toggle_legend(kRootsLegend); break;
     case 'n': case 'N': root_numbers = !root_numbers; break;
     default: return;
     }

@@ -8,7 +8,9 @@
 #include "design/design.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
+#include "plots/axis_labels.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
 #include "plots/scales.h"
@@ -202,6 +204,8 @@ void NotifyRoots(xview::xv_object*)
         plot_roots(*r.crosses, r.crosses_count, 1, r.scale, numbered);
         plot_roots(d.tzeros, r.zeros_count, 0, r.scale, numbered);
     }
+    DrawAxisTitles(rxmin, rxmax, rymin, rymax, "Re", "Im");
+    DrawLegend(kRootsLegend, rxmax - 1, rymin + 1);
 }
 
 void ShowPolesAndZeros()

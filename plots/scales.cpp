@@ -1,10 +1,9 @@
 #include "plots/scales.h"
 
 #include <cmath>
-#include <cstring>
-#include <cstdio>
 
 #include "platform/graphics.h"
+#include "plots/axis_labels.h"
 #include "plots/colors.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
@@ -76,20 +75,6 @@ bool grid_possible(long double xmin, long double xmax, long double ymin, long do
     return finite && xmin < xmax && ymin < ymax && (!logarithmic || xmin > 0);
 }
 
-void label(int x, int y, const char* format, long double value, bool strip_blanks)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    // A value that rounds to zero reads 0, whichever side of it it lay on.
-    char* minus = std::strchr(text, '-');
-    if (minus != nullptr && std::strspn(minus + 1, "0.") == std::strlen(minus + 1))
-        *minus = ' ';
-    const char* shown = text;
-    while (strip_blanks && *shown == ' ')
-        ++shown;
-    platform::outtextxy(x, y, shown);
-}
-
 }  // namespace
 
 int16_t flimx(long double f)
@@ -127,10 +112,7 @@ void DrawScales(long double xmin, long double xmax, long double ymin, long doubl
     platform::setcolor(cor[0]);
     platform::line(0, y2, x2, y2);
     platform::line(x1, y1, x1, platform::getmaxy());
-    label(0, y1, "%5.1Lf", ymax, false);
-    label(0, y2 - 8, "%5.1Lf", ymin, false);
-    label(x1 + 2, y2 + 2, "%8.3Lf", xmin, true);
-    label(x2 - 64, y2 + 2, "%8.3Lf", xmax, false);
+    DrawTickLabels(xmin, xmax, ymin, ymax, x1, x2, y1, y2, logarithmic);
 }
 
 }  // namespace plots

@@ -10,6 +10,8 @@ struct PlotWindows {
     xview::xv_object* cfrequency = nullptr;   // its frequency response canvas
     xview::xv_object* froots = nullptr;       // "Poles and Zeros"
     xview::xv_object* croots = nullptr;       // its canvas
+    xview::xv_object* ftimeplot = nullptr;        // "Time response"
+    xview::xv_object* ctimeplot = nullptr;        // its canvas
 };
 
 void set_plot_windows(const PlotWindows& windows);

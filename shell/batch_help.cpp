@@ -4,6 +4,7 @@
 
 #include "design/defaults.h"
 #include "numeric/precision.h"
+#include "plots/time_span.h"
 #include "shell/batch_options.h"
 #include "shell/batch_words.h"
 
@@ -105,6 +106,12 @@ const char* const kHelp = "usage: vorin design [options]\n"
                           "                   q15, q31 or qM.N (N at least 1, M + N at most 62; digital designs);\n"
                           "                   --response and --plot add the rounded cascade, direct form and\n"
                           "                   multipliers\n"
+                          "Design files\n"
+                          "  --from FILE      start from a design file (TITLE.vorin); every other option\n"
+                          "                   overrides its values. The reopened design is compared with the\n"
+                          "                   roots saved in it. FILE.sos.csv, or a FILE.ps/FILE.es or\n"
+                          "                   FILE.pz/FILE.ez pair, is read as an imported design\n"
+                          "  --save-design FILE  write the design file of the panels and the design\n"
                           "Output\n"
                           "  --list           list the design, as \"list design\"\n"
                           "  --save           save the design's files, as \"save design\" (with --biquads: .biq)\n"
@@ -121,6 +128,18 @@ const char* const kHelp = "usage: vorin design [options]\n"
                           "  --segments N     segments of the grid, 1 to 399           default %d\n"
                           "  --plot FILE.png  the frequency response window as drawn after the design (- as above)\n"
                           "  --roots FILE.png the poles and zeros window (- as above)\n"
+                          "Time responses (continuous designs exact from the partial fractions of H(s), digital\n"
+                          "ones by the cascade's recurrence; FILE - as for --response)\n"
+                          "  --impulse FILE.csv  the impulse response: t,value lines (seconds) for a continuous\n"
+                          "                   design (its unit impulse at t = 0, if any, is named in the\n"
+                          "                   messages), n,value lines (samples) for a digital one\n"
+                          "  --step FILE.csv  the step response, likewise\n"
+                          "  --samples N      points of the responses, 1 to 100000; digital default %d,\n"
+                          "                   continuous default enough to follow the fastest pole\n"
+                          "  --tmax T         last time (s) of the responses; default until they stay within\n"
+                          "                   1e-6 of their peak of their final value (continuous; digital:\n"
+                          "                   --samples or --tmax, not both)\n"
+                          "  --plot-time FILE.png the time response window (- as above)\n"
                           "  --help           this text\n";
 
 std::string help_text()
@@ -132,7 +151,7 @@ std::string help_text()
                      number(d.sampling).c_str(), d.title_stem, numbers(d.lowpass).c_str(), numbers(d.highpass).c_str(),
                      numbers(d.bandpass).c_str(), word_of(kUnits, d.unit), p.timax, number(p.ttolr).c_str(),
                      number(p.ttolrmax).c_str(), p.tikmax, number(p.ttolo).c_str(), number(d.wmin).c_str(),
-                     number(d.wmax).c_str(), word_of(kScales, d.scale), int{d.segments});
+                     number(d.wmax).c_str(), word_of(kScales, d.scale), int{d.segments}, plots::kDefaultSamples);
 }
 
 }  // namespace

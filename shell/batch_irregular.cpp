@@ -5,6 +5,7 @@
 #include "design/design.h"
 #include "messages/messages.h"
 #include "shell/batch_steps.h"
+#include "shell/design_file_steps.h"
 #include "shell/layout.h"
 
 namespace shell {
@@ -92,12 +93,14 @@ bool edit_irregular(const BatchOptions& o)
 {
     if (!opened)
         return true;
-    bool all = enter_count(tpx, o.nx, "--nx");
-    all = enter_count(tpy, o.ny, "--ny") && all;
-    all = enter_extremes(tchangefx, tfxto, o.fx, "--fx") && all;
-    all = enter_extremes(tchangefx, tchangeAx, o.ax, "--ax") && all;
-    all = enter_extremes(tchangefy, tfyto, o.fy, "--fy") && all;
-    all = enter_extremes(tchangefy, tchangeAy, o.ay, "--ay") && all;
+    const IrregularEntries e = irregular_entries(o);
+    bool all = enter_count(tpx, e.nx, "--nx");
+    all = enter_count(tpy, e.ny, "--ny") && all;
+    all = enter_extremes(tchangefx, tfxto, e.fx, "--fx") && all;
+    all = enter_extremes(tchangefx, tchangeAx, e.ax, "--ax") && all;
+    all = enter_extremes(tchangefy, tfyto, e.fy, "--fy") && all;
+    all = enter_extremes(tchangefy, tchangeAy, e.ay, "--ay") && all;
+    keep_exact_extremes(o);
     bcomplete->notify_proc(bcomplete);
     return all;
 }

@@ -38,6 +38,10 @@ int batch_main(int argc, const char* const* argv)
 {
     BatchOptions options;
     std::string error;
+    if (!preload_design_file(argc, argv, options, error)) {
+        std::fprintf(stdout, "%s\n", error.c_str());
+        return with_output_checked(1);
+    }
     if (!parse_batch_options(argc, argv, options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

@@ -151,6 +151,8 @@ bool set_order(const char* v, BatchOptions& o)
     return o.minimum_order || parse_int(v, 1, 40, o.order);
 }
 
+bool set_tmax(const char* v, BatchOptions& o) { return parse_real(v, o.tmax) && o.tmax > 0; }
+
 const std::vector<Option>& options_table()
 {
     static const std::vector<Option> table = {
@@ -194,6 +196,13 @@ const std::vector<Option>& options_table()
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
         {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--impulse", "a file name", text(&BatchOptions::impulse)},
+        {"--step", "a file name", text(&BatchOptions::step)},
+        {"--samples", "a whole number from 1 to 100000", integer(&BatchOptions::samples, 1, 100000)},
+        {"--tmax", "a positive finite number of seconds", set_tmax},
+        {"--plot-time", "a file name", text(&BatchOptions::plot_time)},
+        {"--from", "a file name", text(&BatchOptions::from)},
+        {"--save-design", "a file name", text(&BatchOptions::save_design)},
         {"--help", nullptr, flag(&BatchOptions::help)},
     };
     return table;
@@ -216,7 +225,8 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header})
+    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse,
+                                    &o.step, &o.plot_time, &o.save_design})
         count += *path == "-";
     return count;
 }
@@ -227,7 +237,9 @@ std::string output_named_twice(const BatchOptions& o)
 {
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
-        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header}};
+        {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
+        {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time},
+        {"--save-design", &o.save_design}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
@@ -292,8 +304,8 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
         return false;
     }
     if (outputs_to_standard_output(options) > 1) {
-        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be - "
-                            "(standard output); ") +
+        error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, "
+                            "--step, --plot-time and --save-design can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }
@@ -304,6 +316,12 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     if (options.quantize.kind != cascade::NumberFormat::Kind::exact && options.time == 1) {
         error = std::string("* --quantize: a continuous design has no coefficients a processor stores; choose "
                             "--time bilinear or ldi; ") +
+                kBatchUsage;
+        return false;
+    }
+    // A digital response is a count of samples: two lengths would contradict each other.
+    if (options.time != 1 && options.samples > 0 && options.tmax > 0) {
+        error = std::string("* --samples and --tmax: a digital response takes its length from one of them; ") +
                 kBatchUsage;
         return false;
     }

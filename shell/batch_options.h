@@ -2,12 +2,14 @@
 // The command line of `vorin design`: one design without a window. Every value is the
 // value of a panel control; the defaults are the controls' values at start-up, from the
 // one table of defaults.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cascade/export_files.h"
 #include "cascade/number_format.h"
 #include "design/defaults.h"
+#include "design/design_file.h"
 #include "numeric/precision.h"
 
 namespace shell {
@@ -45,7 +47,16 @@ struct BatchOptions {
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
+    // Time responses as tables and the "time response" window's picture; 0 leaves the
+    // length to the design.
+    std::string impulse, step, plot_time;
+    int samples = 0;
+    double tmax = 0;   // seconds
     bool help = false;
+    // --from: the design file the options start from (read before the command line is
+    // parsed, so that every option given overrides it), and --save-design.
+    std::string from, save_design;
+    std::shared_ptr<const design::DesignFile> design_file;
 };
 
 // The line printed with every refusal of the command line.
@@ -55,6 +66,11 @@ constexpr const char* kBatchUsage = "usage: vorin design [options]; vorin design
 // argument that is unknown, lacks its value or holds a value the control refuses, and
 // for borders or multipliers the filter asked for cannot have.
 bool parse_batch_options(int argc, const char* const* argv, BatchOptions& options, std::string& error);
+
+// Reads the file of --from, if the command line has one, into options: the values the
+// options share, and the whole file beside them. False, with one "* " line in refusal,
+// for a file that cannot be read or is not a design file of this version.
+bool preload_design_file(int argc, const char* const* argv, BatchOptions& options, std::string& refusal);
 
 // True when one output goes to standard output ("-"): the messages then go to stderr.
 bool writes_standard_output(const BatchOptions& options);

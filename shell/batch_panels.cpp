@@ -37,8 +37,8 @@ void set_edges(const BatchOptions& o)
 {
     xv_object* const fields[4][4] = {{tlpf1, tlpf2}, {thpf1, thpf2}, {tbpf1, tbpf2, tbpf3, tbpf4},
                                      {tbrf1, tbrf2, tbrf3, tbrf4}};
-    const double* const defaults[4] = {design::kDefaults.lowpass, design::kDefaults.highpass,
-                                       design::kDefaults.bandpass, design::kDefaults.bandreject};
+    const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
+    const double* const defaults[4] = {base.lowpass, base.highpass, base.bandpass, base.bandreject};
     for (int type = 0; type < 4; ++type) {
         const int count = type < 2 ? 2 : 4;
         const bool given = type == o.type - 1 && !o.edges.empty();
@@ -60,8 +60,17 @@ bool set_approximation_window(const BatchOptions& o)
     return take_title(ttitle);
 }
 
+// The settings the command line has no options for come from the design file, if any.
 void set_parameters_window(const BatchOptions& o)
 {
+    const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
+    type_real(tgmin, base.gmin);
+    type_real(tgmax, base.gmax);
+    type_real(tdmin, base.dmin);
+    type_real(tdmax, base.dmax);
+    splot->value = base.plot;
+    scolor->value = base.colour;
+    sfunction->value = base.function;
     sHertz->value = static_cast<int16_t>(o.unit);
     slog->value = static_cast<int16_t>(o.fscale);
     type_real(twmin, o.fmin);

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
 #include "shell/layout.h"
+#include "shell/menu.h"
 
 namespace shell {
 
@@ -47,6 +48,18 @@ bool write_roots_picture(const char* path)
     menu1->notify_proc(menu1);
     std::string failure;
     return reported(platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height, failure),
+                    failure);
+}
+
+// Through the main menu's "time response", as the roots picture is taken.
+bool write_time_picture(const char* path)
+{
+    if (!designed(path))
+        return false;
+    menu1->value = kMenuTimeResponse;
+    menu1->notify_proc(menu1);
+    std::string failure;
+    return reported(platform::write_screen_area_png(path, ftimeplot->x, ftimeplot->y, ftimeplot->width, ftimeplot->height, failure),
                     failure);
 }
 

@@ -13,6 +13,9 @@
 #include "shell/batch_directory.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
+#include "shell/design_file_steps.h"
+#include "shell/imported_design.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 
@@ -44,17 +47,23 @@ struct RefusalWatch {
 void start_afresh()
 {
     for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
-                         fcircuit, fmessages})
+                         fcircuit, fmessages, ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
     const int16_t prepared = design::ndesigns;
     design::PrepareDesignTable();
     design::ndesigns = prepared;
+    forget_saved_designs();
     tnumber->int_value = 1;
     numeric::seed_random(1);
 }
 
 void press(xv_object* button) { button->notify_proc(button); }
+
+bool imports(const BatchOptions& o)
+{
+    return o.design_file && o.design_file->approximation == design::kFileImported;
+}
 
 void menu_command(MenuItem item)
 {
@@ -62,28 +71,34 @@ void menu_command(MenuItem item)
     menu1->notify_proc(menu1);
 }
 
-// False when the title or a value for the irregular-filter window was refused, or when
-// --save would find the title unusable as a file name only after the other outputs.
+}  // namespace
+
 bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
     const bool name_usable = !o.save || design::usable_base_name(design::filter[design::inuse].title);
+    if (imports(o)) {
+        install_imported(*o.design_file);
+        return title_taken && name_usable;
+    }
     watch_irregular_editor();
     press(o.minimum_order ? bminorder : bapplyapprox);
     return edit_irregular(o) && title_taken && name_usable;
 }
 
-// Through the main menu's "design biquad cascade" and the pairing window's "Auto";
-// false when the cascade was asked for and not designed.
 bool design_cascade(const BatchOptions& o)
 {
-    if (!o.biquads && !o.multipliers)
+    const bool paired = restore_pairing(o);
+    const bool from_file = paired && o.design_file->biquads;
+    if (!o.biquads && !o.multipliers && !from_file)
         return true;
     menu_command(kMenuBiquadCascade);
     if (fbiquad->is_open)
-        press(bautobiquad);
+        press(paired ? bbiquad : bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
+
+namespace {
 
 // The command line admits multipliers only for a digital design; what goes wrong in
 // the file is a "* " line.
@@ -94,6 +109,16 @@ void compute_multipliers(const BatchOptions& o)
     cascade::set_multiplier_format(o.quantize);
     menu_command(kMenuBiquadMultipliers);
     cascade::set_multiplier_format({});
+}
+
+void write_time_outputs(const BatchOptions& o)
+{
+    if (!o.impulse.empty())
+        write_time_response(o.impulse.c_str(), plots::TimeKind::impulse, o);
+    if (!o.step.empty())
+        write_time_response(o.step.c_str(), plots::TimeKind::step, o);
+    if (!o.plot_time.empty())
+        write_time_picture(o.plot_time.c_str());
 }
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
@@ -113,10 +138,13 @@ void write_outputs(const BatchOptions& o, bool cascaded)
         write_roots_picture(o.roots.c_str());
     if (!o.response.empty())
         write_response(o.response.c_str(), o, exported);
+    write_time_outputs(o);
     if (o.list)
         menu_command(kMenuListDesign);
     if (o.save)
         menu_command(kMenuSaveDesign);
+    if (!o.save_design.empty())
+        save_design_file_at(o.save_design.c_str());
     if (cascaded)
         compute_multipliers(o);
 }
@@ -124,7 +152,11 @@ void write_outputs(const BatchOptions& o, bool cascaded)
 // Without a window the response is drawn only for a picture or a cascade, which is
 // equalised over the grid the window was last drawn on; the design and its response
 // are computed the same either way.
-bool draws(const BatchOptions& o) { return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers; }
+bool draws(const BatchOptions& o)
+{
+    return !o.plot.empty() || !o.roots.empty() || o.biquads || o.multipliers ||
+           (o.design_file && o.design_file->biquads);
+}
 
 }  // namespace
 
@@ -140,6 +172,7 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     const bool as_asked = design_filter(o);
     const bool completed = as_asked && design::filter[design::inuse].designed != 0;
     const bool cascaded = completed && design_cascade(o);
+    const bool as_saved = !o.design_file || check_against_file(*o.design_file, o.from.c_str());
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
     watch.refused = false;
@@ -150,7 +183,10 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     approx::set_redraw_frequency(plots::RedrawFrequency);
     if (!completed || !cascaded || watch.refused)
         return 1;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() ? 0 : 3;
+    // Imported coefficients have no mask of their own to meet.
+    if (imports(o))
+        return 0;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && as_saved ? 0 : 3;
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
+#include "shell/imported_design.h"
 #include "shell/layout.h"
 #include "shell/specification_change.h"
 
@@ -32,6 +33,11 @@ void keep_only(xv_object* chosen)
         choice->value = 0;
         redisplay(choice);
     }
+    // The note of an imported design is drawn over: only the whole window takes it away.
+    const bool noted = mimported->label[0] != '\0';
+    show_whether_imported();
+    if (noted)
+        redraw_in_place(fapproximation);
     if (changes_design(chosen))
         clear_design();
 }
@@ -79,6 +85,7 @@ void SelectDesign(xv_object*)
     if (stype->value >= 1 && stype->value <= 4 && !limits[stype->value - 1]->is_open)
         OpenFrequency(nullptr);
     redraw_in_place(fbiquad);
+    show_whether_imported();
     // Closing the only open frame would end the event loop; the window comes straight
     // back, so the program must go on.
     int16_t ending = xv_end;

@@ -1,7 +1,20 @@
 #include "shell/foreign.h"
 
+#include "messages/messages.h"
+#include "shell/imported_design.h"
+
 namespace shell {
 
-void ApplyApprox(xv_object*) { design::ApplyApprox(); }
+// "Design" on an imported design would only clear it: it has no approximation to be
+// designed from, and the panel shows none.
+void ApplyApprox(xv_object*)
+{
+    if (imported_in_use()) {
+        messages::XPRINTF("* Design %d is imported: choose an approximation to design a filter in its place\n",
+                          design::inuse + 1);
+        return;
+    }
+    design::ApplyApprox();
+}
 
 }  // namespace shell

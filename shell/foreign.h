@@ -12,6 +12,7 @@
 #include "design/listing.h"
 #include "plots/frequency_window.h"
 #include "plots/roots_window.h"
+#include "plots/time_window.h"
 #include "xview/xview.h"
 
 namespace shell {
@@ -30,6 +31,8 @@ using plots::EventsFrequency;
 using plots::EventsRoots;
 using plots::NotifyFrequency;
 using plots::NotifyRoots;
+using plots::NotifyTime;
+using plots::EventsTime;
 using plots::RedrawFrequency;
 
 // The notify procedure of "Design": the driver itself takes no object.

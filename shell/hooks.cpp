@@ -138,7 +138,7 @@ void connect_hooks(bool echo_messages)
     approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
     approx::set_redraw_frequency(show_completion);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
-    plots::set_plot_windows({ffrequency, cfrequency, froots, croots});
+    plots::set_plot_windows({ffrequency, cfrequency, froots, croots, ftimeplot, ctimeplot});
     design::set_cascade_output({cascade::ListBiquads, cascade::SaveBiquads});
     cascade::set_help_terminal(tty1);
     connect_message_terminal(tty1, echo_messages);

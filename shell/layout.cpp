@@ -20,7 +20,7 @@ xv_object *ffrequency, *cfrequency;
 xv_object *fmessages, *tty1;
 xv_object* fapproximation;
 xv_object *stype, *spolynomial, *sinverse, *srational, *tnumber, *torder, *sanadig;
-xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder;
+xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder, *mimported;
 xv_object *fbplimits, *tbpf1, *tbpf2, *tbpf3, *tbpf4, *bapplyfBP;
 xv_object *fbrlimits, *tbrf1, *tbrf2, *tbrf3, *tbrf4, *bapplyfbr;
 xv_object *flplimits, *tlpf1, *tlpf2, *bapplyflp;
@@ -35,6 +35,7 @@ xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchan
 xv_object *blistf, *bcomplete, *bhelpirr;
 xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 xv_object *fcircuit, *mcircuit;
+xv_object *ftimeplot, *ctimeplot;
 
 namespace {
 
@@ -78,7 +79,7 @@ void create_menu()
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
                       "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", nullptr,
+                      "export cascade", "time response", "open design file", "save design file", nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
@@ -136,6 +137,8 @@ void create_approximation()
     bapplyapprox = button(fapproximation, "Design", 0, 135, ApplyApprox);
     // Beside the order field it fills; created last so the controls before it keep their places.
     bminorder = button(fapproximation, "Min", 330, 60, ApplyMinimumOrder);
+    // Beside the approximation choices, for a design none of them made.
+    mimported = XV_CREATE(fapproximation, PANEL_MESSAGE, XV_X, 262, XV_Y, 45, XV_LABEL, "", 0);
 }
 
 void create_limits()
@@ -259,6 +262,14 @@ void create_circuit()
 
 }  // namespace
 
+// Beside the pole-zero window, so that both can be read at once.
+void create_time_response()
+{
+    ftimeplot = frame("Time response", 240, 0, 399, 259);
+    ctimeplot = XV_CREATE(ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC, NotifyTime,
+                      WIN_EVENT_PROC, EventsTime, WIN_MENU, menu1, 0);
+}
+
 void create_layout()
 {
     create_menu();
@@ -272,6 +283,7 @@ void create_layout()
     create_irregular();
     create_biquad();
     create_circuit();
+    create_time_response();
 }
 
 }  // namespace shell

@@ -21,7 +21,7 @@ extern xv_object *fmessages, *tty1;
 // Approximation window.
 extern xv_object* fapproximation;
 extern xv_object *stype, *spolynomial, *sinverse, *srational, *tnumber, *torder, *sanadig;
-extern xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder;
+extern xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder, *mimported;
 
 // The four frequency-limits windows, which share one place on the screen.
 extern xv_object *fbplimits, *tbpf1, *tbpf2, *tbpf3, *tbpf4, *bapplyfBP;
@@ -50,6 +50,9 @@ extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
 
 // Biquad structure picture.
 extern xv_object *fcircuit, *mcircuit;
+
+// Time response.
+extern xv_object *ftimeplot, *ctimeplot;
 
 // Creates the menu and every object above, in the order shell/layout.cpp lists them; the
 // design selector's maximum follows ndesigns, so the table is prepared first.

@@ -4,6 +4,7 @@
 #include "design/design.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
 #include "shell/foreign.h"
 #include "shell/layout.h"
 #include "shell/notice.h"
@@ -61,7 +62,7 @@ void export_cascade()
 
 void ask_to_quit()
 {
-    if (notice("Quit?") == 1) {
+    if (notice(quit_question().c_str()) == 1) {
         confirmed = true;
         xv_end = 1;
     }
@@ -96,6 +97,9 @@ void ProcessMenu1(xv_object* menu)
     case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;
+    case kMenuTimeResponse: plots::ShowTimeResponse(); break;
+    case kMenuOpenDesignFile: open_design_file(); break;
+    case kMenuSaveDesignFile: save_design_file(); break;
     default: break;
     }
 }

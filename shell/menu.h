@@ -19,6 +19,9 @@ enum MenuItem : int16_t {
     kMenuBiquadStructure,
     kMenuQuit,
     kMenuExportCascade,
+    kMenuTimeResponse,
+    kMenuOpenDesignFile,
+    kMenuSaveDesignFile,
 };
 
 // Asks "Quit?" and, on "yes", ends the main loop for good; the menu's "quit" and closing

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/script.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
 #include "shell/design_table.h"
 #include "shell/hooks.h"
 #include "shell/layout.h"
@@ -46,6 +47,7 @@ bool start_up(bool echo_messages)
     connect_hooks(echo_messages);
     // A close of the desktop window asks the same question as the menu's "quit".
     quit_proc = ask_to_quit;
+    open_proc = open_handed_file;
     open_window(ffrequency);
     open_window(flplimits);
     XPRINTF("Vorin\n");

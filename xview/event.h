@@ -9,6 +9,9 @@ namespace xview {
 // loop; the application installs the procedure that asks the user first.
 extern void (*quit_proc)();
 void end_loops();
+// Called with the path of a file the host was handed; nothing until the application
+// installs its procedure.
+extern void (*open_proc)(const char* path);
 
 // The one waiting point of every loop that reads the pointer or the keyboard: lets the
 // host deliver input, waiting a little when there is none. False when no more input can

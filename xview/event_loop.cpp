@@ -1,3 +1,5 @@
+#include <string>
+
 #include "mickey/mickey.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -8,6 +10,7 @@
 namespace xview {
 
 void (*quit_proc)() = end_loops;
+void (*open_proc)(const char* path) = nullptr;
 
 namespace {
 
@@ -47,6 +50,8 @@ bool next_event()
             if (xv_end)
                 return false;
         }
+        if (std::string path; platform::take_open_request(path) && open_proc)
+            open_proc(path.c_str());
         ie_code = poll_once();
         if (ie_code >= 0)
             return true;

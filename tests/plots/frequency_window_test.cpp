@@ -44,16 +44,48 @@ protected:
     }
 };
 
-TEST_F(FrequencyWindow, DefaultLabelsSitAtThePlotCorners)
+// Gains every 10 dB right-aligned against their ticks, frequencies at 1, 2 and 5 times the
+// decades, the ends kept inside the plot's width; "dB" and the unit name the axes.
+TEST_F(FrequencyWindow, DefaultLabelsSitAtRoundValues)
 {
     plots::NotifyFrequency(nullptr);
     EXPECT_EQ(plots::fxmax, kRight);
     EXPECT_EQ(plots::fymax, kBottom);
-    EXPECT_TRUE(shows_text(0, kTop, " 10.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(0, kBottom - 8, "-80.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "0.200", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kRight - 64, kBottom + 2, "   5.000", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 4 - 16, 0, "10", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 4 - 16, row_of(0) - 4, " 0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 4 - 24, row_of(-40) - 4, "-40", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 4 - 24, kBottom - 9, "-80", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "0.2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of(0.5) - 12, kBottom + 2, "0.5", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of(1) - 4, kBottom + 2, "1", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of(2) - 4, kBottom + 2, "2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 8, kBottom + 2, "5", platform::DEFAULT_FONT, 1, 15));
     EXPECT_TRUE(shows_text(kRight - 32, kBottom - 9, "rd/s", platform::DEFAULT_FONT, 1, 15));
+    plot_only(0);   // the mask's hatching lies under the title
+    plots::NotifyFrequency(nullptr);
+    EXPECT_TRUE(shows_text(kLeft + 3, kTop + 2, "dB", platform::DEFAULT_FONT, 1, 15));
+}
+
+// Phase and delay take scales of their own right of the plot, which narrows by as much.
+TEST_F(FrequencyWindow, PhaseAndDelayHaveScalesOnTheRight)
+{
+    FrequencyParameters s = settings();
+    s.splot = plots::kPlotPhase | plots::kPlotDelay;
+    s.scolor = 1;
+    set(s);
+    plots::NotifyFrequency(nullptr);
+    const int phase = kRight - 88, delay = kRight - 44;
+    EXPECT_EQ(plots::fxmax, phase);
+    const auto row = [](long double v, long double lo, long double hi) {
+        return static_cast<int>(std::lround(kBottom - (v - lo) * (kBottom - kTop) / (hi - lo)));
+    };
+    EXPECT_TRUE(shows_text(phase + 4, row(90, -180, 180) - 4, "90", platform::DEFAULT_FONT, 1, 14));
+    EXPECT_TRUE(shows_text(phase + 4, kBottom - 9, "-180", platform::DEFAULT_FONT, 1, 14));
+    EXPECT_TRUE(shows_text(phase + 12, kBottom + 2, "deg", platform::DEFAULT_FONT, 1, 14));
+    EXPECT_TRUE(shows_text(delay + 4, row(20, -10, 50) - 4, "20", platform::DEFAULT_FONT, 1, 2));
+    EXPECT_TRUE(shows_text(delay + 12, kBottom + 2, "s", platform::DEFAULT_FONT, 1, 2));
+    EXPECT_EQ(pixel(phase, 200), 14);
+    EXPECT_EQ(pixel(delay, 200), 2);
 }
 
 TEST_F(FrequencyWindow, DefaultGridHasDecadeLineAndTenDecibelSteps)
@@ -173,12 +205,14 @@ TEST_F(FrequencyWindow, GainRowsAreClampedToTheBorders)
     EXPECT_EQ(plots::flimx(1), column_of(1));
 }
 
-// Colour of the curve pixels in the plot, away from the axes and the unit name.
+// Colour of the curve pixels in the plot, away from the axes, the unit name, the axis
+// title and the legend of one design.
+constexpr int kBelowLegend = kTop + 15;
 std::vector<int> curve_colours(int (*pixel)(int, int))
 {
     std::vector<int> seen(16, 0);
-    for (int y = kTop; y < kBottom - 10; ++y)
-        for (int x = kLeft + 1; x <= kRight; ++x)
+    for (int y = kBelowLegend; y < kBottom - 10; ++y)
+        for (int x = kLeft + 1; x < plots::fxmax; ++x)
             ++seen[pixel(x, y)];
     return seen;
 }
@@ -189,6 +223,7 @@ TEST_F(FrequencyWindow, CurvesAreColouredByTypeOrByDesign)
     design::inuse = 1;
     FrequencyParameters s = settings();
     s.splot = plots::kPlotPhase | plots::kPlotDelay;
+    s.scolor = 1;
     set(s);
     plots::NotifyFrequency(nullptr);
     std::vector<int> by_type = curve_colours(pixel);
@@ -211,7 +246,7 @@ TEST_F(FrequencyWindow, NoCurvesWhileTheCurrentDesignIsNotCompleted)
     plot_only(0);
     plots::NotifyFrequency(nullptr);
     std::vector<int> seen = curve_colours(pixel);
-    EXPECT_EQ(seen[0], static_cast<int>((kBottom - 10 - kTop) * (kRight - kLeft)));
+    EXPECT_EQ(seen[0], static_cast<int>((kBottom - 10 - kBelowLegend) * (kRight - kLeft - 1)));
     EXPECT_EQ(plots::ultpt, -1);
     EXPECT_EQ(design::frequency_valid, 0);
 }
@@ -275,9 +310,33 @@ TEST_F(FrequencyWindow, ReadoutTextLiesInsideItsBox)
     plots::NotifyFrequency(nullptr);
     send(' ', column_of(1), 100);
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(count(15, kLeft + 4, kBottom - 41, kLeft + 81, kBottom - 41), 0);
-    EXPECT_GT(count(15, kLeft + 6, kBottom - 39, kLeft + 81, kBottom - 33), 0);
-    EXPECT_EQ(count(15, kLeft + 4, kBottom - 4, kLeft + 81, kBottom - 4), 0);
+    EXPECT_EQ(count(15, kLeft + 4, kBottom - 50, kLeft + 110, kBottom - 50), 0);
+    EXPECT_GT(count(15, kLeft + 6, kBottom - 48, kLeft + 110, kBottom - 42), 0);
+    EXPECT_EQ(count(15, kLeft + 4, kBottom - 4, kLeft + 80, kBottom - 4), 0);
+}
+
+// The readout names the design its cursor reads, the one whose gain passes nearest the
+// pointer, and gives every value its unit.
+TEST_F(FrequencyWindow, ReadoutNamesTheNearestDesignWithUnits)
+{
+    load("butterworth5", 0);
+    load("butterworth5", 1);
+    design::filter[1].normalization = 4;   // its edge an octave higher
+    std::snprintf(design::filter[1].title, sizeof design::filter[1].title, "second");
+    plot_only(0);
+    plots::NotifyFrequency(nullptr);
+    send(' ', column_of(3), row_of(-3));
+    plots::EventsFrequency(nullptr);
+    EXPECT_EQ(plots::fcsr_design, 1);
+    EXPECT_GT(count(14, kLeft + 6, kBottom - 48, kLeft + 80, kBottom - 42), 20);   // its name in its colour
+    char text[48];
+    std::snprintf(text, sizeof text, "G:%11.5Lf dB", design::filter[1].gain[plots::fcsr]);
+    EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 32, text, platform::SMALL_FONT, 4, 15));
+    std::snprintf(text, sizeof text, "D:%11.5Lf s", design::filter[1].delay[plots::fcsr]);
+    EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 14, text, platform::SMALL_FONT, 4, 15));
+    send(' ', column_of(3), row_of(-70));
+    plots::EventsFrequency(nullptr);
+    EXPECT_EQ(plots::fcsr_design, 0);
 }
 
 TEST_F(FrequencyWindow, CursorDoesNothingWithoutCurrentCurves)

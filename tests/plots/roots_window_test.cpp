@@ -11,6 +11,7 @@
 
 #include "numeric/pi.h"
 #include "plots/colors.h"
+#include "plots/legend.h"
 #include "plots/root_readout.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
@@ -67,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
+TEST_F(RootsWindow, DefaultViewHasUnitGridAndRoundLabels)
 {
     plots::NotifyRoots(nullptr);
     EXPECT_EQ(plots::rxmax, kRight);
@@ -77,10 +78,14 @@ TEST_F(RootsWindow, DefaultViewHasUnitGridAndLimitLabels)
         EXPECT_GT(count(7, kLeft + 1, row_of(v), kRight, row_of(v)), 50) << static_cast<double>(v);
     }
     EXPECT_EQ(count(7, column_of(0.5L), kTop, column_of(0.5L), kBottom - 1), 3);   // only crossings
-    EXPECT_TRUE(shows_text(0, kTop, "  2.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(0, kBottom - 8, " -2.0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2.000", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kRight - 64, kBottom + 2, "   2.000", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 12, 0, "2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 12, row_of(0) - 4, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft - 20, kBottom - 9, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of(0) - 4, kBottom + 2, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 16, kBottom + 2, " 2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kLeft + 3, kTop + 2, "Im", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kRight - 16, kBottom - 9, "Re", platform::DEFAULT_FONT, 1, 15));
 }
 
 TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
@@ -100,12 +105,15 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
 
     // Scaled by 2 pi every pole leaves the view: none is drawn, not even on the border,
     // where it would seem to lie.
+    // The legend is hidden and the rows of the axis titles left out: they are white too.
     design::filter[0].normalization = 2 * numeric::kPi;
+    plots::toggle_legend(plots::kRootsLegend);
     plots::NotifyRoots(nullptr);
+    plots::show_all_legends();
     EXPECT_EQ(plots::rlimx(-2 * numeric::kPi), kLeft);
     EXPECT_NE(pixel(kLeft, row_of(0)), 15);                               // the real pole
     EXPECT_NE(pixel(column_of(-0.309016994374947424L * 2 * numeric::kPi), kTop), 15);
-    EXPECT_EQ(count(15, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1), 0);
+    EXPECT_EQ(count(15, kLeft + 1, kTop + 12, kRight - 1, kBottom - 12), 0);
 }
 
 // With the numbers on, each root of the design in use carries its index; a multiple

@@ -58,7 +58,7 @@ TEST_F(PlotWindowsInToolkit, RedrawClosesTheWindowsAboveAndRepaints)
     EXPECT_FALSE(parameters->is_open);
     EXPECT_FALSE(froots->is_open);
     EXPECT_EQ(plots::fxmax, cfrequency->width - 5);
-    EXPECT_TRUE(CanvasTest::shows_text(0, 3, " 20.0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(CanvasTest::shows_text(30, 0, "20", platform::DEFAULT_FONT, 1, 15));
 }
 
 TEST_F(PlotWindowsInToolkit, PolesAndZerosOpensThenRepaints)

@@ -157,7 +157,7 @@ const Refusal kRefusals[] = {
     {{"--order", "\x1b[2J"}, "--order \\x1b[2J: the value"},
     {{"--response", "a\xc2\x9b" "1m.csv", "--plot", "a\xc2\x9b" "1m.csv"}, "name the same file a\\xc2\\x9b1m.csv"},
     {{"--title", "a\nb"}, "--title a\\x0ab: the value must be a text without control characters"},
-    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab and --c-header can be -"},
+    {{"--response", "-", "--plot", "-"}, "Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, --step, --plot-time and --save-design can be -"},
     {{"--segments", "0"}, "--segments 0"},
     {{"--segments", "400"}, "--segments 400"},
     {{"--max-iter", "0"}, "--max-iter 0"},
@@ -167,6 +167,14 @@ const Refusal kRefusals[] = {
     {{"--multipliers"}, "--multipliers: a continuous design has none"},
     {{"--approx", "elliptic", "--ay", "50"}, "shape an irregular filter: add --approx irregular"},
     {{"--nx", "1"}, "shape an irregular filter"},
+    {{"--samples", "0"}, "--samples 0: the value must be a whole number from 1 to 100000"},
+    {{"--samples", "100001"}, "--samples 100001"},
+    {{"--tmax", "0"}, "--tmax 0: the value must be a positive finite number of seconds"},
+    {{"--tmax", "-2"}, "--tmax -2"},
+    {{"--tmax", "inf"}, "--tmax inf"},
+    {{"--time", "ldi", "--samples", "50", "--tmax", "2"}, "--samples and --tmax: a digital response takes its length"},
+    {{"--impulse", "t.csv", "--step", "./t.csv"}, "--impulse and --step name the same file"},
+    {{"--step", "-", "--plot-time", "-"}, "Only one of"},
 };
 
 TEST_P(BatchRefusal, OneLineNamesTheOptionAndTheUsage)
@@ -242,7 +250,8 @@ TEST(BatchOptions, HelpDocumentsEveryOption)
                                  "--fs", "--title", "--dir", "--save", "--list", "--nx", "--ny", "--fx", "--fy",
                                  "--ax", "--ay", "--max-iter", "--tol-roots", "--tol-roots-max",
                                  "--iter-before-inversion", "--tol-opt", "--biquads", "--multipliers", "--response",
-                                 "--unwrap", "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--help"};
+                                 "--unwrap", "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--impulse",
+                                 "--step", "--samples", "--tmax", "--plot-time", "--help"};
     const std::string help = shell::batch_help();
     for (const char* name : names) {
         EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;

@@ -75,7 +75,8 @@ private:
                 ttitle, tlpf1,       tlpf2,    thpf1,     thpf2,     tbpf1,     tbpf2,     tbpf3,     tbpf4,
                 tbrf1,  tbrf2,       tbrf3,    tbrf4,     sHertz,    slog,      twmin,     twmax,     tsegmf,
                 timax,  ttolr,       ttolrmax, tikmax,    ttolo,     tpx,       tpy,       tchangefx, tfxto,
-                tchangeAx, tchangefy, tfyto,   tchangeAy, froots,    firregular, fbiquad};
+                tchangeAx, tchangefy, tfyto,   tchangeAy, tgmin,     tgmax,     tdmin,     tdmax,     splot,
+                scolor,    sfunction, froots,  firregular, fbiquad, ftimeplot};
     }
     static void restore(xview::xv_object& o, const xview::xv_object& was)
     {

@@ -111,7 +111,7 @@ TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 {
     const xv_object* expected[] = {stype, spolynomial, sinverse, srational, tnumber, torder,
-                                   sanadig, tsampling, tamin, tamax, ttitle, bapplyapprox, bminorder};
+                                   sanadig, tsampling, tamin, tamax, ttitle, bapplyapprox, bminorder, mimported};
     const xv_object* item = fapproximation->next;
     for (const xv_object* want : expected) {
         ASSERT_EQ(item, want) << want->label;
@@ -121,19 +121,23 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 }
 
 // "export cascade" comes after "quit" so that every older item keeps its number.
-TEST_F(Layout, MenuHasFourteenCommandsAndSitsOnEveryFrameButThePicture)
+TEST_F(Layout, MenuHasItsCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(menu1->count, 14);
+    ASSERT_EQ(menu1->count, 17);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
     EXPECT_STREQ(menu1->strings[13], "export cascade");
+    EXPECT_STREQ(menu1->strings[14], "time response");
+    EXPECT_STREQ(menu1->strings[15], "open design file");
+    EXPECT_STREQ(menu1->strings[16], "save design file");
     EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,
-                         froots, fparameters, fprecision, firregular, fbiquad})
+                         froots, fparameters, fprecision, firregular, fbiquad, ftimeplot})
         EXPECT_EQ(f->menu, menu1) << f->label;
     EXPECT_EQ(cfrequency->menu, menu1);
     EXPECT_EQ(croots->menu, menu1);
+    EXPECT_EQ(ctimeplot->menu, menu1);
     EXPECT_EQ(fcircuit->menu, nullptr);
     EXPECT_EQ(fcircuit->resizable, 0);
 }

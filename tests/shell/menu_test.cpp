@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
+#include "shell/menu.h"
 #include "started_program.h"
 #include "tests/support/message_capture.h"
 
@@ -83,7 +84,7 @@ TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
 
 TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
 {
-    for (int item : {0, 15, -1}) {
+    for (int item : {0, shell::kMenuSaveDesignFile + 1, -1}) {
         choose(item);
         EXPECT_EQ(messages.text(), "");
         EXPECT_EQ(xview::active_w, fapproximation);

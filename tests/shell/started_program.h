@@ -9,6 +9,7 @@
 
 #include "design/design.h"
 #include "shell/callbacks.h"
+#include "shell/design_file_menu.h"
 #include "shell/layout.h"
 #include "shell/startup.h"
 
@@ -37,7 +38,7 @@ inline void keep_start_up_objects()
     using namespace shell;
     start_up_objects()[menu1] = *menu1;
     for (xview::xv_object* frame : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits,
-                                    fhplimits, froots, fparameters, fprecision, firregular, fbiquad, fcircuit})
+                                    fhplimits, froots, fparameters, fprecision, firregular, fbiquad, fcircuit, ftimeplot})
         for (xview::xv_object* o = frame; o; o = o->next)
             start_up_objects()[o] = *o;
 }
@@ -67,7 +68,7 @@ inline void reset_windows()
 {
     using namespace shell;
     for (xview::xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular,
-                                fbiquad, fcircuit})
+                                fbiquad, fcircuit, ftimeplot})
         xview::close_window(f);
     for (xview::xv_object* f : {ffrequency, flplimits, fmessages, fapproximation})
         xview::open_window(f);
@@ -77,6 +78,7 @@ inline void reset_windows()
 inline void reset_designs()
 {
     design::PrepareDesignTable();
+    shell::forget_saved_designs();
     shell::tnumber->int_value = 1;
     shell::SelectDesign(shell::tnumber);
 }

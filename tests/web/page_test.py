@@ -110,6 +110,20 @@ class Page:
                         modifiers=modifiers)
         self.settle(idle)
 
+    def open(self, path):
+        """Chooses the file with the page's "Open design..." file input, as a user would,
+        and waits until the program has taken it."""
+        handed, idle = self.tools.evaluate("Module.vorinHanded"), self.idle_waits()
+        root = self.tools.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.tools.call("DOM.querySelector", nodeId=root, selector="#designfile")["nodeId"]
+        self.tools.call("DOM.setFileInputFiles", files=[path], nodeId=node)
+        deadline = time.time() + 20
+        while self.tools.evaluate("Module.vorinHanded") == handed:
+            if time.time() > deadline:
+                raise RuntimeError(f"the page did not hand {path} to the program")
+            time.sleep(0.01)
+        self.settle(idle)
+
     def step(self, command, words):
         if command == "move":
             self.x, self.y = int(words[0]), int(words[1])
@@ -125,6 +139,8 @@ class Page:
                     self.mouse("mouseReleased", button)
         elif command == "key":
             self.key(words[0])
+        elif command == "open":
+            self.open(words[0])
         else:
             raise RuntimeError(f"the page test does not play '{command}'")
 
@@ -244,6 +260,10 @@ def run(page_dir, vorin, script, arguments, work, touch):
     downloads = os.path.join(work, "downloads")
     os.makedirs(desktop)
     os.makedirs(downloads)
+    # A file the script opens lies beside it; the desktop program finds it in its directory.
+    opened = [words[0] for command, words in steps(script) if command == "open"]
+    for name in opened:
+        shutil.copy(os.path.join(os.path.dirname(script), name), desktop)
     subprocess.run([vorin, *arguments, "--script", script], cwd=desktop, stdout=subprocess.DEVNULL, check=True)
     query = "".join("&" + urllib.parse.quote(a) for a in arguments)
 
@@ -272,13 +292,18 @@ def run(page_dir, vorin, script, arguments, work, touch):
                 differ = page.differing_pixels(os.path.basename(words[0]))
                 print(f"page: {words[0]}: {differ} of 307200 pixels differ from the desktop's")
                 failures += differ != 0
+            elif command == "open":
+                page.step(command, [os.path.join(os.path.dirname(script), words[0])])
             else:
                 page.step(command, words)
         print(f"page: script played in {time.time() - started:.1f} s")
         failures += check_beep(tools, page)
-        failures += check_downloads(desktop, downloads, tools.evaluate("Module.vorinDownloads"))
+        failures += check_downloads(desktop, downloads, tools.evaluate("Module.vorinDownloads"), opened)
         if touch:
             failures += page_checks.run(tools, page, f"http://127.0.0.1:{server.server_address[1]}", page_dir, vorin)
+            return 1 if failures else 0
+        if opened:
+            print("page: the script opens files, which an opened script has not beside it: not played opened")
             return 1 if failures else 0
         failures += play_opened_script(tools, page, script, downloads, f"{server.server_address[1]}/index.html?script{query}")
         return 1 if failures else 0
@@ -328,8 +353,8 @@ def check_beep(tools, page):
     return beeps != 8
 
 
-def check_downloads(desktop, downloads, offered):
-    written = sorted(f for f in os.listdir(desktop) if not f.endswith(".png"))
+def check_downloads(desktop, downloads, offered, opened):
+    written = sorted(f for f in os.listdir(desktop) if not f.endswith(".png") and f not in opened)
     if sorted(offered) != written:
         print(f"page: offered {sorted(offered)}, the desktop wrote {written}")
         return 1

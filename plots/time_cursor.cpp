@@ -1,0 +1,79 @@
+#include <cmath>
+#include <cstdio>
+
+#include "design/design.h"
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/pixels.h"
+#include "plots/time_window.h"
+
+namespace plots {
+
+TimeCursor time_cursor;
+
+namespace {
+
+constexpr int kHorizontal = 0;
+
+void draw_marker()
+{
+    platform::setcolor(cor[6]);
+    platform::line(time_cursor.column, time_plot.top, time_cursor.column, time_plot.bottom);
+    platform::setcolor(cor[1]);
+    platform::rectangle(time_cursor.column - 4, time_cursor.row - 4, time_cursor.column + 4, time_cursor.row + 4);
+}
+
+// The continuous impulse response is a density in time; steps and samples have no unit.
+const char* value_unit(const TimeCurve& c)
+{
+    return !c.digital && c.kind == TimeKind::impulse ? " 1/s" : "";
+}
+
+void readout(const TimeCurve& c, long double t, long double v)
+{
+    char text[3][80];
+    std::snprintf(text[0], sizeof text[0], "Design %d %s", c.design + 1, design::filter[c.design].title);
+    if (c.digital)
+        std::snprintf(text[1], sizeof text[1], "t:%11.5Lg s (n %.0Lf)", t, std::floor(t * c.sampling + 0.5L));
+    else
+        std::snprintf(text[1], sizeof text[1], "t:%11.5Lg s", t);
+    std::snprintf(text[2], sizeof text[2], "v:%11.5Lg%s", v, value_unit(c));
+    const int left = time_plot.left + 3, bottom = time_plot.bottom - 3;
+    platform::setfillstyle(platform::SOLID_FILL, cor[8]);
+    platform::bar(left + 1, bottom - 29, left + 119, bottom - 1);
+    platform::setcolor(cor[0]);
+    platform::rectangle(left, bottom - 30, left + 120, bottom);
+    platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
+    for (int i = 0; i < 3; ++i) {
+        platform::setcolor(i == 0 ? cor[c.design] : cor[0]);
+        platform::outtextxy(left + 3, bottom - 31 + 9 * i, text[i]);
+    }
+}
+
+}  // namespace
+
+void DrawTimeCursor(const std::vector<TimeCurve>& curves)
+{
+    const TimeCurve* c = nullptr;
+    for (const TimeCurve& each : curves)
+        if (each.design == time_cursor.design)
+            c = &each;
+    if (!c)
+        return;
+    long double t = time_cursor.t;
+    if (c->digital)
+        t = std::floor(t * c->sampling + 0.5L) / c->sampling;
+    const long double v = c->at(t);
+    if (!std::isfinite(v))
+        return;
+    platform::setwritemode(platform::XOR_PUT);
+    if (time_cursor.column != -100)
+        draw_marker();
+    time_cursor.column = clamped_pixel(time_plot.at * t + time_plot.bt, time_plot.left, time_plot.right, time_plot.left);
+    time_cursor.row = clamped_pixel(time_plot.av * v + time_plot.bv, time_plot.top, time_plot.bottom, time_plot.bottom);
+    draw_marker();
+    platform::setwritemode(platform::COPY_PUT);
+    readout(*c, t, v);
+}
+
+}  // namespace plots

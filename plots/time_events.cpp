@@ -1,0 +1,160 @@
+#include <cctype>
+#include <cmath>
+
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/legend.h"
+#include "plots/time_window.h"
+
+namespace plots {
+
+namespace {
+
+struct Zoom {
+    bool dragging = false;
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    TimeView saved;   // the view before the last zoom; at first the automatic one
+} zoom;
+
+void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
+
+long double column_time(int x) { return (x - time_plot.bt) / time_plot.at; }
+long double row_value(int y) { return (y - time_plot.bv) / time_plot.av; }
+
+bool usable(const TimeView& v)
+{
+    return std::isfinite(v.tmin) && std::isfinite(v.tmax) && std::isfinite(v.vmin) && std::isfinite(v.vmax) &&
+           v.tmin < v.tmax && v.vmin < v.vmax;
+}
+
+// A view the keys or the rectangle would leave unusable is refused, and nothing moves.
+void show(const TimeView& v)
+{
+    if (!usable(v)) {
+        xview::impossible();
+        return;
+    }
+    time_view = v;
+    NotifyTime(nullptr);
+}
+
+void zoom_in()
+{
+    TimeView v = time_view;
+    v.automatic = false;
+    v.tmin = column_time(zoom.x1);
+    v.tmax = column_time(zoom.x2);
+    v.vmax = row_value(zoom.y1);
+    v.vmin = row_value(zoom.y2);
+    if (!usable(v)) {
+        xview::impossible();
+        return;
+    }
+    zoom.saved = time_view;
+    show(v);
+}
+
+void drag_event()
+{
+    platform::setwritemode(platform::XOR_PUT);
+    platform::setcolor(cor[6]);
+    if (xview::ie_code == xview::LOC_DRAG) {
+        outline();
+        zoom.x2 = xview::ie_locx;
+        zoom.y2 = xview::ie_locy;
+        outline();
+        return;
+    }
+    zoom.dragging = false;
+    outline();
+    platform::setwritemode(platform::COPY_PUT);
+    if (zoom.x1 < zoom.x2 && zoom.y1 < zoom.y2)
+        zoom_in();
+}
+
+// The design whose curve passes nearest the pointer, at the pointer's time.
+void cursor_to_pointer()
+{
+    const long double t = column_time(xview::ie_locx);
+    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    long double best = 1e38L;
+    for (const TimeCurve& c : curves) {
+        const long double distance = std::fabs(time_plot.av * c.at(t) + time_plot.bv - xview::ie_locy);
+        if (distance < best) {
+            best = distance;
+            time_cursor.design = c.design;
+        }
+    }
+    time_cursor.t = std::fmin(std::fmax(t, time_view.tmin), time_view.tmax);
+    DrawTimeCursor(curves);
+}
+
+// One sample of a digital design, one column of a continuous one.
+void step_cursor(int direction)
+{
+    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    for (const TimeCurve& c : curves) {
+        if (c.design != time_cursor.design)
+            continue;
+        const long double step = c.digital ? 1 / c.sampling : 1 / time_plot.at;
+        const long double t = time_cursor.t + direction * step;
+        if (t >= time_view.tmin - step / 2 && t <= time_view.tmax + step / 2)
+            time_cursor.t = t;
+    }
+    DrawTimeCursor(curves);
+}
+
+bool view_key(int code, TimeView& v)
+{
+    const long double values = (v.vmax - v.vmin) / 4, times = (v.tmax - v.tmin) / 4;
+    v.automatic = false;
+    switch (code) {
+    case xview::KEY_UP: v.vmin += values; v.vmax += values; break;
+    case xview::KEY_DOWN: v.vmin -= values; v.vmax -= values; break;
+    case '+': v.vmax = (v.vmax + v.vmin) / 2; break;
+    case '-': v.vmax = 2 * v.vmax - v.vmin; break;
+    case ',': case '<': v.tmin -= times; v.tmax -= times; break;
+    case '.': case '>': v.tmin += times; v.tmax += times; break;
+    case 'A': v.tmax = v.tmin + 2 * times; break;
+    case 'R': v.tmax = v.tmin + 8 * times; break;
+    case 'G': v.grid = !v.grid; v.automatic = time_view.automatic; break;
+    case 'I': v.kind = TimeKind::impulse; v.automatic = time_view.automatic; break;
+    case 'S': v.kind = TimeKind::step; v.automatic = time_view.automatic; break;
+    case 'Z': v = zoom.saved; v.kind = time_view.kind; v.grid = time_view.grid; break;
+    default: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EventsTime(xview::xv_object*)
+{
+    if (zoom.dragging) {
+        drag_event();
+        return;
+    }
+    int code = xview::ie_code;
+    if (code >= 0 && code < 256)
+        code = std::toupper(code);
+    switch (code) {
+    case xview::LEFT_PRESS:
+        zoom.x1 = zoom.x2 = xview::ie_locx;
+        zoom.y1 = zoom.y2 = xview::ie_locy;
+        zoom.dragging = true;
+        return;
+    case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG: cursor_to_pointer(); return;
+    case xview::KEY_LEFT: step_cursor(-1); return;
+    case xview::KEY_RIGHT: step_cursor(1); return;
+    case 'K':
+        toggle_legend(kTimeLegend);
+        NotifyTime(nullptr);
+        return;
+    default: break;
+    }
+    TimeView v = time_view;
+    if (view_key(code, v))
+        show(v);
+}
+
+}  // namespace plots

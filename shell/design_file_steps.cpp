@@ -1,0 +1,298 @@
+#include "shell/design_file_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "design/coefficient_import.h"
+#include "design/design.h"
+#include "design/text_file.h"
+#include "messages/messages.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+using messages::XPRINTF;
+
+namespace {
+
+design::Design& current() { return design::filter[design::inuse]; }
+
+int16_t panel_approximation()
+{
+    if (spolynomial->value != 0)
+        return spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
+    if (sinverse->value != 0)
+        return design::kFileInverseChebyshev;
+    if (srational->value != 0)
+        return srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
+    return design::kFileImported;
+}
+
+void capture_panel(design::DesignFile& f)
+{
+    f.title = ttitle->text_value;
+    f.type = stype->value;
+    f.approximation = panel_approximation();
+    f.order = torder->int_value;
+    f.anadig = sanadig->value;
+    f.sampling = tsampling->real_value;
+    f.amax = tamax->real_value;
+    f.amin = tamin->real_value;
+    xv_object* const lp[] = {tlpf1, tlpf2};
+    xv_object* const hp[] = {thpf1, thpf2};
+    xv_object* const bp[] = {tbpf1, tbpf2, tbpf3, tbpf4};
+    xv_object* const br[] = {tbrf1, tbrf2, tbrf3, tbrf4};
+    for (int i = 0; i < 2; ++i) {
+        f.lowpass[i] = lp[i]->real_value;
+        f.highpass[i] = hp[i]->real_value;
+    }
+    for (int i = 0; i < 4; ++i) {
+        f.bandpass[i] = bp[i]->real_value;
+        f.bandreject[i] = br[i]->real_value;
+    }
+}
+
+// The extremes belong to the panel only once "Design" has prepared them for its order.
+void capture_irregular(design::DesignFile& f)
+{
+    const design::Design& d = current();
+    if (f.approximation != design::kFileIrregular || d.rational != design::kIrregular || d.n != f.order)
+        return;
+    f.nx = d.nx;
+    f.ny = d.ny;
+    f.fx.assign(d.fx + 1, d.fx + 1 + (d.n - d.nx) / 2);
+    f.fy.assign(d.fy + 1, d.fy + 1 + (d.n - d.ny) / 2);
+}
+
+void capture_windows(design::DesignFile& f)
+{
+    f.precision.timax = timax->int_value;
+    f.precision.ttolr = ttolr->real_value;
+    f.precision.ttolrmax = ttolrmax->real_value;
+    f.precision.tikmax = tikmax->int_value;
+    f.precision.ttolo = ttolo->real_value;
+    f.wmin = twmin->real_value;
+    f.wmax = twmax->real_value;
+    f.gmin = tgmin->real_value;
+    f.gmax = tgmax->real_value;
+    f.dmin = tdmin->real_value;
+    f.dmax = tdmax->real_value;
+    f.scale = slog->value;
+    f.unit = sHertz->value;
+    f.plot = splot->value;
+    f.segments = tsegmf->int_value;
+    f.colour = scolor->value;
+    f.function = sfunction->value;
+}
+
+void capture_design(design::DesignFile& f)
+{
+    const design::Design& d = current();
+    if (!d.designed)
+        return;
+    const bool digital = d.anadig > design::kContinuous;
+    f.designed = true;
+    f.gain = (digital ? d.Pz : d.Ps).cte / (digital ? d.Ez : d.Es).cte;
+    f.normalization = d.normalization;
+    for (int i = 1; i <= d.npoles; ++i)
+        f.poles.push_back({d.poles.re[i], d.poles.im[i]});
+    for (int i = 1; i <= d.nzeros; ++i)
+        f.zeros.push_back({d.tzeros.re[i], d.tzeros.im[i]});
+    for (int k = 1; k <= d.nbiquads && k <= design::kMaxSections; ++k) {
+        const design::Section& s = d.biquad[k];
+        f.sections.push_back({{s.pole[0], s.pole[1]}, {s.zero[0], s.zero[1]}});
+    }
+    f.biquads = d.biquadsdesigned != 0;
+}
+
+bool same_specification(const design::DesignFile& a, const design::DesignFile& b)
+{
+    auto borders = [](const design::DesignFile& f) {
+        return std::vector<double>{f.lowpass[0],   f.lowpass[1],   f.highpass[0],  f.highpass[1],
+                                   f.bandpass[0],  f.bandpass[1],  f.bandpass[2],  f.bandpass[3],
+                                   f.bandreject[0], f.bandreject[1], f.bandreject[2], f.bandreject[3]};
+    };
+    const numeric::Precision &p = a.precision, &q = b.precision;
+    return a.type == b.type && a.approximation == b.approximation && a.order == b.order && a.anadig == b.anadig &&
+           a.sampling == b.sampling && a.amax == b.amax && a.amin == b.amin && borders(a) == borders(b) &&
+           a.nx == b.nx && a.ny == b.ny && a.fx == b.fx && a.fy == b.fy && a.unit == b.unit &&
+           p.timax == q.timax && p.ttolr == q.ttolr && p.ttolrmax == q.ttolrmax && p.tikmax == q.tikmax &&
+           p.ttolo == q.ttolo;
+}
+
+// Rounding apart, a reopened design is the saved one; another machine's arithmetic
+// (the page's 128-bit long double) differs in the fifteenth digit.
+constexpr long double kSameRoot = 1e-12L;
+
+struct Difference {
+    long double most = 0;
+    std::string where;
+    void note(long double saved, long double now, const std::string& what)
+    {
+        const long double d = std::fabs(saved - now) / std::max(1.0L, std::fabs(saved));
+        if (d > most) {
+            most = d;
+            where = what;
+        }
+    }
+    void note(const std::vector<design::FileRoot>& saved, const std::vector<design::FileRoot>& now, const char* what)
+    {
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            const long double size = std::max(1.0L, std::hypot(saved[i].re, saved[i].im));
+            const long double d = std::hypot(saved[i].re - now[i].re, saved[i].im - now[i].im) / size;
+            if (d > most) {
+                most = d;
+                where = std::string(what) + " " + std::to_string(i + 1);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+design::DesignFile capture_design_file()
+{
+    design::DesignFile f;
+    capture_panel(f);
+    capture_irregular(f);
+    capture_windows(f);
+    capture_design(f);
+    return f;
+}
+
+void options_from_design_file(const design::DesignFile& f, BatchOptions& o)
+{
+    static_assert(int(Approximation::irregular) == design::kFileIrregular);
+    o.type = f.type;
+    if (f.approximation != design::kFileImported)
+        o.approximation = static_cast<Approximation>(f.approximation);
+    o.order = f.order;
+    o.amax = f.amax;
+    o.amin = f.amin;
+    o.time = f.anadig;
+    o.fs = f.sampling;
+    o.title = f.title;
+    o.unit = f.unit;
+    o.fmin = f.wmin;
+    o.fmax = f.wmax;
+    o.fscale = f.scale;
+    o.segments = f.segments;
+    o.precision = f.precision;
+    o.design_file = std::make_shared<design::DesignFile>(f);
+}
+
+IrregularEntries irregular_entries(const BatchOptions& o)
+{
+    IrregularEntries e{o.nx, o.ny, o.fx, o.fy, o.ax, o.ay};
+    const design::DesignFile* f = o.design_file.get();
+    if (!f || f->nx < 0 || o.approximation != Approximation::irregular)
+        return e;
+    if (e.nx < 0 && e.ny < 0) {
+        e.nx = f->nx;
+        e.ny = f->ny;
+    }
+    if (e.fx.empty() && e.ax.empty())
+        e.fx.assign(f->fx.begin(), f->fx.end());
+    if (e.fy.empty() && e.ay.empty())
+        e.fy.assign(f->fy.begin(), f->fy.end());
+    return e;
+}
+
+void keep_exact_extremes(const BatchOptions& o)
+{
+    const design::DesignFile* f = o.design_file.get();
+    design::Design& d = current();
+    if (!f || f->nx < 0 || o.approximation != Approximation::irregular || d.nx != f->nx || d.ny != f->ny)
+        return;
+    if (o.fx.empty() && o.ax.empty() && f->fx.size() == static_cast<std::size_t>((d.n - d.nx) / 2))
+        std::copy(f->fx.begin(), f->fx.end(), d.fx + 1);
+    if (o.fy.empty() && o.ay.empty() && f->fy.size() == static_cast<std::size_t>((d.n - d.ny) / 2))
+        std::copy(f->fy.begin(), f->fy.end(), d.fy + 1);
+}
+
+// The pairing numbers the file's roots: a design the options made another has others.
+bool restore_pairing(const BatchOptions& o)
+{
+    const design::DesignFile* f = o.design_file.get();
+    design::Design& d = current();
+    if (!f || f->sections.empty() || !d.designed || !same_specification(*f, capture_design_file()))
+        return false;
+    if (f->poles.size() != static_cast<std::size_t>(d.npoles) ||
+        f->zeros.size() != static_cast<std::size_t>(d.nzeros)) {
+        XPRINTF("* The pairing saved is for %zu poles and %zu zeros; the design has %d and %d\n", f->poles.size(),
+                f->zeros.size(), d.npoles, d.nzeros);
+        return false;
+    }
+    for (std::size_t k = 0; k < f->sections.size(); ++k) {
+        design::Section& s = d.biquad[k + 1];
+        std::copy(std::begin(f->sections[k].pole), std::end(f->sections[k].pole), s.pole);
+        std::copy(std::begin(f->sections[k].zero), std::end(f->sections[k].zero), s.zero);
+    }
+    return true;
+}
+
+bool check_against_file(const design::DesignFile& file, const char* name)
+{
+    if (!file.designed || file.approximation == design::kFileImported)
+        return true;
+    const design::DesignFile now = capture_design_file();
+    if (!same_specification(file, now)) {
+        XPRINTF("The design is not that of %s: it is not compared with the roots saved there\n", name);
+        return true;
+    }
+    if (!now.designed) {
+        XPRINTF("* %s holds a completed design, which was not completed again\n", name);
+        return false;
+    }
+    if (now.poles.size() != file.poles.size() || now.zeros.size() != file.zeros.size()) {
+        XPRINTF("* The design differs from the roots saved in %s: %zu poles and %zu zeros, the file %zu and %zu\n",
+                name, now.poles.size(), now.zeros.size(), file.poles.size(), file.zeros.size());
+        return false;
+    }
+    Difference diff;
+    diff.note(file.poles, now.poles, "pole");
+    diff.note(file.zeros, now.zeros, "zero");
+    diff.note(file.gain, now.gain, "gain");
+    diff.note(file.normalization, now.normalization, "normalization");
+    if (diff.most > kSameRoot) {
+        XPRINTF("* The design differs from the roots saved in %s: by %.3Lg (relative, at its %s)\n", name,
+                diff.most, diff.where.c_str());
+        return false;
+    }
+    XPRINTF("The design agrees with the roots saved in %s\n", name);
+    return true;
+}
+
+bool preload_design_file(int argc, const char* const* argv, BatchOptions& options, std::string& refusal)
+{
+    const char* path = nullptr;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--from") == 0)
+            path = argv[++i];
+    if (!path)
+        return true;
+    design::DesignFile file;
+    std::string reason;
+    const bool loaded = design::names_coefficients(path) ? design::import_coefficients(path, file, reason)
+                                                          : design::load_design_file(path, file, reason);
+    if (!loaded) {
+        refusal = "* " + reason;
+        return false;
+    }
+    options_from_design_file(file, options);
+    return true;
+}
+
+bool save_design_file_at(const char* path)
+{
+    const design::DesignFile f = capture_design_file();
+    design::TextFile file;
+    if (design::holds_control_character(f.title.c_str()))
+        file.refuse("the title holds a control character");
+    file.add_bytes(design::design_file_text(f));
+    return design::save_text_at(path, file, "Design");
+}
+
+}  // namespace shell

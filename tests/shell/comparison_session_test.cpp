@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "plots/colors.h"
+#include "plots/legend.h"
+#include "plots/roots_window.h"
+#include "plots/scales.h"
+#include "plots/time_window.h"
+#include "scripted_session.h"
+#include "shell/layout.h"
+#include "shell/menu.h"
+
+namespace {
+
+using namespace shell;
+using namespace testing_support;
+
+// A canvas's pixel (x, y) on the screen: its frame's canvas is drawn from 6 right of and 23
+// below the frame's corner.
+struct Origin {
+    int x, y;
+};
+Origin origin_of(const xview::xv_object* frame) { return {frame->x + 6, frame->y + 23}; }
+
+// Whether the screen shows text at (x, y) exactly as the device draws it alone on the
+// background in that style and colour; the screen is left as it was.
+bool shows_text(int x, int y, const std::string& text, int font, int size, int colour)
+{
+    platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 1);
+    platform::settextstyle(font, 0, size);
+    const int w = platform::textwidth(text.c_str()), h = platform::textheight(text.c_str());
+    std::vector<int> seen, expected;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            seen.push_back(platform::getpixel(x + i, y + j));
+    platform::setfillstyle(platform::SOLID_FILL, 0);
+    platform::bar(x, y, x + w - 1, y + h - 1);
+    platform::setcolor(colour);
+    platform::outtextxy(x, y, text.c_str());
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            expected.push_back(platform::getpixel(x + i, y + j));
+    for (int j = 0, k = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i, ++k)
+            platform::putpixel(x + i, y + j, seen[static_cast<std::size_t>(k)]);
+    platform::settextstyle(platform::DEFAULT_FONT, 0, 1);
+    return seen == expected;
+}
+
+// The legend's lines as DrawLegend lays them out against the box's top right corner.
+bool shows_legend(Origin o, int right, int top, const std::vector<std::pair<int, std::string>>& lines)
+{
+    platform::settextstyle(platform::SMALL_FONT, 0, 4);
+    int width = 0;
+    for (const auto& line : lines)
+        width = std::max(width, platform::textwidth(line.second.c_str()));
+    const int left = right - width - 6;
+    bool all = true;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        all = all && shows_text(o.x + left + 3, o.y + top + 1 + 9 * static_cast<int>(i), lines[i].second,
+                                platform::SMALL_FONT, 4, plots::cor[lines[i].first]);
+    return all;
+}
+
+int count(int colour, int left, int top, int right, int bottom)
+{
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            n += platform::getpixel(x, y) == colour;
+    return n;
+}
+
+class ComparisonSession : public StartedProgram {
+protected:
+    // Design 1 as the panel starts (Butterworth 5), then design 2 an elliptic filter of
+    // order 6 with its own title, both through the panel as a user makes them.
+    void two_designs()
+    {
+        plots::show_all_legends();
+        play(click(button_place(bapplyapprox)) + menu_command(1) + type_into(tnumber, "2") +
+             click(choice_place(srational, 1)) + type_into(torder, "6") + type_into(ttitle, "ell6") +
+             click(button_place(bapplyapprox)));
+        ASSERT_TRUE(design::filter[0].designed);
+        ASSERT_TRUE(design::filter[1].designed);
+        ASSERT_EQ(xview::active_w, ffrequency);
+    }
+    const std::vector<std::pair<int, std::string>> legend{{0, "1 filter1 Butterworth 5"}, {1, "2 ell6 elliptic 6"}};
+};
+
+// The response window compares the two: each design's gain in its own colour, a legend
+// naming both in those colours that K hides and shows again, and labels at round values.
+TEST_F(ComparisonSession, ResponseWindowHasLegendTicksAndColours)
+{
+    two_designs();
+    const Origin o = origin_of(ffrequency);
+    EXPECT_TRUE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
+    const int plot_left = o.x + plots::fxmin + 1, plot_right = o.x + plots::fxmax - 1;
+    EXPECT_GT(count(plots::cor[1], plot_left, o.y + 40, plot_right, o.y + plots::fymax - 1), 200);
+    EXPECT_GT(count(plots::cor[0], plot_left, o.y + 40, plot_right, o.y + plots::fymax - 1), 200);
+    EXPECT_TRUE(shows_text(o.x + plots::fxmin - 4 - 24, o.y + plots::flimy(-40, plots::ag, plots::bg) - 4, "-40",
+                           platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(o.x + plots::flimx(1) - 4, o.y + plots::fymax + 2, "1", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(o.x + plots::flimx(0.5L) - 12, o.y + plots::fymax + 2, "0.5", platform::DEFAULT_FONT, 1,
+                           15));
+    play("move 300 300\nkey K\n");
+    EXPECT_FALSE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
+    play("key K\n");
+    EXPECT_TRUE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
+}
+
+// The menu's "time response" and "poles and zeros" show the same legend over their plots.
+TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
+{
+    two_designs();
+    play(menu_command(kMenuTimeResponse));
+    ASSERT_TRUE(ftimeplot->is_open);
+    const Origin t = origin_of(ftimeplot);
+    EXPECT_TRUE(shows_legend(t, plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
+    EXPECT_TRUE(shows_text(t.x + plots::time_plot.left + 3, t.y + plots::time_plot.top + 2, "impulse response",
+                           platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(t.x + plots::time_plot.right - 8, t.y + plots::time_plot.bottom - 9, "s",
+                           platform::DEFAULT_FONT, 1, 15));
+    play("move 400 150\nkey s\n");
+    EXPECT_TRUE(shows_text(t.x + plots::time_plot.left + 3, t.y + plots::time_plot.top + 2, "step response",
+                           platform::DEFAULT_FONT, 1, 15));
+
+    play(menu_command(kMenuPolesAndZeros));
+    ASSERT_TRUE(froots->is_open);
+    EXPECT_TRUE(shows_legend(origin_of(froots), plots::rxmax - 1, plots::rymin + 1, legend));
+}
+
+}  // namespace
