@@ -24,7 +24,7 @@ vorin_library(vorin_app GLOBS shell/*.cpp EXCLUDE shell/main.cpp shell/web_.* LI
 # Waiting loops nest (event loop, menus, editor, drags, notices): asyncify lets each of
 # them give the browser its turn where the desktop program would wait for an event.
 set(page_dir ${CMAKE_BINARY_DIR}/web)
-add_executable(vorin_page shell/web_main.cpp platform/web_host.cpp)
+add_executable(vorin_page shell/web_main.cpp shell/web_link.cpp platform/web_host.cpp)
 target_link_libraries(vorin_page PRIVATE vorin_app)
 set_target_properties(vorin_page PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 target_link_options(vorin_page PRIVATE
@@ -36,7 +36,7 @@ target_link_options(vorin_page PRIVATE
 set_property(TARGET vorin_page APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/web/library.js ${CMAKE_SOURCE_DIR}/assets/web/page.html ${CMAKE_SOURCE_DIR}/assets/biquad.bmp)
 # The page's other files beside it, and every file also compressed for the server.
-set(page_files touch.js delivery.js service-worker.js manifest.webmanifest favicon.svg)
+set(page_files touch.js delivery.js link.js service-worker.js manifest.webmanifest favicon.svg)
 list(TRANSFORM page_files PREPEND ${CMAKE_SOURCE_DIR}/assets/web/ OUTPUT_VARIABLE page_sources)
 set_property(TARGET vorin_page APPEND PROPERTY LINK_DEPENDS ${page_sources})
 add_custom_command(TARGET vorin_page POST_BUILD

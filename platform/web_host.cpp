@@ -36,6 +36,8 @@ constexpr double kTurnPeriodMs = 16;
 
 // kOpen: the page has put the file of the event's name into the program's directory.
 enum EventKind { kMove = 1, kButtons = 2, kKey = 3, kFlags = 4, kOpen = 5 };
+void (*idle_proc)() = nullptr;
+
 constexpr unsigned kFlagBits[] = {LEFT_SHIFT_FLAG, RIGHT_SHIFT_FLAG, CAPS_LOCK_FLAG, SCROLL_LOCK_FLAG};
 
 class WebHost final : public Host {
@@ -47,6 +49,8 @@ public:
         const bool news = drain();
         // Pointer events waiting for the program's next read are news for the poll after it.
         if (!news && may_wait && pointer_.empty()) {
+            // A line being edited is not yet what the panels hold.
+            if (idle_proc && !editing_) idle_proc();
             present_if_changed(true);
             web_offer_files();
             web_wait(kIdleWaitMs);
@@ -83,6 +87,7 @@ public:
 
     void text_entry(int x, int y, int width, int height) override
     {
+        editing_ = width > 0;
         web_text_entry(x, y, width, height);
     }
 
@@ -187,6 +192,7 @@ private:
     }
 
     std::vector<std::uint8_t> rgba_;
+    bool editing_ = false;
     std::uint64_t shown_ = ~std::uint64_t{0};
     double last_shown_ = 0, last_turn_ = 0;
     ButtonFilter filter_;
@@ -198,5 +204,7 @@ private:
 }  // namespace
 
 void use_web_host() { set_host(std::make_unique<WebHost>()); }
+
+void set_web_idle_proc(void (*proc)()) { idle_proc = proc; }
 
 }  // namespace platform

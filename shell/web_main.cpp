@@ -8,6 +8,7 @@
 #include "platform/web_host.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "shell/web_link.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int run(int argc, char** argv)
     }
     options.echo_messages = true;
     platform::use_web_host();
+    platform::set_web_idle_proc(shell::share_design_with_page);
     return shell::run_interactive(options);
 }
 

@@ -43,6 +43,9 @@ mergeInto(LibraryManager.library, {
   web_text_entry: function (x, y, width, height) {
     Module.vorinTextEntry(x, y, width, height);
   },
+  web_share_design: function (text, changed) {
+    Module.vorinShareDesign(UTF8ToString(text), changed != 0);
+  },
   web_offer_files: function () {
     Module.vorinOfferFiles();
   },

@@ -2,7 +2,7 @@
 // the network whenever the network answers, and served from the copy when it does not.
 'use strict';
 var kept = 'vorin-page';
-var files = ['./', 'index.html', 'index.js', 'index.wasm', 'touch.js', 'delivery.js', 'favicon.svg',
+var files = ['./', 'index.html', 'index.js', 'index.wasm', 'touch.js', 'delivery.js', 'link.js', 'favicon.svg',
              'manifest.webmanifest'];
 
 self.addEventListener('install', function (ev) {

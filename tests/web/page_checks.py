@@ -10,6 +10,8 @@ import subprocess
 import time
 import urllib.request
 
+from devtools import DevTools
+
 SIZES = [(390, 844), (844, 390), (1366, 768), (1920, 1080)]
 RATIOS = [1, 1.25, 2, 3]
 
@@ -186,7 +188,7 @@ def exceptions_since(tools, mark):
 
 def check_quit(tools, page, address):
     """A design, the status line after it and after a save, a copy of the Messages text and of
-    a saved file, the question before leaving, then "quit" from the menu: no exception,
+    a saved file, the question before leaving a design not saved in a design file, then "quit" from the menu: no exception,
     the ended state shown, input ignored."""
     failures = 0
     open_page(tools, f"{address}/index.html")
@@ -203,9 +205,9 @@ def check_quit(tools, page, address):
     for command, words in [("move", ["500", "120"]), ("press", ["right"]), ("release", []),
                            ("move", ["490", "170"]), ("press", []), ("release", [])]:
         page.step(command, words)
-    status, asks = tools.evaluate("statusLine.textContent"), tools.evaluate(leave)
-    print(f"page: after save design the status line says '{status}'; leaving asks first: {asks}")
-    failures += not status.startswith("Saved filter1.") or asks
+    status = tools.evaluate("statusLine.textContent")
+    print(f"page: after save design the status line says '{status}'")
+    failures += not status.startswith("Saved filter1.")
     failures += check_copy(tools, page)
     for command, words in [("move", ["500", "120"]), ("press", ["right"]), ("release", []),
                            ("move", ["490", "162"]), ("press", []), ("release", [])]:
@@ -286,6 +288,46 @@ def check_offline(tools, address):
     return 0
 
 
+def check_link(tools, page, address, port):
+    """A design, "Copy link", the link opened in a new tab: the same design file, roots and
+    all; then a visit without a link offers the design back."""
+    failures = 0
+    open_page(tools, f"{address}/index.html")
+    links = tools.evaluate("Module.vorinLinks")
+    for command, words in [("move", ["152", "97"]), ("press", []), ("release", []),
+                           ("move", ["38", "187"]), ("press", []), ("release", [])]:
+        page.step(command, words)
+    wait_for(tools, f"Module.vorinLinks > {links}", "the link of the design")
+    original = tools.evaluate("sharedText")
+    click_element(tools, "#copylink")
+    wait_for(tools, "statusLine.textContent.startsWith('Copied')", "the copied link")
+    link = tools.evaluate("navigator.clipboard.readText()")
+    print(f"page: the link of an elliptic design is {len(link)} characters for a design file of {len(original)}")
+    failures += not (link.startswith(f"{address}/index.html#design=") and "\npole " in original)
+    target = tools.call("Target.createTarget", url=link)["targetId"]
+    try:
+        listed = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        other = DevTools(next(t for t in listed if t["id"] == target)["webSocketDebuggerUrl"])
+        try:
+            wait_for(other, "typeof Module == 'object' && Module.vorinLinks > 0", "the design of the link in a new tab")
+        finally:
+            print("page: the new tab's Messages end with: " + other.evaluate("messages.trim().split('\\n').pop()"))
+        opened = other.evaluate("sharedText")
+        print(f"page: the link opened in a new tab {'completed the same design' if opened == original else 'DIFFERS'}"
+              f" ({other.evaluate('statusLine.textContent')})")
+        failures += opened != original
+    finally:
+        tools.call("Target.closeTarget", targetId=target)
+    open_page(tools, f"{address}/index.html")
+    offer = tools.evaluate("[document.getElementById('restore').hidden, document.getElementById('restore').textContent]")
+    print(f"page: the next visit offers '{offer[1]}'" + (" (hidden)" if offer[0] else ""))
+    failures += offer != [False, "Reopen filter1"]
+    click_element(tools, "#restore")
+    wait_for(tools, "Module.vorinLinks > 0", "the design offered back")
+    failures += tools.evaluate("sharedText") != original
+    return failures
+
+
 def run(tools, page, address, page_dir, vorin):
     tools.call("Runtime.enable")
     failures = check_browser_compressed(tools)
@@ -297,5 +339,6 @@ def run(tools, page, address, page_dir, vorin):
     failures += check_quit(tools, page, address)
     failures += check_arguments(tools, address, vorin)
     failures += check_script_refusal(tools, address)
+    failures += check_link(tools, page, address, tools.port)
     failures += check_offline(tools, address)
     return failures

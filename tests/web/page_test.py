@@ -275,6 +275,7 @@ def run(page_dir, vorin, script, arguments, work, touch):
     try:
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
         tools = DevTools(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        tools.port = port
         tools.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         started = time.time()
         tools.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html?{query[1:]}")
