@@ -92,10 +92,16 @@ bool next_key(int& key)
 
 enum class Outcome { Edited, Confirmed, Left, NoInput };
 
-// Tells the host where the line is edited for as long as it is, however the edit ends.
+// Tells the host where on the screen the line is edited (the editor draws in its
+// window's viewport) for as long as it is, however the edit ends.
 class TextEntry {
 public:
-    TextEntry(int x, int y, int len) { host().text_entry(x, y, 8 * len, 8); }
+    TextEntry(int x, int y, int len)
+    {
+        viewporttype view;
+        getviewsettings(&view);
+        host().text_entry(view.left + x, view.top + y, 8 * len, 8);
+    }
     ~TextEntry() { host().text_entry(0, 0, 0, 0); }
     TextEntry(const TextEntry&) = delete;
     TextEntry& operator=(const TextEntry&) = delete;

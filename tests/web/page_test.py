@@ -181,6 +181,21 @@ class TouchPage(Page):
             self.settle(idle)
         return idle
 
+    def typing(self):
+        return self.tools.evaluate("document.activeElement.id") == "typing"
+
+    def check_typing_over_field(self):
+        """The on-screen keyboard's input has the focus and lies over the edited line."""
+        if not self.typing():
+            raise RuntimeError("the on-screen keyboard's input does not have the focus while a field is edited")
+        over = self.tools.evaluate("""(function () {
+          var t = typing.getBoundingClientRect(), c = canvas.getBoundingClientRect();
+          return [(t.left - c.left) / scale, (t.top - c.top) / scale, t.width / scale, t.height / scale];
+        })()""")
+        inside = [round(v) for v in over]
+        if not (inside[0] <= self.x <= inside[0] + inside[2] + 8 and inside[1] <= self.y <= inside[1] + inside[3]):
+            raise RuntimeError(f"the on-screen keyboard's input lies at {inside}, not over the field at {self.x},{self.y}")
+
     def long_press(self, points):
         before = self.tools.evaluate("Module.vorinLongPresses")
         idle = self.touch("touchStart", points, settle=False)
@@ -205,11 +220,14 @@ class TouchPage(Page):
             self.buttons = 0
             self.touch("touchEnd", [])
         elif command == "key" and len(words[0]) == 1:
-            if self.tools.evaluate("document.activeElement.id") != "typing":
-                raise RuntimeError("the on-screen keyboard's input does not have the focus while a field is edited")
+            self.check_typing_over_field()
             idle = self.idle_waits()
             self.tools.call("Input.insertText", text=words[0])
             self.settle(idle)
+        elif command == "key" and words[0].lower() == "enter" and self.typing():
+            super().step(command, words)
+            if self.typing():
+                raise RuntimeError("Enter on the on-screen keyboard did not end the edit")
         elif command in ("press", "key", "move"):
             super().step(command, words)
         else:
