@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <complex>
 #include <vector>
 
 #include "cascade/design_biquads.h"
@@ -10,152 +10,162 @@
 namespace cascade {
 
 using design::Design;
+using Complex = std::complex<long double>;
 
 namespace {
 
 constexpr long double kRealRoot = 1e-12L;   // largest imaginary part of a root taken as real
-// A pole on or right of the imaginary axis has no finite Q; its section goes last.
-constexpr long double kNoQ = std::numeric_limits<long double>::infinity();
 
-// One or two roots that go into a section together: a conjugate pair (upper root first)
-// or real roots.
-struct Group {
-    int index[2] = {0, 0};
-    int size() const { return index[1] != 0 ? 2 : 1; }
+// A real root, or the upper member of a conjugate pair with its partner. Index 0 stands
+// for a root at the origin that a digital section needs to have as many zeros as poles
+// (a delay, which no slot holds).
+struct Root {
+    int index = 0, conjugate = 0;
+    Complex value;
+    bool real() const { return conjugate == 0; }
 };
 
-// Conjugate pairs as the sorted lists hold them (the conjugate of i is n + 1 - i), and
-// every other root alone.
-void split(const numeric::RootList& roots, int n, std::vector<Group>& pairs, std::vector<int>& reals)
+// Complex roots first, then the real ones, each by increasing real part: the order the
+// ties of the rule are broken in.
+std::vector<Root> roots_of(const numeric::RootList& list, int n, int origins)
 {
+    std::vector<Root> roots;
     for (int i = 1; i <= n; ++i) {
         const int j = n + 1 - i;
-        if (roots.im[i] > kRealRoot && j != i && roots.im[j] < -kRealRoot)
-            pairs.push_back({{i, j}});
-        else if (!(roots.im[i] < -kRealRoot && roots.im[j] > kRealRoot && j != i))
-            reals.push_back(i);
+        const bool pair = j != i && std::fabs(list.im[i]) > kRealRoot && std::fabs(list.im[j]) > kRealRoot &&
+                          (list.im[i] > 0) != (list.im[j] > 0);
+        if (pair && list.im[i] > 0)
+            roots.push_back({i, j, {list.re[i], list.im[i]}});
+        else if (!pair)
+            roots.push_back({i, 0, {list.re[i], 0}});
     }
+    for (int k = 0; k < origins; ++k)
+        roots.push_back({});
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.real() != b.real())
+            return !a.real();
+        return a.value.real() < b.value.real();
+    });
+    return roots;
 }
 
-// Q of a pole in the s plane; a digital pole is taken there through s = ln z.
-long double q_of(const Design& d, int i)
-{
-    long double re = d.poles.re[i], im = d.poles.im[i];
-    if (d.anadig > design::kContinuous) {
-        const long double radius = std::hypot(re, im);
-        if (radius == 0)
-            return 0.5L;
-        im = std::atan2(im, re);
-        re = std::log(radius);
+struct Rule {
+    bool digital;
+    long double distance_to_edge(const Root& r) const
+    {
+        return digital ? std::fabs(1 - std::abs(r.value)) : std::fabs(r.value.real());
     }
-    if (!(re < 0))
-        return kNoQ;
-    return std::hypot(re, im) / (-2 * re);
-}
-
-struct PoleSection {
-    Group poles;
-    long double q;
 };
 
-std::vector<PoleSection> pole_sections(const Design& d)
+Root take(std::vector<Root>& roots, std::size_t i)
 {
-    std::vector<Group> pairs;
-    std::vector<int> reals;
-    split(d.poles, d.npoles, pairs, reals);
-    std::stable_sort(reals.begin(), reals.end(), [&](int a, int b) { return q_of(d, a) < q_of(d, b); });
-    std::vector<PoleSection> sections;
-    for (const Group& g : pairs)
-        sections.push_back({g, q_of(d, g.index[0])});
-    for (std::size_t i = 0; i < reals.size(); i += 2) {
-        const int second = i + 1 < reals.size() ? reals[i + 1] : 0;
-        sections.push_back({{{reals[i], second}}, std::max(q_of(d, reals[i]), second ? q_of(d, second) : 0)});
-    }
-    std::stable_sort(sections.begin(), sections.end(),
-                     [](const PoleSection& a, const PoleSection& b) { return a.q < b.q; });
-    return sections;
+    const Root r = roots[i];
+    roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(i));
+    return r;
 }
 
-// What is left to place: pairs need a section of two poles, real zeros any free slot.
-struct Remaining {
-    std::vector<Group> pairs;
-    std::vector<int> reals;
+std::size_t count_real(const std::vector<Root>& roots)
+{
+    return static_cast<std::size_t>(std::count_if(roots.begin(), roots.end(), [](const Root& r) { return r.real(); }));
+}
+
+// The pole of `poles` nearest the edge, restricted to real ones when asked; the first
+// of equals.
+std::size_t worst(const Rule& rule, const std::vector<Root>& poles, bool real_only)
+{
+    std::size_t best = poles.size();
+    for (std::size_t i = 0; i < poles.size(); ++i)
+        if ((!real_only || poles[i].real()) &&
+            (best == poles.size() || rule.distance_to_edge(poles[i]) < rule.distance_to_edge(poles[best])))
+            best = i;
+    return best;
+}
+
+enum class Which { any, real, complex };
+
+// The zero nearest `to` of the kind asked for; zeros.size() when there is none.
+std::size_t nearest(const std::vector<Root>& zeros, Complex to, Which which)
+{
+    std::size_t best = zeros.size();
+    for (std::size_t i = 0; i < zeros.size(); ++i) {
+        if ((which == Which::real && !zeros[i].real()) || (which == Which::complex && zeros[i].real()))
+            continue;
+        if (best == zeros.size() || std::abs(zeros[i].value - to) < std::abs(zeros[best].value - to))
+            best = i;
+    }
+    return best;
+}
+
+struct Slots {
+    int pole[2] = {0, 0}, zero[2] = {0, 0};
 };
 
-bool feasible(std::size_t pairs, std::size_t reals, int two_slot_sections, int free_slots)
+void put(int (&slot)[2], const Root& r)
 {
-    return pairs <= static_cast<std::size_t>(two_slot_sections) &&
-           reals + 2 * pairs <= static_cast<std::size_t>(free_slots);
-}
-
-long double distance(const Design& d, int pole, int zero)
-{
-    return std::hypot(d.poles.re[pole] - d.tzeros.re[zero], d.poles.im[pole] - d.tzeros.im[zero]);
-}
-
-// The zeros of one section, nearest first: the nearest zero that fits the free slots (a
-// complex one with its conjugate) while every zero after it can still be placed, until
-// no zero fits. `later` counts the sections that follow.
-Group choose_zeros(const Design& d, const PoleSection& s, Remaining& left, int later_two_slot, int later_slots)
-{
-    Group zeros;
-    int free = s.poles.size(), filled = 0;
-    for (;;) {
-        long double nearest = HUGE_VALL;
-        int pair = -1, real = -1;
-        auto consider = [&](int p, int r, int taken, int zero) {
-            const std::size_t pairs = left.pairs.size() - (p >= 0), reals = left.reals.size() - (r >= 0);
-            const int rest = free - taken;
-            if (!feasible(pairs, reals, later_two_slot + (rest == 2), later_slots + rest))
-                return;
-            const long double dist = distance(d, s.poles.index[0], zero);
-            if (dist < nearest) {
-                nearest = dist;
-                pair = p;
-                real = r;
-            }
-        };
-        for (std::size_t p = 0; p < left.pairs.size() && free == 2; ++p)
-            consider(static_cast<int>(p), -1, 2, left.pairs[p].index[0]);
-        for (std::size_t r = 0; r < left.reals.size() && free >= 1; ++r)
-            consider(-1, static_cast<int>(r), 1, left.reals[r]);
-        if (pair >= 0) {
-            zeros = left.pairs[pair];
-            left.pairs.erase(left.pairs.begin() + pair);
-            return zeros;
-        }
-        if (real < 0)
-            return zeros;
-        zeros.index[filled++] = left.reals[real];
-        left.reals.erase(left.reals.begin() + real);
-        --free;
+    if (r.real()) {
+        (slot[0] == 0 ? slot[0] : slot[1]) = r.index;
+    } else {
+        slot[0] = r.index;
+        slot[1] = r.conjugate;
     }
+}
+
+void put_nearest(std::vector<Root>& zeros, Complex to, Which which, int (&slot)[2])
+{
+    const std::size_t i = nearest(zeros, to, which);
+    if (i < zeros.size())
+        put(slot, take(zeros, i));
+}
+
+// One section: the worst pole left, its partner, and the zeros nearest it, with the
+// cases that keep every later section realisable.
+Slots next_section(const Rule& rule, std::vector<Root>& poles, std::vector<Root>& zeros)
+{
+    Slots s;
+    const Root p1 = take(poles, worst(rule, poles, false));
+    put(s.pole, p1);
+    if (p1.real() && count_real(poles) == 0) {
+        put_nearest(zeros, p1.value, Which::real, s.zero);
+        return s;
+    }
+    if (poles.size() + 1 == zeros.size() && !p1.real() && count_real(poles) == 1 && count_real(zeros) == 1) {
+        put_nearest(zeros, p1.value, Which::complex, s.zero);
+        return s;
+    }
+    if (p1.real())
+        put(s.pole, take(poles, worst(rule, poles, true)));
+    const std::size_t z1 = nearest(zeros, p1.value, Which::any);
+    if (z1 == zeros.size())
+        return s;
+    const Root first = take(zeros, z1);
+    put(s.zero, first);
+    if (first.real())
+        put_nearest(zeros, p1.value, Which::real, s.zero);
+    return s;
 }
 
 }  // namespace
 
 void pair_automatically(Design& d)
 {
-    const std::vector<PoleSection> sections = pole_sections(d);
-    Remaining left;
-    split(d.tzeros, d.nzeros, left.pairs, left.reals);
-    int later_two_slot = 0, later_slots = 0;
-    for (const PoleSection& s : sections) {
-        later_two_slot += s.poles.size() == 2;
-        later_slots += s.poles.size();
+    const bool digital = d.anadig > design::kContinuous;
+    // A digital design gets the delays that give poles and zeros equal, even counts.
+    int pole_origins = 0, zero_origins = 0;
+    if (digital) {
+        const int n = std::max<int>(d.npoles, d.nzeros);
+        pole_origins = n - d.npoles + n % 2;
+        zero_origins = n - d.nzeros + n % 2;
     }
+    std::vector<Root> poles = roots_of(d.poles, d.npoles, pole_origins);
+    std::vector<Root> zeros = roots_of(d.tzeros, d.nzeros, zero_origins);
     for (int k = 1; k <= d.nbiquads; ++k)
         d.biquad[k].pole[0] = d.biquad[k].pole[1] = d.biquad[k].zero[0] = d.biquad[k].zero[1] = 0;
-    const int count = std::min<int>(static_cast<int>(sections.size()), d.nbiquads);
-    for (int k = 1; k <= count; ++k) {
-        const PoleSection& s = sections[k - 1];
-        later_two_slot -= s.poles.size() == 2;
-        later_slots -= s.poles.size();
-        const Group zeros = choose_zeros(d, s, left, later_two_slot, later_slots);
-        design::Section& out = d.biquad[k];
+    const Rule rule{digital};
+    for (int k = d.nbiquads; k >= 1 && !poles.empty(); --k) {
+        const Slots s = next_section(rule, poles, zeros);
         for (int l = 0; l < 2; ++l) {
-            out.pole[l] = static_cast<int16_t>(s.poles.index[l]);
-            out.zero[l] = static_cast<int16_t>(zeros.index[l]);
+            d.biquad[k].pole[l] = static_cast<int16_t>(s.pole[l]);
+            d.biquad[k].zero[l] = static_cast<int16_t>(s.zero[l]);
         }
     }
 }

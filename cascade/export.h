@@ -28,9 +28,17 @@ struct ExportedCascade {
 };
 
 // The pairing of d when every root is placed, the automatic one otherwise (d is left as
-// it is). False, after one "* " line, for a design not completed or a section that the
+// it is; a pairing begun and not finished is named in one line). False, after one "* " line, for a design not completed or a section that the
 // layout cannot hold.
 bool export_cascade(const design::Design& d, ExportedCascade& out);
+
+// The digital sections of d as they stand, gains included, in the exported layout; each
+// section's own delays kept, so that it gives back the same section in its own layout.
+ExportedCascade listed_cascade(const design::Design& d);
+
+// A digital section back in this program's own layout, (b2 z^2 + b1 z + b0) /
+// (a2 z^2 + a1 z + a0), which the multipliers are computed from.
+design::Section own_layout(const ExportSection& e);
 
 // The floating-point form: the gain folded into the first section's numerator.
 ExportedCascade folded(ExportedCascade c);

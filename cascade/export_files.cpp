@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cascade/octave_names.h"
 #include "cascade/quantize.h"
 #include "messages/messages.h"
 
@@ -131,6 +132,7 @@ HeaderShape shape_of(CFormat format)
     case CFormat::df1_f32: return {"arm_biquad_cascade_df1_f32", "float32_t", 4, false, 0};
     case CFormat::df2t_f32: return {"arm_biquad_cascade_df2T_f32", "float32_t", 2, false, 0};
     case CFormat::q15: return {"arm_biquad_cascade_df1_q15", "q15_t", 4, true, 15};
+    case CFormat::q15_fast: return {"arm_biquad_cascade_df1_fast_q15", "q15_t", 4, true, 15};
     case CFormat::q31: return {"arm_biquad_cascade_df1_q31", "q31_t", 4, false, 31};
     }
     return {};
@@ -179,6 +181,7 @@ bool parse_c_format(const char* text, CFormat& format)
     } kNames[] = {{"cmsis-df1-f32", CFormat::df1_f32},
                   {"cmsis-df2t-f32", CFormat::df2t_f32},
                   {"cmsis-q15", CFormat::q15},
+                  {"cmsis-q15-fast", CFormat::q15_fast},
                   {"cmsis-q31", CFormat::q31}};
     for (const auto& n : kNames) {
         if (std::strcmp(text, n.name) == 0) {
@@ -250,7 +253,7 @@ TextFile matlab_script(const Design& d, const ExportedCascade& c, const std::str
     return f;
 }
 
-bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFile& out)
+bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFile& out, const std::string& name)
 {
     if (!c.digital) {
         XPRINTF("* CMSIS-DSP filters are digital: the continuous design %s has no C header\n",
@@ -259,7 +262,7 @@ bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFil
     }
     const HeaderShape shape = shape_of(format);
     const ExportedCascade stored = stored_values(c, shape);
-    const std::string name = c_identifier(d.title), macro = upper(name);
+    const std::string identifier = name.empty() ? c_identifier(d.title) : name, macro = upper(identifier);
     TextFile f;
     f.add("/* Vorin cascade, CMSIS-DSP %s coefficients: per stage %s, a1 and a2 negated because CMSIS adds the "
           "feedback terms. Include arm_math.h first. */\n",
@@ -277,7 +280,7 @@ bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFil
         f.add("/* the filter's output times this gain is the design */\n");
         f.add("#define %s_OUTPUT_GAIN %.17Lg\n", macro.c_str(), stored.gain);
     }
-    f.add("\nstatic const %s %s_coeffs[%d * %s_NUM_STAGES] = {\n", shape.type, name.c_str(),
+    f.add("\nstatic const %s %s_coeffs[%d * %s_NUM_STAGES] = {\n", shape.type, identifier.c_str(),
           shape.q15_layout ? 6 : 5, macro.c_str());
     for (const ExportSection& s : stored.sections)
         add_stage(f, s, shape, stored.post_shift);
@@ -289,12 +292,41 @@ bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFil
 std::string c_identifier(const char* title)
 {
     std::string name;
-    for (const char* p = title; *p != '\0'; ++p)
-        name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+    bool replaced = false;
+    // FNV-1a over the whole title: "a-b" and "a b" differ from each other and from "a_b".
+    std::uint32_t hash = 2166136261u;
+    for (const char* p = title; *p != '\0'; ++p) {
+        const unsigned char byte = static_cast<unsigned char>(*p);
+        const bool kept = std::isalnum(byte) || byte == '_';
+        name.push_back(kept ? *p : '_');
+        replaced = replaced || !kept;
+        hash = (hash ^ byte) * 16777619u;
+    }
+    if (replaced) {
+        char mark[16];
+        std::snprintf(mark, sizeof mark, "_%08x", static_cast<unsigned>(hash));
+        name += mark;
+    }
     // A leading underscore would make a name the C implementation reserves.
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '_')
         name = "filter_" + name;
     return name;
+}
+
+std::string script_name(const char* title)
+{
+    return octave_function(title) ? std::string(title) + "_sos" : std::string(title);
+}
+
+bool usable_c_name(const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    if (length == 0 || length > 63 || !std::isalpha(static_cast<unsigned char>(name[0])))
+        return false;
+    for (const char* p = name; *p != '\0'; ++p)
+        if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != '_')
+            return false;
+    return true;
 }
 
 }  // namespace cascade

@@ -13,11 +13,12 @@ struct Multipliers {
 
 enum class Conversion {
     done,
-    two_zeros_in_first_order,
     not_possible,   // the denominator is not positive at z = 1, or a multiplier is not a finite number
 };
 
-Conversion section_multipliers(const design::Section& s, Multipliers& m);
+// A section of one pole and two zeros is converted as a second-order one whose second
+// pole is at the origin.
+Conversion section_multipliers(design::Section s, Multipliers& m);
 
 // Lists the multipliers of every section that can be converted and saves them in
 // "%s.mul" from the title; a section that cannot is reported and left out of the file.

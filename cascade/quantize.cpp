@@ -90,4 +90,31 @@ bool quantize_multipliers(Multipliers& m, bool first_order, int section, const N
     return fits;
 }
 
+NumberFormat multiplier_word(const NumberFormat& format, const std::vector<Multipliers>& multipliers,
+                             const std::vector<bool>& first_order)
+{
+    if (!format.shared_shift)
+        return format;
+    const int word = format.fraction_bits;
+    NumberFormat q = format;
+    q.shared_shift = false;
+    // The last try keeps one fraction bit; what still does not fit is saturated then.
+    for (q.integer_bits = 0; q.integer_bits < word - 1; ++q.integer_bits) {
+        q.fraction_bits = word - q.integer_bits;
+        bool all = true;
+        for (std::size_t i = 0; i < multipliers.size(); ++i) {
+            const Multipliers& m = multipliers[i];
+            const long double values[] = {m.F, m.L, m.B, m.H, m.A, m.C};
+            // A first-order section's A and C are the structure's, not values.
+            for (int k = 0; k < (first_order[i] ? 4 : 6); ++k)
+                all = all && round_to(values[k], q).fits;
+        }
+        if (all)
+            break;
+    }
+    q.fraction_bits = word - q.integer_bits;
+    q.name = "q" + std::to_string(q.integer_bits) + "." + std::to_string(q.fraction_bits);
+    return q;
+}
+
 }  // namespace cascade

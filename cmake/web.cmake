@@ -19,7 +19,8 @@ vorin_library(vorin_platform
 vorin_library(vorin_design GLOBS design/*.cpp EXCLUDE design/design.cpp LINKS vorin_core vorin_platform)
 vorin_library(vorin_toolkit GLOBS mickey/*.cpp xview/*.cpp LINKS vorin_platform)
 vorin_library(vorin_plots GLOBS cascade/*.cpp plots/*.cpp LINKS vorin_design vorin_toolkit)
-vorin_library(vorin_app GLOBS shell/*.cpp EXCLUDE shell/main.cpp shell/web_.* LINKS vorin_plots)
+vorin_library(vorin_circuit GLOBS circuit/*.cpp LINKS vorin_plots)
+vorin_library(vorin_app GLOBS shell/*.cpp EXCLUDE shell/main.cpp shell/web_.* LINKS vorin_plots vorin_circuit)
 
 # Waiting loops nest (event loop, menus, editor, drags, notices): asyncify lets each of
 # them give the browser its turn where the desktop program would wait for an event.

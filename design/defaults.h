@@ -32,6 +32,9 @@ struct Defaults {
     int16_t segments = 299;           // "Segments in the plots"
     int16_t colour = 2;               // "Color curves": by design, so that designs can be told apart
     int16_t function = 1;             // "Function to plot": 1/H(jw)
+    // Circuits of continuous designs.
+    double source_ohm = 50, load_ohm = 50;
+    double capacitor_farad = 10e-9;   // the capacitors of active sections
 };
 
 inline constexpr Defaults kDefaults{};

@@ -23,20 +23,26 @@ namespace {
 
 std::string output_directory;
 
-const char* const kOptionsWithWords[][6] = {
+const char* const kOptionsWithWords[][7] = {
     {"--type", "lowpass", "highpass", "bandpass", "bandreject", nullptr},
     {"--approx", "butterworth", "chebyshev", "inverse-chebyshev", "elliptic", "irregular"},
     {"--time", "continuous", "bilinear", "ldi", nullptr, nullptr},
     {"--unit", "hz", "rad", nullptr, nullptr, nullptr},
     {"--fscale", "lin", "log", nullptr, nullptr, nullptr},
-    {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", nullptr},
+    {"--c-format", "cmsis-df1-f32", "cmsis-df2t-f32", "cmsis-q15", "cmsis-q15-fast", "cmsis-q31", nullptr},
     {"--quantize", "f32", "q15", "q31", "q1.14", nullptr},
     {"--order", "min", nullptr, nullptr, nullptr, nullptr},
+    {"--first", "series", "shunt", nullptr, nullptr, nullptr},
+    {"--active", "sallen-key", "mfb", nullptr, nullptr, nullptr},
+    {"--eseries", "E12", "E24", "E48", "E96", nullptr},
+    {"--scaling", "linf", "l2", "l1", nullptr, nullptr},
+    {"--simulate", "cmsis-q15", "cmsis-q31", "cmsis-df2t-f32", "multipliers-q2.13", "multipliers-q0.15"},
 };
 const char* const kNumberOptions[] = {"--amax", "--amin", "--fs", "--fmin", "--fmax", "--tol-roots",
-                                      "--tol-roots-max", "--tol-opt", "--tmax"};
+                                      "--tol-roots-max", "--tol-opt", "--tmax", "--rs", "--rl", "--capacitor",
+                                      "--tolerance"};
 const char* const kIntegerOptions[] = {"--order", "--nx", "--ny", "--segments", "--max-iter",
-                                       "--iter-before-inversion", "--samples"};
+                                       "--iter-before-inversion", "--samples", "--montecarlo"};
 const char* const kListOptions[] = {"--edges", "--fx", "--fy", "--ax", "--ay"};
 const char* const kSpecialNumbers[] = {"0", "-0", "1", "-1", "nan", "inf", "-inf", "1e308", "-1e308", "1e-320",
                                        "1000", "5e-324", "40", "0.5", "1e4932"};
@@ -69,7 +75,7 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     case 0: {
         const auto& choice = kOptionsWithWords[in.ConsumeIntegralInRange<size_t>(0, std::size(kOptionsWithWords) - 1)];
         args.push_back(choice[0]);
-        const char* word = choice[in.ConsumeIntegralInRange(1, 5)];
+        const char* word = choice[in.ConsumeIntegralInRange(1, 6)];
         args.push_back(word ? word : in.ConsumeRandomLengthString(12));
         break;
     }
@@ -84,7 +90,8 @@ void add_option(FuzzedDataProvider& in, std::vector<std::string>& args)
     }
     default: {
         static const char* const files[] = {"--response", "--plot",     "--roots", "--sos",      "--matlab",
-                                            "--c-header", "--impulse", "--step",  "--plot-time", "--save-design"};
+                                            "--c-header", "--impulse", "--step",  "--plot-time", "--circuit",
+                                            "--spice", "--save-design"};
         const char* option = in.PickValueInArray(files);
         args.push_back(option);
         args.push_back(output_directory + "/out");

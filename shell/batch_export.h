@@ -6,6 +6,7 @@
 
 #include "cascade/export.h"
 #include "cascade/multipliers.h"
+#include "cascade/simulate_target.h"
 #include "shell/batch_options.h"
 #include "shell/batch_response.h"
 
@@ -24,6 +25,13 @@ struct CascadeExport {
     std::vector<cascade::Multipliers> multipliers;
     std::vector<bool> first_order;
     long double multiplier_gain = 1;
+    // The multipliers' format: --quantize's, with the integer bits q15 and q31 need.
+    cascade::NumberFormat multiplier_format;
+    // The target --simulate or --test-vectors runs.
+    bool target_made = false;
+    cascade::TargetCascade target;
+    // "* " lines that say a result is short of what was asked, not that it failed.
+    int shortfalls = 0;
 };
 CascadeExport make_export(const BatchOptions& o);
 
@@ -35,10 +43,11 @@ bool write_exports(const BatchOptions& o, const CascadeExport& e);
 struct ResponseColumns {
     std::vector<std::string> names;
     std::vector<std::vector<long double>> values;
+    std::vector<int> colours;   // of the curves --plot draws
 };
 
 // With --quantize: the gain (dB) of the rounded cascade in direct form and in the
-// multiplier structure at every point; empty otherwise.
+// multiplier structure at every point; with --simulate the gain its simulation measures.
 ResponseColumns quantised_columns(const BatchOptions& o, const CascadeExport& e,
                                   const std::vector<ResponsePoint>& points);
 

@@ -100,12 +100,24 @@ const char* const kHelp = "usage: vorin design [options]\n"
                           "  --sos FILE       scipy second-order sections, CSV (FILE.npy: numpy array)\n"
                           "  --matlab FILE    MATLAB/Octave script with sos, g and fs\n"
                           "  --c-header FILE  C header for CMSIS-DSP (digital designs)\n"
-                          "  --c-format NAME  cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31\n"
+                          "  --c-format NAME  cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast or cmsis-q31\n"
                           "                                                  default cmsis-df2t-f32\n"
                           "  --quantize FMT   round the exported coefficients and the multipliers to f32,\n"
                           "                   q15, q31 or qM.N (N at least 1, M + N at most 62; digital designs);\n"
                           "                   --response and --plot add the rounded cascade, direct form and\n"
                           "                   multipliers\n"
+                          "  --scaling NORM   linf, l2 or l1: each section scaled so that the cascade up to its\n"
+                          "                   output has that norm 1 (linf: a 0 dB peak; l2: white noise; l1: no\n"
+                          "                   overflow for any input within full scale); default linf\n"
+                          "  --c-name IDENT   the prefix of the header's identifiers (IDENT_coeffs,\n"
+                          "                   IDENT_NUM_STAGES, ...); default made from the whole --title\n"
+                          "  --simulate FMT   run the cascade bit for bit as the target computes it (a\n"
+                          "                   --c-format name, multipliers-q15, multipliers-q31 or\n"
+                          "                   multipliers-qM.N) and print its \"Fixed point:\" report; --response\n"
+                          "                   and --plot add its measured gain; exit 3 when it misses the mask\n"
+                          "                   the design meets\n"
+                          "  --test-vectors FILE  CSV n,input,output of that simulation (else of --c-format):\n"
+                          "                   impulse, step and log chirp at -6 dBFS\n"
                           "Design files\n"
                           "  --from FILE      start from a design file (TITLE.vorin); every other option\n"
                           "                   overrides its values. The reopened design is compared with the\n"
@@ -158,7 +170,11 @@ std::string help_text()
 
 const char* batch_help()
 {
-    static const std::string text = help_text();
+    // The circuit options come before the outputs.
+    static const std::string text = [] {
+        std::string t = help_text();
+        return t.insert(t.find("Output\n"), circuit_help());
+    }();
     return text.c_str();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/escaped.h"
 #include "shell/batch_outputs.h"
 #include "shell/batch_export.h"
+#include "shell/batch_fixed_point.h"
 #include "shell/batch_words.h"
 
 namespace shell {
@@ -135,6 +136,24 @@ Setter flag(bool BatchOptions::*field)
     return [=](const char*, BatchOptions& o) { return o.*field = true; };
 }
 
+Setter integer_in(int CircuitOptions::*field, int low, int high)
+{
+    return [=](const char* v, BatchOptions& o) { return parse_int(v, low, high, o.circuit.*field); };
+}
+
+Setter positive(double CircuitOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) { return set_positive(v, o.circuit.*field); };
+}
+
+Setter circuit_text(std::string CircuitOptions::*field)
+{
+    return [=](const char* v, BatchOptions& o) {
+        o.circuit.*field = v;
+        return true;
+    };
+}
+
 bool set_approximation(const char* v, BatchOptions& o)
 {
     int value;
@@ -194,13 +213,30 @@ const std::vector<Option>& options_table()
         {"--sos", "a file name", text(&BatchOptions::sos)},
         {"--matlab", "a file name", text(&BatchOptions::matlab)},
         {"--c-header", "a file name", text(&BatchOptions::c_header)},
-        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15 or cmsis-q31", set_c_format},
+        {"--c-format", "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast or cmsis-q31", set_c_format},
         {"--quantize", "f32, q15, q31 or qM.N (N at least 1, M + N at most 62)", set_quantize},
+        {"--scaling", "linf, l2 or l1", set_scaling},
+        {"--simulate",
+         "cmsis-df1-f32, cmsis-df2t-f32, cmsis-q15, cmsis-q15-fast, cmsis-q31, multipliers-q15, multipliers-q31 or "
+         "multipliers-qM.N",
+         set_simulate},
+        {"--test-vectors", "a file name", text(&BatchOptions::test_vectors)},
+        {"--c-name", "a C identifier: a letter, then letters, digits and underscores, at most 63", set_c_name},
         {"--impulse", "a file name", text(&BatchOptions::impulse)},
         {"--step", "a file name", text(&BatchOptions::step)},
         {"--samples", "a whole number from 1 to 100000", integer(&BatchOptions::samples, 1, 100000)},
         {"--tmax", "a positive finite number of seconds", set_tmax},
         {"--plot-time", "a file name", text(&BatchOptions::plot_time)},
+        {"--circuit", "a file name", circuit_text(&CircuitOptions::table)},
+        {"--spice", "a file name", circuit_text(&CircuitOptions::spice)},
+        {"--rs", "a positive finite number", positive(&CircuitOptions::rs)},
+        {"--rl", "a positive finite number", positive(&CircuitOptions::rl)},
+        {"--first", "series or shunt", set_first},
+        {"--active", "sallen-key or mfb", set_active},
+        {"--capacitor", "a positive finite number", positive(&CircuitOptions::capacitor)},
+        {"--eseries", "E12, E24, E48 or E96", set_eseries},
+        {"--tolerance", "a positive finite number", positive(&CircuitOptions::tolerance)},
+        {"--montecarlo", "a whole number from 1 to 10000", integer_in(&CircuitOptions::montecarlo, 1, 10000)},
         {"--from", "a file name", text(&BatchOptions::from)},
         {"--save-design", "a file name", text(&BatchOptions::save_design)},
         {"--help", nullptr, flag(&BatchOptions::help)},
@@ -225,8 +261,9 @@ bool sets_irregular_window(const BatchOptions& o)
 int outputs_to_standard_output(const BatchOptions& o)
 {
     int count = 0;
-    for (const std::string* path : {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse,
-                                    &o.step, &o.plot_time, &o.save_design})
+    for (const std::string* path :
+         {&o.response, &o.plot, &o.roots, &o.sos, &o.matlab, &o.c_header, &o.impulse, &o.step, &o.plot_time,
+          &o.test_vectors, &o.circuit.table, &o.circuit.spice, &o.save_design})
         count += *path == "-";
     return count;
 }
@@ -239,6 +276,7 @@ std::string output_named_twice(const BatchOptions& o)
         {"--response", &o.response}, {"--plot", &o.plot},     {"--roots", &o.roots},
         {"--sos", &o.sos},           {"--matlab", &o.matlab}, {"--c-header", &o.c_header},
         {"--impulse", &o.impulse},   {"--step", &o.step},     {"--plot-time", &o.plot_time},
+        {"--test-vectors", &o.test_vectors}, {"--circuit", &o.circuit.table}, {"--spice", &o.circuit.spice},
         {"--save-design", &o.save_design}};
     std::error_code failure;
     auto place = [&](const std::string& name) { return std::filesystem::absolute(name, failure).lexically_normal(); };
@@ -305,7 +343,7 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     }
     if (outputs_to_standard_output(options) > 1) {
         error = std::string("* Only one of --response, --plot, --roots, --sos, --matlab, --c-header, --impulse, "
-                            "--step, --plot-time and --save-design can be - (standard output); ") +
+                            "--step, --plot-time, --circuit, --spice and --save-design can be - (standard output); ") +
                 kBatchUsage;
         return false;
     }
@@ -323,6 +361,14 @@ bool parse_batch_options(int argc, const char* const* argv, BatchOptions& option
     if (options.time != 1 && options.samples > 0 && options.tmax > 0) {
         error = std::string("* --samples and --tmax: a digital response takes its length from one of them; ") +
                 kBatchUsage;
+        return false;
+    }
+    if (const std::string conflict = circuit_option_conflict(options); !conflict.empty()) {
+        error = "* " + conflict + "; " + kBatchUsage;
+        return false;
+    }
+    if (const std::string fixed = fixed_point_argument_error(options); !fixed.empty()) {
+        error = "* " + fixed + "; " + kBatchUsage;
         return false;
     }
     if (!edges_fit_type(options)) {

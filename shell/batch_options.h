@@ -8,9 +8,12 @@
 
 #include "cascade/export_files.h"
 #include "cascade/number_format.h"
+#include "cascade/scaling.h"
+#include "cascade/simulate_target.h"
 #include "design/defaults.h"
 #include "design/design_file.h"
 #include "numeric/precision.h"
+#include "shell/batch_circuit.h"
 
 namespace shell {
 
@@ -47,11 +50,18 @@ struct BatchOptions {
     std::string sos, matlab, c_header;
     cascade::CFormat c_format = cascade::CFormat::df2t_f32;
     cascade::NumberFormat quantize;
+    cascade::Scaling scaling = cascade::Scaling::linf;
+    // The bit-true simulation of a target's arithmetic, and its test vectors.
+    bool simulating = false;
+    cascade::Target simulate;
+    std::string test_vectors;
+    std::string c_name;   // the header's identifiers; empty: from the whole title
     // Time responses as tables and the "time response" window's picture; 0 leaves the
     // length to the design.
     std::string impulse, step, plot_time;
     int samples = 0;
     double tmax = 0;   // seconds
+    CircuitOptions circuit;
     bool help = false;
     // --from: the design file the options start from (read before the command line is
     // parsed, so that every option given overrides it), and --save-design.

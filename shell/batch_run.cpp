@@ -11,6 +11,7 @@
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
 #include "shell/batch_directory.h"
+#include "shell/batch_fixed_point.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_menu.h"
@@ -25,15 +26,15 @@ using xview::xv_object;
 
 namespace {
 
-// Notes whether a message line the outputs wrote was a refusal.
+// Counts the message lines the outputs wrote that were refusals.
 struct RefusalWatch {
     messages::MessageSink print;
     bool at_line_start = true;
-    bool refused = false;
+    int refusals = 0;
     void operator()(std::string_view text)
     {
         if (at_line_start && text.starts_with("* "))
-            refused = true;
+            ++refusals;
         if (!text.empty())
             at_line_start = text.back() == '\n';
         if (print)
@@ -102,11 +103,12 @@ namespace {
 
 // The command line admits multipliers only for a digital design; what goes wrong in
 // the file is a "* " line.
-void compute_multipliers(const BatchOptions& o)
+void compute_multipliers(const BatchOptions& o, int& shortfalls)
 {
     if (!o.multipliers)
         return;
     cascade::set_multiplier_format(o.quantize);
+    ShortfallCount count(shortfalls);
     menu_command(kMenuBiquadMultipliers);
     cascade::set_multiplier_format({});
 }
@@ -122,14 +124,23 @@ void write_time_outputs(const BatchOptions& o)
 }
 
 // The files of a save, with the multipliers when they are asked for too, are replaced
-// together or not at all.
-void write_outputs(const BatchOptions& o, bool cascaded)
+// together or not at all. The result is the "* " lines of a realisation the outputs made
+// (a circuit of standard parts) that misses the mask, for the caller to print once the
+// refusals are counted, empty when there is none; `shortfalls` counts the refusals that
+// only say a result is short of what was asked.
+std::string write_outputs(const BatchOptions& o, bool cascaded, int& shortfalls)
 {
     if (o.dir != "." && !make_save_directory(o.dir))
-        return;
+        return {};
+    const BatchCircuit circuit(o);
+    if (!circuit.usable())
+        return {};
     design::SaveSet save;
-    const CascadeExport exported = make_export(o);
+    circuit.write();
+    CascadeExport exported = make_export(o);
     write_exports(o, exported);
+    shortfalls = exported.shortfalls;
+    simulate_outputs(o, exported, shortfalls);
     if (!o.plot.empty()) {
         draw_quantised_curves(o, exported);
         write_frequency_picture(o.plot.c_str());
@@ -146,7 +157,8 @@ void write_outputs(const BatchOptions& o, bool cascaded)
     if (!o.save_design.empty())
         save_design_file_at(o.save_design.c_str());
     if (cascaded)
-        compute_multipliers(o);
+        compute_multipliers(o, shortfalls);
+    return circuit.mask_misses();
 }
 
 // Without a window the response is drawn only for a picture or a cascade, which is
@@ -175,18 +187,26 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     const bool as_saved = !o.design_file || check_against_file(*o.design_file, o.from.c_str());
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
-    watch.refused = false;
-    if (as_asked)
-        write_outputs(o, cascaded);
+    watch.refusals = 0;
+    int shortfalls = 0;
+    const std::string misses = as_asked ? write_outputs(o, cascaded, shortfalls) : std::string();
+    const bool refused = watch.refusals > shortfalls;
+    // A realisation off the mask is reported as the design's own miss is: a "* " line,
+    // status 3, no refusal.
+    if (!misses.empty())
+        messages::XPRINTF("%s", misses.c_str());
     messages::set_message_sink(before);
     design::set_save_directory(std::string());
     approx::set_redraw_frequency(plots::RedrawFrequency);
-    if (!completed || !cascaded || watch.refused)
+    if (!completed || !cascaded || refused)
         return 1;
+    const bool short_of_asked = !misses.empty() || shortfalls > 0;
     // Imported coefficients have no mask of their own to meet.
     if (imports(o))
-        return 0;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && as_saved ? 0 : 3;
+        return short_of_asked ? 3 : 0;
+    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && !short_of_asked && as_saved
+               ? 0
+               : 3;
 }
 
 }  // namespace shell

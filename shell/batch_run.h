@@ -11,7 +11,7 @@ namespace shell {
 // hands every message to print; the message sink, the save directory and the response
 // repaint are the program's own again afterwards. The result is the exit status: 0 when the design
 // completed and every requested output was written, 3 when all that holds but the design misses
-// its mask, 1 otherwise.
+// its mask, a coefficient was saturated or the simulated filter misses the mask, 1 otherwise.
 int run_batch(const BatchOptions& options, messages::MessageSink print);
 
 // The whole command: argv[0] is "design". Messages go to stdout, refusals of the

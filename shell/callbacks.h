@@ -43,6 +43,10 @@ void ListExtremes(xv_object* object);
 void Complete(xv_object* object);
 void HelpIrregular(xv_object* object);
 
+// Pole-Zero pairing/order window: the format the multipliers listing rounds to, its
+// "Fixed point:" report then following the listing.
+void ChangeMultiplierFormat(xv_object* object);
+
 // Main menu.
 void ProcessMenu1(xv_object* menu);
 

@@ -34,6 +34,7 @@ xv_object* firregular;
 xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchangeAy;
 xv_object *blistf, *bcomplete, *bhelpirr;
 xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
+xv_object* tmultiplierformat;
 xv_object *fcircuit, *mcircuit;
 xv_object *ftimeplot, *ctimeplot;
 
@@ -79,7 +80,8 @@ void create_menu()
                       "poles and zeros", "list design", "save design", "list all designs",
                       "save all designs", "design biquad cascade", "biquad multipliers",
                       "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", "time response", "open design file", "save design file", nullptr,
+                      "export cascade", "time response", "circuit", "open design file", "save design file",
+                      nullptr,
                       MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
@@ -251,6 +253,9 @@ void create_biquad()
     bbiquad = button(fbiquad, "Design biquads", 0, 0, DesignBiquads);
     bhelpbiquad = button(fbiquad, "?", 125, 0, HelpBiquad);
     bautobiquad = button(fbiquad, "Auto", 150, 0, AutoPairBiquads);
+    // Created last, so the controls before it keep their places.
+    tmultiplierformat = XV_CREATE(fbiquad, PANEL_TEXT, XV_LABEL, "Multipliers in", XV_X, 200, XV_Y, 0,
+                                  PANEL_VALUE_DISPLAY_LENGTH, 8, PANEL_NOTIFY_PROC, ChangeMultiplierFormat, 0);
 }
 
 void create_circuit()

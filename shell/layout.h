@@ -47,6 +47,8 @@ extern xv_object *blistf, *bcomplete, *bhelpirr;
 
 // Biquad cascade pairing; "Auto" pairs without the user.
 extern xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
+// The number format the multipliers listing rounds to (empty: exact).
+extern xv_object* tmultiplierformat;
 
 // Biquad structure picture.
 extern xv_object *fcircuit, *mcircuit;

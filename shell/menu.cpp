@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include "cascade/export_command.h"
+#include "circuit/circuit_command.h"
 #include "design/design.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
@@ -98,6 +99,7 @@ void ProcessMenu1(xv_object* menu)
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;
     case kMenuTimeResponse: plots::ShowTimeResponse(); break;
+    case kMenuCircuit: circuit::CircuitCommand(design::inuse); break;
     case kMenuOpenDesignFile: open_design_file(); break;
     case kMenuSaveDesignFile: save_design_file(); break;
     default: break;

@@ -20,6 +20,7 @@ enum MenuItem : int16_t {
     kMenuQuit,
     kMenuExportCascade,
     kMenuTimeResponse,
+    kMenuCircuit,
     kMenuOpenDesignFile,
     kMenuSaveDesignFile,
 };

@@ -15,8 +15,9 @@ The case "quantized" states a pairing of the seventh-order elliptic low-pass by 
 numbers (sorted by imaginary part from the largest down), scales each section so that
 the cascade up to its output peaks at 1, rounds the coefficients to q15 with the
 smallest shift shared by all, and gives the stored integers ("q15 k b0 b1 b2 a1 a2"),
-the shift, the output gain, the multipliers that do not fit Q0.15 ("overflow k NAME"),
-the gain in dB of the rounded direct form and of the rounded multiplier structure
+the shift, the output gain, the format the multipliers are rounded to (16 bits, as many
+of them integer bits as they need: "multipliers qM.N"), the gain in dB of the rounded
+direct form and of the rounded multiplier structure
 ("qresponse theta direct structure"), and the impulse response of the rounded sections
 times the output gain ("qimpulse v", sosfilt).
 
@@ -194,18 +195,18 @@ def quantized(out):
         rounded.append((rb, ra))
         ints = [int(round(v / q)) for v in (*rb, ra[1], ra[2])]
         out.write(f"q15 {i} {' '.join(map(str, ints))}\n")
+    exact = [(multipliers(b, a, first), first) for b, a, first in scaled]
+    # The multipliers keep the 16-bit word and take the integer bits they need.
+    for integer_bits in range(BITS):
+        m_step = 2.0 ** (integer_bits - BITS)
+        if all(fits(m[name], m_step, integer_bits) for m, first in exact for name in "ACFLBH"
+               if not (first and name in "AC")):
+            break
+    out.write(f"multipliers q{integer_bits}.{BITS - integer_bits}\n")
     ms = []
-    for i, (b, a, first) in enumerate(scaled, 1):
-        m = multipliers(b, a, first)
-        for name in "ACFLBH":
-            if first and name in "AC":
-                continue
-            r = round_fixed(m[name], step)
-            if not fits(m[name], step, 0):
-                out.write(f"overflow {i} {name}\n")
-                r = min(max(r, -1.0), 1.0 - step)
-            m[name] = r
-        ms.append((m, first))
+    for m, first in exact:
+        ms.append(({name: (v if first and name in "AC" else round_fixed(v, m_step)) for name, v in m.items()},
+                   first))
     x = np.zeros(IMPULSE)
     x[0] = 1
     for v in gain * signal.sosfilt(np.array([np.concatenate([b, a]) for b, a in rounded]), x):

@@ -131,8 +131,8 @@ TEST_F(CascadeFiles, RefusalsLeaveNoFile)
 }
 
 // Section 1 the double pole at 0.9 with a double zero at -1 and gain 0.25; 2 the real
-// poles 1.2 and 0.5; 3 a first-order section; 4 one pole with two zeros; 5 a double pole
-// at 0.5 with zeros +-j.
+// poles 1.2 and 0.5; 3 a first-order section; 4 one pole with two zeros, built with a
+// second pole at the origin; 5 a double pole at 0.5 with zeros +-j.
 TEST_F(CascadeFiles, MultipliersOfEverySectionThatCanBeBuilt)
 {
     design::Design& d = sections(5);
@@ -147,14 +147,15 @@ TEST_F(CascadeFiles, MultipliersOfEverySectionThatCanBeBuilt)
     const std::string exact_sections =
         "A3    1.000000000000000\nC3    0.000000000000000\nF3    0.500000000000000\n"
         "L3    0.000000000000000\nB3    4.000000000000000\nH3    2.000000000000000\n"
+        "A4    0.707106781186548\nC4    0.707106781186548\nF4    2.121320343559643\n"
+        "L4    0.000000000000000\nB4    2.828427124746190\nH4    1.000000000000000\n"
         "A5    0.500000000000000\nC5    0.500000000000000\nF5    2.000000000000000\n"
         "L5    8.000000000000000\nB5    4.000000000000000\nH5    1.000000000000000\n";
     EXPECT_EQ(text.rfind("SR             8000.000\nNB 5\nA1 ", 0), 0u) << text;
     ASSERT_GE(text.size(), exact_sections.size());
     EXPECT_EQ(text.substr(text.size() - exact_sections.size()), exact_sections);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 3 * 6) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 4 * 6) << text;
     EXPECT_EQ(text.find("A2 "), std::string::npos);
-    EXPECT_EQ(text.find("A4 "), std::string::npos);
 
     cascade::Multipliers m;
     ASSERT_EQ(cascade::section_multipliers(d.biquad[1], m), cascade::Conversion::done);
@@ -169,8 +170,9 @@ TEST_F(CascadeFiles, MultipliersOfEverySectionThatCanBeBuilt)
                         "Section 3: first order\nA3    1.000000000000000\n"),
               std::string::npos)
         << said;
-    EXPECT_NE(said.find("Section 4: first order\n* A first-order section cannot have two zeros.\n"
-                        "Section 5: second order\n" + exact_sections.substr(exact_sections.find("A5"))),
+    const std::size_t four = exact_sections.find("A4"), five = exact_sections.find("A5");
+    EXPECT_NE(said.find("Section 4: second order\n" + exact_sections.substr(four, five - four) +
+                        "Section 5: second order\n" + exact_sections.substr(five)),
               std::string::npos)
         << said;
     EXPECT_TRUE(said.ends_with("Biquad multipliers saved in file hand.mul\n")) << said;

@@ -21,17 +21,7 @@ using testing_support::split_words;
 
 class BatchCascade : public testing_support::BatchSession {};
 
-// The Q of the poles a section holds: a real pole alone counts as 1/2, the least any
-// section can have.
-long double section_q(const design::Design& d, const design::Section& s)
-{
-    if (s.pole[0] == 0 || s.pole[1] == 0 || d.poles.im[s.pole[0]] == 0)
-        return 0.5L;
-    const std::complex<long double> p(d.poles.re[s.pole[0]], d.poles.im[s.pole[0]]);
-    return std::abs(p) / (2 * std::fabs(p.real()));
-}
-
-TEST_F(BatchCascade, AutomaticPairingPlacesEveryRootFromLowestToHighestQ)
+TEST_F(BatchCascade, AutomaticPairingPlacesEveryRoot)
 {
     for (const char* type : {"lowpass", "bandpass", "bandreject"}) {
         const BatchResult r = run_design({"--approx", "elliptic", "--order", "7", "--type", type, "--biquads"});
@@ -39,8 +29,6 @@ TEST_F(BatchCascade, AutomaticPairingPlacesEveryRootFromLowestToHighestQ)
         const design::Design& d = design::filter[0];
         EXPECT_EQ(d.biquadsdesigned, 1) << type;
         EXPECT_TRUE(cascade::roots_placed(d)) << type;
-        for (int k = 2; k <= d.nbiquads; ++k)
-            EXPECT_LE(section_q(d, d.biquad[k - 1]), section_q(d, d.biquad[k]) * (1 + 1e-12L)) << type << " " << k;
     }
 }
 

@@ -304,8 +304,8 @@ TEST_F(Exports, CmsisRecurrencesOverTheHeaderGiveScipysImpulseResponse)
 }
 
 // The seventh-order elliptic low-pass of 10 Hz at 1 kHz with the pairing the fixture
-// states: the q15 integers, the shared shift, the output gain, the multipliers that
-// cannot fit and both rounded responses are scipy's.
+// states: the q15 integers, the shared shift, the output gain, the multipliers' format
+// and both rounded responses are scipy's.
 TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
 {
     const FixtureCase& c = reference().back();
@@ -372,12 +372,10 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
         cmsis_q15(values, static_cast<int>(c.number("shift")), static_cast<int>(qimpulse.size()));
     for (std::size_t i = 0; i < qimpulse.size(); ++i)
         EXPECT_NEAR(got[i] * macro(header.text(), "OUTPUT_GAIN"), std::stold(qimpulse[i]), 1e-11) << "sample " << i;
-    const std::vector<std::string>& overflow = c.lines.at("overflow");
-    for (std::size_t i = 0; i + 1 < overflow.size(); i += 2) {
-        const std::string line = "* Section " + overflow[i] + " multiplier " + overflow[i + 1] + " = ";
-        EXPECT_NE(messages.text().find(line), std::string::npos) << line << "\n" << messages.text();
-    }
-    EXPECT_EQ(std::count(messages.text().begin(), messages.text().end(), '*'), long(overflow.size() / 2));
+    // The multipliers take the integer bits they need in the 16-bit word: none saturates.
+    EXPECT_EQ(e.multiplier_format.name, c.word("multipliers"));
+    EXPECT_EQ(columns.names[1], "multipliers " + c.word("multipliers") + " gain (dB)");
+    EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
 }
 
 // Without a shared shift a feedback coefficient near -2 cannot be held in q0.15: each
@@ -489,7 +487,8 @@ protected:
     std::string dir_;
 };
 
-// The menu's "export cascade" writes three files beside the design's own, one line each.
+// The menu's "export cascade" writes three files beside the design's own, one line each
+// after the sections' norms.
 TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
 {
     run(reference()[2]);
@@ -497,13 +496,60 @@ TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
     design::set_save_directory(dir_);
     cascade::ExportCascade(&design::filter[design::inuse]);
     design::set_save_directory("");
-    EXPECT_EQ(messages.text(), "Cascade for scipy saved in file filter1.sos.csv\n"
+    const std::string said = messages.text();
+    EXPECT_EQ(said.rfind("Cascade scaled to linf (the output gain apart):\nSection 1: peak gain 0.00 dB, ", 0), 0u)
+        << said;
+    EXPECT_TRUE(said.ends_with("\nCascade for scipy saved in file filter1.sos.csv\n"
                                "Cascade for MATLAB/Octave saved in file filter1.m\n"
-                               "Cascade for CMSIS-DSP saved in file filter1.h\n");
+                               "Cascade for CMSIS-DSP saved in file filter1.h\n"))
+        << said;
     EXPECT_EQ(read("filter1.sos.csv").rfind("# Vorin cascade, scipy.signal sos", 0), 0u);
     EXPECT_EQ(read("filter1.m").rfind("% Vorin cascade, MATLAB/Octave sos", 0), 0u);
     EXPECT_EQ(read("filter1.h").rfind("/* Vorin cascade, CMSIS-DSP arm_biquad_cascade_df2T_f32", 0), 0u);
     EXPECT_NE(read("filter1.h").find("#ifndef FILTER1_CASCADE_H"), std::string::npos);
+}
+
+// A title Octave already uses for a function gets its script another name, which the
+// line says; the other two files keep the title.
+TEST_F(ExportFiles, TheMenuScriptDoesNotShadowAnOctaveFunction)
+{
+    run(reference()[2]);
+    std::snprintf(design::filter[design::inuse].title, sizeof design::filter[design::inuse].title, "filter");
+    testing_support::MessageCapture messages;
+    design::set_save_directory(dir_);
+    cascade::ExportCascade(&design::filter[design::inuse]);
+    design::set_save_directory("");
+    EXPECT_NE(messages.text().find("Cascade for MATLAB/Octave saved in file filter_sos.m\n"), std::string::npos)
+        << messages.text();
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/filter.m"));
+    EXPECT_EQ(read("filter_sos.m").rfind("% Vorin cascade, MATLAB/Octave sos", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/filter.h"));
+}
+
+// The header's identifiers come from --c-name, or from the whole title, so that titles
+// alike in their first characters, or told apart only by a character C cannot hold,
+// give headers that can be included together.
+TEST_F(ExportFiles, EveryTitleGivesItsOwnHeaderNames)
+{
+    const char* const design = "--approx elliptic --order 3 --time bilinear --c-header ";
+    struct Named {
+        std::string extra, identifier;
+    };
+    const Named cases[] = {{"--title audio_lp1", "audio_lp1"}, {"--title audio_lp2", "audio_lp2"},
+                           {"--title a_b", "a_b"}, {"--title a-b", "a_b_2a89df63"},
+                           {"--title 2nd", "filter_2nd"}, {"--title audio_lp1 --c-name lp_stage", "lp_stage"}};
+    for (const Named& n : cases) {
+        SCOPED_TRACE(n.extra);
+        const std::string path = dir_ + "/h.h";
+        const testing_support::BatchResult r =
+            testing_support::run_design(testing_support::split_words(design + path + " " + n.extra));
+        ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
+        std::string macro = n.identifier;
+        for (char& ch : macro)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_NE(read("h.h").find("#ifndef " + macro + "_CASCADE_H\n"), std::string::npos) << read("h.h");
+        EXPECT_NE(read("h.h").find(" " + n.identifier + "_coeffs[5 * " + macro + "_NUM_STAGES]"), std::string::npos);
+    }
 }
 
 // The .npy file holds the CSV's rows as little-endian doubles, shape (sections, 6).

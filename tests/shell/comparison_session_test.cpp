@@ -70,7 +70,7 @@ int count(int colour, int left, int top, int right, int bottom)
     int n = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            n += platform::getpixel(x, y) == colour;
+            n += static_cast<int>(platform::getpixel(x, y)) == colour;
     return n;
 }
 

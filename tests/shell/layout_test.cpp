@@ -120,16 +120,17 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
     EXPECT_EQ(item, nullptr);
 }
 
-// "export cascade" comes after "quit" so that every older item keeps its number.
+// The items added after "quit" come after it so that every older item keeps its number.
 TEST_F(Layout, MenuHasItsCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(menu1->count, 17);
+    ASSERT_EQ(menu1->count, 18);
     EXPECT_STREQ(menu1->strings[0], "approximation");
     EXPECT_STREQ(menu1->strings[12], "quit");
     EXPECT_STREQ(menu1->strings[13], "export cascade");
     EXPECT_STREQ(menu1->strings[14], "time response");
-    EXPECT_STREQ(menu1->strings[15], "open design file");
-    EXPECT_STREQ(menu1->strings[16], "save design file");
+    EXPECT_STREQ(menu1->strings[15], "circuit");
+    EXPECT_STREQ(menu1->strings[16], "open design file");
+    EXPECT_STREQ(menu1->strings[17], "save design file");
     EXPECT_EQ(created(menu1)->value, 1);
     EXPECT_EQ(menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits, fhplimits,

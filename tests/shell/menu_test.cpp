@@ -37,6 +37,8 @@ TEST_F(Menu, CommandsThatNeedADesignSaySoAndOpenNothing)
         {9, 1, 0, 1, "No biquads designed.\n"},
         {9, 1, 1, 1, "Multipliers are only for digital filters.\n"},
         {14, 0, 0, 2, "No filter designed.\n"},
+        {kMenuCircuit, 0, 0, 1, "No filter designed.\n"},
+        {kMenuCircuit, 1, 0, 2, "* A circuit needs a continuous design; this one is digital\n"},
     };
     for (const RefusalCase& c : cases) {
         d.designed = c.designed;
