@@ -106,6 +106,20 @@ def check_compression(address, page_dir):
     return failures
 
 
+def check_installable(address):
+    """The icon and the web-app manifest are there, and the manifest names the icon."""
+    with urllib.request.urlopen(f"{address}/manifest.webmanifest") as answer:
+        kind, manifest = answer.headers.get_content_type(), json.load(answer)
+    icons = [icon["src"] for icon in manifest.get("icons", [])]
+    with urllib.request.urlopen(f"{address}/favicon.svg") as answer:
+        icon = answer.headers.get_content_type(), answer.read()
+    ok = (kind == "application/manifest+json" and manifest.get("name") and "favicon.svg" in icons
+          and icon[0] == "image/svg+xml" and icon[1].startswith(b"<svg"))
+    print(f"page: manifest '{manifest.get('name')}' ({kind}) with icons {icons}; favicon {icon[0]}"
+          + ("" if ok else ": WRONG"))
+    return not ok
+
+
 def check_browser_compressed(tools):
     """What the browser itself fetched came compressed."""
     sizes = tools.evaluate("""(function () {
@@ -335,6 +349,7 @@ def run(tools, page, address, page_dir, vorin):
     failures += check_contrast(tools)
     failures += check_tab(tools)
     failures += check_compression(address, page_dir)
+    failures += check_installable(address)
     failures += check_two_finger_tap(tools, page, address)
     failures += check_quit(tools, page, address)
     failures += check_arguments(tools, address, vorin)
