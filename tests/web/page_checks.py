@@ -183,6 +183,12 @@ def check_arguments(tools, address, vorin):
     shown = tools.evaluate("[statusLine.textContent, document.getElementById('ended').className, Module.vorinEnded]")
     print(f"page: ?--bogus shows '{shown[0]}' ({shown[1]}, status {shown[2]})")
     failures += shown != ["* Unknown argument: --bogus", "shown", 2]
+    tools.evaluate("document.getElementById('again').click()")
+    time.sleep(0.1)
+    wait_for(tools, "typeof Module == 'object' && Module.vorinIdle > 0", "the fresh run after Start again")
+    again = tools.evaluate("location.search")
+    print(f"page: Start again after it runs the program with '{again}'")
+    failures += again != ""
     return failures
 
 
