@@ -23,6 +23,9 @@ canvas.addEventListener('touchstart', function (ev) {
   ev.preventDefault();
   usedTouch = true;
   wakeAudio();
+  // Cancelled, the touch would not take the focus from the bar: keys of a keyboard the
+  // device has follow the finger to the screen, as they follow the mouse.
+  if (document.activeElement !== typing) canvas.focus({preventScroll: true});
   if (touching) {
     if (touching.button == 0) pressTouch(2);
     return;
