@@ -36,9 +36,10 @@ constexpr double kTurnPeriodMs = 16;
 
 // kOpen: the page has put the file of the event's name into the program's directory.
 enum EventKind { kMove = 1, kButtons = 2, kKey = 3, kFlags = 4, kOpen = 5 };
-void (*idle_proc)() = nullptr;
-
 constexpr unsigned kFlagBits[] = {LEFT_SHIFT_FLAG, RIGHT_SHIFT_FLAG, CAPS_LOCK_FLAG, SCROLL_LOCK_FLAG};
+
+// The application's share of an idle wait (the design the page's address holds).
+void (*idle_proc)() = nullptr;
 
 class WebHost final : public Host {
 public:
