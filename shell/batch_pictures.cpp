@@ -14,14 +14,6 @@ using messages::XPRINTF;
 
 namespace {
 
-bool designed(const char* path)
-{
-    if (design::filter[design::inuse].designed)
-        return true;
-    XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
-    return false;
-}
-
 bool reported(bool written, const std::string& failure)
 {
     if (!written)
@@ -31,18 +23,26 @@ bool reported(bool written, const std::string& failure)
 
 }  // namespace
 
+bool designed_for(const char* path)
+{
+    if (design::filter[design::inuse].designed)
+        return true;
+    XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
+    return false;
+}
+
 // Completion has already drawn the window; the picture is taken as it stands.
 bool write_frequency_picture(const char* path)
 {
     std::string failure;
-    return designed(path) && reported(platform::write_screen_png(path, failure), failure);
+    return designed_for(path) && reported(platform::write_screen_png(path, failure), failure);
 }
 
 // Through the main menu's "poles and zeros", which opens and draws the window; the
 // picture is that window alone, where it was opened.
 bool write_roots_picture(const char* path)
 {
-    if (!designed(path))
+    if (!designed_for(path))
         return false;
     menu1->value = 3;
     menu1->notify_proc(menu1);
@@ -54,7 +54,7 @@ bool write_roots_picture(const char* path)
 // Through the main menu's "time response", as the roots picture is taken.
 bool write_time_picture(const char* path)
 {
-    if (!designed(path))
+    if (!designed_for(path))
         return false;
     menu1->value = kMenuTimeResponse;
     menu1->notify_proc(menu1);

@@ -154,7 +154,7 @@ std::string write_outputs(const BatchOptions& o, bool cascaded, int& shortfalls)
         menu_command(kMenuListDesign);
     if (o.save)
         menu_command(kMenuSaveDesign);
-    if (!o.save_design.empty())
+    if (!o.save_design.empty() && designed_for(o.save_design.c_str()))
         save_design_file_at(o.save_design.c_str());
     if (cascaded)
         compute_multipliers(o, shortfalls);

@@ -27,6 +27,8 @@ void watch_irregular_editor();
 bool edit_irregular(const BatchOptions& options);
 
 // The exports; false, after one "* " line, when the file was not written.
+// True when there is a completed design to write into path; else one "* " line says so.
+bool designed_for(const char* path);
 // The response table, with the quantised cascade's columns when --quantize asks.
 bool write_response(const char* path, const BatchOptions& options, const CascadeExport& exported);
 bool write_frequency_picture(const char* path);

@@ -40,10 +40,8 @@ bool table_text(const plots::TimeSeries& s, std::string& text, long double& at)
 bool write_time_response(const char* path, plots::TimeKind kind, const BatchOptions& options)
 {
     const design::Design& d = design::filter[design::inuse];
-    if (!d.designed) {
-        XPRINTF("* No filter designed: %s not written\n", path);
+    if (!designed_for(path))
         return false;
-    }
     plots::TimeSeries series;
     if (!plots::time_series(d, kind, {options.tmax, options.samples}, series)) {
         XPRINTF("* No %s response: %s not written\n", kind_name(kind), path);

@@ -276,6 +276,8 @@ const FailedOutput kFailedOutputs[] = {
     {{"--amax", "-1", "--response", "r.csv"}, "* No filter designed: r.csv not written\n"},
     {{"--amax", "-1", "--plot", "f.png"}, "* No filter designed: f.png not written\n"},
     {{"--amax", "-1", "--roots", "z.png"}, "* No filter designed: z.png not written\n"},
+    {{"--amax", "-1", "--impulse", "i.csv"}, "* No filter designed: i.csv not written\n"},
+    {{"--amax", "-1", "--save-design", "d.vorin"}, "* No filter designed: d.vorin not written\n"},
 };
 
 // A requested output that is not written is no success, even for a completed design.
