@@ -91,8 +91,9 @@ document.getElementById('copylink').onclick = function () {
 (function () {
   var m = /^#design=([A-Za-z0-9_-]+)$/.exec(location.hash);
   if (m) {
-    unpacked(m[1]).then(openDesignText, function (e) {
-      say('* The link holds no design this page can read: ' + e.message);
+    // The browser's own words for a broken stream say nothing to the user.
+    unpacked(m[1]).then(openDesignText, function () {
+      say('* The link holds no design this page can read (it may have been cut short)');
     });
     return;
   }

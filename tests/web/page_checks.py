@@ -2,6 +2,7 @@
 
 Each check prints one line per case and returns the number of its failures.
 """
+import base64
 import gzip
 import json
 import os
@@ -27,6 +28,8 @@ def wait_for(tools, expression, what, seconds=20):
 def open_page(tools, address, started=True):
     """Navigates, and waits for the program's first idle wait (or its end)."""
     tools.evaluate("unsaved = false")
+    if "#" in address:   # only a new document reads its address's design
+        tools.call("Page.navigate", url="about:blank")
     tools.call("Page.navigate", url=address)
     time.sleep(0.1)
     condition = "Module.vorinIdle > 0" if started else "Module.vorinEnded !== null"
@@ -345,6 +348,15 @@ def check_link(tools, page, address, port):
     click_element(tools, "#restore")
     wait_for(tools, "Module.vorinLinks > 0", "the design offered back")
     failures += tools.evaluate("sharedText") != original
+    # A link cut short, and one whose design file the program refuses: each says so.
+    bad_file = base64.urlsafe_b64encode(b"vorin-design 1\ntitle cut\norder 99\nend\n").decode().rstrip("=")
+    for fragment, expected in [("1AAAA", "* The link holds no design this page can read"),
+                               ("0" + bad_file, "* cut.vorin line 3: order")]:
+        open_page(tools, f"{address}/index.html#design={fragment}")
+        wait_for(tools, "statusLine.textContent.startsWith('* ')", "the refusal of a bad link")
+        said = tools.evaluate("statusLine.textContent")
+        print(f"page: a bad link: '{said}'")
+        failures += not said.startswith(expected)
     return failures
 
 
