@@ -23,9 +23,15 @@ canvas.addEventListener('touchstart', function (ev) {
   ev.preventDefault();
   usedTouch = true;
   wakeAudio();
+  // During an edit a touch only brings back an on-screen keyboard that was put away (the
+  // editor takes no presses).
+  if (entry) {
+    typing.focus({preventScroll: true});
+    return;
+  }
   // Cancelled, the touch would not take the focus from the bar: keys of a keyboard the
   // device has follow the finger to the screen, as they follow the mouse.
-  if (document.activeElement !== typing) canvas.focus({preventScroll: true});
+  canvas.focus({preventScroll: true});
   if (touching) {
     if (touching.button == 0) pressTouch(2);
     return;

@@ -196,6 +196,18 @@ class TouchPage(Page):
         if not (inside[0] <= self.x <= inside[0] + inside[2] + 8 and inside[1] <= self.y <= inside[1] + inside[3]):
             raise RuntimeError(f"the on-screen keyboard's input lies at {inside}, not over the field at {self.x},{self.y}")
 
+    def keyboard_comes_back(self):
+        """The on-screen keyboard put away during an edit comes back with the next touch,
+        which gives the program nothing."""
+        if getattr(self, "put_away", False):
+            return
+        self.put_away = True
+        self.tools.evaluate("typing.blur()")
+        self.touch("touchStart", [(self.x, self.y)], settle=False)
+        self.touch("touchEnd", [], settle=False)
+        if not self.typing():
+            raise RuntimeError("a touch during an edit did not bring the on-screen keyboard back")
+
     def long_press(self, points):
         before = self.tools.evaluate("Module.vorinLongPresses")
         idle = self.touch("touchStart", points, settle=False)
@@ -221,6 +233,7 @@ class TouchPage(Page):
             self.touch("touchEnd", [])
         elif command == "key" and len(words[0]) == 1:
             self.check_typing_over_field()
+            self.keyboard_comes_back()
             idle = self.idle_waits()
             self.tools.call("Input.insertText", text=words[0])
             self.settle(idle)
