@@ -4,12 +4,14 @@
 
 #include "approx/design_points.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -84,19 +86,19 @@ AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool 
 bool ReportAccuracy(const AccuracyReport& report, bool digital)
 {
     if (!report.finite) {
-        XPRINTF("* The design holds values that are not finite numbers\n");
+        XREFUSE("The design holds values that are not finite numbers\n");
         return false;
     }
     XPRINTF("Largest deviation from the specification: %.3Lg dB\n", report.worst_db);
     if (report.unstable_pole != 0) {
         if (digital)
-            XPRINTF("* Pole %d is not inside the unit circle: modulus %Lg\n", report.unstable_pole, report.pole_measure);
+            XREFUSE("Pole %d is not inside the unit circle: modulus %Lg\n", report.unstable_pole, report.pole_measure);
         else
-            XPRINTF("* Pole %d is not in the left half-plane: real part %Lg\n", report.unstable_pole, report.pole_measure);
+            XREFUSE("Pole %d is not in the left half-plane: real part %Lg\n", report.unstable_pole, report.pole_measure);
         return false;
     }
     if (report.worst_db > kAcceptedDeviationDb) {
-        XPRINTF("* Attenuation %.6Lg dB at %Lg %s instead of %.6Lg dB: %.3Lg dB off\n", report.worst_attenuation,
+        XREFUSE("Attenuation %.6Lg dB at %Lg %s instead of %.6Lg dB: %.3Lg dB off\n", report.worst_attenuation,
                 report.worst_frequency, report.hertz ? "Hz" : "rd/s", report.worst_specified, report.worst_db);
         return false;
     }

@@ -9,12 +9,14 @@
 #include "approx/design_points.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XSHORTFALL;
 
 namespace {
 
@@ -29,7 +31,7 @@ long double bandwidth(const Design& d, const PanelValues& v)
 {
     if (v.stype < 3)
         return 0;
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     const bool pass = v.stype == design::kBandPass;
     const long double lower = pass ? v.tbpf2 : v.tbrf1, upper = pass ? v.tbpf3 : v.tbrf4;
     const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
@@ -106,15 +108,11 @@ bool MaskReport::met() const
            });
 }
 
-std::vector<long double> stopband_borders(const PanelValues& v)
+bool MaskReport::finite() const
 {
-    switch (v.stype) {
-    case 1: return {v.tlpf2};
-    case 2: return {v.thpf1};
-    case 3: return {v.tbpf1, v.tbpf4};
-    case 4: return {v.tbrf2, v.tbrf3};
-    default: return {};
-    }
+    return std::isfinite(passband_reached) && std::all_of(stopband.begin(), stopband.end(), [](const MaskBorder& b) {
+               return b.beyond_half_sampling || std::isfinite(b.reached);
+           });
 }
 
 MaskReport MeasureMask(const Design& d, const PanelValues& v)
@@ -125,7 +123,7 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v)
 MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
 {
     MaskReport report;
-    report.hertz = v.sHertz != 2;
+    report.hertz = design::in_hertz(v.sHertz);
     report.passband_reached = passband_attenuation(d, v, w0);
     report.passband_max = passband_limit(d);
     report.stopband_min = stopband_limit(d);
@@ -162,15 +160,15 @@ bool ReportMask(const MaskReport& report)
     }
     XPRINTF("%s\n", line.c_str());
     if (!report.passband_met())
-        XPRINTF("* Mask not met in the passband: %.4Lg dB above the max\n",
+        XSHORTFALL("Mask not met in the passband: %.4Lg dB above the max\n",
                 report.passband_reached - report.passband_max);
     for (const MaskBorder& border : report.stopband) {
         if (border.beyond_half_sampling)
-            XPRINTF("* Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
+            XSHORTFALL("Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
                     "frequency\n",
                     frequency_text(border.frequency, report.hertz).c_str());
         else if (!report.border_met(border))
-            XPRINTF("* Mask not met at the stopband border %s: %.2Lf dB short\n",
+            XSHORTFALL("Mask not met at the stopband border %s: %.2Lf dB short\n",
                     frequency_text(border.frequency, report.hertz).c_str(), report.stopband_min - border.reached);
     }
     return report.met();

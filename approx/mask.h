@@ -4,6 +4,7 @@
 // An irregular filter is held to its own peak values instead.
 #include <vector>
 
+#include "approx/band_edges.h"
 #include "approx/panel.h"
 #include "design/design.h"
 
@@ -25,10 +26,9 @@ struct MaskReport {
     bool passband_met() const;
     bool border_met(const MaskBorder& border) const;
     bool met() const;
+    // Every attenuation measured is a number: a report that reads NaN or infinity says nothing.
+    bool finite() const;
 };
-
-// The stopband borders of the panel's filter type, in field order.
-std::vector<long double> stopband_borders(const PanelValues& v);
 
 // d must be completed, from v.
 MaskReport MeasureMask(const design::Design& d, const PanelValues& v);

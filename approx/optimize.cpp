@@ -9,15 +9,13 @@
 #include "approx/closed_form.h"
 #include "approx/extremes.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/precision.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
 using numeric::ProductForm;
-
-int16_t convergiu_direto = 0;
-int32_t optiter = 0;
 
 namespace {
 
@@ -237,6 +235,7 @@ void record_extremes(design::Design& d, Problem& pb)
 // One Newton pass on every root of X and Y together. False on a singular system.
 bool newton_pass(design::Design& d, Problem& pb)
 {
+    int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     pb.stepped = false;
     record_extremes(d, pb);
     if (pb.q == 0)
@@ -267,8 +266,7 @@ bool newton_pass(design::Design& d, Problem& pb)
         return true;
     if (!(residual <= tolerance))
         convergiu_direto = 0;
-    ResolverSistema(m, static_cast<int16_t>(pb.q));
-    if (numeric::error)
+    if (!ResolverSistema(m, static_cast<int16_t>(pb.q)))
         return false;
     ProductForm x, y;
     long double lambda = 1;
@@ -294,7 +292,8 @@ bool newton_pass(design::Design& d, Problem& pb)
 
 bool OptimizeCharacteristic(design::Design& d)
 {
-    numeric::error = 0;
+    int32_t& optiter = numeric::workspace().optiter;
+    int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     messages::XPRINTF("Optimizing characteristic function...\n");
     Problem pb;
     pb.lx = layout_of(d.n, d.nx, d.fx);
@@ -323,13 +322,12 @@ bool OptimizeCharacteristic(design::Design& d)
     if (!ok)
         return false;
     if (convergiu_direto == 0)
-        messages::XPRINTF("* Precision not attained\n");
+        messages::XSHORTFALL("Precision not attained\n");
     return true;
 }
 
-void ResolverSistema(LinearSystem& m, int16_t q)
+bool ResolverSistema(LinearSystem& m, int16_t q)
 {
-    numeric::error = 0;
     for (int i = 1; i <= q; ++i) {
         int r = i;
         for (int row = i + 1; row <= q; ++row) {
@@ -342,9 +340,8 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 std::swap(m[i][col], m[r][col]);
         }
         if (std::fabs(p) < 1e-12L) {
-            messages::XPRINTF("* Singular system of equations\n");
-            numeric::error = 1;
-            return;
+            messages::XREFUSE("Singular system of equations\n");
+            return false;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.
         // Each element is updated once from the pivot row, so the elimination may run
@@ -359,6 +356,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 m[other][col] -= factor * m[i][col];
         }
     }
+    return true;
 }
 
 }  // namespace approx

@@ -10,13 +10,15 @@
 #include "approx/optimize.h"
 #include "approx/prototype_check.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
 using namespace numeric;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -119,8 +121,7 @@ long double ReEscalar(const design::Design& d)
     int steps;
     const long double u = falling_zero(falling, lower, 1, edge_seed(d, lower), kMaxNormalizationSteps, steps);
     if (steps > kMaxNormalizationSteps || !std::isfinite(u) || !(u > 0)) {
-        XPRINTF("* Frequency normalization did not converge\n");
-        error = 1;
+        XREFUSE("Frequency normalization did not converge\n");
         return 0;
     }
     return std::sqrt(u);
@@ -141,7 +142,7 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     ListPolynomial("Y(w)", d.Yw);
     XPRINTF("Normalizing LP filter...\n");
     w0 = ReEscalar(d);
-    if (error)
+    if (!(w0 > 0))
         return false;
     const FeldtkellerTerms g = terms_of(d, w0);
     polynomial_in_s(g.nf, g.a, g.na, 1, d.Fs);
@@ -152,6 +153,7 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     std::complex<long double> start[kMaxDegree];
     if (!HdeK(g, classical_poles(d, start) ? start : nullptr, d.Es))
         return false;
+    WorkRootList& zt = workspace().zt;
     SortRoots(zt, d.Es.degree, 2);
     if (!store_roots(d.poles, zt, d.Es.degree))
         return false;
@@ -163,11 +165,10 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     axis_roots(g.nf, g.a, g.na, d.azeros);
     const long double mismatch = prototype_response_error(d);
     if (!(mismatch <= kPrototypeTolerance)) {
-        XPRINTF("* Roots not accurate enough: response error %.1Le\n", mismatch);
-        error = 1;
+        XREFUSE("Roots not accurate enough: response error %.1Le\n", mismatch);
         return false;
     }
-    XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(optiter));
+    XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(workspace().optiter));
     return true;
 }
 

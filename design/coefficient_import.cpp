@@ -11,7 +11,7 @@
 
 #include "numeric/polynomial.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace design {
 
@@ -216,14 +216,14 @@ bool read_polynomial(const std::string& path, numeric::Polynomial& p, long doubl
 bool roots_of(const numeric::Polynomial& p, std::vector<FileRoot>& roots, const std::string& path,
               std::string& reason)
 {
-    numeric::load_register(numeric::x, p);
-    numeric::error = 0;
+    numeric::Workspace& w = numeric::workspace();
+    numeric::load_register(w.x, p);
     if (!numeric::RootsLib()) {
         reason = path + ": its roots could not be found";
         return false;
     }
     for (int i = 1; i <= p.degree; ++i)
-        roots.push_back({numeric::zt.re[i], numeric::zt.im[i]});
+        roots.push_back({w.zt.re[i], w.zt.im[i]});
     return true;
 }
 

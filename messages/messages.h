@@ -18,4 +18,18 @@ void set_message_sink(MessageSink sink);
 // The sink now connected, so that one who replaces it for a while can put it back.
 MessageSink message_sink();
 
+// While it lives, the messages of this thread go to its sink instead of the connected
+// one: a design run on a thread of its own keeps its messages to itself.
+class ThreadSink {
+public:
+    explicit ThreadSink(MessageSink sink);
+    ~ThreadSink();
+    ThreadSink(const ThreadSink&) = delete;
+    ThreadSink& operator=(const ThreadSink&) = delete;
+
+private:
+    MessageSink sink_;
+    const MessageSink* outer_;
+};
+
 }  // namespace messages
