@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "messages/refusals.h"
 #include "numeric/roots.h"
 #include "numeric/workspace.h"
 
@@ -73,9 +74,11 @@ Wide wide_sqrt(Wide a)
 
 // The roots of r(u) = sum q[2k] u^k by the program's root finder, each polished in the
 // wide arithmetic; in a workspace of its own, so the caller's registers are left as they
-// were.
+// were. The caller has another way when they are not found, so the finder's refusal is
+// not the run's.
 bool roots_in_u(const Coefficients& q, std::vector<std::complex<long double>>& roots)
 {
+    const messages::Tentative tentative;
     numeric::WorkspaceScope scope;
     numeric::Workspace& w = scope.get();
     const int degree = static_cast<int>(q.size() / 2);

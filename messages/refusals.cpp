@@ -11,14 +11,17 @@ namespace {
 
 thread_local Recording* open_recording = nullptr;
 
-// The text without its line end, as a reason reads in a list.
+// The text without its line end, as a reason reads in a list; formatted whole, since a
+// long path must not lose the reason after it.
 std::string formatted(const char* format, va_list args)
 {
-    char buffer[256];
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (length < 0)
-        return {};
-    std::string text(buffer, static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    std::string text(length < 0 ? 0 : static_cast<std::size_t>(length), '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
@@ -51,6 +54,10 @@ void XSHORTFALL(const char* format, ...)
 }
 
 Recording::Recording() : outer_(open_recording) { open_recording = this; }
+
+Tentative::Tentative() : discard_(MessageSink()), outer_(open_recording) { open_recording = nullptr; }
+
+Tentative::~Tentative() { open_recording = outer_; }
 
 Recording::~Recording() { open_recording = outer_; }
 

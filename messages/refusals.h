@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/messages.h"
+
 namespace messages {
 
 struct RefusalRecord {
@@ -32,6 +34,20 @@ public:
 
 private:
     RefusalRecord record_;
+    Recording* outer_;
+};
+
+// While it lives, refusals on this thread are neither printed nor kept: for a step whose
+// caller has another way when it fails, so that its failure is not the run's.
+class Tentative {
+public:
+    Tentative();
+    ~Tentative();
+    Tentative(const Tentative&) = delete;
+    Tentative& operator=(const Tentative&) = delete;
+
+private:
+    ThreadSink discard_;
     Recording* outer_;
 };
 
