@@ -1,15 +1,19 @@
 #include "approx/accuracy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "approx/design_points.h"
+#include "approx/prototype_check.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -30,19 +34,34 @@ void find_unstable_pole(const Design& d, AccuracyReport& report)
     }
 }
 
+// Roots that lie within their own rounding of the point (the images of transmission
+// zeros near 1e25 rad/s at the centre of a rejected band) make its attenuation a matter
+// of rounding: no extended real design reads closer, and such a deviation is not held
+// against it.
+bool beyond_resolution(const Design& d, const DesignPoint& point, long double off)
+{
+    if (point.infinite)
+        return false;
+    return !(off > kRoundingsAccepted * attenuation_rounding(d, point.v));
+}
+
 void compare(const Design& d, long double omega, long double specified, int16_t type, long double b,
-             bool hertz, AccuracyReport& report)
+             bool hertz, AccuracyReport& report, bool passband = false)
 {
     for (long double w : prototype_images(omega, type, b)) {
         DesignPoint point;
         if (!place(d, w, point))
             continue;
-        const long double got = attenuation_at(d, point.v);
-        if (!std::isfinite(got) || !std::isfinite(specified)) {
+        const long double got = attenuation_at(d, point);
+        if (passband)
+            report.passband_largest = std::max(report.passband_largest, got);
+        if (!std::isfinite(specified) || std::isnan(got) || (std::isinf(got) && !beyond_resolution(d, point, got))) {
             report.finite = false;
             continue;
         }
         const long double off = std::fabs(got - specified);
+        if (off > kAcceptedDeviationDb && beyond_resolution(d, point, off))
+            continue;
         if (off > report.worst_db) {
             report.worst_db = off;
             report.worst_frequency = hertz ? point.frequency / (2 * kPi) : point.frequency;
@@ -68,9 +87,17 @@ AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool 
         report.finite = false;
         return report;
     }
-    compare(d, 1, d.Amax, type, b, hertz, report);
-    for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
-        compare(d, d.wx[i] / w0, decibels(d.epsilon * d.fx[i]), type, b, hertz, report);
+    compare(d, 1, d.Amax, type, b, hertz, report, true);
+    // The default peaks are all of one magnitude: one logarithm serves them all.
+    long double peak = NAN, peak_db = 0;
+    for (int i = 1; i <= (d.n - d.nx) / 2; ++i) {
+        if (std::fabs(d.fx[i]) != peak) {
+            peak = std::fabs(d.fx[i]);
+            peak_db = decibels(d.epsilon * d.fx[i]);
+        }
+        const long double omega = d.wx[i] / w0;
+        compare(d, omega, peak_db, type, b, hertz, report, omega <= 1);
+    }
     for (int j = 1; j <= (d.n - d.ny) / 2; ++j) {
         // A zero peak is a double transmission zero: its attenuation is infinite.
         if (d.fy[j] == 0)
@@ -84,19 +111,19 @@ AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool 
 bool ReportAccuracy(const AccuracyReport& report, bool digital)
 {
     if (!report.finite) {
-        XPRINTF("* The design holds values that are not finite numbers\n");
+        XREFUSE("The design holds values that are not finite numbers\n");
         return false;
     }
     XPRINTF("Largest deviation from the specification: %.3Lg dB\n", report.worst_db);
     if (report.unstable_pole != 0) {
         if (digital)
-            XPRINTF("* Pole %d is not inside the unit circle: modulus %Lg\n", report.unstable_pole, report.pole_measure);
+            XREFUSE("Pole %d is not inside the unit circle: modulus %Lg\n", report.unstable_pole, report.pole_measure);
         else
-            XPRINTF("* Pole %d is not in the left half-plane: real part %Lg\n", report.unstable_pole, report.pole_measure);
+            XREFUSE("Pole %d is not in the left half-plane: real part %Lg\n", report.unstable_pole, report.pole_measure);
         return false;
     }
     if (report.worst_db > kAcceptedDeviationDb) {
-        XPRINTF("* Attenuation %.6Lg dB at %Lg %s instead of %.6Lg dB: %.3Lg dB off\n", report.worst_attenuation,
+        XREFUSE("Attenuation %.6Lg dB at %Lg %s instead of %.6Lg dB: %.3Lg dB off\n", report.worst_attenuation,
                 report.worst_frequency, report.hertz ? "Hz" : "rd/s", report.worst_specified, report.worst_db);
         return false;
     }

@@ -3,6 +3,7 @@
 // factors (the product form the response is drawn from): every pole strictly stable,
 // the passband border attenuation equal to Amax and the attenuation at each extreme of
 // the characteristic function equal to what its peak value implies.
+#include <cmath>
 #include <cstdint>
 
 #include "design/design.h"
@@ -21,6 +22,9 @@ struct AccuracyReport {
     long double worst_attenuation = 0;
     long double worst_specified = 0;
     bool hertz = false;              // the unit of worst_frequency
+    // The largest attenuation read at the passband border and the passband extremes: the
+    // mask's passband is measured at these points too.
+    long double passband_largest = -INFINITY;
 };
 
 // type is the filter type the design was transformed to, b its relative bandwidth

@@ -26,23 +26,28 @@ bool default_peaks(int16_t n, int16_t k, const numeric::PointList& v)
 // The angle (2i - 1) pi / (2n) of the Butterworth and Chebyshev poles.
 numeric::SinCos angle(int i, int n) { return numeric::sin_cos_pi(2 * i - 1, 2 * n); }
 
+// Pole n + 1 - i is the conjugate of pole i: its angle reduces on the integers to the
+// same one, so the mirror is what sin_cos_pi would give, at half the sines and cosines.
+void ellipse(int n, long double across, long double along, Value* poles)
+{
+    for (int i = 1; 2 * i <= n + 1; ++i) {
+        const numeric::SinCos t = angle(i, n);
+        // The real pole of an odd order is its own mirror and keeps its +0.
+        poles[n - i] = Value(-across * t.sin, -(along * t.cos));
+        poles[i - 1] = Value(-across * t.sin, along * t.cos);
+    }
+}
+
 void butterworth(int n, long double epsilon, Value* poles)
 {
     const long double r = std::exp(-std::log(epsilon) / n);
-    for (int i = 1; i <= n; ++i) {
-        const numeric::SinCos t = angle(i, n);
-        poles[i - 1] = Value(-r * t.sin, r * t.cos);
-    }
+    ellipse(n, r, r, poles);
 }
 
 void chebyshev(int n, long double epsilon, Value* poles)
 {
     const long double a = std::asinh(1 / epsilon) / n;
-    const long double sinh_a = std::sinh(a), cosh_a = std::cosh(a);
-    for (int i = 1; i <= n; ++i) {
-        const numeric::SinCos t = angle(i, n);
-        poles[i - 1] = Value(-sinh_a * t.sin, cosh_a * t.cos);
-    }
+    ellipse(n, std::sinh(a), std::cosh(a), poles);
 }
 
 // 1 - |H(jx)|^2 of the Chebyshev filter of ripple 1/epsilon_s at xi/x: the poles are

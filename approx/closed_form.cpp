@@ -68,11 +68,22 @@ Counts counts_of(int16_t n, int16_t nx, int16_t ny)
     return Counts::other;
 }
 
+// The start and the poles of one design both need the degree equation, the dearest step
+// of either: the last answer of this thread is kept for the next question.
 EllipticParameters elliptic_parameters(int16_t n, long double alpha)
 {
+    struct Answer {
+        int16_t n = 0;
+        long double alpha = 0;
+        EllipticParameters parameters;
+    };
+    thread_local Answer last;
+    if (last.n == n && last.alpha == alpha)
+        return last.parameters;
     const long double k1 = 1 / (alpha * alpha);
     const Modulus discrimination{k1, std::sqrt((1 - k1) * (1 + k1))};
-    return {degree_equation(n, discrimination), discrimination};
+    last = {n, alpha, {degree_equation(n, discrimination), discrimination}};
+    return last.parameters;
 }
 
 void InitialApproximation(design::Design& d)

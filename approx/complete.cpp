@@ -3,37 +3,38 @@
 #include <cmath>
 
 #include "approx/accuracy.h"
+#include "approx/band_edges.h"
 #include "approx/characteristic.h"
 #include "approx/closed_form.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
 #include "approx/mask.h"
+#include "approx/outcome.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
 bool order_fits(const Design& d, const PanelValues& v)
 {
-    // A band-pass or band-reject filter doubles the degree, and 40 is the most a
-    // polynomial holds.
-    const int most = v.stype > 2 ? 20 : 40;
+    const int most = design::highest_order(v.stype);
     return v.torder <= most && d.n <= most;
 }
 
 // Runs the type step; returns the relative bandwidth of a band transformation.
 long double transform_type(Design& d, const PanelValues& v)
 {
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     long double b = 0;
     auto band = [&](long double lower, long double upper) {
         const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
@@ -42,23 +43,24 @@ long double transform_type(Design& d, const PanelValues& v)
         d.normalization = w0;
         b = (wh - wl) / w0;
     };
+    const std::vector<long double> edges = passband_borders(v);
     switch (v.stype) {
     case design::kLowPass:
-        d.normalization = warp_for(v.tlpf1, d.anadig, d.sampling, hertz);
+        d.normalization = warp_for(edges[0], d.anadig, d.sampling, hertz);
         break;
     case design::kHighPass:
         XPRINTF("Doing LP-HP transformation...\n");
-        d.normalization = warp_for(v.thpf2, d.anadig, d.sampling, hertz);
+        d.normalization = warp_for(edges[0], d.anadig, d.sampling, hertz);
         LowPassToHighPass(d);
         break;
     case design::kBandPass:
         XPRINTF("Doing LP-BP transformation...\n");
-        band(v.tbpf2, v.tbpf3);
+        band(edges[0], edges[1]);
         LowPassToBandPass(d, b);
         break;
     case design::kBandReject:
         XPRINTF("Doing LP-BR transformation...\n");
-        band(v.tbrf1, v.tbrf4);
+        band(edges[0], edges[1]);
         LowPassToBandReject(d, b);
         break;
     default:
@@ -102,6 +104,21 @@ void prepare_cascade(Design& d)
     }
 }
 
+// The numbers a completed design holds, and the mask it is measured against, are all
+// finite; a NaN or an infinity anywhere makes the design not possible.
+bool result_finite(const Design& d, const MaskReport& mask)
+{
+    if (!design_finite(d)) {
+        XREFUSE("The design holds values that are not finite numbers\n");
+        return false;
+    }
+    if (!mask.finite()) {
+        XREFUSE("The mask cannot be measured: an attenuation of the design is not a finite number\n");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void leave_not_designed(Design& d)
@@ -111,44 +128,65 @@ void leave_not_designed(Design& d)
     redraw_frequency();
 }
 
-void complete_design(Design& d, const PanelValues& v)
+namespace {
+
+// In the window the response window is repainted once the record changed; a record of
+// the caller's own is all that is written otherwise.
+Outcome complete(Design& d, const PanelValues& v, bool window)
 {
+    messages::Recording recording;
     if (!completion_inputs_usable(d, v)) {
-        leave_not_designed(d);
-        return;
+        if (window)
+            leave_not_designed(d);
+        else
+            d.designed = 0;
+        return {Status::refused, recording.record().failures};
     }
     InicW(d.n, d.nx, d.wx);
     InicW(d.n, d.ny, d.wy);
     if (!d.designed)
         InitialApproximation(d);
     long double w0 = 0;
-    if (!order_fits(d, v)) {
-        XPRINTF("* Too high order\n");
-        numeric::error = 1;
-    } else {
-        NormalizedLPApproximation(d, w0);
-    }
-    d.designed = numeric::error == 0 ? 1 : 0;
+    const bool fits = order_fits(d, v);
+    if (!fits)
+        XREFUSE("Too high order\n");
+    d.designed = fits && NormalizedLPApproximation(d, w0) ? 1 : 0;
     if (d.designed) {
         const long double b = transform_type(d, v);
-        if (v.sHertz != 2)
+        if (design::in_hertz(v.sHertz))
             d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
         const bool digital = d.anadig > design::kContinuous;
         // The transformations leave X and Y as they are, so w0 still normalises them.
-        if (!ReportAccuracy(CheckAccuracy(d, v.stype, b, v.sHertz != 2, w0), digital))
+        const AccuracyReport accuracy = CheckAccuracy(d, v.stype, b, design::in_hertz(v.sHertz), w0);
+        if (!ReportAccuracy(accuracy, digital)) {
             d.designed = 0;
-        else
-            ReportMask(MeasureMask(d, v, w0));
+        } else {
+            const MaskReport mask = MeasureMask(d, v, w0, accuracy);
+            ReportMask(mask);
+            if (!result_finite(d, mask))
+                d.designed = 0;
+        }
     }
     prepare_cascade(d);
     XPRINTF("Design complete\n");
-    design::frequency_valid = 0;
-    redraw_frequency();
+    if (window) {
+        design::frequency_valid = 0;
+        redraw_frequency();
+    }
     if (!d.designed)
-        XPRINTF("* The specified design was not possible\n");
+        XREFUSE("The specified design was not possible\n");
+    if (!fits)
+        return {Status::refused, recording.record().failures};
+    return {d.designed ? Status::completed : Status::not_possible, recording.record().failures};
 }
 
-void CompleteDesign(Design& d) { complete_design(d, panel()); }
+}  // namespace
+
+Outcome complete_design(Design& d, const PanelValues& v) { return complete(d, v, true); }
+
+Outcome complete_detached(Design& d, const PanelValues& v) { return complete(d, v, false); }
+
+Outcome CompleteDesign(Design& d) { return complete_design(d, panel()); }
 
 }  // namespace approx

@@ -1,5 +1,6 @@
 #include "approx/design_points.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "approx/synthesis.h"
@@ -10,14 +11,6 @@ namespace approx {
 
 using design::Design;
 using Cx = std::complex<long double>;
-
-namespace {
-
-// An extreme at infinite frequency is evaluated this far out: the response there is
-// within 1e-12 of its limit.
-constexpr long double kFarFrequency = 1e6L;
-
-}  // namespace
 
 long double normalising_frequency(const Design& d) { return ReEscalar(d); }
 
@@ -42,8 +35,12 @@ Images prototype_images(long double omega, int16_t type, long double b)
 bool place(const Design& d, long double w, DesignPoint& point)
 {
     if (d.anadig <= design::kContinuous) {
-        const long double far = std::isinf(w) ? kFarFrequency : w;
-        point = {Cx(0, far), far * d.normalization};
+        // No finite frequency stands for infinity: beyond transmission zeros far out the
+        // response is still far from its limit.
+        if (std::isinf(w))
+            point = {Cx(0, 0), static_cast<long double>(INFINITY), true};
+        else
+            point = {Cx(0, w), w * d.normalization};
         return true;
     }
     const long double half = w * d.normalization / (2 * d.sampling);
@@ -89,7 +86,27 @@ long double squared_distances(const numeric::RootList& roots, int count, Cx v)
     return even * odd;
 }
 
+// The sum of (|r| + |v|) / |v - r| over the first count roots.
+long double relative_distances(const numeric::RootList& roots, int count, Cx v)
+{
+    long double sum = 0;
+    const long double at = std::abs(v);
+    for (int i = 1; i <= count; ++i) {
+        const Cx r(roots.re[i], roots.im[i]);
+        sum += (std::abs(r) + at) / std::abs(v - r);
+    }
+    return sum;
+}
+
 }  // namespace
+
+long double attenuation_rounding(const Design& d, Cx v)
+{
+    const bool digital = d.anadig > design::kContinuous;
+    const int poles = digital ? d.Ez.degree : d.Es.degree, zeros = digital ? d.Pz.degree : d.Ps.degree;
+    const long double sum = relative_distances(d.poles, poles, v) + relative_distances(d.tzeros, zeros, v);
+    return 20 / std::log(10.0L) * LDBL_EPSILON * sum;
+}
 
 long double decibels(long double k) { return 10 * std::log10(1 + k * k); }
 
@@ -103,6 +120,21 @@ long double attenuation_at(const Design& d, Cx v)
     const long double gain = E.cte / P.cte;
     return 10 * std::log10(gain * gain * squared_distances(d.poles, E.degree, v) /
                            squared_distances(d.tzeros, P.degree, v));
+}
+
+// Both products are monic, so |H| tends to P.cte / E.cte when the degrees agree, to 0
+// when E has the higher degree.
+long double attenuation_at(const Design& d, const DesignPoint& point)
+{
+    if (!point.infinite)
+        return attenuation_at(d, point.v);
+    const numeric::Polynomial& E = d.anadig > design::kContinuous ? d.Ez : d.Es;
+    const numeric::Polynomial& P = d.anadig > design::kContinuous ? d.Pz : d.Ps;
+    if (E.degree > P.degree)
+        return INFINITY;
+    if (E.degree < P.degree)
+        return -INFINITY;
+    return 20 * std::log10(std::fabs(E.cte / P.cte));
 }
 
 }  // namespace approx

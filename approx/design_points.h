@@ -32,6 +32,7 @@ Images prototype_images(long double omega, int16_t type, long double b);
 struct DesignPoint {
     std::complex<long double> v;   // where the product form is evaluated
     long double frequency;         // in rad/s
+    bool infinite = false;         // the continuous response at infinite frequency: its limit
 };
 
 // Maps a normalised continuous frequency to the design's own variable; false when the
@@ -47,5 +48,12 @@ long double decibels(long double k);
 
 // -20 log10 |H(v)| in dB.
 long double attenuation_at(const design::Design& d, std::complex<long double> v);
+// How far rounding moves attenuation_at(d, v): the change in dB when every root and v
+// move by one unit of their rounding. Infinite where a root lies on v.
+long double attenuation_rounding(const design::Design& d, std::complex<long double> v);
+
+// The same at a placed point; at infinite frequency the limit of the continuous
+// response, which the constant factors and the degrees give exactly.
+long double attenuation_at(const design::Design& d, const DesignPoint& point);
 
 }  // namespace approx

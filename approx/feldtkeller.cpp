@@ -5,10 +5,11 @@
 #include "approx/listing.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 #include "numeric/precision.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
@@ -156,8 +157,7 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
         if (settled)
             return true;
     }
-    messages::XPRINTF("* Roots not found: no convergence after %d iterations\n", kMaxSteps);
-    numeric::error = 1;
+    messages::XREFUSE("Roots not found: no convergence after %d iterations\n", kMaxSteps);
     return false;
 }
 
@@ -171,20 +171,21 @@ bool HdeK(const FeldtkellerTerms& g, const Value* start, numeric::Polynomial& e)
     }
     if (!feldtkeller_roots(g, start ? squares : nullptr, roots))
         return false;
+    numeric::WorkRootList& zt = numeric::workspace().zt;
     for (int k = 0; k < n; ++k) {
         Value s = roots[k];
         if (std::fabs(s.imag()) <= kRealRoot * numeric::plain_modulus(s))
             s.imag(0);
         // The principal root has a real part of at least 0: its negative is stable.
         const Value p = -numeric::principal_sqrt(s);
-        numeric::zt.re[k + 1] = p.real();
-        numeric::zt.im[k + 1] = p.imag();
+        zt.re[k + 1] = p.real();
+        zt.im[k + 1] = p.imag();
     }
     const long double k = 2 * g.nb == n ? std::sqrt(1 + g.cp * g.cp) : 1;
     numeric::BuildPolynomial(static_cast<int16_t>(n), 1);
-    ListRoots("E(s)", numeric::zt, numeric::x);
+    ListRoots("E(s)", zt, numeric::workspace().x);
     numeric::MultC(k);
-    if (!numeric::store_register(e, numeric::x))
+    if (!numeric::store_register(e, numeric::workspace().x))
         return false;
     ListPolynomial("E(s)", e);
     return true;

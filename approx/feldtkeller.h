@@ -23,14 +23,14 @@ inline int16_t degree_of(const FeldtkellerTerms& g) { return static_cast<int16_t
 
 // The n = degree_of(g) roots of G in S by the Aberth-Ehrlich iteration, from the
 // given starts (start == nullptr: a circle of the roots' mean modulus). Each step
-// is below ttolr of its root at the end. False, with a "* " line and numeric::error,
+// is below ttolr of its root at the end. False, with a "* " line,
 // when they do not settle.
 bool feldtkeller_roots(const FeldtkellerTerms& g, const std::complex<long double>* start,
                        std::complex<long double>* roots);
 
 // e <- the strictly stable solution: monic, its cte sqrt(1 + cp^2) when F and P have
 // the same degree and 1 otherwise; its roots -sqrt(S) (the left half plane) in
-// zt[1..n], listed with the polynomial as "E(s)". start as for feldtkeller_roots, in
+// the workspace's zt[1..n], listed with the polynomial as "E(s)". start as for feldtkeller_roots, in
 // s (the poles themselves). False when the roots were not found.
 bool HdeK(const FeldtkellerTerms& g, const std::complex<long double>* start, numeric::Polynomial& e);
 

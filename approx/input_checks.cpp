@@ -1,25 +1,29 @@
 #include "approx/input_checks.h"
-#include "numeric/pi.h"
 
 #include <cmath>
+#include <vector>
 
+#include "approx/band_edges.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
+#include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
 bool positive_finite(long double value, const char* name)
 {
     if (!std::isfinite(value)) {
-        XPRINTF("* %s must be a finite number\n", name);
+        XREFUSE("%s must be a finite number\n", name);
         return false;
     }
     if (value <= 0) {
-        XPRINTF("* %s must be positive\n", name);
+        XREFUSE("%s must be positive\n", name);
         return false;
     }
     return true;
@@ -31,7 +35,7 @@ bool peaks_finite(const numeric::PointList& peaks, int count)
 {
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(peaks[i])) {
-            XPRINTF("* Peak values of the characteristic function must be finite numbers\n");
+            XREFUSE("Peak values of the characteristic function must be finite numbers\n");
             return false;
         }
     }
@@ -45,11 +49,11 @@ bool below_half_sampling(const Design& d, const PanelValues& v, long double bord
     if (d.anadig <= design::kContinuous)
         return true;
     long double half_turn = border / d.sampling / 2;
-    if (v.sHertz != 2)
+    if (design::in_hertz(v.sHertz))
         half_turn *= 2 * numeric::kPi;
     if (half_turn < numeric::kPi / 2)
         return true;
-    XPRINTF("* %s must be below half the sampling frequency\n", name);
+    XREFUSE("%s must be below half the sampling frequency\n", name);
     return false;
 }
 
@@ -64,7 +68,7 @@ bool borders_usable(const Design& d, const PanelValues& v, long double lower, lo
         return false;
     if (lower < upper)
         return true;
-    XPRINTF("* Lower passband border must be below the upper passband border\n");
+    XREFUSE("Lower passband border must be below the upper passband border\n");
     return false;
 }
 
@@ -77,11 +81,11 @@ bool attenuations_usable(const Design& d)
     if (!uses_amin(d))
         return true;
     if (!std::isfinite(d.Amin)) {
-        XPRINTF("* Min stopband attenuation must be a finite number\n");
+        XREFUSE("Min stopband attenuation must be a finite number\n");
         return false;
     }
     if (d.Amin <= d.Amax) {
-        XPRINTF("* Min stopband attenuation must be above the max passband attenuation\n");
+        XREFUSE("Min stopband attenuation must be above the max passband attenuation\n");
         return false;
     }
     return true;
@@ -91,7 +95,7 @@ bool completion_inputs_usable(const Design& d, const PanelValues& v)
 {
     // "Complete design" can be pressed on a record "Design" never prepared.
     if (d.n < 1 || d.n > numeric::kMaxDegree) {
-        XPRINTF("* The approximation is not prepared: press Design first\n");
+        XREFUSE("The approximation is not prepared: press Design first\n");
         return false;
     }
     if (d.anadig > design::kContinuous && !positive_finite(d.sampling, "Sampling frequency"))
@@ -100,13 +104,12 @@ bool completion_inputs_usable(const Design& d, const PanelValues& v)
         return false;
     if (!peaks_finite(d.fx, (d.n - d.nx) / 2) || !peaks_finite(d.fy, (d.n - d.ny) / 2))
         return false;
-    switch (v.stype) {
-    case design::kLowPass: return border_usable(d, v, v.tlpf1, "Passband border");
-    case design::kHighPass: return border_usable(d, v, v.thpf2, "Passband border");
-    case design::kBandPass: return borders_usable(d, v, v.tbpf2, v.tbpf3);
-    case design::kBandReject: return borders_usable(d, v, v.tbrf1, v.tbrf4);
-    default: return true;
-    }
+    const std::vector<long double> edges = passband_borders(v);
+    if (edges.size() == 1)
+        return border_usable(d, v, edges[0], "Passband border");
+    if (edges.size() == 2)
+        return borders_usable(d, v, edges[0], edges[1]);
+    return true;
 }
 
 }  // namespace approx

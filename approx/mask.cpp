@@ -9,12 +9,14 @@
 #include "approx/design_points.h"
 #include "approx/transform.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XSHORTFALL;
 
 namespace {
 
@@ -29,7 +31,7 @@ long double bandwidth(const Design& d, const PanelValues& v)
 {
     if (v.stype < 3)
         return 0;
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     const bool pass = v.stype == design::kBandPass;
     const long double lower = pass ? v.tbpf2 : v.tbrf1, upper = pass ? v.tbpf3 : v.tbrf4;
     const long double wl = warp_for(lower, d.anadig, d.sampling, hertz);
@@ -41,21 +43,24 @@ long double bandwidth(const Design& d, const PanelValues& v)
 // characteristic function: between two of its roots |X/Y| has one maximum, and the
 // optimisation placed an extreme there. Reading those points, and no grid, gives the
 // exact largest value, which a grid would miss by a little on every ripple.
+long double largest_at(const Design& d, long double omega, int16_t type, long double b, long double largest)
+{
+    for (long double w : prototype_images(omega, type, b)) {
+        DesignPoint point;
+        if (place(d, w, point))
+            largest = std::max(largest, attenuation_at(d, point));
+    }
+    return largest;
+}
+
 long double passband_attenuation(const Design& d, const PanelValues& v, long double w0)
 {
     const long double b = bandwidth(d, v);
-    std::vector<long double> omegas{0, 1};
+    long double largest = largest_at(d, 0, v.stype, b, -INFINITY);
+    largest = largest_at(d, 1, v.stype, b, largest);
     for (int i = 1; i <= (d.n - d.nx) / 2; ++i)
         if (std::isfinite(w0) && w0 > 0 && d.wx[i] / w0 <= 1)
-            omegas.push_back(d.wx[i] / w0);
-    long double largest = -INFINITY;
-    for (long double omega : omegas) {
-        for (long double w : prototype_images(omega, v.stype, b)) {
-            DesignPoint point;
-            if (place(d, w, point))
-                largest = std::max(largest, attenuation_at(d, point.v));
-        }
-    }
+            largest = largest_at(d, d.wx[i] / w0, v.stype, b, largest);
     return largest;
 }
 
@@ -106,15 +111,11 @@ bool MaskReport::met() const
            });
 }
 
-std::vector<long double> stopband_borders(const PanelValues& v)
+bool MaskReport::finite() const
 {
-    switch (v.stype) {
-    case 1: return {v.tlpf2};
-    case 2: return {v.thpf1};
-    case 3: return {v.tbpf1, v.tbpf4};
-    case 4: return {v.tbrf2, v.tbrf3};
-    default: return {};
-    }
+    return std::isfinite(passband_reached) && std::all_of(stopband.begin(), stopband.end(), [](const MaskBorder& b) {
+               return b.beyond_half_sampling || std::isfinite(b.reached);
+           });
 }
 
 MaskReport MeasureMask(const Design& d, const PanelValues& v)
@@ -122,11 +123,13 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v)
     return MeasureMask(d, v, normalising_frequency(d));
 }
 
-MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
+namespace {
+
+MaskReport measured(const Design& d, const PanelValues& v, long double passband_reached)
 {
     MaskReport report;
-    report.hertz = v.sHertz != 2;
-    report.passband_reached = passband_attenuation(d, v, w0);
+    report.hertz = design::in_hertz(v.sHertz);
+    report.passband_reached = passband_reached;
     report.passband_max = passband_limit(d);
     report.stopband_min = stopband_limit(d);
     if (!std::isfinite(report.stopband_min))
@@ -137,14 +140,31 @@ MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
         if (!std::isfinite(f) || f <= 0)
             continue;
         if (place_physical(d, radians, point))
-            report.stopband.push_back({f, attenuation_at(d, point.v)});
+            report.stopband.push_back({f, attenuation_at(d, point)});
         else
             report.stopband.push_back({f, 0, true});
     }
     return report;
 }
 
-bool ReportMask(const MaskReport& report)
+}  // namespace
+
+MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0)
+{
+    return measured(d, v, passband_attenuation(d, v, w0));
+}
+
+// Only the band centre, or zero frequency, is read anew.
+MaskReport MeasureMask(const Design& d, const PanelValues& v, long double w0, const AccuracyReport& accuracy)
+{
+    if (!(std::isfinite(w0) && w0 > 0))
+        return MeasureMask(d, v, w0);
+    return measured(d, v, largest_at(d, 0, v.stype, bandwidth(d, v), accuracy.passband_largest));
+}
+
+namespace {
+
+void print_mask_line(const MaskReport& report)
 {
     char text[256];
     std::snprintf(text, sizeof text, "Mask: passband %.4Lg dB (max %Lg)", report.passband_reached,
@@ -161,16 +181,24 @@ bool ReportMask(const MaskReport& report)
         line += text;
     }
     XPRINTF("%s\n", line.c_str());
+}
+
+}  // namespace
+
+bool ReportMask(const MaskReport& report)
+{
+    if (messages::messages_wanted())
+        print_mask_line(report);
     if (!report.passband_met())
-        XPRINTF("* Mask not met in the passband: %.4Lg dB above the max\n",
+        XSHORTFALL("Mask not met in the passband: %.4Lg dB above the max\n",
                 report.passband_reached - report.passband_max);
     for (const MaskBorder& border : report.stopband) {
         if (border.beyond_half_sampling)
-            XPRINTF("* Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
+            XSHORTFALL("Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
                     "frequency\n",
                     frequency_text(border.frequency, report.hertz).c_str());
         else if (!report.border_met(border))
-            XPRINTF("* Mask not met at the stopband border %s: %.2Lf dB short\n",
+            XSHORTFALL("Mask not met at the stopband border %s: %.2Lf dB short\n",
                     frequency_text(border.frequency, report.hertz).c_str(), report.stopband_min - border.reached);
     }
     return report.met();

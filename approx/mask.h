@@ -4,6 +4,8 @@
 // An irregular filter is held to its own peak values instead.
 #include <vector>
 
+#include "approx/accuracy.h"
+#include "approx/band_edges.h"
 #include "approx/panel.h"
 #include "design/design.h"
 
@@ -25,15 +27,16 @@ struct MaskReport {
     bool passband_met() const;
     bool border_met(const MaskBorder& border) const;
     bool met() const;
+    // Every attenuation measured is a number: a report that reads NaN or infinity says nothing.
+    bool finite() const;
 };
-
-// The stopband borders of the panel's filter type, in field order.
-std::vector<long double> stopband_borders(const PanelValues& v);
 
 // d must be completed, from v.
 MaskReport MeasureMask(const design::Design& d, const PanelValues& v);
 // The same with the prototype's normalising frequency w0 already found.
 MaskReport MeasureMask(const design::Design& d, const PanelValues& v, long double w0);
+// The same reusing the passband attenuations the accuracy check read at w0.
+MaskReport MeasureMask(const design::Design& d, const PanelValues& v, long double w0, const AccuracyReport& accuracy);
 
 // The "Mask:" line, then one "* " line for each place the design falls short; true
 // when the mask is met.

@@ -4,16 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "approx/band_edges.h"
 #include "approx/elliptic_functions.h"
 #include "approx/mask.h"
 #include "approx/transform.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -35,42 +38,31 @@ int family_of(const PanelValues& v)
 bool attenuations_give_mask(const PanelValues& v)
 {
     if (!(std::isfinite(v.tamax) && v.tamax > 0)) {
-        XPRINTF("* Max passband attenuation must be a positive number\n");
+        XREFUSE("Max passband attenuation must be a positive number\n");
         return false;
     }
     if (!(std::isfinite(v.tamin) && v.tamin > v.tamax)) {
-        XPRINTF("* Min stopband attenuation must be above the max passband attenuation\n");
+        XREFUSE("Min stopband attenuation must be above the max passband attenuation\n");
         return false;
     }
     return true;
-}
-
-std::vector<long double> passband_borders(const PanelValues& v)
-{
-    switch (v.stype) {
-    case 1: return {v.tlpf1};
-    case 2: return {v.thpf2};
-    case 3: return {v.tbpf2, v.tbpf3};
-    case 4: return {v.tbrf1, v.tbrf4};
-    default: return {};
-    }
 }
 
 bool borders_usable(const PanelValues& v, const std::vector<long double>& borders)
 {
     const bool digital = v.sanadig > design::kContinuous;
     if (digital && !(std::isfinite(v.tsampling) && v.tsampling > 0)) {
-        XPRINTF("* Sampling frequency must be a positive number\n");
+        XREFUSE("Sampling frequency must be a positive number\n");
         return false;
     }
-    const long double half = v.sHertz != 2 ? v.tsampling / 2 : numeric::kPi * v.tsampling;
+    const long double half = design::in_hertz(v.sHertz) ? v.tsampling / 2 : numeric::kPi * v.tsampling;
     for (long double f : borders) {
         if (!(std::isfinite(f) && f > 0)) {
-            XPRINTF("* Every border must be a positive number\n");
+            XREFUSE("Every border must be a positive number\n");
             return false;
         }
         if (digital && f >= half) {
-            XPRINTF("* Every border must be below half the sampling frequency\n");
+            XREFUSE("Every border must be below half the sampling frequency\n");
             return false;
         }
     }
@@ -93,7 +85,7 @@ bool stopband_beyond(const PanelValues& v, const std::vector<long double>& p, co
 // The prototype frequency (passband border at 1) of the nearest stopband border.
 long double prototype_stopband(const PanelValues& v, std::vector<long double> p, std::vector<long double> s)
 {
-    const bool hertz = v.sHertz != 2;
+    const bool hertz = design::in_hertz(v.sHertz);
     for (auto* list : {&p, &s})
         for (long double& f : *list)
             f = warp_for(f, v.sanadig, v.tsampling, hertz);
@@ -132,25 +124,25 @@ int MinimumOrder(const PanelValues& v)
 {
     const int family = family_of(v);
     if (family == 0) {
-        XPRINTF("* No approximation chosen\n");
+        XREFUSE("No approximation chosen\n");
         return 0;
     }
     if (family == 5) {
-        XPRINTF("* An irregular filter has no minimum order: the order must be given\n");
+        XREFUSE("An irregular filter has no minimum order: the order must be given\n");
         return 0;
     }
     const std::vector<long double> p = passband_borders(v), s = stopband_borders(v);
     if (p.empty() || !attenuations_give_mask(v) || !borders_usable(v, p) || !borders_usable(v, s))
         return 0;
     if (!stopband_beyond(v, p, s)) {
-        XPRINTF("* The stopband borders must lie beyond the passband borders\n");
+        XREFUSE("The stopband borders must lie beyond the passband borders\n");
         return 0;
     }
     const long double needed = order_needed(family, prototype_stopband(v, p, s), v.tamax, v.tamin);
     const long double order = std::max(1.0L, std::ceil(needed - kOrderRounding));
-    const int limit = v.stype > 2 ? 20 : 40;
+    const int limit = design::highest_order(v.stype);
     if (!(order <= limit)) {
-        XPRINTF("* The mask needs order %.0Lf, above the limit of %d\n", order, limit);
+        XREFUSE("The mask needs order %.0Lf, above the limit of %d\n", order, limit);
         return 0;
     }
     return static_cast<int>(order);

@@ -9,15 +9,13 @@
 #include "approx/closed_form.h"
 #include "approx/extremes.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/precision.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
 using numeric::ProductForm;
-
-int16_t convergiu_direto = 0;
-int32_t optiter = 0;
 
 namespace {
 
@@ -142,8 +140,8 @@ void edge_terms(const ProductForm& p, const Layout& l, long double* out)
 // respect to the clusters of its own numerator (from column own_col) and of the
 // reflected denominator (from other_col). Each extreme is a stationary point, so its
 // own movement does not enter.
-void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, const EdgeTerms& edge, int i,
-              long double alpha, int own_col, int other_col, int q)
+void fill_slopes(LinearSystem& m, int row, const SideState& s, const Layout& other_layout, const EdgeTerms& edge,
+                 int i, int own_col, int other_col)
 {
     const long double e = s.e[i];
     const ProductForm& own = *s.side.num;
@@ -157,7 +155,6 @@ void fill_row(LinearSystem& m, int row, const SideState& s, const Layout& other_
         const long double r = other.u[other_layout.first[c]];
         m[row][other_col + c] = other_layout.size[c] * (e / (1 - r * e) - edge.other[c]);
     }
-    m[row][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, e, alpha);
 }
 
 // The residual that rounding the roots alone may leave in a peak equation: roots
@@ -171,9 +168,20 @@ long double rounding_floor(const LinearSystem& m, int row, int q)
     return 8 * LDBL_EPSILON * sum;
 }
 
-// Rows of one side's equations from row first; returns the next free row.
-int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, long double alpha,
-              int own_col, int other_col, int q)
+// Minus the residuals of one side's equations, from row first; returns the next free row.
+int fill_residuals(LinearSystem& m, int first, const SideState& s, long double alpha, int q)
+{
+    int row = first;
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i))
+            m[row++][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, s.e[i], alpha);
+    }
+    return row;
+}
+
+// The slopes of the same rows.
+int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, int own_col,
+              int other_col)
 {
     EdgeTerms edge;
     edge_terms(*s.side.num, *s.layout, edge.own);
@@ -181,7 +189,7 @@ int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& othe
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
         if (is_equation(s, i))
-            fill_row(m, row++, s, other_layout, edge, i, alpha, own_col, other_col, q);
+            fill_slopes(m, row++, s, other_layout, edge, i, own_col, other_col);
     }
     return row;
 }
@@ -237,14 +245,22 @@ void record_extremes(design::Design& d, Problem& pb)
 // One Newton pass on every root of X and Y together. False on a singular system.
 bool newton_pass(design::Design& d, Problem& pb)
 {
+    int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     pb.stepped = false;
     record_extremes(d, pb);
     if (pb.q == 0)
         return true;
     LinearSystem m;
     const int ycol = 1 + pb.lx.clusters;
-    const int next = fill_side(m, 1, pb.sx, pb.ly, d.alpha, 1, ycol, pb.q);
-    fill_side(m, next, pb.sy, pb.lx, d.alpha, ycol, 1, pb.q);
+    fill_residuals(m, fill_residuals(m, 1, pb.sx, d.alpha, pb.q), pb.sy, d.alpha, pb.q);
+    // The slopes are needed for a step, or for the rounding floor of a residual above
+    // the tolerance; a closed-form start needs neither.
+    bool sloped = false;
+    auto slopes = [&] {
+        if (!sloped)
+            fill_side(m, fill_side(m, 1, pb.sx, pb.ly, 1, ycol), pb.sy, pb.lx, ycol, 1);
+        sloped = true;
+    };
     // Peaks between roots within 1e-12 of the band edge move far more than their roots:
     // the peak values themselves must be met too.
     // A peak counts as met within the tolerance, or within the rounding of its roots
@@ -255,6 +271,9 @@ bool newton_pass(design::Design& d, Problem& pb)
     for (int row = 1; row <= pb.q; ++row) {
         const long double r = std::fabs(m[row][pb.q + 1]);
         residual = std::max(residual, r);
+        if (r <= tolerance)
+            continue;
+        slopes();
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
     // Peaks met to the rounding of their roots need no step: it would only move rounding
@@ -267,8 +286,8 @@ bool newton_pass(design::Design& d, Problem& pb)
         return true;
     if (!(residual <= tolerance))
         convergiu_direto = 0;
-    ResolverSistema(m, static_cast<int16_t>(pb.q));
-    if (numeric::error)
+    slopes();
+    if (!ResolverSistema(m, static_cast<int16_t>(pb.q)))
         return false;
     ProductForm x, y;
     long double lambda = 1;
@@ -294,7 +313,8 @@ bool newton_pass(design::Design& d, Problem& pb)
 
 bool OptimizeCharacteristic(design::Design& d)
 {
-    numeric::error = 0;
+    int32_t& optiter = numeric::workspace().optiter;
+    int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     messages::XPRINTF("Optimizing characteristic function...\n");
     Problem pb;
     pb.lx = layout_of(d.n, d.nx, d.fx);
@@ -323,13 +343,12 @@ bool OptimizeCharacteristic(design::Design& d)
     if (!ok)
         return false;
     if (convergiu_direto == 0)
-        messages::XPRINTF("* Precision not attained\n");
+        messages::XSHORTFALL("Precision not attained\n");
     return true;
 }
 
-void ResolverSistema(LinearSystem& m, int16_t q)
+bool ResolverSistema(LinearSystem& m, int16_t q)
 {
-    numeric::error = 0;
     for (int i = 1; i <= q; ++i) {
         int r = i;
         for (int row = i + 1; row <= q; ++row) {
@@ -342,9 +361,8 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 std::swap(m[i][col], m[r][col]);
         }
         if (std::fabs(p) < 1e-12L) {
-            messages::XPRINTF("* Singular system of equations\n");
-            numeric::error = 1;
-            return;
+            messages::XREFUSE("Singular system of equations\n");
+            return false;
         }
         // Columns up to the pivot's are never read again, so they are left as they are.
         // Each element is updated once from the pivot row, so the elimination may run
@@ -359,6 +377,7 @@ void ResolverSistema(LinearSystem& m, int16_t q)
                 m[other][col] -= factor * m[i][col];
         }
     }
+    return true;
 }
 
 }  // namespace approx

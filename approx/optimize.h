@@ -14,12 +14,10 @@ namespace approx {
 // pair of X and Y of an order-40 design).
 using LinearSystem = long double[numeric::kListSize][numeric::kListSize + 1];
 
-// 1 at the start of each optimisation pass; cleared when the pass moved a root (in w)
-// by more than the optimisation tolerance, or found a peak value off by more than that
-// relative amount.
-extern int16_t convergiu_direto;
-// Optimisation passes made for the current design.
-extern int32_t optiter;
+// The pass count and the convergence flag live in numeric::workspace(): optiter, the
+// passes made for the current design; convergiu_direto, 1 at the start of each pass and
+// cleared when the pass moved a root (in w) by more than the optimisation tolerance, or
+// found a peak value off by more than that relative amount.
 
 // The optimisation stage: "Optimizing characteristic function...", at most timax + 1
 // passes, "* Precision not attained" when they run out (the design goes on). Reads
@@ -28,11 +26,11 @@ extern int32_t optiter;
 // entry is its double root, a leading zero peak's 0). Peak values count by their
 // magnitude: each extreme's sign follows from the roots around it. A leading zero
 // peak joins the origin with the root next to it; any other zero peak makes a double
-// root of its two neighbours. False, with numeric::error 1, on a singular system.
+// root of its two neighbours. False on a singular system.
 bool OptimizeCharacteristic(design::Design& d);
 
 // Gauss-Jordan elimination with partial pivoting, in place. A pivot below 1e-12 writes
-// "* Singular system of equations" and sets numeric::error to 1.
-void ResolverSistema(LinearSystem& m, int16_t q);
+// "* Singular system of equations" and returns false.
+bool ResolverSistema(LinearSystem& m, int16_t q);
 
 }  // namespace approx

@@ -71,11 +71,49 @@ const std::array<long double, kGridPoints>& grid()
     return frequencies;
 }
 
+// The relative change of a product of distances |jw - r| when each root moves by its own
+// rounding: the conditioning of the response at w.
+long double distance_conditioning(const numeric::RootList& roots, int count, long double w)
+{
+    long double sum = 0;
+    for (int i = 1; i <= count; ++i) {
+        const long double modulus = plain_modulus(Value(roots.re[i], roots.im[i]));
+        if (modulus != 0)
+            sum += modulus / plain_modulus(Value(-roots.re[i], w - roots.im[i]));
+    }
+    return LDBL_EPSILON * sum;
+}
+
+// Each mismatch at w against what long double reaches there; the conditioning is only
+// worked out for a mismatch above the flat tolerance, which exact roots rarely show.
+void judge(const design::Design& d, long double w, const long double (&differences)[3], PrototypeCheck& check)
+{
+    long double zeros = -1;
+    for (int k = 0; k < 3; ++k) {
+        const long double difference = differences[k];
+        // A root that is not a number describes no filter at all, and max would drop it.
+        if (std::isnan(difference)) {
+            check.response_error = std::numeric_limits<long double>::infinity();
+            check.accurate = false;
+            return;
+        }
+        check.response_error = std::max(check.response_error, difference);
+        if (difference <= kPrototypeTolerance)
+            continue;
+        if (zeros < 0)
+            zeros = distance_conditioning(d.azeros, d.Fs.degree, w) + distance_conditioning(d.tzeros, d.Ps.degree, w);
+        // |E| from the poles meets |E| from the zeros: both sides' roundings count.
+        const long double reach = k == 0 ? zeros + distance_conditioning(d.poles, d.Es.degree, w) : zeros;
+        if (!(difference <= kRoundingsAccepted * reach))
+            check.accurate = false;
+    }
+}
+
 // The roots must solve the Feldtkeller equation, |E|^2 = |F|^2 + |P|^2 from the three
 // root lists, and describe the polynomials F and P as far as their coefficients are
 // exact: beyond order 20 the coefficients of F and P cancel on the imaginary axis by
 // more than a dozen digits, and only a difference above that rounding shows a fault.
-long double mismatch_at(const design::Design& d, long double w)
+void check_at(const design::Design& d, long double w, PrototypeCheck& check)
 {
     const long double f = magnitude_from_roots(d.azeros, d.Fs, w);
     const long double p = magnitude_from_roots(d.tzeros, d.Ps, w);
@@ -84,32 +122,27 @@ long double mismatch_at(const design::Design& d, long double w)
     const long double f_coefficients = magnitude_from_coefficients(d.Fs, w, f_rounding);
     const long double p_coefficients = magnitude_from_coefficients(d.Ps, w, p_rounding);
     const long double scale = std::max(e, kRoundingMargin * (f_rounding + p_rounding));
-    const long double differences[] = {std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e) / e,
-                                       std::fabs(p - p_coefficients) / scale,
-                                       std::fabs(f - f_coefficients) / scale};
-    // A root that is not a number describes no filter at all, and max would drop it.
-    long double worst = 0;
-    bool defined = true;
-    for (long double difference : differences) {
-        defined = defined && !std::isnan(difference);
-        worst = std::max(worst, difference);
-    }
-    return defined ? worst : std::numeric_limits<long double>::infinity();
+    const long double differences[3] = {std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e) / e,
+                                        std::fabs(p - p_coefficients) / scale,
+                                        std::fabs(f - f_coefficients) / scale};
+    judge(d, w, differences, check);
 }
 
 }  // namespace
 
-long double prototype_response_error(const design::Design& d)
+PrototypeCheck check_prototype(const design::Design& d)
 {
-    long double worst = 0;
+    PrototypeCheck check;
     for (long double w : grid())
-        worst = std::max(worst, mismatch_at(d, w));
+        check_at(d, w, check);
     // A conjugate pair has one frequency; a root that is not a number is checked as it is.
     for (int i = 1; i <= d.Es.degree; ++i) {
         if (!(d.poles.im[i] < 0))
-            worst = std::max(worst, mismatch_at(d, std::fabs(d.poles.im[i])));
+            check_at(d, std::fabs(d.poles.im[i]), check);
     }
-    return worst;
+    return check;
 }
+
+long double prototype_response_error(const design::Design& d) { return check_prototype(d).response_error; }
 
 }  // namespace approx

@@ -5,14 +5,29 @@
 
 namespace approx {
 
-// A response mismatch above this means the roots describe another filter: attenuation
-// errors reach 1e-5 dB in the passband and grow in the stopband as 1/|H|.
+// A response mismatch below this is accepted wherever it is measured: attenuation errors
+// reach 1e-5 dB in the passband and grow in the stopband as 1/|H|.
 constexpr long double kPrototypeTolerance = 1e-6L;
 
-// Largest difference between |E|, |P| and |F| on the imaginary axis evaluated from the
-// root lists (poles, tzeros, azeros) and from F and P, the E side taken from the
-// Feldtkeller equation; relative to |E(jw)|, on frequencies from 0 towards infinity and
-// at every pole frequency, where a wrong pole shows most.
+// Beside a pole of high Q a product of root distances is ill-conditioned: a root rounded
+// by one unit moves |E(jw)| by the rounding times |root| / |jw - root|. A mismatch is
+// accepted up to this many times the sum of those terms at its frequency; exact roots
+// stay below a tenth of it, roots that describe another filter exceed it by 1e15 and more.
+constexpr long double kRoundingsAccepted = 1e3L;
+
+struct PrototypeCheck {
+    long double response_error = 0;   // the largest relative mismatch found
+    bool accurate = true;             // every mismatch within what long double reaches there
+};
+
+// Differences between |E|, |P| and |F| on the imaginary axis evaluated from the root
+// lists (poles, tzeros, azeros) and from F and P, the E side taken from the Feldtkeller
+// equation; relative to |E(jw)|, on frequencies from 0 towards infinity and at every pole
+// frequency, where a wrong pole shows most. Accurate when each is below
+// kPrototypeTolerance or below kRoundingsAccepted roundings of the roots at its frequency.
+PrototypeCheck check_prototype(const design::Design& d);
+
+// The response_error of check_prototype.
 long double prototype_response_error(const design::Design& d);
 
 }  // namespace approx

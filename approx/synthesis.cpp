@@ -10,13 +10,15 @@
 #include "approx/optimize.h"
 #include "approx/prototype_check.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
 using namespace numeric;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -90,12 +92,25 @@ void axis_roots(int origin, const long double* z, int count, RootList& list)
 
 }  // namespace
 
+// X without roots off the origin: alpha c_x w^origin = c_y leaves out only the factors of
+// Y, which stay near 1 below the edge. From the middle of the bracket the edge of a large
+// alpha lies more halvings away than the search allows (u = 1e-50 at order 1, 1000 dB).
+long double power_seed(const design::Design& d)
+{
+    const ProductForm& X = d.Xroots;
+    if (X.origin < 1 || !(d.alpha > 0 && X.c > 0 && d.Yroots.c > 0))
+        return 2;
+    return std::exp(2 * std::log(d.Yroots.c / (d.alpha * X.c)) / X.origin);
+}
+
 // Where Newton's method starts on the band edge: beyond the largest root of X by a third
 // of its distance from the extreme below it, as the equal ripples of the Chebyshev
 // polynomial space them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The
 // middle of the bracket when there is no such extreme.
 long double edge_seed(const design::Design& d, long double lower)
 {
+    if (!(lower > 0))
+        return power_seed(d);
     const int last = (d.n - d.nx) / 2;
     if (last < 1 || !(lower > 0))
         return 2;
@@ -119,8 +134,7 @@ long double ReEscalar(const design::Design& d)
     int steps;
     const long double u = falling_zero(falling, lower, 1, edge_seed(d, lower), kMaxNormalizationSteps, steps);
     if (steps > kMaxNormalizationSteps || !std::isfinite(u) || !(u > 0)) {
-        XPRINTF("* Frequency normalization did not converge\n");
-        error = 1;
+        XREFUSE("Frequency normalization did not converge\n");
         return 0;
     }
     return std::sqrt(u);
@@ -141,7 +155,7 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     ListPolynomial("Y(w)", d.Yw);
     XPRINTF("Normalizing LP filter...\n");
     w0 = ReEscalar(d);
-    if (error)
+    if (!(w0 > 0))
         return false;
     const FeldtkellerTerms g = terms_of(d, w0);
     polynomial_in_s(g.nf, g.a, g.na, 1, d.Fs);
@@ -152,6 +166,7 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     std::complex<long double> start[kMaxDegree];
     if (!HdeK(g, classical_poles(d, start) ? start : nullptr, d.Es))
         return false;
+    WorkRootList& zt = workspace().zt;
     SortRoots(zt, d.Es.degree, 2);
     if (!store_roots(d.poles, zt, d.Es.degree))
         return false;
@@ -161,13 +176,12 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     }
     XPRINTF("Computing attenuation zeros...\n");
     axis_roots(g.nf, g.a, g.na, d.azeros);
-    const long double mismatch = prototype_response_error(d);
-    if (!(mismatch <= kPrototypeTolerance)) {
-        XPRINTF("* Roots not accurate enough: response error %.1Le\n", mismatch);
-        error = 1;
+    const PrototypeCheck check = check_prototype(d);
+    if (!check.accurate) {
+        XREFUSE("Roots not accurate enough: response error %.1Le\n", check.response_error);
         return false;
     }
-    XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(optiter));
+    XPRINTF("LP filter optimized in %ld iterations\n", static_cast<long>(workspace().optiter));
     return true;
 }
 

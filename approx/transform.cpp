@@ -1,10 +1,11 @@
 #include "approx/transform.h"
 
 #include <cmath>
+#include <complex>
 
-#include "approx/panel.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
@@ -12,8 +13,6 @@ using design::Design;
 using numeric::coefficients_at;
 using numeric::Polynomial;
 using numeric::RootList;
-using numeric::x;
-using numeric::zt;
 
 namespace {
 
@@ -26,12 +25,25 @@ numeric::Complex complex_sqrt(long double re, long double im)
 }
 
 // Keeps every entry a stored list can hold; the count is the polynomial's business.
-void keep(RootList& list) { numeric::store_roots(list, zt, numeric::kMaxDegree); }
+void keep(RootList& list) { numeric::store_roots(list, numeric::workspace().zt, numeric::kMaxDegree); }
 
 void set_root(int i, long double re, long double im)
 {
-    zt.re[i] = re;
-    zt.im[i] = im;
+    numeric::workspace().zt.re[i] = re;
+    numeric::workspace().zt.im[i] = im;
+}
+
+// The two images of a root multiply to 1: the smaller is taken as the reciprocal of the
+// larger, since as a difference it cancels for a root far from the band (a transmission
+// zero at 1e25 leaves nothing of its image near the origin).
+void set_band_pair(int i, std::complex<long double> first, std::complex<long double> second)
+{
+    if (std::norm(first) >= std::norm(second))
+        second = 1.0L / first;
+    else
+        first = 1.0L / second;
+    set_root(i, first.real(), first.imag());
+    set_root(i + 1, second.real(), second.imag());
 }
 
 // |v - r_1| |v - r_2| ... over the first count roots, v = (re, im).
@@ -67,7 +79,7 @@ void bilinear_numerator(const Design& d, const Polynomial& p, RootList& roots, P
     numeric::BuildPolynomial(static_cast<int16_t>(nE), 1);
     numeric::MultC(gain);
     keep(roots);
-    numeric::store_register(to, x);
+    numeric::store_register(to, numeric::workspace().x);
 }
 
 // Zeros at infinity stay there: the z polynomial has the degree of the s one, and its
@@ -77,7 +89,7 @@ void ldi_monic(const Design& d, const Polynomial& p, RootList& roots, Polynomial
     ldi_roots(d, p, roots);
     numeric::BuildPolynomial(p.degree, 1);
     keep(roots);
-    numeric::store_register(to, x);
+    numeric::store_register(to, numeric::workspace().x);
 }
 
 }  // namespace
@@ -92,8 +104,8 @@ void InvertRoots(Polynomial& p, const RootList& r)
             continue;
         }
         ++kept;
-        zt.re[kept] = numeric::Cdiv(1, 0, r.re[i], r.im[i]);
-        zt.im[kept] = numeric::Imag;
+        numeric::workspace().zt.re[kept] = numeric::Cdiv(1, 0, r.re[i], r.im[i]);
+        numeric::workspace().zt.im[kept] = numeric::Imag;
     }
 }
 
@@ -104,8 +116,7 @@ void LpBpRoots(const Polynomial& p, const RootList& r, long double b)
         long double qr = numeric::Cmult(br, bi, br, bi) - 4;
         long double qi = numeric::Imag;
         numeric::Complex root = complex_sqrt(qr, qi);
-        set_root(2 * i - 1, (br + root.re) / 2, (bi + root.im) / 2);
-        set_root(2 * i, (br - root.re) / 2, (bi - root.im) / 2);
+        set_band_pair(2 * i - 1, {(br + root.re) / 2, (bi + root.im) / 2}, {(br - root.re) / 2, (bi - root.im) / 2});
     }
 }
 
@@ -114,8 +125,8 @@ void bilinear_roots(const Design& d, const Polynomial& p, const RootList& r)
     long double k = d.normalization / (2 * d.sampling);
     for (int i = 1; i <= p.degree; ++i) {
         long double kr = k * r.re[i], ki = k * r.im[i];
-        zt.re[i] = numeric::Cdiv(1 + kr, ki, 1 - kr, -ki);
-        zt.im[i] = numeric::Imag;
+        numeric::workspace().zt.re[i] = numeric::Cdiv(1 + kr, ki, 1 - kr, -ki);
+        numeric::workspace().zt.im[i] = numeric::Imag;
     }
 }
 
@@ -127,8 +138,8 @@ void ldi_roots(const Design& d, const Polynomial& p, const RootList& r)
         long double qr = numeric::Cmult(sr, si, sr, si) + 4;
         numeric::Complex root = complex_sqrt(qr, numeric::Imag);
         long double ur = (sr + root.re) / 2, ui = (si + root.im) / 2;
-        zt.re[i] = numeric::Cmult(ur, ui, ur, ui);
-        zt.im[i] = numeric::Imag;
+        numeric::workspace().zt.re[i] = numeric::Cmult(ur, ui, ur, ui);
+        numeric::workspace().zt.im[i] = numeric::Imag;
     }
 }
 
@@ -144,16 +155,6 @@ long double warp_for(long double f, int16_t anadig, long double sampling, bool h
     return (2 / period) * std::sin(f * period / 2);
 }
 
-void BilinearRoots(const Polynomial& p, const RootList& r) { bilinear_roots(design::filter[design::inuse], p, r); }
-
-void LDIRoots(const Polynomial& p, const RootList& r) { ldi_roots(design::filter[design::inuse], p, r); }
-
-long double warp(long double f)
-{
-    const Design& d = design::filter[design::inuse];
-    return warp_for(f, d.anadig, d.sampling, panel().sHertz != 2);
-}
-
 void LowPassToHighPass(Design& d)
 {
     long double e0 = d.Es.cte * d.Es.a[0];
@@ -162,22 +163,22 @@ void LowPassToHighPass(Design& d)
 
     InvertRoots(d.Es, d.poles);
     numeric::BuildPolynomial(d.Es.degree, 1);
-    numeric::store_register(d.Es, x);
+    numeric::store_register(d.Es, numeric::workspace().x);
     keep(d.poles);
 
     InvertRoots(d.Ps, d.tzeros);
     numeric::BuildPolynomial(d.Ps.degree, gP);
     // Each zero at infinity of the prototype becomes a zero at the origin.
-    while (x.degree < d.Es.degree) {
+    while (numeric::workspace().x.degree < d.Es.degree) {
         numeric::MultS();
-        set_root(x.degree, 0, 0);
+        set_root(numeric::workspace().x.degree, 0, 0);
     }
-    numeric::store_register(d.Ps, x);
+    numeric::store_register(d.Ps, numeric::workspace().x);
     keep(d.tzeros);
 
     InvertRoots(d.Fs, d.azeros);
     numeric::BuildPolynomial(d.Fs.degree, gF);
-    numeric::store_register(d.Fs, x);
+    numeric::store_register(d.Fs, numeric::workspace().x);
     keep(d.azeros);
 }
 
@@ -190,7 +191,7 @@ void LowPassToBandPass(Design& d, long double b)
     LpBpRoots(d.Es, d.poles, b);
     numeric::BuildPolynomial(2 * d.Es.degree, 1);
     keep(d.poles);
-    numeric::store_register(d.Es, x);
+    numeric::store_register(d.Es, numeric::workspace().x);
 
     LpBpRoots(d.Ps, d.tzeros, b);
     numeric::BuildPolynomial(2 * d.Ps.degree, gP);
@@ -198,15 +199,15 @@ void LowPassToBandPass(Design& d, long double b)
     for (int i = 0; i < zeros_at_infinity; ++i) {
         numeric::MultS();
         numeric::MultC(b);
-        set_root(x.degree, 0, 0);
+        set_root(numeric::workspace().x.degree, 0, 0);
     }
-    numeric::store_register(d.Ps, x);
+    numeric::store_register(d.Ps, numeric::workspace().x);
     keep(d.tzeros);
 
     LpBpRoots(d.Fs, d.azeros, b);
     numeric::BuildPolynomial(2 * d.Fs.degree, gF);
     keep(d.azeros);
-    numeric::store_register(d.Fs, x);
+    numeric::store_register(d.Fs, numeric::workspace().x);
 }
 
 void LowPassToBandReject(Design& d, long double b)
@@ -223,7 +224,7 @@ void LowPassToBandReject(Design& d, long double b)
     keep(d.poles);
     numeric::BuildPolynomial(2 * d.Es.degree, 1);
     keep(d.poles);
-    numeric::store_register(d.Es, x);
+    numeric::store_register(d.Es, numeric::workspace().x);
 
     InvertRoots(d.Ps, d.tzeros);
     keep(d.tzeros);
@@ -234,7 +235,7 @@ void LowPassToBandReject(Design& d, long double b)
         set_root(2 * d.Ps.degree + 2 * i, 0, -1);
     }
     numeric::BuildPolynomial(d.Es.degree, gP);
-    numeric::store_register(d.Ps, x);
+    numeric::store_register(d.Ps, numeric::workspace().x);
     keep(d.tzeros);
 
     InvertRoots(d.Fs, d.azeros);
@@ -245,7 +246,7 @@ void LowPassToBandReject(Design& d, long double b)
     keep(d.azeros);
     numeric::BuildPolynomial(2 * d.Fs.degree + f_origin, gF);
     keep(d.azeros);
-    numeric::store_register(d.Fs, x);
+    numeric::store_register(d.Fs, numeric::workspace().x);
 }
 
 void BilinearTransformation(Design& d)
@@ -256,7 +257,7 @@ void BilinearTransformation(Design& d)
     bilinear_roots(d, d.Es, d.poles);
     numeric::BuildPolynomial(d.Es.degree, 1);
     keep(d.poles);
-    numeric::store_register(d.Ez, x);
+    numeric::store_register(d.Ez, numeric::workspace().x);
 
     bilinear_numerator(d, d.Ps, d.tzeros, d.Pz, d.Es.degree, d.Ps.cte * coefficients_at(d.Ps, k) / e_at_k);
     bilinear_numerator(d, d.Fs, d.azeros, d.Fz, d.Es.degree, d.Fs.cte * coefficients_at(d.Fs, k) / e_at_k);

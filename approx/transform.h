@@ -22,11 +22,6 @@ void ldi_roots(const design::Design& d, const numeric::Polynomial& p, const nume
 // f (Hz when hertz, else rad/s).
 long double warp_for(long double f, int16_t anadig, long double sampling, bool hertz);
 
-// The same on the current design, the unit read from the panel.
-void BilinearRoots(const numeric::Polynomial& p, const numeric::RootList& r);
-void LDIRoots(const numeric::Polynomial& p, const numeric::RootList& r);
-long double warp(long double f);
-
 // The recipes, run on d (they read its normalization and sampling).
 void LowPassToHighPass(design::Design& d);
 void LowPassToBandPass(design::Design& d, long double b);

@@ -8,6 +8,7 @@
 #include "messages/messages.h"
 #include "numeric/pi.h"
 #include "numeric/polynomial.h"
+#include "numeric/workspace.h"
 #include "numeric/random.h"
 #include "numeric/roots.h"
 
@@ -18,12 +19,12 @@ numeric::Register ring_polynomial(int degree)
     const int pairs = degree / 2;
     for (int k = 0; k < pairs; ++k) {
         const long double r = 1 + 0.15L * std::sin(3.0L * k), angle = (k + 0.5L) * numeric::kPi / pairs;
-        numeric::zt.re[2 * k + 1] = numeric::zt.re[2 * k + 2] = r * std::cos(angle);
-        numeric::zt.im[2 * k + 1] = r * std::sin(angle);
-        numeric::zt.im[2 * k + 2] = -r * std::sin(angle);
+        numeric::workspace().zt.re[2 * k + 1] = numeric::workspace().zt.re[2 * k + 2] = r * std::cos(angle);
+        numeric::workspace().zt.im[2 * k + 1] = r * std::sin(angle);
+        numeric::workspace().zt.im[2 * k + 2] = -r * std::sin(angle);
     }
     numeric::BuildPolynomial(static_cast<int16_t>(degree), 1);
-    return numeric::x;
+    return numeric::workspace().x;
 }
 
 template <bool (*Finder)()>
@@ -33,7 +34,7 @@ void run(benchmark::State& state)
     const numeric::Register p = ring_polynomial(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         numeric::seed_random(1);
-        numeric::x = p;
+        numeric::workspace().x = p;
         benchmark::DoNotOptimize(Finder());
     }
 }

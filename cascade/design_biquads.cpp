@@ -7,6 +7,7 @@
 #include "cascade/section_response.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
@@ -18,6 +19,7 @@ namespace cascade {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XSHORTFALL;
 
 namespace {
 
@@ -80,7 +82,7 @@ void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections 
 {
     for (int k = 1; k <= d.nbiquads; ++k)
         if (kept[k])
-            XPRINTF("* Section %d output has no peak on the displayed frequencies: its gain is kept\n", k);
+            XSHORTFALL("Section %d output has no peak on the displayed frequencies: its gain is kept\n", k);
 }
 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)

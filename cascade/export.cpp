@@ -9,11 +9,13 @@
 #include "cascade/export_peaks.h"
 #include "cascade/placement.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -85,7 +87,7 @@ bool usable_pairing(Design& work)
     }
     if (pairing_complete(work))
         return true;
-    XPRINTF("* The poles and zeros cannot be paired into sections: the cascade is not exported\n");
+    XREFUSE("The poles and zeros cannot be paired into sections: the cascade is not exported\n");
     return false;
 }
 
@@ -94,7 +96,7 @@ bool usable_pairing(Design& work)
 bool export_cascade(const Design& d, ExportedCascade& out)
 {
     if (!d.designed) {
-        XPRINTF("* No filter designed: there is no cascade to export\n");
+        XREFUSE("No filter designed: there is no cascade to export\n");
         return false;
     }
     Design work = d;
@@ -111,7 +113,7 @@ bool export_cascade(const Design& d, ExportedCascade& out)
     long double before = 1;
     for (int k = 1; k <= work.nbiquads; ++k) {
         if (!(peak[k] > 0) || !std::isfinite(peak[k])) {
-            XPRINTF("* Section %d output has no finite peak: the cascade is not exported\n", k);
+            XREFUSE("Section %d output has no finite peak: the cascade is not exported\n", k);
             return false;
         }
         design::Section s = work.biquad[k];

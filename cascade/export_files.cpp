@@ -10,12 +10,14 @@
 #include "cascade/octave_names.h"
 #include "cascade/quantize.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using design::Design;
 using design::TextFile;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -256,7 +258,7 @@ TextFile matlab_script(const Design& d, const ExportedCascade& c, const std::str
 bool c_header(const Design& d, const ExportedCascade& c, CFormat format, TextFile& out, const std::string& name)
 {
     if (!c.digital) {
-        XPRINTF("* CMSIS-DSP filters are digital: the continuous design %s has no C header\n",
+        XREFUSE("CMSIS-DSP filters are digital: the continuous design %s has no C header\n",
                 comment_text(d.title).c_str());
         return false;
     }

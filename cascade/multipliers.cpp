@@ -10,10 +10,12 @@
 #include "cascade/simulate_target.h"
 #include "design/files.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -109,7 +111,7 @@ void ComputeMultipliers(design::Design* d)
         Multipliers m;
         switch (section_multipliers(s, m)) {
         case Conversion::not_possible:
-            XPRINTF("* The design of biquad #%d is not possible.\n", i);
+            XREFUSE("The design of biquad #%d is not possible.\n", i);
             continue;
         case Conversion::done: break;
         }

@@ -2,10 +2,12 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using messages::XPRINTF;
+using messages::XSHORTFALL;
 
 namespace {
 
@@ -48,7 +50,7 @@ bool round_value(long double& v, const NumberFormat& format, int shift, int sect
 {
     const Rounded r = round_to(v, format, shift);
     if (!r.fits)
-        XPRINTF("* Section %d %s %s = %.17Lg does not fit %s: saturated to %.17Lg\n", section, what, name, v,
+        XSHORTFALL("Section %d %s %s = %.17Lg does not fit %s: saturated to %.17Lg\n", section, what, name, v,
                 format.name.c_str(), r.value);
     v = r.value;
     return r.fits;

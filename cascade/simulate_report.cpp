@@ -11,10 +11,12 @@
 #include "cascade/scaling.h"
 #include "cascade/simulate_measure.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using messages::XPRINTF;
+using messages::XSHORTFALL;
 
 namespace {
 
@@ -137,7 +139,7 @@ bool mask_kept(const design::Design& d, const approx::PanelValues& v, const std:
         std::snprintf(text, sizeof text, "stopband %.4Lg dB (min %Lg)", stop, mask.stopband_min);
         where += (where.empty() ? "" : ", ") + std::string(text);
     }
-    XPRINTF("* The %s%s: %s\n", name.c_str(), kSimulationMissWording, where.c_str());
+    XSHORTFALL("The %s%s: %s\n", name.c_str(), kSimulationMissWording, where.c_str());
     return false;
 }
 
@@ -166,7 +168,7 @@ bool report_unstable(const design::Design& d, const approx::PanelValues& v, cons
         XPRINTF("The %s filter is not stable: %s\n", t.target.name.c_str(), text);
         return true;
     }
-    XPRINTF("* The %s%s: %s\n", t.target.name.c_str(), kSimulationMissWording, text);
+    XSHORTFALL("The %s%s: %s\n", t.target.name.c_str(), kSimulationMissWording, text);
     return false;
 }
 

@@ -6,10 +6,12 @@
 
 #include "cascade/quantize.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace cascade {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -83,7 +85,7 @@ bool multiplier_structure(const ExportedCascade& exact, const Target& target, Ta
         const design::Section s = own_layout(exact.sections[i]);
         Multipliers m;
         if (section_multipliers(s, m) != Conversion::done) {
-            XPRINTF("* Section %zu has no multipliers: the multiplier structure cannot be simulated\n", i + 1);
+            XREFUSE("Section %zu has no multipliers: the multiplier structure cannot be simulated\n", i + 1);
             return false;
         }
         all.push_back(m);

@@ -6,10 +6,12 @@
 #include "circuit/design_response.h"
 #include "circuit/nodal_analysis.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace circuit {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -183,7 +185,7 @@ bool elements_sound(const Circuit& c)
     for (const Element& e : c.elements) {
         if (std::isfinite(e.value) && e.value > 0)
             continue;
-        XPRINTF("* Active element %s comes out %s (%.6Lg): this section has no such realisation\n", e.name.c_str(),
+        XREFUSE("Active element %s comes out %s (%.6Lg): this section has no such realisation\n", e.name.c_str(),
                 std::isfinite(e.value) ? (e.value < 0 ? "negative" : "zero") : "not finite", e.value);
         return false;
     }
@@ -195,7 +197,7 @@ bool elements_sound(const Circuit& c)
 bool make_active(const design::Design& d, const ActiveOptions& o, Circuit& out)
 {
     if (d.designed && d.anadig != design::kContinuous) {
-        XPRINTF("* A circuit needs a continuous design; this one is digital\n");
+        XREFUSE("A circuit needs a continuous design; this one is digital\n");
         return false;
     }
     cascade::ExportedCascade cascade;

@@ -6,12 +6,14 @@
 #include "circuit/feldtkeller_refinement.h"
 #include "circuit/realisation.h"
 #include "messages/messages.h"
-#include "numeric/status.h"
+#include "messages/refusals.h"
+#include "numeric/workspace.h"
 
 namespace circuit {
 
 using design::Design;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -22,14 +24,10 @@ bool prototype_of(const Design& d, Design& lp)
     lp = d;
     if (d.type == design::kLowPass)
         return true;
-    const messages::MessageSink before = messages::message_sink();
-    const int16_t error = numeric::error;
-    messages::set_message_sink(nullptr);
-    numeric::error = 0;
-    const bool made = approx::NormalizedLPApproximation(lp);
-    messages::set_message_sink(before);
-    numeric::error = error;
-    return made;
+    // A workspace of its own leaves the caller's registers as they were.
+    numeric::WorkspaceScope scope;
+    messages::ThreadSink quiet(nullptr);
+    return approx::NormalizedLPApproximation(lp);
 }
 
 long double real_sum(const numeric::RootList& r, int count, bool reciprocal)
@@ -83,7 +81,7 @@ bool elements_sound(const Circuit& c)
         if (sound(e.value))
             continue;
         const char* what = !std::isfinite(e.value) ? "not finite" : e.value < 0 ? "negative" : "zero";
-        XPRINTF("* Ladder element %s comes out %s (%.6Lg): this design has no such ladder\n", e.name.c_str(), what,
+        XREFUSE("Ladder element %s comes out %s (%.6Lg): this design has no such ladder\n", e.name.c_str(), what,
                 e.value);
         return false;
     }
@@ -137,20 +135,20 @@ Terminations take_apart(const Design& lp, const LadderOptions& o, Prototype& out
 bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
 {
     if (!d.designed) {
-        XPRINTF("* No completed design to make a circuit of\n");
+        XREFUSE("No completed design to make a circuit of\n");
         return false;
     }
     if (d.anadig != design::kContinuous) {
-        XPRINTF("* A circuit needs a continuous design; this one is digital\n");
+        XREFUSE("A circuit needs a continuous design; this one is digital\n");
         return false;
     }
     Design lp;
     if (!prototype_of(d, lp)) {
-        XPRINTF("* The low-pass prototype of this design could not be made again\n");
+        XREFUSE("The low-pass prototype of this design could not be made again\n");
         return false;
     }
     if (lp.Ps.degree >= lp.Es.degree) {
-        XPRINTF("* No LC ladder between resistors has this design's finite attenuation at infinity (all %d "
+        XREFUSE("No LC ladder between resistors has this design's finite attenuation at infinity (all %d "
                 "transmission zeros finite); an odd order would, or an irregular design with 2 transmission zeros "
                 "at infinity (and 2 attenuation zeros at zero for equal terminations)\n",
                 lp.Ps.degree);
@@ -158,7 +156,7 @@ bool make_ladder(const Design& d, const LadderOptions& o, Ladder& out)
     }
     // The extraction pairs E with F term by term from the top.
     if (lp.Fs.degree != lp.Es.degree) {
-        XPRINTF("* No ladder is made of this design: its reflection is of degree %d, its order %d\n", lp.Fs.degree,
+        XREFUSE("No ladder is made of this design: its reflection is of degree %d, its order %d\n", lp.Fs.degree,
                 lp.Es.degree);
         return false;
     }

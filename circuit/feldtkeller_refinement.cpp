@@ -3,8 +3,9 @@
 #include <cmath>
 #include <complex>
 
+#include "messages/refusals.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace circuit {
 
@@ -72,33 +73,30 @@ Wide wide_sqrt(Wide a)
 }
 
 // The roots of r(u) = sum q[2k] u^k by the program's root finder, each polished in the
-// wide arithmetic; the working registers are left as they were found.
+// wide arithmetic; in a workspace of its own, so the caller's registers are left as they
+// were. The caller has another way when they are not found, so the finder's refusal is
+// not the run's.
 bool roots_in_u(const Coefficients& q, std::vector<std::complex<long double>>& roots)
 {
-    const numeric::Register x_before = numeric::x;
-    const numeric::WorkRootList zt_before = numeric::zt;
-    const int16_t error_before = numeric::error;
+    const messages::Tentative tentative;
+    numeric::WorkspaceScope scope;
+    numeric::Workspace& w = scope.get();
     const int degree = static_cast<int>(q.size() / 2);
     Coefficients r(static_cast<std::size_t>(degree) + 1);
-    numeric::x = {};
-    numeric::x.degree = static_cast<int16_t>(degree);
-    numeric::x.cte = 1;
+    w.x.degree = static_cast<int16_t>(degree);
+    w.x.cte = 1;
     for (int k = 0; k <= degree; ++k) {
         r[k] = q[2 * k];
-        numeric::x.a[k] = static_cast<long double>(q[2 * k]);
+        w.x.a[k] = static_cast<long double>(q[2 * k]);
     }
-    numeric::error = 0;
     const bool found = numeric::RootsLib();
     roots.clear();
     for (int i = 1; found && i <= degree; ++i) {
-        WideComplex z{numeric::zt.re[i], numeric::zt.im[i]};
+        WideComplex z{w.zt.re[i], w.zt.im[i]};
         for (int k = 0; k < 6; ++k)
             z = newton_step(r, z);
         roots.emplace_back(static_cast<long double>(z.re), static_cast<long double>(z.im));
     }
-    numeric::x = x_before;
-    numeric::zt = zt_before;
-    numeric::error = error_before;
     return found;
 }
 

@@ -25,7 +25,7 @@ vorin_library(vorin_app GLOBS shell/*.cpp EXCLUDE shell/main.cpp shell/web_.* LI
 # Waiting loops nest (event loop, menus, editor, drags, notices): asyncify lets each of
 # them give the browser its turn where the desktop program would wait for an event.
 set(page_dir ${CMAKE_BINARY_DIR}/web)
-add_executable(vorin_page shell/web_main.cpp platform/web_host.cpp)
+add_executable(vorin_page shell/web_main.cpp shell/web_link.cpp platform/web_host.cpp)
 target_link_libraries(vorin_page PRIVATE vorin_app)
 set_target_properties(vorin_page PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 target_link_options(vorin_page PRIVATE
@@ -36,6 +36,14 @@ target_link_options(vorin_page PRIVATE
   --embed-file ${CMAKE_SOURCE_DIR}/assets/biquad.bmp@/vorin/biquad.bmp)
 set_property(TARGET vorin_page APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/web/library.js ${CMAKE_SOURCE_DIR}/assets/web/page.html ${CMAKE_SOURCE_DIR}/assets/biquad.bmp)
+# The page's other files beside it, and every file also compressed for the server.
+set(page_files touch.js delivery.js link.js service-worker.js manifest.webmanifest favicon.svg)
+list(TRANSFORM page_files PREPEND ${CMAKE_SOURCE_DIR}/assets/web/ OUTPUT_VARIABLE page_sources)
+set_property(TARGET vorin_page APPEND PROPERTY LINK_DEPENDS ${page_sources})
+add_custom_command(TARGET vorin_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_sources} ${page_dir}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/compress_web.py ${page_dir}
+  VERBATIM)
 
 # Programs under node see the real file system, for the fixtures and the compared runs.
 set(node_options -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=node -sNODERAWFS)
@@ -80,7 +88,10 @@ if(VORIN_DESKTOP)
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/page_session.vs)
   add_test(NAME web_page_keyboard COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/keyboard_session.vs --no-mouse)
+  add_test(NAME web_page_touch COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py --touch
+           ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/page_session.vs)
   add_test(NAME web_page_open_design COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
            ${page_dir} ${VORIN_DESKTOP} ${CMAKE_SOURCE_DIR}/tests/web/open_design.vs)
-  set_tests_properties(web_page web_page_keyboard web_page_open_design PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(web_page web_page_keyboard web_page_touch web_page_open_design PROPERTIES
+                       SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

@@ -17,6 +17,13 @@ enum PolynomialApproximation : int16_t { kNoPolynomial = 0, kButterworth = 1, kC
 enum InverseApproximation : int16_t { kNoInverse = 0, kInverseChebyshev = 1 };
 enum RationalApproximation : int16_t { kNoRational = 0, kElliptic = 1, kIrregular = 2 };
 enum Domain : int16_t { kContinuous = 1, kBilinear = 2, kLdi = 3 };   // above kContinuous: digital
+// "Frequency unit " of the frequency response parameters window, which the limits windows' borders are in too.
+enum FrequencyUnit : int16_t { kHertz = 1, kRadiansPerSecond = 2 };
+
+constexpr bool in_hertz(int16_t unit) { return unit == kHertz; }
+constexpr bool band_type(int16_t type) { return type == kBandPass || type == kBandReject; }
+// A band-pass or band-reject filter doubles the degree, and 40 is the most a polynomial holds.
+constexpr int highest_order(int16_t type) { return band_type(type) ? 20 : 40; }
 
 struct Section {
     int16_t pole[2] = {};   // indexes from 1 into the design's poles; 0 = empty slot

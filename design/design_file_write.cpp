@@ -35,7 +35,9 @@ std::string number(long double value)
         if (std::strtold(text, nullptr) == value && (shortest.empty() || std::strlen(text) < shortest.size()))
             shortest = text;
     }
-    return shortest;
+    // A C library whose strtold reads only a double's digits (the web build's) finds no
+    // text that reads back: every digit the type has is written then.
+    return shortest.empty() ? std::string(text) : shortest;
 }
 
 struct Lines {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "approx/characteristic.h"
 #include "approx/complete.h"
@@ -9,10 +10,12 @@
 #include "approx/input_checks.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace design {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -54,7 +57,7 @@ bool select_family(Design& d)
     else if (d.rational == kIrregular)
         set("Irregular filter\n", d.nx, d.ny);
     else {
-        XPRINTF("* No approximation chosen\n");
+        XREFUSE("No approximation chosen\n");
         return false;
     }
     return true;
@@ -89,26 +92,67 @@ void reset_extremes(Design& d, const approx::IrregularPanelHooks& irregular)
                           static_cast<int16_t>((d.n - d.ny) / 2)});
 }
 
-}  // namespace
-
-void apply_approximation(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular)
+// False, with the reason written, when the values are refused.
+bool prepare(Design& d, const approx::PanelValues& values, const approx::IrregularPanelHooks& irregular)
 {
     copy_panel(d, values);
-    if (!select_family(d) || !approx::attenuations_usable(d)) {
-        approx::leave_not_designed(d);
-        return;
-    }
+    if (!select_family(d) || !approx::attenuations_usable(d))
+        return false;
     compute_factors(d);
     if (!d.designed)
         reset_extremes(d, irregular);
-    if (d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse) {
-        if (irregular.open_editor)
-            irregular.open_editor();
-        return;
-    }
-    approx::complete_design(d, values);
+    return true;
 }
 
-void ApplyApprox() { apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel()); }
+}  // namespace
+
+bool awaits_peaks(const Design& d)
+{
+    return d.rational == kIrregular && d.polynomial == kNoPolynomial && d.inverse == kNoInverse;
+}
+
+approx::Outcome prepare_detached(Design& d, const approx::PanelValues& values)
+{
+    messages::Recording recording;
+    if (!prepare(d, values, {})) {
+        d.designed = 0;
+        return {approx::Status::refused, recording.record().failures};
+    }
+    return {};
+}
+
+approx::Outcome apply_approximation(Design& d, const approx::PanelValues& values,
+                                    const approx::IrregularPanelHooks& irregular)
+{
+    messages::Recording recording;
+    if (!prepare(d, values, irregular)) {
+        approx::leave_not_designed(d);
+        return {approx::Status::refused, recording.record().failures};
+    }
+    if (awaits_peaks(d)) {
+        if (irregular.open_editor)
+            irregular.open_editor();
+        return {approx::Status::awaiting_peaks, {}};
+    }
+    approx::Outcome outcome = approx::complete_design(d, values);
+    outcome.reasons = recording.record().failures;
+    return outcome;
+}
+
+namespace {
+
+approx::Outcome last;
+
+}  // namespace
+
+approx::Outcome ApplyApprox()
+{
+    last = apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel());
+    return last;
+}
+
+const approx::Outcome& last_outcome() { return last; }
+
+void set_last_outcome(approx::Outcome outcome) { last = std::move(outcome); }
 
 }  // namespace design

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/escaped.h"
 #include "platform/file_set.h"
 
 namespace design {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 struct SaveSet::Pending {
     platform::FileSet files;
@@ -47,7 +49,7 @@ bool finish(SaveSet::Pending& p)
     if (p.failed)
         return false;
     if (!p.files.commit()) {
-        XPRINTF("* Cannot write file %s: %s\n", reported_name(p, p.files.failed_path()), p.files.reason().c_str());
+        XREFUSE("Cannot write file %s: %s\n", reported_name(p, p.files.failed_path()), p.files.reason().c_str());
         return false;
     }
     for (const std::string& report : p.reports)
@@ -131,16 +133,16 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
     char name[80];
     const int length = std::snprintf(name, sizeof name, "%s.%s", base, extension);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof name) {
-        XPRINTF("* File name too long: %s\n", platform::escaped(base).c_str());
+        XREFUSE("File name too long: %s\n", platform::escaped(base).c_str());
         return refuse(p);
     }
     if (!file.complete()) {
-        XPRINTF("* Cannot write file %s: %s\n", name, file.refusal().c_str());
+        XREFUSE("Cannot write file %s: %s\n", name, file.refusal().c_str());
         return refuse(p);
     }
     const std::string path = path_of(name);
     if (!p.files.add(path, file.text())) {
-        XPRINTF("* Cannot write file %s: %s\n", name, p.files.reason().c_str());
+        XREFUSE("Cannot write file %s: %s\n", name, p.files.reason().c_str());
         return refuse(p);
     }
     p.names.emplace_back(path, name);
@@ -151,12 +153,12 @@ bool save_text(const char* base, const char* extension, const TextFile& file, co
 bool save_text_at(const char* path, const TextFile& file, const char* what)
 {
     if (!file.complete()) {
-        XPRINTF("* Cannot write file %s: %s\n", platform::escaped(path).c_str(), file.refusal().c_str());
+        XREFUSE("Cannot write file %s: %s\n", platform::escaped(path).c_str(), file.refusal().c_str());
         return false;
     }
     std::string failure;
     if (!platform::write_file(path, file.text(), failure)) {
-        XPRINTF("* %s\n", failure.c_str());
+        XREFUSE("%s\n", failure.c_str());
         return false;
     }
     if (std::strcmp(path, "-") != 0)
@@ -167,19 +169,19 @@ bool save_text_at(const char* path, const TextFile& file, const char* what)
 bool usable_base_name(const char* base)
 {
     if (base[0] == '\0') {
-        XPRINTF("* The design has no title to name its files\n");
+        XREFUSE("The design has no title to name its files\n");
         return false;
     }
     if (std::strchr(base, '/') != nullptr) {
-        XPRINTF("* Title %s is not a file name: it holds a path separator\n", platform::escaped(base).c_str());
+        XREFUSE("Title %s is not a file name: it holds a path separator\n", platform::escaped(base).c_str());
         return false;
     }
     if (holds_control_character(base)) {
-        XPRINTF("* Title %s is not a file name: it holds a control character\n", platform::escaped(base).c_str());
+        XREFUSE("Title %s is not a file name: it holds a control character\n", platform::escaped(base).c_str());
         return false;
     }
     if (std::strspn(base, ".") == std::strlen(base)) {
-        XPRINTF("* Title %s is not a file name: it is only dots\n", base);
+        XREFUSE("Title %s is not a file name: it is only dots\n", base);
         return false;
     }
     return true;

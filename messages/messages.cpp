@@ -8,13 +8,17 @@ namespace messages {
 
 namespace {
 
-MessageSink& sink()
+thread_local const MessageSink* thread_sink = nullptr;
+
+MessageSink& connected()
 {
     static MessageSink current = [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
     };
     return current;
 }
+
+const MessageSink& sink() { return thread_sink ? *thread_sink : connected(); }
 
 }  // namespace
 
@@ -62,8 +66,14 @@ void XPRINTF(const char* format, ...)
         sink()(shortened(text));
 }
 
-void set_message_sink(MessageSink sink_to_use) { sink() = std::move(sink_to_use); }
+void set_message_sink(MessageSink sink_to_use) { connected() = std::move(sink_to_use); }
 
-MessageSink message_sink() { return sink(); }
+MessageSink message_sink() { return connected(); }
+
+ThreadSink::ThreadSink(MessageSink sink) : sink_(std::move(sink)), outer_(thread_sink) { thread_sink = &sink_; }
+
+ThreadSink::~ThreadSink() { thread_sink = outer_; }
+
+bool messages_wanted() { return static_cast<bool>(sink()); }
 
 }  // namespace messages

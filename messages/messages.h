@@ -17,5 +17,21 @@ using MessageSink = std::function<void(std::string_view text)>;
 void set_message_sink(MessageSink sink);
 // The sink now connected, so that one who replaces it for a while can put it back.
 MessageSink message_sink();
+// False while messages are discarded: text built only to be printed need not be built.
+bool messages_wanted();
+
+// While it lives, the messages of this thread go to its sink instead of the connected
+// one: a design run on a thread of its own keeps its messages to itself.
+class ThreadSink {
+public:
+    explicit ThreadSink(MessageSink sink);
+    ~ThreadSink();
+    ThreadSink(const ThreadSink&) = delete;
+    ThreadSink& operator=(const ThreadSink&) = delete;
+
+private:
+    MessageSink sink_;
+    const MessageSink* outer_;
+};
 
 }  // namespace messages

@@ -2,6 +2,6 @@
 
 namespace numeric {
 
-long double Imag = 0;
+thread_local long double Imag = 0;
 
 }  // namespace numeric

@@ -11,8 +11,8 @@ struct Complex {
     long double im = 0;
 };
 
-// Imaginary part of the last Cmult or Cdiv.
-extern long double Imag;
+// Imaginary part of the last Cmult or Cdiv on this thread, read at once by its caller.
+extern thread_local long double Imag;
 
 // Inline: the root finders call these in their innermost loops, and an extended real
 // argument passed out of line goes through memory.

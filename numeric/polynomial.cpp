@@ -4,38 +4,41 @@
 #include <cmath>
 
 #include "messages/messages.h"
-#include "numeric/status.h"
+#include "messages/refusals.h"
+#include "numeric/workspace.h"
 
 namespace numeric {
-
-Register x, y, z, t;
-WorkRootList zt;
 
 namespace {
 
 // The fourth register is duplicated on a drop, as on a pocket calculator: callers rely on it.
 void drop()
 {
+    Register& y = workspace().y;
+    Register& z = workspace().z;
+    Register& t = workspace().t;
     copy_register(y, z);
     copy_register(z, t);
 }
 
 bool fits_register(int degree)
 {
+    int16_t& error = workspace().error;
     if (degree <= kRegisterDegree) {
         return true;
     }
-    messages::XPRINTF("* Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
+    messages::XREFUSE("Polynomial of degree %d exceeds the working registers (%d)\n", degree, kRegisterDegree);
     error = 1;
     return false;
 }
 
 bool fits_record(int count, const char* what)
 {
+    int16_t& error = workspace().error;
     if (count <= kMaxDegree) {
         return true;
     }
-    messages::XPRINTF("* %s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
+    messages::XREFUSE("%s of degree %d cannot be stored (at most %d)\n", what, count, kMaxDegree);
     error = 1;
     return false;
 }
@@ -44,6 +47,8 @@ bool fits_record(int count, const char* what)
 
 void Somar()
 {
+    Register& x = workspace().x;
+    Register& y = workspace().y;
     for (int i = x.degree + 1; i <= y.degree; ++i) {
         x.a[i] = 0;
     }
@@ -56,7 +61,7 @@ void Somar()
     drop();
 }
 
-void Negar() { x.cte = -x.cte; }
+void Negar() { workspace().x.cte = -workspace().x.cte; }
 
 void Subtrair()
 {
@@ -66,6 +71,8 @@ void Subtrair()
 
 void Multiplicar()
 {
+    Register& x = workspace().x;
+    Register& y = workspace().y;
     // A zero polynomial (degree -1) times anything stays the zero polynomial; adding
     // its degree would give a degree that indexes below the coefficients.
     if (x.degree < 0 || y.degree < 0) {
@@ -97,15 +104,20 @@ void Multiplicar()
 
 void Enter()
 {
+    Register& x = workspace().x;
+    Register& y = workspace().y;
+    Register& z = workspace().z;
+    Register& t = workspace().t;
     copy_register(t, z);
     copy_register(z, y);
     copy_register(y, x);
 }
 
-void MultC(long double k) { x.cte *= k; }
+void MultC(long double k) { workspace().x.cte *= k; }
 
 void MultS()
 {
+    Register& x = workspace().x;
     if (!fits_register(x.degree + 1)) {
         return;
     }
@@ -118,6 +130,7 @@ void MultS()
 
 void Derivar()
 {
+    Register& x = workspace().x;
     if (x.degree < 0) {
         return;  // the zero polynomial is its own derivative
     }
@@ -134,6 +147,7 @@ void Derivar()
 template <class P>
 void Produto(const P& p)
 {
+    Register& x = workspace().x;
     x.degree = p.degree;
     x.cte = p.cte * p.cte;
     std::fill(x.a, x.a + std::max(0, p.degree + 1), 0.0L);
@@ -154,6 +168,8 @@ namespace {
 // x + j y, of degree m, times (s - r).
 void times_root(int m, long double rr, long double ri)
 {
+    Register& x = workspace().x;
+    Register& y = workspace().y;
     for (int d = m + 1; d >= 1; --d) {
         const long double xd = x.a[d - 1] - rr * x.a[d] + ri * y.a[d];
         const long double yd = y.a[d - 1] - rr * y.a[d] - ri * x.a[d];
@@ -170,6 +186,8 @@ void times_root(int m, long double rr, long double ri)
 // a third of the multiplications of the two roots one by one.
 void times_pair(int m, long double rr, long double ri)
 {
+    Register& x = workspace().x;
+    Register& y = workspace().y;
     const long double b = -2 * rr, c = rr * rr + ri * ri;
     for (int d = m + 2; d >= 2; --d) {
         x.a[d] = x.a[d - 2] + b * x.a[d - 1] + c * x.a[d];
@@ -184,6 +202,7 @@ void times_pair(int m, long double rr, long double ri)
 // The index above i of the exact conjugate of root i not yet used, 0 when there is none.
 int conjugate_of(int i, int n, const bool* used)
 {
+    WorkRootList& zt = workspace().zt;
     if (zt.im[i] == 0)
         return 0;
     for (int j = i + 1; j <= n; ++j) {
@@ -197,6 +216,9 @@ int conjugate_of(int i, int n, const bool* used)
 
 void BuildPolynomial(int16_t n, long double k)
 {
+    Register& x = workspace().x;
+    Register& y = workspace().y;
+    WorkRootList& zt = workspace().zt;
     if (!fits_register(n)) {
         return;
     }
@@ -233,7 +255,7 @@ void BuildPolynomial(int16_t n, long double k)
     // reports every high-order product (a Butterworth denominator of order 40 has
     // coefficients near 1e10) as imprecise.
     if (imaginary > 1e-12L * real) {
-        messages::XPRINTF("* Imprecise polynomial reconstruction\n");
+        messages::XREFUSE("Imprecise polynomial reconstruction\n");
     }
 }
 

@@ -45,11 +45,8 @@ using RootList = RootListOf<kMaxDegree>;
 using Register = PolynomialOf<kRegisterDegree>;
 using WorkRootList = RootListOf<kRegisterDegree>;
 
-extern Register x, y, z, t;
-extern WorkRootList zt;
-
-// An operation whose result would not fit a register (degree above 79) writes one
-// "* " line, sets error to 1 and leaves x as it was; the stack still drops where the
+// The operations work on the registers of numeric::workspace(). An operation whose
+// result would not fit a register (degree above 79) writes one "* " line, sets error to 1 and leaves x as it was; the stack still drops where the
 // operation drops, so the caller's stack discipline holds.
 void Somar();
 void Negar();

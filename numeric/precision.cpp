@@ -1,5 +1,7 @@
 #include "numeric/precision.h"
 
+#include "numeric/workspace.h"
+
 namespace numeric {
 
 namespace {
@@ -8,6 +10,11 @@ PrecisionSource current_source = nullptr;
 
 void set_precision_source(PrecisionSource source) { current_source = source; }
 
-Precision precision() { return current_source ? current_source() : Precision{}; }
+Precision precision()
+{
+    if (const std::optional<Precision>& own = workspace().precision)
+        return *own;
+    return current_source ? current_source() : Precision{};
+}
 
 }  // namespace numeric

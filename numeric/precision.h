@@ -15,7 +15,8 @@ struct Precision {
 
 using PrecisionSource = Precision (*)();
 
-// Connects the source read at each use; nullptr restores the defaults.
+// Connects the source read at each use; nullptr restores the defaults. A workspace
+// that holds precision parameters of its own overrides it for its call.
 void set_precision_source(PrecisionSource source);
 Precision precision();
 

@@ -5,7 +5,8 @@ namespace numeric {
 namespace {
 // The linear congruential generator given as the example of rand() in the C standard:
 // state * 1103515245 + 12345 modulo 2^32, bits 16..30 returned.
-uint32_t state = 1;
+// Each thread draws its own sequence, so a design's restarts never depend on another's.
+thread_local uint32_t state = 1;
 }  // namespace
 
 void seed_random(uint32_t seed) { state = seed; }

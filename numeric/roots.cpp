@@ -5,18 +5,19 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/precision.h"
 #include "numeric/random.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 
 namespace numeric {
 
-long double tolr1 = 0;
-long double ul = 0, vl = 0;
-long double dl = 0;
-long double tl = 0;
-int16_t nl = 0;
+thread_local long double tolr1 = 0;
+thread_local long double ul = 0, vl = 0;
+thread_local long double dl = 0;
+thread_local long double tl = 0;
+thread_local int16_t nl = 0;
 
 namespace {
 
@@ -32,6 +33,7 @@ bool finite_coefficients(const Register& p)
 
 bool finite_roots(int16_t count)
 {
+    WorkRootList& zt = workspace().zt;
     for (int i = 1; i <= count; ++i) {
         if (!std::isfinite(zt.re[i]) || !std::isfinite(zt.im[i])) {
             return false;
@@ -42,14 +44,16 @@ bool finite_roots(int16_t count)
 
 bool roots_not_found(const char* reason)
 {
-    messages::XPRINTF("* Roots not found: %s\n", reason);
+    int16_t& error = workspace().error;
+    messages::XREFUSE("Roots not found: %s\n", reason);
     error = 1;
     return false;
 }
 
 bool roots_not_converged()
 {
-    messages::XPRINTF("* Roots not found: no convergence after %d restarts\n", kMaxRestarts);
+    int16_t& error = workspace().error;
+    messages::XREFUSE("Roots not found: no convergence after %d restarts\n", kMaxRestarts);
     error = 1;
     return false;
 }
@@ -70,6 +74,7 @@ void relax_tolerance()
 
 void Resolve()
 {
+    WorkRootList& zt = workspace().zt;
     // The two roots go to zt[nl - 1] and zt[nl]: a degree that leaves no room for both
     // in the working list is refused rather than written past it.
     if (nl < 2 || nl > WorkRootList::capacity) {
@@ -95,7 +100,7 @@ void Resolve()
 
 namespace {
 
-long double a[kRegisterDegree + 1], b[kRegisterDegree + 1], g[kRegisterDegree + 1];
+thread_local long double a[kRegisterDegree + 1], b[kRegisterDegree + 1], g[kRegisterDegree + 1];
 
 // One Bairstow step on the factor s^2 + ul s + vl of a[0..nl]; leaves b, the quotient
 // shifted by two, for the deflation.
@@ -160,6 +165,7 @@ bool converge_factor()
 
 void take_roots_at_origin()
 {
+    WorkRootList& zt = workspace().zt;
     while (a[0] == 0 && nl > 1) {
         zt.re[nl] = 0;
         zt.im[nl] = 0;
@@ -174,6 +180,7 @@ void take_roots_at_origin()
 // linear or quadratic rest; false when a factor does not converge.
 bool factor_down()
 {
+    WorkRootList& zt = workspace().zt;
     for (;;) {
         if (nl == 1) {
             zt.re[1] = -a[0] / a[1];
@@ -201,6 +208,7 @@ bool factor_down()
 
 bool RootsLib()
 {
+    Register& x = workspace().x;
     // Restarts are drawn afresh for every call: the same polynomial gives the same roots
     // whatever was computed before it in the run.
     seed_random(1);
@@ -243,7 +251,7 @@ struct BirgeVieta {
     Complex z;
 };
 
-BirgeVieta bv;
+thread_local BirgeVieta bv;
 
 // p(z), p'(z) and half p''(z) by Horner's scheme, each with the rounding bound of its
 // evaluation (4n LDBL_EPSILON times the same sums taken over |A_i| and |z|).
@@ -298,6 +306,7 @@ bool at_multiple_root(const Evaluation& e, long double td, long double tp)
 
 void store_equal_roots()
 {
+    WorkRootList& zt = workspace().zt;
     for (int index = bv.n + bv.m; index >= bv.n; --index) {
         zt.re[index] = bv.z.re;
         zt.im[index] = bv.z.im;
@@ -396,6 +405,7 @@ bool iterate_biv(long double td, long double tp)
 
 void remove_roots_at_origin()
 {
+    WorkRootList& zt = workspace().zt;
     while (bv.n > 1 && bv.A[0].re == 0) {
         zt.re[bv.n] = 0;
         zt.im[bv.n] = 0;
@@ -411,11 +421,12 @@ void remove_roots_at_origin()
 
 bool RootsBiv(int16_t multiple)
 {
+    Register& x = workspace().x;
     // As in RootsLib: the same polynomial, the same restarts.
     seed_random(1);
     bv.n = x.degree;
     if (bv.n < 1) {
-        messages::XPRINTF("* No roots to compute\n");
+        messages::XREFUSE("No roots to compute\n");
         return true;
     }
     if (!finite_coefficients(x)) {

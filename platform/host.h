@@ -22,6 +22,9 @@ public:
     // The program put the pointer somewhere (screen pixels): a host whose own pointer
     // gives the positions moves it there too, or the next event would take it back.
     virtual void warp_pointer(int /*x*/, int /*y*/) {}
+    // A line of text is being edited in this screen rectangle (width 0: the edit is
+    // over), so a host without a keyboard of its own can bring one up over it.
+    virtual void text_entry(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void beep(int frequency_hz, int duration_ms) = 0;
 };
 

@@ -21,6 +21,7 @@ void web_present(const std::uint8_t* rgba);
 void web_wait(int milliseconds);   // returns early when an input event arrives
 void web_beep(int frequency_hz, int duration_ms);
 void web_offer_files();
+void web_text_entry(int x, int y, int width, int height);
 }
 
 namespace platform {
@@ -37,6 +38,9 @@ constexpr double kTurnPeriodMs = 16;
 enum EventKind { kMove = 1, kButtons = 2, kKey = 3, kFlags = 4, kOpen = 5 };
 constexpr unsigned kFlagBits[] = {LEFT_SHIFT_FLAG, RIGHT_SHIFT_FLAG, CAPS_LOCK_FLAG, SCROLL_LOCK_FLAG};
 
+// The application's share of an idle wait (the design the page's address holds).
+void (*idle_proc)() = nullptr;
+
 class WebHost final : public Host {
 public:
     WebHost() : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {}
@@ -46,6 +50,8 @@ public:
         const bool news = drain();
         // Pointer events waiting for the program's next read are news for the poll after it.
         if (!news && may_wait && pointer_.empty()) {
+            // A line being edited is not yet what the panels hold.
+            if (idle_proc && !editing_) idle_proc();
             present_if_changed(true);
             web_offer_files();
             web_wait(kIdleWaitMs);
@@ -79,6 +85,12 @@ public:
     }
 
     void beep(int frequency_hz, int duration_ms) override { web_beep(frequency_hz, duration_ms); }
+
+    void text_entry(int x, int y, int width, int height) override
+    {
+        editing_ = width > 0;
+        web_text_entry(x, y, width, height);
+    }
 
 private:
     struct PointerEvent {
@@ -181,6 +193,7 @@ private:
     }
 
     std::vector<std::uint8_t> rgba_;
+    bool editing_ = false;
     std::uint64_t shown_ = ~std::uint64_t{0};
     double last_shown_ = 0, last_turn_ = 0;
     ButtonFilter filter_;
@@ -192,5 +205,7 @@ private:
 }  // namespace
 
 void use_web_host() { set_host(std::make_unique<WebHost>()); }
+
+void set_web_idle_proc(void (*proc)()) { idle_proc = proc; }
 
 }  // namespace platform

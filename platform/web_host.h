@@ -5,4 +5,7 @@ namespace platform {
 
 void use_web_host();
 
+// Called at each of the program's idle waits, before the page gets its turn.
+void set_web_idle_proc(void (*proc)());
+
 }  // namespace platform

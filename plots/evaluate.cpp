@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 
@@ -101,7 +102,7 @@ long double next_frequency(long double w, const FrequencyParameters& settings)
 
 long double design_frequency(const design::Design& d, long double w, const FrequencyParameters& settings)
 {
-    long double omega = settings.sHertz == 1 ? 2 * kPi * w : w;
+    long double omega = design::in_hertz(settings.sHertz) ? 2 * kPi * w : w;
     return d.anadig > design::kContinuous ? omega : omega / d.normalization;
 }
 
@@ -187,7 +188,7 @@ void EvaluationPass(const FrequencyParameters& settings)
     // The fields keep what strtod made of the text ("1e999", "nan"): no point of such a
     // grid can be computed, and nothing is left cached.
     if (!std::isfinite(settings.twmin) || !std::isfinite(settings.twmax)) {
-        messages::XPRINTF("* Minimum and maximum frequency must be finite numbers\n");
+        messages::XREFUSE("Minimum and maximum frequency must be finite numbers\n");
         ultpt = -1;
         return;
     }

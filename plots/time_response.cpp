@@ -4,11 +4,13 @@
 
 #include "cascade/export.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace plots {
 
 using Complex = std::complex<long double>;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -37,7 +39,7 @@ bool partial_fractions(const design::Design& d, PartialFractions& out)
     out.poles = roots_of(d.poles, d.Es.degree);
     const std::vector<Complex> zeros = roots_of(d.tzeros, d.Ps.degree);
     if (zeros.size() > out.poles.size()) {
-        XPRINTF("* The transfer function has more zeros than poles: it has no time response\n");
+        XREFUSE("The transfer function has more zeros than poles: it has no time response\n");
         return false;
     }
     const long double gain = d.Ps.cte / d.Es.cte;
@@ -51,7 +53,7 @@ bool partial_fractions(const design::Design& d, PartialFractions& out)
             if (j != i)
                 r /= p - out.poles[j];
         if (!std::isfinite(r.real()) || !std::isfinite(r.imag())) {
-            XPRINTF("* Pole %zu coincides with another: the time response needs distinct poles\n", i + 1);
+            XREFUSE("Pole %zu coincides with another: the time response needs distinct poles\n", i + 1);
             return false;
         }
         out.residues.push_back(r);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 
 namespace shell {
 
@@ -15,7 +16,7 @@ bool make_save_directory(const std::string& directory)
     std::filesystem::create_directories(directory, error);
     if (!error && std::filesystem::is_directory(directory, error))
         return true;
-    messages::XPRINTF("* Cannot create the directory %s: %s\n", directory.c_str(),
+    messages::XREFUSE("Cannot create the directory %s: %s\n", directory.c_str(),
             error ? error.message().c_str() : "a file of that name is in the way");
     return false;
 }

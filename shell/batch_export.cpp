@@ -11,6 +11,7 @@
 #include "cascade/simulate_report.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
 #include "plots/scales.h"
@@ -69,7 +70,7 @@ void round_multipliers(const BatchOptions& o, CascadeExport& e)
         const design::Section s = cascade::own_layout(source.sections[i]);
         cascade::Multipliers m;
         if (cascade::section_multipliers(s, m) != cascade::Conversion::done) {
-            messages::XPRINTF("* Section %zu has no multipliers: the multiplier structure is not evaluated\n", i + 1);
+            messages::XREFUSE("Section %zu has no multipliers: the multiplier structure is not evaluated\n", i + 1);
             e.multipliers.clear();
             e.first_order.clear();
             return;

@@ -64,12 +64,6 @@ design::TextFile test_vectors(const cascade::TargetCascade& t)
     return f;
 }
 
-bool shortfall_line(std::string_view line)
-{
-    return line.starts_with("* ") && (line.find(cascade::kSaturatedWording) != std::string_view::npos ||
-                                      line.find(cascade::kSimulationMissWording) != std::string_view::npos);
-}
-
 }  // namespace
 
 bool set_scaling(const char* value, BatchOptions& o) { return cascade::parse_scaling(value, o.scaling); }
@@ -120,23 +114,9 @@ cascade::Target vector_target(const BatchOptions& o)
     return t;
 }
 
-ShortfallCount::ShortfallCount(int& count) : before_(messages::message_sink())
-{
-    auto line = std::make_shared<std::string>();
-    messages::set_message_sink([&count, line, pass = before_](std::string_view text) {
-        for (char ch : text) {
-            line->push_back(ch);
-            if (ch == '\n') {
-                count += shortfall_line(*line);
-                line->clear();
-            }
-        }
-        if (pass)
-            pass(text);
-    });
-}
+ShortfallCount::ShortfallCount(int& count) : count_(count) {}
 
-ShortfallCount::~ShortfallCount() { messages::set_message_sink(before_); }
+ShortfallCount::~ShortfallCount() { count_ += static_cast<int>(recording_.record().shortfalls.size()); }
 
 bool simulate_outputs(const BatchOptions& o, CascadeExport& e, int& shortfalls)
 {

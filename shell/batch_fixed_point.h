@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/batch_export.h"
 #include "shell/batch_options.h"
 
@@ -23,8 +24,8 @@ std::string fixed_point_argument_error(const BatchOptions& o);
 // The target --test-vectors and --simulate run: --simulate's, else --c-format's.
 cascade::Target vector_target(const BatchOptions& o);
 
-// While it lives, counts the "* " lines that say a result falls short of what was asked
-// (a saturated coefficient, a simulation that misses the mask) and passes every message on.
+// While it lives, counts the refusals that say a result falls short of what was asked
+// (a saturated coefficient, a simulation that misses the mask), as they are recorded.
 class ShortfallCount {
 public:
     explicit ShortfallCount(int& count);
@@ -33,7 +34,8 @@ public:
     ShortfallCount& operator=(const ShortfallCount&) = delete;
 
 private:
-    messages::MessageSink before_;
+    int& count_;
+    messages::Recording recording_;
 };
 
 // With --simulate: the "Fixed point:" block; with --test-vectors: the file. The number of

@@ -4,6 +4,7 @@
 #include "approx/panel.h"
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/batch_steps.h"
 #include "shell/design_file_steps.h"
 #include "shell/layout.h"
@@ -11,6 +12,7 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 using xview::xv_object;
 
 namespace {
@@ -40,7 +42,7 @@ bool accepted(const xv_object* field, int value, const char* option)
 {
     if (value >= field->min_value && value <= field->max_value)
         return true;
-    XPRINTF("* %s %d: this design takes %d to %d\n", option, value, field->min_value, field->max_value);
+    XREFUSE("%s %d: this design takes %d to %d\n", option, value, field->min_value, field->max_value);
     return false;
 }
 
@@ -56,7 +58,7 @@ bool enter_count(xv_object* field, int value, const char* option)
     if (field->int_value == value)
         return true;
     // The window's own line for a count of the wrong parity is no refusal line.
-    XPRINTF("* %s %d: the irregular-filter window refused it\n", option, value);
+    XREFUSE("%s %d: the irregular-filter window refused it\n", option, value);
     return false;
 }
 
@@ -66,7 +68,7 @@ bool enter_extremes(xv_object* selector, xv_object* field, const std::vector<dou
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         if (index > selector->max_value) {
-            XPRINTF("* %s: this design has %d extremes to set; the values from %d on are not used\n", option,
+            XREFUSE("%s: this design has %d extremes to set; the values from %d on are not used\n", option,
                     selector->max_value, index);
             return false;
         }

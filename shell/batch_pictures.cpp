@@ -2,6 +2,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/escaped.h"
 #include "platform/screen.h"
 #include "shell/batch_steps.h"
@@ -11,13 +12,14 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
 bool reported(bool written, const std::string& failure)
 {
     if (!written)
-        XPRINTF("* %s\n", failure.c_str());
+        XREFUSE("%s\n", failure.c_str());
     return written;
 }
 
@@ -27,7 +29,7 @@ bool designed_for(const char* path)
 {
     if (design::filter[design::inuse].designed)
         return true;
-    XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
+    XREFUSE("No filter designed: %s not written\n", platform::escaped(path).c_str());
     return false;
 }
 

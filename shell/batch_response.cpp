@@ -7,6 +7,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/escaped.h"
 #include "platform/file_set.h"
 #include "plots/evaluate.h"
@@ -16,6 +17,7 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 std::vector<ResponsePoint> response_points()
 {
@@ -52,7 +54,7 @@ bool finite(const ResponsePoint& p)
 // finite value even after the floor.
 bool table_text(std::vector<ResponsePoint> points, const ResponseColumns& extra, std::string& text, long double& beyond)
 {
-    const bool hertz = plots::frequency_parameters().sHertz == 1;
+    const bool hertz = design::in_hertz(plots::frequency_parameters().sHertz);
     text = std::string("frequency (") + (hertz ? "Hz" : "rad/s") + "),gain (dB; floored at -400),phase (degrees),delay (s)";
     for (const std::string& name : extra.names)
         text += "," + name;
@@ -101,19 +103,19 @@ bool write_response(const char* path, const BatchOptions& options, const Cascade
     if (options.unwrap)
         unwrap_phase(points);
     if (points.empty()) {
-        XPRINTF("* No filter designed: %s not written\n", platform::escaped(path).c_str());
+        XREFUSE("No filter designed: %s not written\n", platform::escaped(path).c_str());
         return false;
     }
     std::string text, failure;
     long double beyond = 0;
     if (!table_text(points, quantised_columns(options, exported, points), text, beyond)) {
-        XPRINTF("* Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
+        XREFUSE("Cannot write file %s: the response has no finite value at %.6Lg, beyond the range it can be "
                 "evaluated in\n",
                 platform::escaped(path).c_str(), beyond);
         return false;
     }
     if (!platform::write_file(path, text, failure)) {
-        XPRINTF("* %s\n", failure.c_str());
+        XREFUSE("%s\n", failure.c_str());
         return false;
     }
     return true;

@@ -1,13 +1,13 @@
 #include "shell/batch_run.h"
 
-#include <string_view>
-
 #include "approx/mask.h"
 #include "approx/panel.h"
 #include "cascade/multipliers.h"
+#include "design/driver.h"
 #include "design/files.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "numeric/random.h"
 #include "plots/frequency_window.h"
 #include "shell/batch_directory.h"
@@ -25,22 +25,6 @@ namespace shell {
 using xview::xv_object;
 
 namespace {
-
-// Counts the message lines the outputs wrote that were refusals.
-struct RefusalWatch {
-    messages::MessageSink print;
-    bool at_line_start = true;
-    int refusals = 0;
-    void operator()(std::string_view text)
-    {
-        if (at_line_start && text.starts_with("* "))
-            ++refusals;
-        if (!text.empty())
-            at_line_start = text.back() == '\n';
-        if (print)
-            print(text);
-    }
-};
 
 // Each run starts as the program does: a fresh table with design 1 current, the first
 // screen's windows and the same random sequence. Loading design 1 into the panel is
@@ -80,6 +64,8 @@ bool design_filter(const BatchOptions& o)
     const bool name_usable = !o.save || design::usable_base_name(design::filter[design::inuse].title);
     if (imports(o)) {
         install_imported(*o.design_file);
+        const bool installed = design::filter[design::inuse].designed != 0;
+        design::set_last_outcome({installed ? approx::Status::completed : approx::Status::not_possible, {}});
         return title_taken && name_usable;
     }
     watch_irregular_editor();
@@ -101,8 +87,7 @@ bool design_cascade(const BatchOptions& o)
 
 namespace {
 
-// The command line admits multipliers only for a digital design; what goes wrong in
-// the file is a "* " line.
+// The command line admits multipliers only for a digital design.
 void compute_multipliers(const BatchOptions& o, int& shortfalls)
 {
     if (!o.multipliers)
@@ -175,22 +160,21 @@ bool draws(const BatchOptions& o)
 int run_batch(const BatchOptions& o, messages::MessageSink print)
 {
     const messages::MessageSink before = messages::message_sink();
-    RefusalWatch watch{std::move(print)};
-    RefusalWatch* w = &watch;
-    messages::set_message_sink([w](std::string_view text) { (*w)(text); });
+    messages::set_message_sink(std::move(print));
     design::set_save_directory(o.dir == "." ? std::string() : o.dir);
     approx::set_redraw_frequency(draws(o) ? plots::RedrawFrequency : nullptr);
     start_afresh();
+    design::set_last_outcome({approx::Status::refused, {}});
     const bool as_asked = design_filter(o);
-    const bool completed = as_asked && design::filter[design::inuse].designed != 0;
+    const bool completed = as_asked && design::last_outcome().completed();
     const bool cascaded = completed && design_cascade(o);
     const bool as_saved = !o.design_file || check_against_file(*o.design_file, o.from.c_str());
     // A run that did not get what it asked for writes nothing: its files would describe
     // another design than the one asked for.
-    watch.refusals = 0;
+    messages::Recording outputs;
     int shortfalls = 0;
     const std::string misses = as_asked ? write_outputs(o, cascaded, shortfalls) : std::string();
-    const bool refused = watch.refusals > shortfalls;
+    const bool refused = !outputs.record().failures.empty();
     // A realisation off the mask is reported as the design's own miss is: a "* " line,
     // status 3, no refusal.
     if (!misses.empty())

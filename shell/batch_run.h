@@ -9,7 +9,8 @@ namespace shell {
 
 // Runs one design on the program start_up has built, from a fresh design table, and
 // hands every message to print; the message sink, the save directory and the response
-// repaint are the program's own again afterwards. The result is the exit status: 0 when the design
+// repaint are the program's own again afterwards. The result is the exit status, from the
+// outcomes of the design and of each output: 0 when the design
 // completed and every requested output was written, 3 when all that holds but the design misses
 // its mask, a coefficient was saturated or the simulated filter misses the mask, 1 otherwise.
 int run_batch(const BatchOptions& options, messages::MessageSink print);

@@ -4,6 +4,7 @@
 
 #include "design/design.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/file_set.h"
 #include "plots/time_series.h"
 #include "shell/batch_steps.h"
@@ -11,6 +12,7 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -44,17 +46,17 @@ bool write_time_response(const char* path, plots::TimeKind kind, const BatchOpti
         return false;
     plots::TimeSeries series;
     if (!plots::time_series(d, kind, {options.tmax, options.samples}, series)) {
-        XPRINTF("* No %s response: %s not written\n", kind_name(kind), path);
+        XREFUSE("No %s response: %s not written\n", kind_name(kind), path);
         return false;
     }
     std::string text, failure;
     long double at = 0;
     if (!table_text(series, text, at)) {
-        XPRINTF("* Cannot write file %s: the %s response has no finite value at %.6Lg s\n", path, kind_name(kind), at);
+        XREFUSE("Cannot write file %s: the %s response has no finite value at %.6Lg s\n", path, kind_name(kind), at);
         return false;
     }
     if (!platform::write_file(path, text, failure)) {
-        XPRINTF("* %s\n", failure.c_str());
+        XREFUSE("%s\n", failure.c_str());
         return false;
     }
     if (series.impulse_at_zero != 0)

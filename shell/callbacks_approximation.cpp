@@ -8,6 +8,7 @@
 #include "design/driver.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/callbacks.h"
 #include "shell/imported_design.h"
 #include "shell/layout.h"
@@ -96,9 +97,12 @@ void SelectDesign(xv_object*)
 
 void ApplyMinimumOrder(xv_object*)
 {
+    messages::Recording recording;
     const int order = approx::MinimumOrder(approx::panel());
-    if (order == 0)
+    if (order == 0) {
+        design::set_last_outcome({approx::Status::refused, recording.record().failures});
         return;
+    }
     messages::XPRINTF("Minimum order: %d\n", order);
     // The order field changes as if typed, and a new order clears the design as typing does.
     if (torder->int_value != order) {

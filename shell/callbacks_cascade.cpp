@@ -5,6 +5,7 @@
 #include "cascade/multipliers.h"
 #include "cascade/number_format.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "platform/escaped.h"
 #include "shell/callbacks.h"
 
@@ -29,7 +30,7 @@ void ChangeMultiplierFormat(xv_object* field)
     const std::string text = trimmed(field->text_value);
     cascade::NumberFormat format;
     if (!text.empty() && !cascade::parse_number_format(text.c_str(), format)) {
-        messages::XPRINTF("* Multipliers in %s: it takes f32, q15, q31 or qM.N, or nothing for exact values\n",
+        messages::XREFUSE("Multipliers in %s: it takes f32, q15, q31 or qM.N, or nothing for exact values\n",
                           platform::escaped(text).c_str());
         std::snprintf(field->text_value, sizeof field->text_value, "%s", kept.c_str());
         xview::xv_set(field, field->label);

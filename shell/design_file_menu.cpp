@@ -9,6 +9,7 @@
 #include "design/design_file.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_steps.h"
@@ -18,6 +19,7 @@
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -96,7 +98,7 @@ void open_design_file()
     design::DesignFile file;
     std::string reason;
     if (!design::load_design_file(name.c_str(), file, reason)) {
-        XPRINTF("* %s\n", reason.c_str());
+        XREFUSE("%s\n", reason.c_str());
         return;
     }
     open_into_current(file, name.c_str());
@@ -105,7 +107,7 @@ void open_design_file()
 void open_handed_file(const char* path)
 {
     if (fnotice) {
-        XPRINTF("* %s was not opened: the notice waits for an answer\n", path);
+        XREFUSE("%s was not opened: the notice waits for an answer\n", path);
         return;
     }
     std::string stem = path;
@@ -120,7 +122,7 @@ void open_handed_file(const char* path)
     const bool loaded = design::names_coefficients(path) ? design::import_coefficients(path, file, reason)
                                                          : design::load_design_file(path, file, reason);
     if (!loaded) {
-        XPRINTF("* %s\n", reason.c_str());
+        XREFUSE("%s\n", reason.c_str());
         return;
     }
     std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", stem.c_str());

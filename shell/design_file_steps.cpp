@@ -9,11 +9,13 @@
 #include "design/design.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/layout.h"
 
 namespace shell {
 
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -221,7 +223,7 @@ bool restore_pairing(const BatchOptions& o)
         return false;
     if (f->poles.size() != static_cast<std::size_t>(d.npoles) ||
         f->zeros.size() != static_cast<std::size_t>(d.nzeros)) {
-        XPRINTF("* The pairing saved is for %zu poles and %zu zeros; the design has %d and %d\n", f->poles.size(),
+        XREFUSE("The pairing saved is for %zu poles and %zu zeros; the design has %d and %d\n", f->poles.size(),
                 f->zeros.size(), d.npoles, d.nzeros);
         return false;
     }
@@ -243,11 +245,11 @@ bool check_against_file(const design::DesignFile& file, const char* name)
         return true;
     }
     if (!now.designed) {
-        XPRINTF("* %s holds a completed design, which was not completed again\n", name);
+        XREFUSE("%s holds a completed design, which was not completed again\n", name);
         return false;
     }
     if (now.poles.size() != file.poles.size() || now.zeros.size() != file.zeros.size()) {
-        XPRINTF("* The design differs from the roots saved in %s: %zu poles and %zu zeros, the file %zu and %zu\n",
+        XREFUSE("The design differs from the roots saved in %s: %zu poles and %zu zeros, the file %zu and %zu\n",
                 name, now.poles.size(), now.zeros.size(), file.poles.size(), file.zeros.size());
         return false;
     }
@@ -257,7 +259,7 @@ bool check_against_file(const design::DesignFile& file, const char* name)
     diff.note(file.gain, now.gain, "gain");
     diff.note(file.normalization, now.normalization, "normalization");
     if (diff.most > kSameRoot) {
-        XPRINTF("* The design differs from the roots saved in %s: by %.3Lg (relative, at its %s)\n", name,
+        XREFUSE("The design differs from the roots saved in %s: by %.3Lg (relative, at its %s)\n", name,
                 diff.most, diff.where.c_str());
         return false;
     }

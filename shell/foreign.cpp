@@ -1,6 +1,7 @@
 #include "shell/foreign.h"
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/imported_design.h"
 
 namespace shell {
@@ -10,7 +11,7 @@ namespace shell {
 void ApplyApprox(xv_object*)
 {
     if (imported_in_use()) {
-        messages::XPRINTF("* Design %d is imported: choose an approximation to design a filter in its place\n",
+        messages::XREFUSE("Design %d is imported: choose an approximation to design a filter in its place\n",
                           design::inuse + 1);
         return;
     }

@@ -16,6 +16,7 @@
 #include "shell/foreign.h"
 #include "shell/layout.h"
 #include "shell/message_terminal.h"
+#include "shell/panel_fields.h"
 #include "xview/event.h"
 
 namespace shell {
@@ -38,29 +39,11 @@ numeric::Precision read_precision()
 approx::PanelValues read_panel()
 {
     approx::PanelValues v;
-    v.stype = stype->value;
-    v.spolynomial = spolynomial->value;
-    v.sinverse = sinverse->value;
-    v.srational = srational->value;
-    v.torder = torder->int_value;
-    v.sanadig = sanadig->value;
-    v.tsampling = tsampling->real_value;
-    v.tamax = tamax->real_value;
-    v.tamin = tamin->real_value;
+    for (const ChoiceField& f : kChoiceFields)
+        v.*f.value = f.whole_number ? (*f.control)->int_value : (*f.control)->value;
+    for (const RealField& f : kRealFields)
+        v.*f.value = (*f.control)->real_value;
     std::snprintf(v.ttitle, sizeof v.ttitle, "%s", ttitle->text_value);
-    v.tlpf1 = tlpf1->real_value;
-    v.tlpf2 = tlpf2->real_value;
-    v.thpf1 = thpf1->real_value;
-    v.thpf2 = thpf2->real_value;
-    v.tbpf1 = tbpf1->real_value;
-    v.tbpf2 = tbpf2->real_value;
-    v.tbpf3 = tbpf3->real_value;
-    v.tbpf4 = tbpf4->real_value;
-    v.tbrf1 = tbrf1->real_value;
-    v.tbrf2 = tbrf2->real_value;
-    v.tbrf3 = tbrf3->real_value;
-    v.tbrf4 = tbrf4->real_value;
-    v.sHertz = sHertz->value;
     return v;
 }
 

@@ -9,6 +9,7 @@
 #include "messages/messages.h"
 #include "numeric/polynomial.h"
 #include "numeric/roots.h"
+#include "numeric/workspace.h"
 #include "shell/layout.h"
 
 namespace shell {
@@ -33,12 +34,13 @@ void take_roots(const std::vector<design::FileRoot>& roots, numeric::RootList& l
     }
     // Sorted as completion sorts: a conjugate at the mirrored place, as the pairing expects.
     numeric::SortRoots(list, n, 2);
+    numeric::Workspace& w = numeric::workspace();
     for (int i = 1; i <= n; ++i) {
-        numeric::zt.re[i] = list.re[i];
-        numeric::zt.im[i] = list.im[i];
+        w.zt.re[i] = list.re[i];
+        w.zt.im[i] = list.im[i];
     }
     numeric::BuildPolynomial(n, k);
-    numeric::store_register(p, numeric::x);
+    numeric::store_register(p, w.x);
 }
 
 // The gain spread evenly over the sections as completion spreads it; its sign goes to

@@ -4,7 +4,9 @@
 #include "approx/characteristic.h"
 #include "approx/complete.h"
 #include "design/design.h"
+#include "design/driver.h"
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "shell/attenuation.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
@@ -14,6 +16,7 @@ namespace shell {
 
 using namespace xview;
 using messages::XPRINTF;
+using messages::XREFUSE;
 
 namespace {
 
@@ -36,7 +39,7 @@ bool selected(xv_object* selector, int& index)
     index = selector->int_value;
     if (index >= 1 && index <= kMaxExtremes)
         return true;
-    XPRINTF("* No extreme %d\n", index);
+    XREFUSE("No extreme %d\n", index);
     return false;
 }
 
@@ -106,7 +109,7 @@ void change_peak(const Side& side)
         return;
     long double v = side.peak_field->real_value;
     if (!std::isfinite(v)) {
-        XPRINTF("* Invalid peak value\n");
+        XREFUSE("Invalid peak value\n");
         show(side.peak_field, (d.*side.peaks)[i]);
         return;
     }
@@ -126,7 +129,7 @@ void change_attenuation(const Side& side)
     long double& stored = (d.*side.peaks)[i];
     long double f = side.peak(d, side.attenuation_field->real_value);
     if (!std::isfinite(f)) {
-        XPRINTF("* Invalid attenuation\n");
+        XREFUSE("Invalid attenuation\n");
         show(side.attenuation_field, side.attenuation(d, stored));
         return;
     }
@@ -172,7 +175,7 @@ void ListExtremes(xv_object*)
     }
 }
 
-void Complete(xv_object*) { approx::CompleteDesign(current()); }
+void Complete(xv_object*) { design::set_last_outcome(approx::CompleteDesign(current())); }
 
 void HelpIrregular(xv_object*)
 {

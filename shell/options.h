@@ -14,6 +14,8 @@ struct Options {
                            // largest that fits the display
     bool help = false;     // --help: print the usage and stop
     bool version = false;  // --version: print the version and stop
+    bool echo_messages = false; // not an argument: the messages also go to stdout, where
+                                // the web page reads them
 };
 
 constexpr const char* kUsage =

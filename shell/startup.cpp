@@ -79,7 +79,7 @@ int run_interactive(const Options& options)
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;
     platform::set_mouse_driver_installed(!options.no_mouse);
-    if (!start_up(scripted))
+    if (!start_up(scripted || options.echo_messages))
         return 1;
     run_until_quit();
     return 0;

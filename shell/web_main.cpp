@@ -8,6 +8,7 @@
 #include "platform/web_host.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "shell/web_link.h"
 
 namespace {
 
@@ -25,7 +26,18 @@ int run(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), shell::kUsage);
         return 2;
     }
+    // The page shows what the desktop program prints for these, and that the run ended.
+    if (options.help) {
+        std::fputs(shell::kHelp, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Vorin %s\n", VORIN_VERSION);
+        return 0;
+    }
+    options.echo_messages = true;
     platform::use_web_host();
+    platform::set_web_idle_proc(shell::share_design_with_page);
     return shell::run_interactive(options);
 }
 

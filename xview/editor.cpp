@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/host.h"
 #include "platform/input.h"
 #include "xview/event.h"
 
@@ -91,6 +92,21 @@ bool next_key(int& key)
 
 enum class Outcome { Edited, Confirmed, Left, NoInput };
 
+// Tells the host where on the screen the line is edited (the editor draws in its
+// window's viewport) for as long as it is, however the edit ends.
+class TextEntry {
+public:
+    TextEntry(int x, int y, int len)
+    {
+        viewporttype view;
+        getviewsettings(&view);
+        host().text_entry(view.left + x, view.top + y, 8 * len, 8);
+    }
+    ~TextEntry() { host().text_entry(0, 0, 0, 0); }
+    TextEntry(const TextEntry&) = delete;
+    TextEntry& operator=(const TextEntry&) = delete;
+};
+
 void replace_by_last_text(char* text, int& pos)
 {
     std::memcpy(text, ulttxt, kLabelSize);
@@ -133,6 +149,7 @@ Outcome act_on_next_key(char* text, int& pos, bool first_key)
 bool edit_line(char* text, int x, int y, int pos, int len)
 {
     const PointerWatch keys_only(false);
+    const TextEntry entry(x, y, len);
     char before[kLabelSize];
     // The text may come from anywhere; past index 59 nothing is ever read or written, and
     // the cursor starts where typing can reach, so no key can write beyond the 60 bytes.

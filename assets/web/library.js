@@ -22,7 +22,12 @@ mergeInto(LibraryManager.library, {
         Module.vorinResting = false;
         clearTimeout(timer);
         Module.vorinWake = null;
-        wakeUp();
+        // The program's exit unwinds through here; it is its end, not an error of the page.
+        try {
+          wakeUp();
+        } catch (e) {
+          if (!(e instanceof ExitStatus)) throw e;
+        }
       }
       var idle = ms > 0 && Module.vorinEvents.length == 0;
       // What the page test waits for: the program has nothing to do until the next event.
@@ -34,6 +39,12 @@ mergeInto(LibraryManager.library, {
   },
   web_beep: function (hz, ms) {
     Module.vorinBeep(hz, ms);
+  },
+  web_text_entry: function (x, y, width, height) {
+    Module.vorinTextEntry(x, y, width, height);
+  },
+  web_share_design: function (text, changed) {
+    Module.vorinShareDesign(UTF8ToString(text), changed != 0);
   },
   web_offer_files: function () {
     Module.vorinOfferFiles();

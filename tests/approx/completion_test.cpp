@@ -9,6 +9,7 @@
 #include "approx/panel.h"
 #include "design/design.h"
 #include "numeric/pi.h"
+#include "tests/approx/prototype_fixtures.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
 #include "tests/support/case_name.h"
@@ -350,6 +351,52 @@ TEST_F(Completion, EveryOrderThePanelAcceptsCompletes)
                 }
                 EXPECT_EQ(d.designed, 1) << f.name << " " << spec[0] << "/" << spec[1] << " order " << n << "\n"
                                          << messages.text().substr(messages.text().rfind("Largest"));
+            }
+        }
+    }
+}
+
+// Stopbands of 150 to 1000 dB put the transmission zeros, and an even order's limit at
+// infinity, far beyond any finite frequency that could stand for it; the band images of
+// those zeros lie up to 1e25 times apart. Every one completes, its roots equal
+// to the exact ones; the precision edge of the elliptic 3/10 and 1/20 dB completes to the
+// last order an extended real can resolve and is refused after it.
+TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
+{
+    struct Counts {
+        const char* name;
+        bool x_at_origin, y_at_origin;
+    };
+    const Counts families[] = {{"butterworth", true, true}, {"chebyshev", false, true},
+                               {"inverse_chebyshev", true, false}, {"elliptic", false, false}};
+    for (const prototype_fixtures::Reference& r : prototype_fixtures::load("extreme_prototypes.txt")) {
+        const bool edge = r.amin < 150;
+        if (edge ? r.family != "elliptic" || r.order < 16 : r.order % kOrderStep != 0)
+            continue;
+        const Counts& f = *std::find_if(std::begin(families), std::end(families),
+                                        [&](const Counts& c) { return r.family == c.name; });
+        const bool refused = edge && r.order >= (r.amax == 3 ? 19 : 33);
+        // A band-reject design puts the images of the far zeros within their rounding of
+        // the band centre: it must complete too, its roots checked by the synthesis.
+        for (int16_t type : {1, 3, 4}) {
+            if (type > 2 && r.band_poles.empty() && !(edge && r.order <= 20))
+                continue;
+            const auto n = static_cast<int16_t>(r.order), odd = static_cast<int16_t>(r.order % 2);
+            Design& d = prepared(n, f.x_at_origin ? n : odd, f.y_at_origin ? n : odd, r.amax, r.amin);
+            panel_.values().stype = type;
+            MessageCapture messages;
+            CompleteDesign(d);
+            const std::string what = r.family + " " + std::to_string(r.order) + " " + std::to_string(r.amax) + "/" +
+                                     std::to_string(r.amin) + (type == 3 ? " band-pass" : " low-pass");
+            if (refused) {
+                EXPECT_EQ(d.designed, 0) << what;
+                continue;
+            }
+            ASSERT_EQ(d.designed, 1) << what << "\n" << messages.text().substr(messages.text().rfind("Solving"));
+            if (type == 1 || (type == 3 && !r.band_poles.empty())) {
+                const long double error = type == 1 ? prototype_fixtures::prototype_error(d, r)
+                                                    : prototype_fixtures::band_pass_error(d, r);
+                EXPECT_LE(error, r.order <= 20 ? 1e-15L : r.order <= 30 ? 1e-12L : 1e-9L) << what;
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include "numeric/polynomial.h"
 #include "tests/support/message_capture.h"
+#include "tests/numeric/workspace_names.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(HdeK, FromACircleFindsTheThirdOrderButterworthPoles)
         EXPECT_NEAR(e.a[i], expect[i], 1e-18L) << i;
     EXPECT_EQ(e.cte, 1) << "degrees differ: cte of F";
     for (int i = 1; i <= 3; ++i)
-        EXPECT_NEAR(std::hypot(numeric::zt.re[i], numeric::zt.im[i]), 1, 1e-18L);
+        EXPECT_NEAR(std::hypot(testing_support::registers::zt.re[i], testing_support::registers::zt.im[i]), 1, 1e-18L);
     EXPECT_NE(messages.text().find("Roots of E(s):"), std::string::npos);
     EXPECT_NE(messages.text().find("Polynomial E(s):"), std::string::npos);
 }
@@ -43,7 +44,7 @@ TEST(HdeK, SolvesTheFeldtkellerEquationWithAStableE)
     ASSERT_TRUE(approx::HdeK(g, nullptr, e));
     EXPECT_NEAR(e.cte, std::sqrt(1.25L), 1e-18L);
     for (int i = 1; i <= 2; ++i)
-        EXPECT_LT(numeric::zt.re[i], 0);
+        EXPECT_LT(testing_support::registers::zt.re[i], 0);
     // E(jw)E(-jw) = |F(jw)|^2 + |P(jw)|^2 at a few frequencies.
     for (long double w : {0.0L, 0.5L, 1.0L, 3.0L}) {
         const long double er = e.a[0] - e.a[2] * w * w, ei = e.a[1] * w;

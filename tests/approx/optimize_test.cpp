@@ -11,7 +11,7 @@
 #include "design/design.h"
 #include "numeric/pi.h"
 #include "numeric/precision.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/case_name.h"
 
@@ -43,16 +43,15 @@ TEST_P(ResolverSistemaTable, SolvesInPlaceOrRefusesASingularSystem)
         for (int j = 1; j <= q + 1; ++j)
             m[i][j] = c.rows[i - 1][j - 1];
     }
-    numeric::error = 1;
     testing_support::MessageCapture messages;
-    approx::ResolverSistema(m, static_cast<int16_t>(q));
+    const bool solved = approx::ResolverSistema(m, static_cast<int16_t>(q));
     if (c.solution.empty()) {
         EXPECT_EQ(messages.text(), "* Singular system of equations\n");
-        EXPECT_EQ(numeric::error, 1);
+        EXPECT_FALSE(solved);
         return;
     }
     EXPECT_EQ(messages.text(), "");
-    EXPECT_EQ(numeric::error, 0);
+    EXPECT_TRUE(solved);
     for (int j = 1; j <= q; ++j)
         EXPECT_NEAR(m[j][q + 1], c.solution[j - 1], 1e-18L) << c.name << " unknown " << j;
 }
@@ -144,7 +143,7 @@ TEST_F(OptimizeTest, ButterworthHasNothingToMove)
 {
     design::Design d = cold_design(5, 5, 5, 3);
     ASSERT_TRUE(approx::OptimizeCharacteristic(d));
-    EXPECT_EQ(approx::optiter, 1);
+    EXPECT_EQ(numeric::workspace().optiter, 1);
     EXPECT_EQ(d.Xw.degree, 5);
     EXPECT_EQ(d.Xw.a[5], 1);
     for (int i = 0; i < 5; ++i)
@@ -215,7 +214,7 @@ TEST_P(IrregularOptimum, ConvergesToItsOwnPeakValues)
         d.fx[c.fx_zero] = 0;
     testing_support::MessageCapture captured;
     ASSERT_TRUE(approx::OptimizeCharacteristic(d));
-    EXPECT_EQ(captured.text(), "Optimizing characteristic function...\n") << approx::optiter << " passes";
+    EXPECT_EQ(captured.text(), "Optimizing characteristic function...\n") << numeric::workspace().optiter << " passes";
     for (int side = 0; side < 2; ++side) {
         const numeric::ProductForm& p = side ? d.Yroots : d.Xroots;
         const numeric::ProductForm& q = side ? d.Xroots : d.Yroots;

@@ -48,6 +48,7 @@ TEST_P(PrototypeCheck, RejectsRootsThatDescribeAnotherFilter)
     ASSERT_LT(approx::prototype_response_error(d), 1e-15L);
     GetParam().apply(d);
     EXPECT_GT(approx::prototype_response_error(d), approx::kPrototypeTolerance);
+    EXPECT_FALSE(approx::check_prototype(d).accurate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorruptions),
@@ -55,5 +56,25 @@ INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorrupt
                              const auto& p = info.param;
                              return testing_support::case_name(p.name);
                          });
+
+// Elliptic 3/10 dB of order 17: poles within 1e-14 of the axis, where exact roots show a
+// response mismatch of 1e-6. The tolerance grows with that conditioning and no further:
+// the pole of highest Q moved by 1e-13 of its modulus is refused.
+TEST(PrototypeCheckNearTheAxis, AcceptsExactRootsAndRefusesAMovedPole)
+{
+    testing_support::MessageCapture discarded;
+    design::Design d;
+    prototype_setup::prepare(d, Family::elliptic, 17, 3, 10);
+    ASSERT_TRUE(approx::NormalizedLPApproximation(d));
+    const approx::PrototypeCheck exact = approx::check_prototype(d);
+    EXPECT_TRUE(exact.accurate);
+    EXPECT_GT(exact.response_error, approx::kPrototypeTolerance);
+    int highest_q = 1;
+    for (int i = 2; i <= d.Es.degree; ++i)
+        if (std::fabs(d.poles.re[i]) < std::fabs(d.poles.re[highest_q]))
+            highest_q = i;
+    d.poles.re[highest_q] -= 1e-13L * std::hypot(d.poles.re[highest_q], d.poles.im[highest_q]);
+    EXPECT_FALSE(approx::check_prototype(d).accurate);
+}
 
 }  // namespace

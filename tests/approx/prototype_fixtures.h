@@ -1,6 +1,6 @@
 #pragma once
-// The exact references of tests/fixtures/prototypes.txt (mpmath closed forms) and the
-// comparison of a synthesised prototype with them.
+// The exact references of tests/fixtures/prototypes.txt and extreme_prototypes.txt
+// (mpmath closed forms) and the comparison of a synthesised prototype with them.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -20,6 +20,7 @@ struct Reference {
     int order = 0;
     double amax = 0, amin = 0;
     std::vector<Root> poles, zeros, azeros;
+    std::vector<Root> band_poles, band_zeros;   // images for the relative bandwidth 0.45, where given
 };
 
 // "<word> <count>" then count lines of the upper half: "re im" (poles) or "im" (roots on
@@ -40,12 +41,28 @@ inline void read_upper_half(std::istream& in, std::vector<Root>& roots, bool on_
     }
 }
 
-inline std::vector<Reference> load()
+// "<word> <count>" then count lines "re im" of a complete list.
+inline void read_complete(std::istream& in, std::vector<Root>& roots)
+{
+    std::size_t count = 0;
+    in >> count;
+    for (std::size_t i = 0; i < count; ++i) {
+        long double re = 0, im = 0;
+        in >> re >> im;
+        roots.emplace_back(re, im);
+    }
+}
+
+inline std::vector<Reference> load(const std::string& file = "prototypes.txt")
 {
     std::vector<Reference> references;
-    std::ifstream in(std::string(VORIN_FIXTURES) + "/prototypes.txt");
+    std::ifstream in(std::string(VORIN_FIXTURES) + "/" + file);
     std::string word;
     while (in >> word) {
+        if (!references.empty() && (word == "bandpass" || word == "bandzeros")) {
+            read_complete(in, word == "bandpass" ? references.back().band_poles : references.back().band_zeros);
+            continue;
+        }
         if (word != "design") {
             std::getline(in, word);
             continue;
@@ -85,6 +102,17 @@ inline long double set_error(const long double* re, const long double* im, int c
         worst = std::max(worst, std::abs(ours - expect[best]) / scale);
     }
     return worst;
+}
+
+// The band-pass poles and transmission zeros against the images, the zeros at infinity
+// of the prototype giving zeros at the origin.
+inline long double band_pass_error(const design::Design& d, const Reference& r)
+{
+    std::vector<Root> zeros = r.band_zeros;
+    while (static_cast<int>(zeros.size()) < d.Ps.degree)
+        zeros.emplace_back(0, 0);
+    return std::max(set_error(d.poles.re, d.poles.im, d.Es.degree, r.band_poles),
+                    set_error(d.tzeros.re, d.tzeros.im, d.Ps.degree, zeros));
 }
 
 // Poles, transmission zeros and attenuation zeros together.

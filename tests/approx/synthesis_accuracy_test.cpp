@@ -109,6 +109,64 @@ INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccurac
                              return testing_support::case_name(p.family, "Amax", p.amax, "Amin", p.amin);
                          });
 
+struct ExtremeCase {
+    const char* family;
+    double amax, amin;
+    // From this order the design must be refused: the elliptic selectivity lies within
+    // 1e-16 of 1 (3 / 10 dB from order 19, 1 / 20 dB from order 33), closer than the
+    // roots of the Feldtkeller polynomial can be told apart in an extended real.
+    int refused_from = 41;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExtremeCase& c)
+{
+    return out << c.family << " " << c.amax << "/" << c.amin << " dB";
+}
+
+// Stopbands of 150 to 1000 dB put the transmission zeros up to 1e25 rad/s out; the
+// elliptic 3/10 and 1/20 dB meet the precision edge at orders 17-19 and 31-33.
+const ExtremeCase kExtremes[] = {
+    {"butterworth", 0.05, 150},       {"chebyshev", 0.05, 150},       {"inverse_chebyshev", 0.05, 150},
+    {"elliptic", 0.05, 150},          {"butterworth", 0.5, 200},      {"chebyshev", 0.5, 200},
+    {"inverse_chebyshev", 0.5, 200},  {"elliptic", 0.5, 200},         {"inverse_chebyshev", 0.1, 500},
+    {"elliptic", 0.1, 500},           {"butterworth", 0.5, 1000},     {"chebyshev", 0.5, 1000},
+    {"inverse_chebyshev", 0.5, 1000}, {"elliptic", 0.5, 1000},        {"chebyshev", 3, 10},
+    {"inverse_chebyshev", 3, 10},     {"elliptic", 3, 10, 19},        {"inverse_chebyshev", 1, 20},
+    {"elliptic", 1, 20, 33},
+};
+
+class ExtremeSynthesis : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(ExtremeSynthesis, AccurateRootsCompleteAndOnlyThePrecisionEdgeIsRefused)
+{
+    const ExtremeCase& c = GetParam();
+    int designs = 0;
+    for (const Reference& r : prototype_fixtures::load("extreme_prototypes.txt")) {
+        if (r.family != c.family || r.amax != c.amax || r.amin != c.amin || !order_checked(r.order))
+            continue;
+        ++designs;
+        const Outcome outcome = synthesise(r);
+        if (r.order >= c.refused_from) {
+            EXPECT_FALSE(outcome.possible) << r.family << " order " << r.order;
+            EXPECT_FALSE(outcome.warnings.empty()) << r.family << " order " << r.order;
+            continue;
+        }
+        EXPECT_TRUE(outcome.possible) << r.family << " " << r.order << ": " << outcome.warnings;
+        EXPECT_LE(outcome.error, tolerance_for(r.order)) << r.family << " order " << r.order;
+        EXPECT_EQ(outcome.warnings, "") << r.family << " order " << r.order;
+    }
+    EXPECT_GE(designs, 40 / kOrderStep) << "references missing";
+}
+
+std::string extreme_name(const testing::TestParamInfo<ExtremeCase>& info)
+{
+    std::string name = std::string(info.param.family) + "_" + std::to_string(static_cast<int>(info.param.amax * 100)) +
+                       "cdB_" + std::to_string(static_cast<int>(info.param.amin)) + "dB";
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Specifications, ExtremeSynthesis, testing::ValuesIn(kExtremes), extreme_name);
+
 // Run on demand (--gtest_also_run_disabled_tests): the largest relative error per family
 // and order for each specification, default precision.
 TEST(SynthesisAccuracyTable, DISABLED_ForEveryOrder)

@@ -12,7 +12,7 @@
 #include "approx/optimize.h"
 #include "numeric/precision.h"
 #include "numeric/random.h"
-#include "numeric/status.h"
+#include "numeric/workspace.h"
 #include "tests/support/prototype_setup.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/text_files.h"
@@ -135,7 +135,7 @@ TEST_F(SynthesisTest, TheClosedFormIsConfirmedInOnePass)
     for (Family family : {Family::chebyshev, Family::inverse_chebyshev, Family::elliptic}) {
         prepare(family, 12, 0.5, 60);
         ASSERT_TRUE(approx::NormalizedLPApproximation(d)) << messages.text();
-        EXPECT_EQ(approx::optiter, 1) << static_cast<int>(family);
+        EXPECT_EQ(numeric::workspace().optiter, 1) << static_cast<int>(family);
     }
 }
 
@@ -144,12 +144,12 @@ TEST_F(SynthesisTest, ASecondRunStartsFromTheOptimisedPolynomials)
     prepare(Family::elliptic, 5, 1, 40);
     start_cold(d);
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
-    const int first_passes = approx::optiter;
+    const int first_passes = numeric::workspace().optiter;
     const design::Design first = d;
     approx::InicW(d.n, d.nx, d.wx);
     approx::InicW(d.n, d.ny, d.wy);
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
-    EXPECT_EQ(approx::optiter, 1);
+    EXPECT_EQ(numeric::workspace().optiter, 1);
     EXPECT_GT(first_passes, 2);
     for (int i = 1; i <= d.Es.degree; ++i) {
         EXPECT_NEAR(d.poles.re[i], first.poles.re[i], 1e-15L);
@@ -163,7 +163,7 @@ TEST_F(SynthesisTest, PassesAreLimitedToOneMoreThanTheIterationLimit)
     prepare(Family::elliptic, 12, 0.5, 60);
     start_cold(d);
     EXPECT_TRUE(approx::NormalizedLPApproximation(d)) << messages.text();
-    EXPECT_EQ(approx::optiter, 2);
+    EXPECT_EQ(numeric::workspace().optiter, 2);
     EXPECT_TRUE(has_line("* Precision not attained"));
     EXPECT_TRUE(has_line("LP filter optimized in 2 iterations"));
 }
@@ -200,7 +200,6 @@ TEST_P(SynthesisFailure, EndsCleanlyAsNotPossible)
     if (c.alpha != 0)
         d.alpha = c.alpha;
     EXPECT_FALSE(approx::NormalizedLPApproximation(d)) << c.name;
-    EXPECT_EQ(numeric::error, 1);
     const std::vector<std::string> lines = lines_of(messages.text());
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().starts_with("* ")) << c.name << ": " << messages.text();

@@ -10,6 +10,7 @@
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
+#include "tests/numeric/workspace_names.h"
 #include "tests/support/case_name.h"
 
 using namespace approx;
@@ -185,9 +186,9 @@ class RootMap : public ::testing::TestWithParam<RootMapCase> {};
 TEST_P(RootMap, GivesTheMappedRoots)
 {
     const RootMapCase& c = GetParam();
-    design::PrepareDesignTable();
-    design::filter[0].normalization = c.normalization;
-    design::filter[0].sampling = c.sampling;
+    design::Design d;
+    d.normalization = c.normalization;
+    d.sampling = c.sampling;
     numeric::Polynomial p;
     p.degree = 1;
     numeric::RootList r;
@@ -196,12 +197,12 @@ TEST_P(RootMap, GivesTheMappedRoots)
     switch (c.map) {
     case 0: InvertRoots(p, r); break;
     case 1: LpBpRoots(p, r, c.b); break;
-    case 2: BilinearRoots(p, r); break;
-    default: LDIRoots(p, r); break;
+    case 2: bilinear_roots(d, p, r); break;
+    default: ldi_roots(d, p, r); break;
     }
     std::vector<Cx> got;
     for (std::size_t i = 1; i <= c.expect.size(); ++i)
-        got.emplace_back(numeric::zt.re[i], numeric::zt.im[i]);
+        got.emplace_back(testing_support::registers::zt.re[i], testing_support::registers::zt.im[i]);
     for (std::size_t i = 0; i < c.expect.size(); ++i)
         EXPECT_LT(std::abs(got[i] - c.expect[i]), 1e-15L) << c.what << ", entry " << i + 1;
 }
@@ -224,9 +225,9 @@ TEST(InvertRoots, DropsRootsAtTheOriginAndPacksTheRest)
     }
     InvertRoots(p, r);
     EXPECT_EQ(p.degree, 2);
-    EXPECT_EQ(numeric::zt.re[1], 0);
-    EXPECT_NEAR(numeric::zt.im[1], -0.5L, 1e-18L);
-    EXPECT_NEAR(numeric::zt.im[2], 0.5L, 1e-18L);
+    EXPECT_EQ(testing_support::registers::zt.re[1], 0);
+    EXPECT_NEAR(testing_support::registers::zt.im[1], -0.5L, 1e-18L);
+    EXPECT_NEAR(testing_support::registers::zt.im[2], 0.5L, 1e-18L);
 }
 
 struct WarpCase {
@@ -242,24 +243,12 @@ const WarpCase kWarp[] = {
     {2, 2, 2.5L, 20 * std::tan(2.5L / 20)},                    // bilinear, rd/s: T = 1/fs
 };
 
-PanelValues unit_hz()
-{
-    PanelValues v;
-    v.sHertz = 1;
-    return v;
-}
-
 class Warp : public ::testing::TestWithParam<WarpCase> {};
 
 TEST_P(Warp, PrewarpsForTheDomain)
 {
     const WarpCase& c = GetParam();
-    design::PrepareDesignTable();
-    design::filter[0].anadig = c.anadig;
-    design::filter[0].sampling = 10;
-    set_panel_source(c.unit == 1 ? unit_hz : nullptr);
-    EXPECT_NEAR(warp(c.f), c.expect, 1e-17L);
-    set_panel_source(nullptr);
+    EXPECT_NEAR(warp_for(c.f, c.anadig, 10, c.unit == 1), c.expect, 1e-17L);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Warp, ::testing::ValuesIn(kWarp),

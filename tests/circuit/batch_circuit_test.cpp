@@ -89,6 +89,19 @@ TEST_F(BatchCircuit, SnappedPartsThatMissTheMaskEndWithStatusThree)
     EXPECT_NE(read("e.txt").find(" F    "), std::string::npos);
 }
 
+// A flat loss whose polynomial the root finder cannot take apart is no failure of the run:
+// the ladder falls back to the load the design needs and says so.
+TEST_F(BatchCircuit, AFlatLossNotFoundFallsBackWithoutARefusal)
+{
+    const DesignRun r = design("--type bandreject --approx inverse-chebyshev --max-iter 1 --rl 44 --eseries E24 "
+                               "--circuit br.txt");
+    EXPECT_EQ(r.status, 3) << r.out << r.err;
+    EXPECT_EQ(r.out.find("* Roots not found"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Load 50 ohm: the termination this design needs (not the 44 ohm asked for)\n"),
+              std::string::npos)
+        << r.out;
+}
+
 // What the refusal of an even-order elliptic design offers: an irregular design with two
 // zeros at infinity and two at zero has a ladder between equal terminations.
 TEST_F(BatchCircuit, EvenOrderIrregularWithZerosAtInfinityHasALadder)

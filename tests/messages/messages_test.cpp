@@ -3,6 +3,7 @@
 #include <string>
 
 #include "messages/messages.h"
+#include "messages/refusals.h"
 #include "tests/support/message_capture.h"
 
 namespace {
@@ -31,6 +32,34 @@ TEST(Messages, LongLinesKeepTheirEnd)
     messages.clear();
     XPRINTF("%Lg and %d\n", 1.5L, 7);
     EXPECT_EQ(messages.text(), "1.5 and 7\n");
+}
+
+// A refusal is printed and kept whole, however long the path it names.
+TEST(Messages, RefusalsKeepLongLinesWhole)
+{
+    MessageCapture messages;
+    const messages::Recording recording;
+    const std::string path(1000, 'd');
+    messages::XREFUSE("Cannot write file %s: %s\n", path.c_str(), "No such file or directory");
+    EXPECT_EQ(messages.text(), "* Cannot write file " + path + ": No such file or directory\n");
+    ASSERT_EQ(recording.record().failures.size(), 1u);
+    EXPECT_EQ(recording.record().failures[0], "Cannot write file " + path + ": No such file or directory");
+}
+
+// A step whose caller has another way when it fails refuses nothing of the run's.
+TEST(Messages, TentativeRefusalsAreNeitherPrintedNorKept)
+{
+    MessageCapture messages;
+    const messages::Recording recording;
+    {
+        const messages::Tentative tentative;
+        messages::XREFUSE("Roots not found\n");
+        XPRINTF("trying\n");
+    }
+    messages::XSHORTFALL("Mask not met\n");
+    EXPECT_EQ(messages.text(), "* Mask not met\n");
+    EXPECT_TRUE(recording.record().failures.empty());
+    EXPECT_EQ(recording.record().shortfalls.size(), 1u);
 }
 
 TEST(Messages, AnEmptySinkDiscardsAndTheOldOneCanBePutBack)

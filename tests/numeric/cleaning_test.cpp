@@ -4,10 +4,12 @@
 
 #include "numeric/polynomial.h"
 #include "tests/numeric/polynomial_helpers.h"
+#include "tests/numeric/workspace_names.h"
 
 namespace {
 
 using namespace numeric;
+using namespace testing_support::registers;
 using testing_support::coefficients;
 using testing_support::make_polynomial;
 using V = std::vector<long double>;

@@ -8,13 +8,14 @@
 #include "numeric/precision.h"
 #include "numeric/random.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
 #include "tests/numeric/root_fixture.h"
 #include "tests/support/message_capture.h"
+#include "tests/numeric/workspace_names.h"
 
 namespace {
 
 using namespace numeric;
+using namespace testing_support::registers;
 
 // Each finder on polynomials built from known roots. A root may differ from the
 // reference by what the rounding of the coefficients allows (its condition number

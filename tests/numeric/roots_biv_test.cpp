@@ -7,15 +7,16 @@
 
 #include "numeric/random.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
 #include "tests/numeric/polynomial_helpers.h"
 #include "tests/numeric/root_fixture.h"
 #include "tests/support/message_capture.h"
+#include "tests/numeric/workspace_names.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
 using namespace numeric;
+using namespace testing_support::registers;
 using testing_support::make_polynomial;
 
 class BirgeVieta : public ::testing::Test {

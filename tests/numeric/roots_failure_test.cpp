@@ -5,13 +5,14 @@
 #include "numeric/precision.h"
 #include "numeric/random.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
 #include "tests/numeric/polynomial_helpers.h"
 #include "tests/support/message_capture.h"
+#include "tests/numeric/workspace_names.h"
 
 namespace {
 
 using namespace numeric;
+using namespace testing_support::registers;
 using testing_support::make_polynomial;
 
 Precision one_iteration_per_attempt()

@@ -7,13 +7,14 @@
 #include "numeric/pi.h"
 #include "numeric/random.h"
 #include "numeric/roots.h"
-#include "numeric/status.h"
 #include "tests/numeric/polynomial_helpers.h"
 #include "tests/support/message_capture.h"
+#include "tests/numeric/workspace_names.h"
 
 namespace {
 
 using namespace numeric;
+using namespace testing_support::registers;
 using testing_support::make_polynomial;
 
 class Bairstow : public ::testing::Test {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "numeric/polynomial.h"
-#include "numeric/status.h"
 #include "tests/numeric/polynomial_helpers.h"
 #include "tests/support/message_capture.h"
+#include "tests/numeric/workspace_names.h"
 
 namespace {
 
 using namespace numeric;
+using namespace testing_support::registers;
 using testing_support::coefficients;
 using testing_support::make_polynomial;
 using V = std::vector<long double>;

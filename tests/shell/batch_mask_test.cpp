@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "approx/z_root_reading.h"
 #include "batch_run.h"
+#include "program_run.h"
 #include "shell/layout.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/case_name.h"
@@ -53,6 +55,34 @@ TEST_F(BatchMask, TooLowAnOrderSaysWhereAndByHowMuchAndEndsWithStatusThree)
               std::string::npos)
         << r.messages;
     EXPECT_EQ(design::filter[0].designed, 1);
+}
+
+// A stopband edge 1e302 times the passband edge overflows the response there: the mask
+// reads NaN, which says nothing of the design, so the design is not possible.
+TEST_F(BatchMask, AMaskThatReadsNotANumberIsNotPossible)
+{
+    const BatchResult r = run_design({"--approx", "inverse-chebyshev", "--order", "12", "--amax", "0.1", "--amin",
+                                      "60", "--edges", "1e-300,100"});
+    EXPECT_EQ(r.status, 1) << r.messages;
+    EXPECT_NE(r.messages.find("* The specified design was not possible\n"), std::string::npos) << r.messages;
+    EXPECT_EQ(design::filter[0].designed, 0);
+}
+
+// The mask is met and every file written; the multipliers that reach 1 saturate in q0.15,
+// which falls short of what was asked without failing anything.
+TEST_F(BatchMask, SaturatedMultipliersWithEveryFileWrittenEndWithStatusThree)
+{
+    testing_support::ProgramDirectory dir;
+    const BatchResult r = run_design({"--approx", "elliptic", "--order", "7", "--amax", "0.5", "--amin", "60",
+                                      "--time", "bilinear", "--fs", "1000", "--unit", "hz", "--edges", "10,20",
+                                      "--title", "s", "--biquads", "--multipliers", "--quantize", "q0.15", "--save",
+                                      "--dir", dir.path().string()});
+    EXPECT_EQ(r.status, 3) << r.messages;
+    EXPECT_EQ(r.messages.find("* Mask not met"), std::string::npos) << r.messages;
+    EXPECT_NE(r.messages.find("does not fit q0.15: saturated to 0.999969482421875\n"), std::string::npos)
+        << r.messages;
+    for (const char* name : {"s.pz", "s.ez", "s.rpz", "s.rez", "s.biq", "s.mul"})
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
 }
 
 TEST_F(BatchMask, OrderSevenMeetsTheSameMask)

@@ -65,13 +65,16 @@ class DevTools:
     def __init__(self, url):
         self.ws = WebSocket(url)
         self.next_id = 0
+        self.events = []   # what the browser reported on its own, for a test to look through
 
     def call(self, method, **params):
         self.next_id += 1
         self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             reply = json.loads(self.ws.receive())
-            if reply.get("id") == self.next_id:
+            if "method" in reply:
+                self.events.append(reply)
+            elif reply.get("id") == self.next_id:
                 if "error" in reply:
                     raise RuntimeError(f"{method}: {reply['error']}")
                 return reply["result"]

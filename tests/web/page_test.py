@@ -8,8 +8,11 @@ idle after the one before; at each snapshot of the script the canvas must equal 
 desktop's picture pixel for pixel, and at the end the page must have offered every file
 the desktop wrote, with the same words and numbers within 1e-15.
 
-usage: page_test.py PAGE_DIR VORIN SCRIPT [ARGUMENT...]
+usage: page_test.py [--touch] PAGE_DIR VORIN SCRIPT [ARGUMENT...]
 The arguments (such as --no-mouse) go to the desktop program and into the page's address.
+With --touch the presses are touches (a right press a long one), a text is typed on the
+field's on-screen keyboard, only the moves with no button held are the mouse's (a touch
+screen has no hover); the page's other checks (page_checks.py) follow in the same browser.
 Exit status 0 passed, 1 failed, 77 Chromium could not be started.
 """
 import functools
@@ -27,8 +30,11 @@ import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from agreement import largest_difference  # noqa: E402
 from devtools import DevTools  # noqa: E402
+import page_checks  # noqa: E402
+from serve_web import PageHandler  # noqa: E402
 
 SKIPPED = 77
 TOLERANCE = 1e-15   # relative, between the web build's binary128 and the desktop's 80 bits
@@ -159,11 +165,91 @@ class Page:
             if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differ;
           return differ;
         })()""" % (picture, f"await pixels('/downloads/{page_picture}')" if page_picture else
-                   "context.getImageData(0, 0, 640, 480).data"))
+                   "sourceContext.getImageData(0, 0, 640, 480).data"))
+
+class TouchPage(Page):
+    """The same steps by touch. A finger's place is the pointer's: a tap where the pointer
+    was moved, a drag while the buttons are held."""
+
+    def touch(self, kind, points, settle=True):
+        idle = self.idle_waits()
+        box = self.tools.evaluate("(function(){var r=canvas.getBoundingClientRect();return [r.left,r.top,scale]})()")
+        self.tools.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
+            {"x": box[0] + (x + 0.5) * box[2], "y": box[1] + (y + 0.5) * box[2], "id": i}
+            for i, (x, y) in enumerate(points)])
+        if settle:
+            self.settle(idle)
+        return idle
+
+    def typing(self):
+        return self.tools.evaluate("document.activeElement.id") == "typing"
+
+    def check_typing_over_field(self):
+        """The on-screen keyboard's input has the focus and lies over the edited line."""
+        if not self.typing():
+            raise RuntimeError("the on-screen keyboard's input does not have the focus while a field is edited")
+        over = self.tools.evaluate("""(function () {
+          var t = typing.getBoundingClientRect(), c = canvas.getBoundingClientRect();
+          return [(t.left - c.left) / scale, (t.top - c.top) / scale, t.width / scale, t.height / scale];
+        })()""")
+        inside = [round(v) for v in over]
+        if not (inside[0] <= self.x <= inside[0] + inside[2] + 8 and inside[1] <= self.y <= inside[1] + inside[3]):
+            raise RuntimeError(f"the on-screen keyboard's input lies at {inside}, not over the field at {self.x},{self.y}")
+
+    def keyboard_comes_back(self):
+        """The on-screen keyboard put away during an edit comes back with the next touch,
+        which gives the program nothing."""
+        if getattr(self, "put_away", False):
+            return
+        self.put_away = True
+        self.tools.evaluate("typing.blur()")
+        self.touch("touchStart", [(self.x, self.y)], settle=False)
+        self.touch("touchEnd", [], settle=False)
+        if not self.typing():
+            raise RuntimeError("a touch during an edit did not bring the on-screen keyboard back")
+
+    def long_press(self, points):
+        before = self.tools.evaluate("Module.vorinLongPresses")
+        idle = self.touch("touchStart", points, settle=False)
+        deadline = time.time() + 10
+        while self.tools.evaluate("Module.vorinLongPresses") == before:
+            if time.time() > deadline:
+                raise RuntimeError("a long press did not become a right press")
+            time.sleep(0.02)
+        self.settle(idle)
+
+    def step(self, command, words):
+        if command == "move" and self.buttons:
+            self.x, self.y = int(words[0]), int(words[1])
+            self.touch("touchMove", [(self.x, self.y)])
+        elif command == "press" and (words or ["left"])[0] == "left":
+            self.buttons = 1
+            self.touch("touchStart", [(self.x, self.y)], settle=False)
+        elif command == "press" and words[0] == "right":
+            self.buttons = 2
+            self.long_press([(self.x, self.y)])
+        elif command == "release":
+            self.buttons = 0
+            self.touch("touchEnd", [])
+        elif command == "key" and len(words[0]) == 1:
+            self.check_typing_over_field()
+            self.keyboard_comes_back()
+            idle = self.idle_waits()
+            self.tools.call("Input.insertText", text=words[0])
+            self.settle(idle)
+        elif command == "key" and words[0].lower() == "enter" and self.typing():
+            super().step(command, words)
+            if self.typing():
+                raise RuntimeError("Enter on the on-screen keyboard did not end the edit")
+        elif command in ("press", "key", "move"):
+            super().step(command, words)
+        else:
+            raise RuntimeError(f"the touch test does not play '{command}'")
 
 
 def serve(page_dir, work):
-    class Handler(http.server.SimpleHTTPRequestHandler):
+    """The page as the README's server serves it, and the test's own folders beside it."""
+    class Handler(PageHandler):
         def translate_path(self, path):
             for folder in ("desktop", "downloads"):
                 if path.startswith(f"/{folder}/"):
@@ -173,7 +259,6 @@ def serve(page_dir, work):
         def log_message(self, *args):
             pass
 
-    Handler.extensions_map[".wasm"] = "application/wasm"
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=page_dir))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -201,7 +286,7 @@ def start_chromium(profile):
     return None, None
 
 
-def run(page_dir, vorin, script, arguments, work):
+def run(page_dir, vorin, script, arguments, work, touch):
     desktop = os.path.join(work, "desktop")
     downloads = os.path.join(work, "downloads")
     os.makedirs(desktop)
@@ -221,6 +306,7 @@ def run(page_dir, vorin, script, arguments, work):
     try:
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
         tools = DevTools(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        tools.port = port
         tools.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         started = time.time()
         tools.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html?{query[1:]}")
@@ -229,7 +315,9 @@ def run(page_dir, vorin, script, arguments, work):
                 raise RuntimeError("the page did not start the program")
             time.sleep(0.01)
         print(f"page: first idle wait {1000 * (time.time() - started):.0f} ms after navigation")
-        page = Page(tools)
+        if touch:
+            tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
+        page = (TouchPage if touch else Page)(tools)
         failures = 0
         for command, words in steps(script):
             if command == "snapshot":
@@ -243,6 +331,9 @@ def run(page_dir, vorin, script, arguments, work):
         print(f"page: script played in {time.time() - started:.1f} s")
         failures += check_beep(tools, page)
         failures += check_downloads(desktop, downloads, tools.evaluate("Module.vorinDownloads"), opened)
+        if touch:
+            failures += page_checks.run(tools, page, f"http://127.0.0.1:{server.server_address[1]}", page_dir, vorin)
+            return 1 if failures else 0
         if opened:
             print("page: the script opens files, which an opened script has not beside it: not played opened")
             return 1 if failures else 0
@@ -261,6 +352,8 @@ def play_opened_script(tools, page, script, downloads, address):
         os.remove(os.path.join(downloads, name))
     tools.evaluate("sessionStorage.setItem('vorin-script', JSON.stringify({name: 'session.vs', text: %s}))"
                    % json.dumps(open(script).read()))
+    # The session's work was checked above: leaving it needs no question (beforeunload).
+    tools.evaluate("unsaved = false")
     tools.call("Page.navigate", url=f"http://127.0.0.1:{address}")
     deadline = time.time() + 30
     while tools.evaluate("typeof Module == 'object' && Module.vorinEnded") is None:
@@ -312,11 +405,13 @@ def check_downloads(desktop, downloads, offered, opened):
 
 
 def main():
-    page_dir, vorin, script = (os.path.abspath(a) for a in sys.argv[1:4])
-    arguments = sys.argv[4:]
+    touch = sys.argv[1:2] == ["--touch"]
+    given = sys.argv[2:] if touch else sys.argv[1:]
+    page_dir, vorin, script = (os.path.abspath(a) for a in given[:3])
+    arguments = given[3:]
     work = tempfile.mkdtemp(prefix="vorin-page-")
     try:
-        return run(page_dir, vorin, script, arguments, work)
+        return run(page_dir, vorin, script, arguments, work, touch)
     except Exception as error:  # one line that says what went wrong, then the failure
         print(f"page: {error}")
         return 1

@@ -1,0 +1,155 @@
+#include <cmath>
+#include <string_view>
+
+#include "api/panel_values.h"
+#include "api/record.h"
+#include "approx/characteristic.h"
+#include "approx/complete.h"
+#include "approx/mask.h"
+#include "design/driver.h"
+#include "messages/messages.h"
+#include "messages/refusals.h"
+#include "numeric/workspace.h"
+#include "vorin/vorin.h"
+
+namespace vorin {
+
+namespace {
+
+vorin::Status status_of(approx::Status s)
+{
+    switch (s) {
+    case approx::Status::completed: return Status::completed;
+    case approx::Status::not_possible: return Status::not_possible;
+    default: return Status::refused;
+    }
+}
+
+numeric::Precision precision_of(const Precision& p) { return {p.timax, p.ttolr, p.ttolrmax, p.tikmax, p.ttolo}; }
+
+// The irregular-filter window's part: the root counts at the origin (of the order's
+// parity, as the window takes them) and the peak values from the first extreme on.
+bool set_peaks(design::Design& d, const IrregularPeaks& peaks)
+{
+    auto count = [&](int given, int16_t& to, numeric::PointList& values, const char* refusal) {
+        if (given < 0)
+            return true;
+        if (given > d.n || (given - d.n) % 2 != 0) {
+            messages::XREFUSE("%s", refusal);
+            return false;
+        }
+        to = static_cast<int16_t>(given);
+        approx::FDefault(d.n, to, values);
+        return true;
+    };
+    if (!count(peaks.nx, d.nx, d.fx, "Wrong parity in X(w) roots at 0\n") ||
+        !count(peaks.ny, d.ny, d.fy, "Wrong parity in Y(w) roots at 0\n"))
+        return false;
+    auto set = [&](const std::vector<double>& given, int extremes, numeric::PointList& values, const char* option) {
+        if (static_cast<int>(given.size()) > extremes) {
+            messages::XREFUSE("%s: this design has %d extremes to set; the values from %d on are not used\n", option,
+                              extremes, extremes + 1);
+            return false;
+        }
+        for (std::size_t i = 0; i < given.size(); ++i)
+            values[i + 1] = given[i];
+        return true;
+    };
+    return set(peaks.fx, (d.n - d.nx) / 2, d.fx, "fx") && set(peaks.fy, (d.n - d.ny) / 2, d.fy, "fy");
+}
+
+Polynomial polynomial_of(const numeric::Polynomial& p, long double scale)
+{
+    // A continuous design's polynomials are held in s / normalization.
+    Polynomial out{p.cte, {}};
+    long double power = 1;
+    for (int i = 0; i <= p.degree; ++i, power /= scale)
+        out.a.push_back(p.a[i] * power);
+    return out;
+}
+
+std::vector<std::complex<long double>> roots_of(const numeric::RootList& r, int count, long double scale)
+{
+    std::vector<std::complex<long double>> out;
+    for (int i = 1; i <= count; ++i)
+        out.emplace_back(r.re[i] * scale, r.im[i] * scale);
+    return out;
+}
+
+// gain * prod(x - zeros) / prod(x - poles) equals P/E: the ratio of their leading terms,
+// which for a continuous design picks up normalization^(poles - zeros) from the scaling.
+long double gain_of(const numeric::Polynomial& P, const numeric::Polynomial& E, long double scale)
+{
+    long double g = P.cte * P.a[P.degree] / (E.cte * E.a[E.degree]);
+    for (int i = P.degree; i < E.degree; ++i)
+        g *= scale;
+    return g;
+}
+
+MaskReport mask_of(const approx::MaskReport& m)
+{
+    MaskReport out{m.passband_reached, m.passband_max, {}, m.stopband_min, m.met()};
+    for (const approx::MaskBorder& b : m.stopband)
+        out.stopband.push_back({b.frequency, b.reached, b.beyond_half_sampling});
+    return out;
+}
+
+void fill(Result& r, const design::Design& d, const approx::PanelValues& v)
+{
+    r.digital = d.anadig > design::kContinuous;
+    const long double scale = r.digital ? 1 : d.normalization;
+    const numeric::Polynomial& E = r.digital ? d.Ez : d.Es;
+    const numeric::Polynomial& P = r.digital ? d.Pz : d.Ps;
+    const numeric::Polynomial& F = r.digital ? d.Fz : d.Fs;
+    r.E = polynomial_of(E, scale);
+    r.P = polynomial_of(P, scale);
+    r.F = polynomial_of(F, scale);
+    r.poles = roots_of(d.poles, E.degree, scale);
+    r.zeros = roots_of(d.tzeros, P.degree, scale);
+    r.attenuation_zeros = roots_of(d.azeros, F.degree, scale);
+    r.gain = gain_of(P, E, scale);
+    r.epsilon = d.epsilon;
+    r.alpha = d.alpha;
+    r.normalization = d.normalization;
+    r.mask = mask_of(approx::MeasureMask(d, v));
+}
+
+// Nothing is half-designed: a result that is not completed holds no roots or polynomials.
+approx::Outcome run(design::Design& d, const Specification& s, const approx::PanelValues& v)
+{
+    if (!api::fields_accept(s))
+        return {approx::Status::refused, {}};
+    approx::Outcome prepared = design::prepare_detached(d, v);
+    if (!prepared.completed())
+        return prepared;
+    if (s.family == Family::irregular && !set_peaks(d, s.irregular))
+        return {approx::Status::refused, {}};
+    return approx::complete_detached(d, v);
+}
+
+}  // namespace
+
+Result design(const Specification& s)
+{
+    Result r;
+    r.fs = s.fs;
+    r.unit = s.unit;
+    numeric::WorkspaceScope scope;
+    scope.get().precision = precision_of(s.precision);
+    messages::ThreadSink sink(s.keep_messages ? messages::MessageSink([&r](std::string_view text) {
+        r.messages.append(text);
+    })
+                                              : messages::MessageSink());
+    messages::Recording recording;
+    design::Design d;
+    const approx::PanelValues v = api::panel_values(s);
+    r.status = status_of(run(d, s, v).status);
+    r.reasons = recording.record().failures;
+    if (r.completed()) {
+        fill(r, d, v);
+        r.record = std::make_shared<const Record>(Record{d});
+    }
+    return r;
+}
+
+}  // namespace vorin

@@ -1,0 +1,21 @@
+#include "numeric/workspace.h"
+
+namespace numeric {
+
+namespace {
+
+thread_local Workspace* active = nullptr;
+
+}  // namespace
+
+Workspace& workspace()
+{
+    thread_local Workspace own;
+    return active ? *active : own;
+}
+
+WorkspaceScope::WorkspaceScope() : outer_(active) { active = &own_; }
+
+WorkspaceScope::~WorkspaceScope() { active = outer_; }
+
+}  // namespace numeric

@@ -1,0 +1,16 @@
+#pragma once
+// The registers, the working root list and the failure flag of the test thread's own
+// workspace, under the names the routines give them, so that a test reads as the
+// routine it checks is described.
+#include "numeric/workspace.h"
+
+namespace testing_support::registers {
+
+inline numeric::Register& x = numeric::workspace().x;
+inline numeric::Register& y = numeric::workspace().y;
+inline numeric::Register& z = numeric::workspace().z;
+inline numeric::Register& t = numeric::workspace().t;
+inline numeric::WorkRootList& zt = numeric::workspace().zt;
+inline int16_t& error = numeric::workspace().error;
+
+}  // namespace testing_support::registers
