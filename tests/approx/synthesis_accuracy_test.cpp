@@ -155,7 +155,7 @@ TEST_P(ExtremeSynthesis, AccurateRootsCompleteAndOnlyThePrecisionEdgeIsRefused)
         EXPECT_LE(outcome.error, tolerance_for(r.order)) << r.family << " order " << r.order;
         EXPECT_EQ(outcome.warnings, "") << r.family << " order " << r.order;
     }
-    EXPECT_GE(designs, 40 / kOrderStep) << "references missing";
+    EXPECT_GE(designs, 40 / kCheckedOrderStep) << "references missing";
 }
 
 std::string extreme_name(const testing::TestParamInfo<ExtremeCase>& info)
