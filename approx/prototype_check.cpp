@@ -77,9 +77,14 @@ long double distance_conditioning(const numeric::RootList& roots, int count, lon
 {
     long double sum = 0;
     for (int i = 1; i <= count; ++i) {
+        // Zeros on the axis, as all of F's and P's are, need no square roots.
+        if (roots.re[i] == 0) {
+            if (roots.im[i] != 0)
+                sum += std::fabs(roots.im[i]) / std::fabs(w - roots.im[i]);
+            continue;
+        }
         const long double modulus = plain_modulus(Value(roots.re[i], roots.im[i]));
-        if (modulus != 0)
-            sum += modulus / plain_modulus(Value(-roots.re[i], w - roots.im[i]));
+        sum += modulus / plain_modulus(Value(-roots.re[i], w - roots.im[i]));
     }
     return LDBL_EPSILON * sum;
 }
