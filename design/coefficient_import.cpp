@@ -213,9 +213,39 @@ bool read_polynomial(const std::string& path, numeric::Polynomial& p, long doubl
     return true;
 }
 
-bool roots_of(const numeric::Polynomial& p, std::vector<FileRoot>& roots, const std::string& path,
+// Divides out every root at r that p holds to the precision of its coefficients. The
+// files "save design" writes hold the zeros of a digital design at z = 1 and z = -1
+// exactly (the binomials of (z + 1)^n), and at such a multiple root the root finder does
+// not converge; an exact root comes out exact.
+void take_exact_roots(numeric::Polynomial& p, long double r, std::vector<FileRoot>& roots)
+{
+    while (p.degree > 0) {
+        long double value = 0, size = 0;
+        for (int i = p.degree; i >= 0; --i) {
+            value = value * r + p.a[i];
+            size = size * std::fabs(r) + std::fabs(p.a[i]);
+        }
+        if (!(std::fabs(value) <= 1e-15L * size))
+            return;
+        // Synthetic division by (x - r); the remainder is the rounding just tested.
+        long double carry = p.a[p.degree];
+        for (int i = p.degree - 1; i >= 0; --i) {
+            const long double next = p.a[i] + carry * r;
+            p.a[i] = carry;
+            carry = next;
+        }
+        p.a[p.degree] = 0;
+        --p.degree;
+        roots.push_back({r, 0});
+    }
+}
+
+bool roots_of(const numeric::Polynomial& polynomial, std::vector<FileRoot>& roots, const std::string& path,
               std::string& reason)
 {
+    numeric::Polynomial p = polynomial;
+    for (long double r : {-1.0L, 1.0L})
+        take_exact_roots(p, r, roots);
     numeric::Workspace& w = numeric::workspace();
     numeric::load_register(w.x, p);
     if (!numeric::RootsLib()) {

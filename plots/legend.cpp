@@ -30,7 +30,8 @@ const char* approximation_name(const design::Design& d)
         return "elliptic";
     if (d.rational == design::kIrregular)
         return "irregular";
-    return "";
+    // No approximation chosen: a design read back from coefficients, named as its exports name it.
+    return "imported";
 }
 
 }  // namespace

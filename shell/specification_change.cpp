@@ -1,5 +1,7 @@
 #include "shell/specification_change.h"
 
+#include <initializer_list>
+
 #include "design/design.h"
 #include "shell/layout.h"
 
@@ -25,7 +27,9 @@ bool changes_design(const xview::xv_object* control)
 void clear_design()
 {
     design::InvalidateDesign();
-    xview::redraw_in_place(ffrequency);
+    // Every plot that draws the cleared design among the others drops it now, not at its next repaint.
+    for (xview::xv_object* frame : {ffrequency, froots, ftimeplot})
+        xview::redraw_in_place(frame);
 }
 
 }  // namespace shell

@@ -195,6 +195,9 @@ TEST_F(TimeWindow, SmallValuesAreLabelledInAPowerOfTen)
 TEST_F(TimeWindow, LegendHidesWithK)
 {
     EXPECT_EQ(plots::legend_line(design::filter[1], 1), "2 analog Butterworth 5");
+    design::Design imported = design::filter[1];
+    imported.polynomial = imported.inverse = imported.rational = 0;
+    EXPECT_EQ(plots::legend_line(imported, 1), "2 analog imported 5");
     auto legend_pixels = [&] {
         int n = 0;
         for (int y = time_plot.top; y < time_plot.top + 25; ++y)

@@ -260,10 +260,13 @@ TEST(BatchOptions, HelpDocumentsEveryOption)
                                  "--ax", "--ay", "--max-iter", "--tol-roots", "--tol-roots-max",
                                  "--iter-before-inversion", "--tol-opt", "--biquads", "--multipliers", "--response",
                                  "--unwrap", "--fmin", "--fmax", "--fscale", "--segments", "--plot", "--roots", "--impulse",
-                                 "--step", "--samples", "--tmax", "--plot-time", "--help"};
+                                 "--step", "--samples", "--tmax", "--plot-time", "--sos", "--matlab", "--c-header",
+                                 "--c-format", "--quantize", "--scaling", "--c-name", "--simulate", "--test-vectors",
+                                 "--from", "--save-design", "--circuit", "--spice", "--rs", "--rl", "--first",
+                                 "--active", "--capacitor", "--eseries", "--tolerance", "--montecarlo", "--help"};
     const std::string help = shell::batch_help();
     for (const char* name : names) {
-        EXPECT_NE(help.find(std::string("  ") + name + " "), std::string::npos) << name;
+        EXPECT_NE(help.find(std::string(" ") + name + " "), std::string::npos) << name;
         BatchOptions o;
         std::string error;
         parse({"--approx", "irregular", "--time", "ldi", name}, o, error);

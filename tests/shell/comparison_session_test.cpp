@@ -133,4 +133,23 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
     EXPECT_TRUE(shows_legend(origin_of(froots), plots::rxmax - 1, plots::rymin + 1, legend));
 }
 
+// Clearing design 2 (a new filter type) takes it out of the time and pole-zero windows
+// open beside the response: the time legend then names design 1 alone, and no root of
+// design 2 is left in its colour below the limits window that covers the top of the map.
+TEST_F(ComparisonSession, ClearingADesignRepaintsTheTimeAndPoleZeroWindows)
+{
+    two_designs();
+    play(menu_command(kMenuTimeResponse) + menu_command(kMenuPolesAndZeros));
+    ASSERT_TRUE(ftimeplot->is_open && froots->is_open);
+    const Origin r = origin_of(froots);
+    const int below_limits = fhplimits->y + fhplimits->height + 1;
+    ASSERT_GT(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
+    play(menu_command(1) + click(choice_place(stype, 2)));
+    ASSERT_EQ(design::filter[1].designed, 0);
+    const std::vector<std::pair<int, std::string>> first{legend[0]};
+    EXPECT_TRUE(shows_legend(origin_of(ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, first));
+    EXPECT_FALSE(shows_legend(origin_of(ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
+    EXPECT_EQ(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
+}
+
 }  // namespace

@@ -65,9 +65,9 @@ const ImportCase kImports[] = {
     {"DigitalSosFromScipy", "ellip5.sos.csv", nullptr, "1", 5, 5, 1e-9},
     {"AnalogSosOfOurLayout", "cheby4bp.sos.csv", nullptr, "10", 8, 4, 1e-9},
     {"ContinuousPolynomialPair", "ellip4hp.ps", "ellip4hp.es", "10", 4, 4, 1e-9},
-    // Six zeros at z = -1 come out of the root finder spread apart: next to them, at
-    // -173 dB, the gain is 4e-8 (relative) from the exact value, scipy's 1e-10.
-    {"DigitalPolynomialPair", "butter6.pz", "butter6.ez", "1", 6, 6, 1e-6},
+    // Six zeros at z = -1, which its coefficients hold to their last digit: taken out
+    // exactly, not spread apart by the root finder (the table prints -173 dB to 1e-8).
+    {"DigitalPolynomialPair", "butter6.pz", "butter6.ez", "1", 6, 6, 1e-8},
 };
 
 class ImportedDesign : public testing::TestWithParam<ImportCase> {};
@@ -110,6 +110,51 @@ TEST_P(ImportedDesign, RespondsAsScipySaysTheCoefficientsDo)
 
 INSTANTIATE_TEST_SUITE_P(Table, ImportedDesign, testing::ValuesIn(kImports),
                          [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+
+// The polynomial files "save design" writes for a digital design hold its zeros at z = 1
+// and z = -1 exactly, the binomials of (z + 1)^n and (z - 1)^n; read back, those zeros
+// are where the bilinear map puts every zero at infinity or at zero.
+struct SavedPair {
+    const char* name;
+    const char* arguments;
+    int at_minus_one, at_plus_one;
+};
+
+const SavedPair kSavedPairs[] = {
+    {"ButterworthLowPass5", "--order 5", 5, 0},
+    {"ButterworthHighPass4", "--type highpass --order 4", 0, 4},
+    {"ChebyshevBandPass2", "--type bandpass --approx chebyshev --order 2", 2, 2},
+};
+
+class SavedPolynomialPair : public testing::TestWithParam<SavedPair> {};
+
+TEST_P(SavedPolynomialPair, OpensWithItsMultipleZerosExact)
+{
+    const SavedPair& c = GetParam();
+    ProgramDirectory dir;
+    ASSERT_EQ(design(dir, std::string(c.arguments) + " --time bilinear --amin 3 --title q --save").status, 0);
+    const DesignRun run = design(dir, "--from q.pz --list");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const int zeros = c.at_minus_one + c.at_plus_one;
+    EXPECT_NE(run.out.find("Imported design: " + std::to_string(zeros) + " poles, " + std::to_string(zeros) +
+                           " zeros\n"),
+              std::string::npos)
+        << run.out;
+    const std::size_t from = run.out.find("Roots of P(z):\n"), to = run.out.find("Roots of E(z):\n");
+    ASSERT_LT(from, to) << run.out;
+    const std::string listed = run.out.substr(from, to - from);
+    auto count = [&listed](const std::string& root) {
+        int n = 0;
+        for (std::size_t at = listed.find(root); at != std::string::npos; at = listed.find(root, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("):-1 0j\n"), c.at_minus_one) << listed;
+    EXPECT_EQ(count("):1 0j\n"), c.at_plus_one) << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SavedPolynomialPair, testing::ValuesIn(kSavedPairs),
+                         [](const testing::TestParamInfo<SavedPair>& info) { return std::string(info.param.name); });
 
 struct BadImport {
     const char* name;
