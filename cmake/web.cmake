@@ -63,6 +63,7 @@ function(vorin_node_tests folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   add_executable(test_${folder} ${sources})
+  vorin_unity_tests(test_${folder})
   # The tests' own code is light to run and heavy to compile: a light optimisation.
   target_compile_options(test_${folder} PRIVATE -O1)
   target_link_libraries(test_${folder} PRIVATE ${ARG_LINKS} gtest gmock gtest_main)

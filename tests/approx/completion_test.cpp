@@ -21,7 +21,7 @@ using testing_support::TestPanel;
 
 namespace {
 
-constexpr long double kPi = numeric::kPi;
+using numeric::kPi;
 
 // The record as the driver leaves it for an elliptic-like family with the given counts.
 Design& prepared(int16_t n, int16_t nx, int16_t ny, long double amax = 1, long double amin = 40, int16_t anadig = 1)

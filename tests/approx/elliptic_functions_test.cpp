@@ -24,7 +24,7 @@ constexpr long double kTolerance = 5e-18L;
 // steep branch (condition about 140): the rounding of K grows by that much.
 constexpr long double kComplexTolerance = 1e-16L;
 
-std::vector<std::string> lines_of(const std::string& kind)
+std::vector<std::string> fixture_lines(const std::string& kind)
 {
     std::ifstream in(std::string(VORIN_FIXTURES) + "/elliptic_functions.txt");
     std::vector<std::string> lines;
@@ -41,7 +41,7 @@ long double relative(Value got, Value want) { return std::abs(got - want) / std:
 
 TEST(EllipticK, MatchesTheReferenceFromTinyModuliToModuliWithinUlpsOfOne)
 {
-    const auto cases = lines_of("K");
+    const auto cases = fixture_lines("K");
     ASSERT_FALSE(cases.empty());
     for (const auto& text : cases) {
         std::istringstream in(text);
@@ -58,7 +58,7 @@ TEST(EllipticK, OfTheZeroModulusIsAQuarterTurn)
 
 TEST(JacobiFunctions, CdAtRealQuarterPeriodsKeepsItsDigitsNearTheZero)
 {
-    const auto cases = lines_of("cd");
+    const auto cases = fixture_lines("cd");
     ASSERT_FALSE(cases.empty());
     for (const auto& text : cases) {
         std::istringstream in(text);
@@ -71,7 +71,7 @@ TEST(JacobiFunctions, CdAtRealQuarterPeriodsKeepsItsDigitsNearTheZero)
 TEST(JacobiFunctions, CdAndSnAtComplexArguments)
 {
     for (const char* kind : {"cdc", "snc"}) {
-        const auto cases = lines_of(kind);
+        const auto cases = fixture_lines(kind);
         ASSERT_FALSE(cases.empty());
         for (const auto& text : cases) {
             std::istringstream in(text);
@@ -88,7 +88,7 @@ TEST(JacobiFunctions, CdAndSnAtComplexArguments)
 // The row form the elliptic poles are taken with: cd((u - j v) K) with v = -Im u.
 TEST(JacobiFunctions, CdAlongARowAgreesWithTheReference)
 {
-    for (const auto& text : lines_of("cdc")) {
+    for (const auto& text : fixture_lines("cdc")) {
         std::istringstream in(text);
         long double k, kc, ur, ui, re, im;
         in >> k >> kc >> ur >> ui >> re >> im;
@@ -100,7 +100,7 @@ TEST(JacobiFunctions, CdAlongARowAgreesWithTheReference)
 
 TEST(JacobiFunctions, InverseSnOfAnImaginaryValue)
 {
-    const auto cases = lines_of("asn");
+    const auto cases = fixture_lines("asn");
     ASSERT_FALSE(cases.empty());
     for (const auto& text : cases) {
         std::istringstream in(text);
@@ -113,7 +113,7 @@ TEST(JacobiFunctions, InverseSnOfAnImaginaryValue)
 
 TEST(DegreeEquation, GivesTheSelectivityAndItsComplementWithTheirDigits)
 {
-    const auto cases = lines_of("degree");
+    const auto cases = fixture_lines("degree");
     ASSERT_FALSE(cases.empty());
     for (const auto& text : cases) {
         std::istringstream in(text);

@@ -66,16 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Scipy, MinimumOrder,
                                                                                  "/minimum_orders.txt")),
                          [](const auto& info) { return info.param.name; });
 
-struct Refusal {
+struct OrderRefusal {
     const char* what;
     void (*change)(PanelValues&);
     const char* message;
 };
 
-std::ostream& operator<<(std::ostream& out, const Refusal& r) { return out << r.what; }
+std::ostream& operator<<(std::ostream& out, const OrderRefusal& r) { return out << r.what; }
 
 // The orders named are scipy's: buttord(1, 1.01, 1, 80) and cheb1ord([0.8, 1.25], [0.79, 2], 1, 100).
-const Refusal kRefusals[] = {
+const OrderRefusal kOrderRefusals[] = {
     {"irregular", [](PanelValues& v) { v.spolynomial = 0, v.srational = 2; },
      "* An irregular filter has no minimum order: the order must be given\n"},
     {"low-pass stopband inside the passband", [](PanelValues& v) { v.tlpf2 = 0.9; },
@@ -97,7 +97,7 @@ const Refusal kRefusals[] = {
      "* Min stopband attenuation must be above the max passband attenuation\n"},
 };
 
-class MinimumOrderRefusal : public ::testing::TestWithParam<Refusal> {};
+class MinimumOrderRefusal : public ::testing::TestWithParam<OrderRefusal> {};
 
 TEST_P(MinimumOrderRefusal, IsOneLineAndNoOrder)
 {
@@ -108,7 +108,7 @@ TEST_P(MinimumOrderRefusal, IsOneLineAndNoOrder)
     EXPECT_EQ(messages.text(), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MinimumOrderRefusal, ::testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(Table, MinimumOrderRefusal, ::testing::ValuesIn(kOrderRefusals),
                          [](const auto& info) {
                              const auto& p = info.param;
                              return testing_support::case_name(p.what);

@@ -169,7 +169,7 @@ TEST_F(OptimizeTest, EvenChebyshevConvergesToTheScaledChebyshevPolynomial)
 // Irregular characteristic functions: counts of zeros at the origin, peak values
 // (unequal, of either sign, zero) of both sides. Each case is checked by its own peak
 // values and by its extremes being extremes.
-struct IrregularCase {
+struct IrregularOptimumCase {
     const char* name;
     int16_t n, nx, ny;
     double amax, amin;
@@ -177,7 +177,7 @@ struct IrregularCase {
     int fx_zero = 0;                   // one more peak of fx set to 0
 };
 
-std::ostream& operator<<(std::ostream& out, const IrregularCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const IrregularOptimumCase& c) { return out << c.name; }
 
 std::vector<long double> ramp(int count, long double first, long double last)
 {
@@ -187,7 +187,7 @@ std::vector<long double> ramp(int count, long double first, long double last)
     return v;
 }
 
-const IrregularCase kIrregular[] = {
+const IrregularOptimumCase kIrregular[] = {
     {"elliptic counts, unequal peaks", 9, 1, 1, 1, 40, {0.3L, -0.6L, 0.9L, -1}, {0.5L, -1, 0.5L, -1}},
     {"zeros at the origin and at infinity", 10, 4, 2, 0.5, 60, {}, {}},
     {"a zero passband peak in the middle", 7, 1, 1, 1, 40, {1, 0, -1}, {}},
@@ -198,11 +198,11 @@ const IrregularCase kIrregular[] = {
     {"order 40, unequal peaks and a double zero", 40, 2, 0, 1, 40, ramp(19, 1, 0.5L), {}, 7},
 };
 
-class IrregularOptimum : public testing::TestWithParam<IrregularCase> {};
+class IrregularOptimum : public testing::TestWithParam<IrregularOptimumCase> {};
 
 TEST_P(IrregularOptimum, ConvergesToItsOwnPeakValues)
 {
-    const IrregularCase& c = GetParam();
+    const IrregularOptimumCase& c = GetParam();
     const long double epsilon = std::sqrt(std::pow(10.0L, c.amax / 10) - 1);
     const long double alpha = std::sqrt(std::sqrt(std::pow(10.0L, c.amin / 10) - 1) / epsilon);
     design::Design d = cold_design(c.n, c.nx, c.ny, alpha);

@@ -48,12 +48,12 @@ long double tolerance_for(int order)
 // The sanitizer build checks every fifth order and the last: the product forms are the
 // same at every order, and the instrumented arithmetic is slow.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kOrderStep = 5;
+constexpr int kCheckedOrderStep = 5;
 #else
-constexpr int kOrderStep = 1;
+constexpr int kCheckedOrderStep = 1;
 #endif
 
-bool order_checked(int order) { return order % kOrderStep == 0 || order == 1 || order == 40; }
+bool order_checked(int order) { return order % kCheckedOrderStep == 0 || order == 1 || order == 40; }
 
 struct AccuracyCase {
     const char* family;
@@ -100,7 +100,7 @@ TEST_P(SynthesisAccuracy, PolesAndZerosMatchTheExactReferenceAtEveryOrder)
                                                           << outcome.warnings;
         EXPECT_EQ(outcome.warnings, "") << r.family << " order " << r.order;
     }
-    EXPECT_GE(designs, 40 / kOrderStep) << "references missing";
+    EXPECT_GE(designs, 40 / kCheckedOrderStep) << "references missing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccuracy),
@@ -155,7 +155,7 @@ TEST_P(ExtremeSynthesis, AccurateRootsCompleteAndOnlyThePrecisionEdgeIsRefused)
         EXPECT_LE(outcome.error, tolerance_for(r.order)) << r.family << " order " << r.order;
         EXPECT_EQ(outcome.warnings, "") << r.family << " order " << r.order;
     }
-    EXPECT_GE(designs, 40 / kOrderStep) << "references missing";
+    EXPECT_GE(designs, 40 / kCheckedOrderStep) << "references missing";
 }
 
 std::string extreme_name(const testing::TestParamInfo<ExtremeCase>& info)

@@ -20,7 +20,7 @@ using Cx = std::complex<long double>;
 
 namespace {
 
-constexpr long double kPi = numeric::kPi;
+using numeric::kPi;
 
 void load_polynomial(numeric::Polynomial& p, const FixtureCase& c, const std::string& name)
 {

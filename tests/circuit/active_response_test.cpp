@@ -49,7 +49,7 @@ TEST_P(ActiveResponse, NodalAnalysisOfTheSectionsGivesTheDesign)
     }
 }
 
-constexpr int LP = design::kLowPass, HP = design::kHighPass, BP = design::kBandPass, BR = design::kBandReject;
+using circuit_designs::LP, circuit_designs::HP, circuit_designs::BP, circuit_designs::BR;
 constexpr circuit::ActiveFamily SK = circuit::ActiveFamily::sallen_key, MFB = circuit::ActiveFamily::mfb;
 
 const ActiveCase kActive[] = {

@@ -10,6 +10,9 @@
 
 namespace circuit_designs {
 
+// Short names for the kinds of filter, so that the design tables read as tables.
+constexpr int LP = design::kLowPass, HP = design::kHighPass, BP = design::kBandPass, BR = design::kBandReject;
+
 enum class Family { butterworth, chebyshev, inverse_chebyshev, elliptic, irregular };
 
 struct DesignCase {

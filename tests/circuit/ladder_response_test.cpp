@@ -21,7 +21,7 @@ struct LadderCase {
     long double rl = 50;   // ohm, from a source of 50
 };
 
-std::string case_name(const ::testing::TestParamInfo<LadderCase>& info)
+std::string ladder_case_name(const ::testing::TestParamInfo<LadderCase>& info)
 {
     const std::string load = info.param.rl == 50 ? "" : "Load" + std::to_string(static_cast<int>(info.param.rl));
     return circuit_designs::name_of(info.param.design) + (info.param.first_series ? "Series" : "Shunt") + load;
@@ -65,7 +65,7 @@ TEST_P(LadderResponse, NodalAnalysisOfTheElementsGivesTheDesign)
 }
 
 using circuit_designs::Family;
-constexpr int LP = design::kLowPass, HP = design::kHighPass, BP = design::kBandPass, BR = design::kBandReject;
+using circuit_designs::LP, circuit_designs::HP, circuit_designs::BP, circuit_designs::BR;
 
 const LadderCase kLadders[] = {
     {{LP, Family::butterworth, 1}, false},
@@ -109,7 +109,7 @@ const LadderCase kLadders[] = {
     {{BP, Family::chebyshev, 3}, false, 300},
     {{HP, Family::elliptic, 5}, true, 30},
 };
-INSTANTIATE_TEST_SUITE_P(Families, LadderResponse, ::testing::ValuesIn(kLadders), case_name);
+INSTANTIATE_TEST_SUITE_P(Families, LadderResponse, ::testing::ValuesIn(kLadders), ladder_case_name);
 
 }  // namespace
 

@@ -70,7 +70,7 @@ struct NetlistCase {
     long double rl = 50;   // ohm, from a source of 50
 };
 
-std::string case_name(const ::testing::TestParamInfo<NetlistCase>& info)
+std::string netlist_case_name(const ::testing::TestParamInfo<NetlistCase>& info)
 {
     static const char* const names[] = {"Ladder", "SallenKey", "Mfb"};
     const std::string load = info.param.rl == 50 ? "" : "Load" + std::to_string(static_cast<int>(info.param.rl));
@@ -140,9 +140,9 @@ TEST_P(Spice, NgspiceGivesTheDesignsResponse)
     EXPECT_GT(compared, 50);
 }
 
-constexpr int LP = design::kLowPass, HP = design::kHighPass, BP = design::kBandPass, BR = design::kBandReject;
+using circuit_designs::LP, circuit_designs::HP, circuit_designs::BP, circuit_designs::BR;
 
-constexpr Realisation L = Realisation::ladder, SK = Realisation::sallen_key, MFB = Realisation::mfb;
+constexpr Realisation L = Realisation::ladder, SK_RC = Realisation::sallen_key, MFB_RC = Realisation::mfb;
 
 const NetlistCase kNetlists[] = {
     {{LP, Family::butterworth, 3}, L},       {{LP, Family::butterworth, 10}, L},   {{LP, Family::chebyshev, 4}, L},
@@ -151,11 +151,11 @@ const NetlistCase kNetlists[] = {
     {{BP, Family::chebyshev, 5}, L},         {{BP, Family::elliptic, 5}, L},       {{BR, Family::butterworth, 4}, L},
     {{BR, Family::elliptic, 3}, L},          {{LP, Family::elliptic, 7}, L, 75},   {{LP, Family::chebyshev, 6}, L, 10},
     {{BP, Family::butterworth, 4}, L, 200},
-    {{LP, Family::butterworth, 5}, SK},      {{LP, Family::chebyshev, 8}, MFB},    {{HP, Family::chebyshev, 5}, SK},
-    {{HP, Family::butterworth, 4}, MFB},     {{BP, Family::chebyshev, 4}, SK},     {{LP, Family::elliptic, 6}, SK},
-    {{LP, Family::elliptic, 7}, MFB},        {{HP, Family::inverse_chebyshev, 5}, SK},
-    {{BR, Family::chebyshev, 3}, MFB},
+    {{LP, Family::butterworth, 5}, SK_RC},      {{LP, Family::chebyshev, 8}, MFB_RC},    {{HP, Family::chebyshev, 5}, SK_RC},
+    {{HP, Family::butterworth, 4}, MFB_RC},     {{BP, Family::chebyshev, 4}, SK_RC},     {{LP, Family::elliptic, 6}, SK_RC},
+    {{LP, Family::elliptic, 7}, MFB_RC},        {{HP, Family::inverse_chebyshev, 5}, SK_RC},
+    {{BR, Family::chebyshev, 3}, MFB_RC},
 };
-INSTANTIATE_TEST_SUITE_P(Families, Spice, ::testing::ValuesIn(kNetlists), case_name);
+INSTANTIATE_TEST_SUITE_P(Families, Spice, ::testing::ValuesIn(kNetlists), netlist_case_name);
 
 }  // namespace

@@ -242,8 +242,6 @@ TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
     }
 }
 
-}  // namespace
-
 // The pipeline takes what it works on: the values and the irregular window given, not
 // the ones connected.
 TEST_F(Driver, TheValuesAndTheIrregularWindowGivenAreTheOnesUsed)
@@ -289,3 +287,5 @@ TEST_F(Driver, ADigitalDesignDoesNotDependOnWhichRecordIsCurrent)
     }
     EXPECT_EQ(filter[1].normalization, filter[2].normalization);
 }
+
+}  // namespace

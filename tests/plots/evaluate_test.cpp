@@ -15,7 +15,7 @@ namespace {
 using plots::FrequencyParameters;
 using plots_test::ReferenceDesign;
 
-constexpr long double kPi = numeric::kPi;
+using numeric::kPi;
 
 const std::map<std::string, ReferenceDesign>& references()
 {

@@ -23,10 +23,10 @@ using plots_test::CanvasTest;
 
 // The canvas is 344 x 212: a square plot from column 50 to 248 and row 3 to 201, so the
 // default view of side 4 has 49.5 pixels per unit with the origin at (149, 102).
-constexpr int kLeft = 50, kRight = 248, kTop = 3, kBottom = 201;
+constexpr int kPlotLeft = 50, kPlotRight = 248, kPlotTop = 3, kPlotBottom = 201;
 
-int column_of(long double re) { return static_cast<int>(std::floor(49.5L * re + 149 + 0.5L)); }
-int row_of(long double im) { return static_cast<int>(std::floor(-49.5L * im + 102 + 0.5L)); }
+int column_of_re(long double re) { return static_cast<int>(std::floor(49.5L * re + 149 + 0.5L)); }
+int row_of_im(long double im) { return static_cast<int>(std::floor(-49.5L * im + 102 + 0.5L)); }
 
 class RootsWindow : public CanvasTest {
 protected:
@@ -71,21 +71,21 @@ protected:
 TEST_F(RootsWindow, DefaultViewHasUnitGridAndRoundLabels)
 {
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(plots::rxmax, kRight);
-    EXPECT_EQ(plots::rymax, kBottom);
+    EXPECT_EQ(plots::rxmax, kPlotRight);
+    EXPECT_EQ(plots::rymax, kPlotBottom);
     for (long double v : {-1.0L, 0.0L, 1.0L}) {
-        EXPECT_GT(count(7, column_of(v), kTop, column_of(v), kBottom - 1), 50) << static_cast<double>(v);
-        EXPECT_GT(count(7, kLeft + 1, row_of(v), kRight, row_of(v)), 50) << static_cast<double>(v);
+        EXPECT_GT(count(7, column_of_re(v), kPlotTop, column_of_re(v), kPlotBottom - 1), 50) << static_cast<double>(v);
+        EXPECT_GT(count(7, kPlotLeft + 1, row_of_im(v), kPlotRight, row_of_im(v)), 50) << static_cast<double>(v);
     }
-    EXPECT_EQ(count(7, column_of(0.5L), kTop, column_of(0.5L), kBottom - 1), 3);   // only crossings
-    EXPECT_TRUE(shows_text(kLeft - 12, 0, "2", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft - 12, row_of(0) - 4, "0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft - 20, kBottom - 9, "-2", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft + 2, kBottom + 2, "-2", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(column_of(0) - 4, kBottom + 2, "0", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kRight - 16, kBottom + 2, " 2", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kLeft + 3, kTop + 2, "Im", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(kRight - 16, kBottom - 9, "Re", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_EQ(count(7, column_of_re(0.5L), kPlotTop, column_of_re(0.5L), kPlotBottom - 1), 3);   // only crossings
+    EXPECT_TRUE(shows_text(kPlotLeft - 12, 0, "2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kPlotLeft - 12, row_of_im(0) - 4, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kPlotLeft - 20, kPlotBottom - 9, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kPlotLeft + 2, kPlotBottom + 2, "-2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(column_of_re(0) - 4, kPlotBottom + 2, "0", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kPlotRight - 16, kPlotBottom + 2, " 2", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kPlotLeft + 3, kPlotTop + 2, "Im", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(kPlotRight - 16, kPlotBottom - 9, "Re", platform::DEFAULT_FONT, 1, 15));
 }
 
 TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
@@ -96,12 +96,12 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
     continuous(0, poles, {});
     plots::NotifyRoots(nullptr);
     for (auto [re, im] : poles) {
-        int x = column_of(re), y = row_of(im);
+        int x = column_of_re(re), y = row_of_im(im);
         EXPECT_EQ(pixel(x, y), 15);
         EXPECT_EQ(pixel(x + 2, y + 2), 15);
         EXPECT_EQ(pixel(x - 2, y + 2), 15);
     }
-    EXPECT_GT(count(12, kLeft, row_of(0), kRight, row_of(0)), 50);   // the real axis, dotted
+    EXPECT_GT(count(12, kPlotLeft, row_of_im(0), kPlotRight, row_of_im(0)), 50);   // the real axis, dotted
 
     // Scaled by 2 pi every pole leaves the view: none is drawn, not even on the border,
     // where it would seem to lie.
@@ -110,10 +110,10 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
     plots::toggle_legend(plots::kRootsLegend);
     plots::NotifyRoots(nullptr);
     plots::show_all_legends();
-    EXPECT_EQ(plots::rlimx(-2 * numeric::kPi), kLeft);
-    EXPECT_NE(pixel(kLeft, row_of(0)), 15);                               // the real pole
-    EXPECT_NE(pixel(column_of(-0.309016994374947424L * 2 * numeric::kPi), kTop), 15);
-    EXPECT_EQ(count(15, kLeft + 1, kTop + 12, kRight - 1, kBottom - 12), 0);
+    EXPECT_EQ(plots::rlimx(-2 * numeric::kPi), kPlotLeft);
+    EXPECT_NE(pixel(kPlotLeft, row_of_im(0)), 15);                               // the real pole
+    EXPECT_NE(pixel(column_of_re(-0.309016994374947424L * 2 * numeric::kPi), kPlotTop), 15);
+    EXPECT_EQ(count(15, kPlotLeft + 1, kPlotTop + 12, kPlotRight - 1, kPlotBottom - 12), 0);
 }
 
 // With the numbers on, each root of the design in use carries its index; a multiple
@@ -124,21 +124,21 @@ TEST_F(RootsWindow, RootNumbersNameEachRootOfTheDesignInUse)
     plots::root_numbers = 1;
     plots::NotifyRoots(nullptr);
     plots::root_numbers = 0;
-    EXPECT_TRUE(shows_text(column_of(-1) + 6, row_of(0) - 11, "1", platform::SMALL_FONT, 4, 15));
-    EXPECT_TRUE(shows_text(column_of(0) + 6, row_of(1) - 11, "1,2", platform::SMALL_FONT, 4, 15));
-    EXPECT_TRUE(shows_text(column_of(0) + 6, row_of(-1) - 11, "3,4", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of_re(-1) + 6, row_of_im(0) - 11, "1", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of_re(0) + 6, row_of_im(1) - 11, "1,2", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of_re(0) + 6, row_of_im(-1) - 11, "3,4", platform::SMALL_FONT, 4, 15));
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(count(15, column_of(-1) + 6, row_of(0) - 11, column_of(-1) + 12, row_of(0) - 4), 0);
+    EXPECT_EQ(count(15, column_of_re(-1) + 6, row_of_im(0) - 11, column_of_re(-1) + 12, row_of_im(0) - 4), 0);
 }
 
 TEST_F(RootsWindow, MultipleZeroShowsItsMultiplicity)
 {
     continuous(0, {{-1, 0}}, {{0, 1}, {0, 1}, {0, -1}, {0, -1}});
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(pixel(column_of(0) + 4, row_of(1)), 15);   // the circle
-    EXPECT_TRUE(shows_text(column_of(0) + 5, row_of(1) + 2, "2", platform::SMALL_FONT, 4, 15));
-    EXPECT_TRUE(shows_text(column_of(0) + 5, row_of(-1) + 2, "2", platform::SMALL_FONT, 4, 15));
-    EXPECT_EQ(count(15, column_of(-1) + 5, row_of(0) + 2, column_of(-1) + 12, row_of(0) + 9), 0);   // single pole
+    EXPECT_EQ(pixel(column_of_re(0) + 4, row_of_im(1)), 15);   // the circle
+    EXPECT_TRUE(shows_text(column_of_re(0) + 5, row_of_im(1) + 2, "2", platform::SMALL_FONT, 4, 15));
+    EXPECT_TRUE(shows_text(column_of_re(0) + 5, row_of_im(-1) + 2, "2", platform::SMALL_FONT, 4, 15));
+    EXPECT_EQ(count(15, column_of_re(-1) + 5, row_of_im(0) + 2, column_of_re(-1) + 12, row_of_im(0) + 9), 0);   // single pole
 }
 
 struct ReadoutCase {
@@ -152,9 +152,9 @@ struct ReadoutCase {
 std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) { return out << c.what; }
 
 const ReadoutCase kReadout[] = {
-    {"real pole", column_of(-1), row_of(0), 1, 1, -1, 0, "Q:        0.5"},
-    {"complex pole", column_of(-0.5L), row_of(1), 1, 2, -0.5L, 1, "Q:    1.11803"},
-    {"zero on the imaginary axis", column_of(0), row_of(1.5L), 0, 1, 0, 1.5L, "Q: infinite"},
+    {"real pole", column_of_re(-1), row_of_im(0), 1, 1, -1, 0, "Q:        0.5"},
+    {"complex pole", column_of_re(-0.5L), row_of_im(1), 1, 2, -0.5L, 1, "Q:    1.11803"},
+    {"zero on the imaginary axis", column_of_re(0), row_of_im(1.5L), 0, 1, 0, 1.5L, "Q: infinite"},
 };
 
 class Readout : public RootsWindow, public ::testing::WithParamInterface<ReadoutCase> {};
@@ -172,13 +172,13 @@ TEST_P(Readout, ShowsTheNearestRoot)
     EXPECT_EQ(plots::ry, c.im) << c.what;
     EXPECT_EQ(plots::xcsr, c.x);
     EXPECT_EQ(pixel(c.x - 5, c.y - 5), 14);   // corner of the selection square
-    int column = kRight + 5;
-    EXPECT_TRUE(shows_text(column, kTop + 45, c.q_line, platform::SMALL_FONT, 4, 15)) << c.what;
+    int column = kPlotRight + 5;
+    EXPECT_TRUE(shows_text(column, kPlotTop + 45, c.q_line, platform::SMALL_FONT, 4, 15)) << c.what;
     char text[32];
     std::snprintf(text, sizeof text, "%s(%d):", c.pole ? "Pole" : "Zero", c.index);
-    EXPECT_TRUE(shows_text(column, kTop + 9, text, platform::SMALL_FONT, 4, 15)) << c.what;
+    EXPECT_TRUE(shows_text(column, kPlotTop + 9, text, platform::SMALL_FONT, 4, 15)) << c.what;
     std::snprintf(text, sizeof text, "Re:%10Lg", c.re);
-    EXPECT_TRUE(shows_text(column, kTop + 18, text, platform::SMALL_FONT, 4, 15)) << c.what;
+    EXPECT_TRUE(shows_text(column, kPlotTop + 18, text, platform::SMALL_FONT, 4, 15)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roots, Readout, ::testing::ValuesIn(kReadout),
@@ -192,13 +192,13 @@ TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
     continuous(1, {{-1, 0}}, {{-1, 0}});
     continuous(0, {{-1, 0}}, {});
     plots::NotifyRoots(nullptr);
-    select_at(column_of(-1), row_of(0));
+    select_at(column_of_re(-1), row_of_im(0));
     EXPECT_EQ(plots::ratual, 0);
     EXPECT_EQ(plots::rpolos, 1);
 
     design::filter[0].designed = 0;
     plots::NotifyRoots(nullptr);
-    select_at(column_of(-1), row_of(0));
+    select_at(column_of_re(-1), row_of_im(0));
     EXPECT_EQ(plots::ratual, 1);
     EXPECT_EQ(plots::rpolos, 1);
 }
@@ -214,9 +214,9 @@ TEST_F(RootsWindow, CharacteristicFunctionShowsTheRootsOfF)
     s.sfunction = 2;
     set(s);
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(pixel(column_of(0) + 2, row_of(0.5L) + 2), 15);
-    EXPECT_NE(pixel(column_of(-1) + 2, row_of(0) + 2), 15);
-    select_at(column_of(-1), row_of(0));
+    EXPECT_EQ(pixel(column_of_re(0) + 2, row_of_im(0.5L) + 2), 15);
+    EXPECT_NE(pixel(column_of_re(-1) + 2, row_of_im(0) + 2), 15);
+    select_at(column_of_re(-1), row_of_im(0));
     EXPECT_EQ(plots::rpolos, 1);
     EXPECT_EQ(plots::ry, 0.5L);
 }
@@ -229,9 +229,9 @@ TEST_F(RootsWindow, DigitalDesignShowsTheUnitCircle)
     d.poles.re[1] = 0.5L;
     d.designed = 1;
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(pixel(column_of(1), row_of(0)), 12);
-    EXPECT_EQ(pixel(column_of(0), row_of(-1)), 12);
-    EXPECT_EQ(pixel(column_of(0.5L), row_of(0)), 15);
+    EXPECT_EQ(pixel(column_of_re(1), row_of_im(0)), 12);
+    EXPECT_EQ(pixel(column_of_re(0), row_of_im(-1)), 12);
+    EXPECT_EQ(pixel(column_of_re(0.5L), row_of_im(0)), 15);
 }
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
@@ -253,14 +253,14 @@ TEST_F(RootsWindow, DigitalRootReadsAsItsZPlaneAndSPlaneValues)
     d.poles.im[2] = -0.5L;
     d.designed = 1;
     plots::NotifyRoots(nullptr);
-    select_at(column_of(0.5L), row_of(0.5L));
-    const int column = kRight + 5;
+    select_at(column_of_re(0.5L), row_of_im(0.5L));
+    const int column = kPlotRight + 5;
     const std::vector<std::string> rows = {"Re:       0.5", "Im:       0.5", "|z|: 0.707107",
                                            "arg: 0.785398", "s w:  8.94427", "s Q:  1.11803"};
     EXPECT_EQ(plots::root_readout(d, 1, 1, 0.5L, 0.5L), (std::vector<std::string>{d.title, "Pole(1):"}) + rows);
     // The descender of "arg" reaches into the next row, which the pixel check cannot tell apart.
     for (int i : {5, 3, 2})
-        EXPECT_TRUE(shows_text(column, kTop + 18 + 9 * i, rows[i].c_str(), platform::SMALL_FONT, 4, 15)) << rows[i];
+        EXPECT_TRUE(shows_text(column, kPlotTop + 18 + 9 * i, rows[i].c_str(), platform::SMALL_FONT, 4, 15)) << rows[i];
 
     const std::complex<long double> u = std::sqrt(std::complex<long double>(0.5L, 0.5L));
     const std::complex<long double> s = 10.0L * (u - 1.0L / u);
@@ -311,11 +311,11 @@ TEST_F(RootsWindow, ZoomSquareBecomesTheView)
 {
     continuous(0, {{-1, 0}}, {});
     plots::NotifyRoots(nullptr);
-    send(1001, column_of(-1), row_of(1), 1);
+    send(1001, column_of_re(-1), row_of_im(1), 1);
     plots::EventsRoots(nullptr);
-    send(xview::LOC_DRAG, 10, row_of(0), 1);   // the square follows the pointer's row only
+    send(xview::LOC_DRAG, 10, row_of_im(0), 1);   // the square follows the pointer's row only
     plots::EventsRoots(nullptr);
-    send(xview::LOC_MOVE, 10, row_of(0), 0);
+    send(xview::LOC_MOVE, 10, row_of_im(0), 0);
     plots::EventsRoots(nullptr);
     EXPECT_NEAR(static_cast<double>(plots::txmin), -1, 0.02);
     EXPECT_NEAR(static_cast<double>(plots::tymin), 0, 0.02);

@@ -17,7 +17,7 @@ namespace {
 using plots::TimeKind;
 using testing_support::FixtureCase;
 
-const std::vector<FixtureCase>& references()
+const std::vector<FixtureCase>& time_references()
 {
     static const auto cases = testing_support::read_fixture_cases(VORIN_FIXTURES "/time_reference.txt");
     return cases;
@@ -25,7 +25,7 @@ const std::vector<FixtureCase>& references()
 
 const FixtureCase& reference(const std::string& name)
 {
-    for (const FixtureCase& c : references())
+    for (const FixtureCase& c : time_references())
         if (c.name == name)
             return c;
     throw std::runtime_error("no case " + name);

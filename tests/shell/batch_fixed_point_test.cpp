@@ -22,7 +22,7 @@ using testing_support::FixtureCase;
 using testing_support::run_design;
 using testing_support::split_words;
 
-const std::vector<FixtureCase>& reference()
+const std::vector<FixtureCase>& fixed_point_reference()
 {
     static const std::vector<FixtureCase> cases =
         testing_support::read_fixture_cases(VORIN_FIXTURES "/fixed_point_reference.txt");
@@ -56,7 +56,7 @@ std::vector<ReportedSection> reported_sections(const std::string& messages)
 TEST_F(BatchFixedPoint, ScalingReportsTheNormsScipyMeasures)
 {
     const std::string csv = testing::TempDir() + "/vorin_scaling.csv";
-    for (const FixtureCase& c : reference()) {
+    for (const FixtureCase& c : fixed_point_reference()) {
         if (!c.has("norms1"))
             continue;
         for (const char* scaling : {"linf", "l2", "l1"}) {
@@ -119,7 +119,7 @@ std::string c_format_of(const FixtureCase& c)
     return c.word("format") == "f32" ? "cmsis-df1-f32" : "cmsis-" + c.word("format");
 }
 
-long double macro(const std::string& path, const std::string& name)
+long double header_macro(const std::string& path, const std::string& name)
 {
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);)
@@ -136,7 +136,7 @@ TEST_F(BatchFixedPoint, TestVectorsFollowScipyOnTheRoundedCoefficients)
 {
     const std::string csv = testing::TempDir() + "/vorin_vectors.csv";
     const std::string header = testing::TempDir() + "/vorin_vectors.h";
-    for (const FixtureCase& c : reference()) {
+    for (const FixtureCase& c : fixed_point_reference()) {
         if (!c.has("format"))
             continue;
         SCOPED_TRACE(c.name);
@@ -150,7 +150,7 @@ TEST_F(BatchFixedPoint, TestVectorsFollowScipyOnTheRoundedCoefficients)
         ASSERT_EQ(rows.size(), 1024u + 1024u + 8192u);
         const bool fixed = c.word("format") != "f32";
         if (fixed) {
-            EXPECT_EQ(macro(header, "VECTORS_POST_SHIFT"), c.number("shift"));
+            EXPECT_EQ(header_macro(header, "VECTORS_POST_SHIFT"), c.number("shift"));
         }
         const long double unit = !fixed ? 1 : std::ldexp(1.0L, c.word("format") == "q15" ? 15 : 31);
         const long double bound = fixed ? unit * (std::fabs(c.number("noise", 1)) + 8 * c.number("noise", 0)) : 2e-5L;
@@ -179,7 +179,7 @@ double reported_dbfs(const std::string& messages, const std::string& label)
 // sections after it.
 TEST_F(BatchFixedPoint, NoiseFloorAndOffsetFollowTheRoundOffModel)
 {
-    for (const FixtureCase& c : reference()) {
+    for (const FixtureCase& c : fixed_point_reference()) {
         if (!c.has("noise"))
             continue;
         SCOPED_TRACE(c.name);

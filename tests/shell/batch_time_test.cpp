@@ -15,16 +15,16 @@ namespace {
 using testing_support::FixtureCase;
 using testing_support::ProgramDirectory;
 
-struct Row {
+struct TimeRow {
     long double x, value;
 };
 
 // The header line, then "x,value" rows.
-std::vector<Row> csv(const std::string& text, std::string& header)
+std::vector<TimeRow> csv(const std::string& text, std::string& header)
 {
     std::istringstream in(text);
     std::getline(in, header);
-    std::vector<Row> rows;
+    std::vector<TimeRow> rows;
     for (std::string line; std::getline(in, line);) {
         const std::size_t comma = line.find(',');
         rows.push_back({std::stold(line.substr(0, comma)), std::stold(line.substr(comma + 1))});
@@ -63,7 +63,7 @@ TEST_F(BatchTime, TablesMatchScipysDesigns)
         const bool digital = c.name.find("Bilinear") != std::string::npos || c.name.find("Ldi") != std::string::npos;
         for (const char* key : {"impulse", "step"}) {
             std::string header;
-            const std::vector<Row> rows = csv(ProgramDirectory::read(path(key) + std::string(".csv")), header);
+            const std::vector<TimeRow> rows = csv(ProgramDirectory::read(path(key) + std::string(".csv")), header);
             EXPECT_EQ(header, digital ? "n,value" : "t,value");
             const std::size_t count = std::stoul(c.word(key));
             ASSERT_EQ(rows.size(), count);
@@ -98,10 +98,10 @@ TEST_F(BatchTime, DefaultLengthsAndTheImpulseAtZero)
          path("s.csv")});
     ASSERT_TRUE(testing_support::completed(even.status)) << even.messages;
     EXPECT_NE(even.messages.find("The impulse response also holds 0.01"), std::string::npos) << even.messages;
-    const std::vector<Row> step = csv(ProgramDirectory::read(path("s.csv")), header);
+    const std::vector<TimeRow> step = csv(ProgramDirectory::read(path("s.csv")), header);
     ASSERT_GT(step.size(), 100u);
     long double peak = 0;
-    for (const Row& row : step)
+    for (const TimeRow& row : step)
         peak = std::max(peak, std::fabs(row.value));
     // The step of a low-pass settles at its gain at zero frequency, here -0.5 dB.
     const long double final_value = std::pow(10.0L, -0.5L / 20);

@@ -16,12 +16,12 @@ namespace {
 
 using testing_support::ProgramDirectory;
 
-struct DesignRun {
+struct RoundTripRun {
     int status = -1;
     std::string out;
 };
 
-DesignRun design(const ProgramDirectory& dir, const std::string& arguments)
+RoundTripRun design_run(const ProgramDirectory& dir, const std::string& arguments)
 {
     const std::string command = "cd '" + dir.path().string() + "' && timeout 120 '" + VORIN_BINARY + "' design " +
                                 arguments + " >out.txt 2>&1";
@@ -93,7 +93,7 @@ TEST_P(DesignFileRoundTrip, SavedOpenedAndSavedAgainIsTheSameFile)
 {
     const RoundTrip& c = GetParam();
     ProgramDirectory dir;
-    const DesignRun first = design(dir, std::string(c.arguments) + " --save-design a.vorin");
+    const RoundTripRun first = design_run(dir, std::string(c.arguments) + " --save-design a.vorin");
     ASSERT_TRUE(first.status == 0 || first.status == 3) << first.out;
     std::string saved = ProgramDirectory::read(dir.path() / "a.vorin");
     if (c.edit_key) {
@@ -102,7 +102,7 @@ TEST_P(DesignFileRoundTrip, SavedOpenedAndSavedAgainIsTheSameFile)
     }
     EXPECT_NE(saved.find(std::string("\n") + c.line), std::string::npos) << saved;
 
-    const DesignRun again = design(dir, "--from a.vorin --save-design b.vorin");
+    const RoundTripRun again = design_run(dir, "--from a.vorin --save-design b.vorin");
     EXPECT_TRUE(again.status == 0 || again.status == 3) << again.out;
     EXPECT_NE(again.out.find("The design agrees with the roots saved in a.vorin\n"), std::string::npos)
         << again.out;

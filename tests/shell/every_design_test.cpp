@@ -32,7 +32,7 @@ struct DesignCase {
     int time;     // "Time" item
 };
 
-std::string case_name(const ::testing::TestParamInfo<DesignCase>& info)
+std::string design_case_name(const ::testing::TestParamInfo<DesignCase>& info)
 {
     const char* types[] = {"", "LowPass", "HighPass", "BandPass", "BandReject"};
     const char* times[] = {"", "Continuous", "Bilinear", "Ldi"};
@@ -75,6 +75,6 @@ std::vector<DesignCase> every_case()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Panel, EveryDesign, ::testing::ValuesIn(every_case()), case_name);
+INSTANTIATE_TEST_SUITE_P(Panel, EveryDesign, ::testing::ValuesIn(every_case()), design_case_name);
 
 }  // namespace

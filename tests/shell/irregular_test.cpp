@@ -137,7 +137,7 @@ TEST_F(Irregular, RootCountOfTheRightParityResetsThePeaks)
     EXPECT_EQ(tchangefx->max_value, 2);   // the driver's maximum stays
 }
 
-struct Refusal {
+struct IrregularRefusal {
     xview::xv_object* const* field;
     xview::xv_proc notify;
     double typed;
@@ -148,7 +148,7 @@ struct Refusal {
 // and the stored extreme does not change.
 TEST_F(Irregular, ValuesWithoutAFinitePeakAreRefused)
 {
-    const Refusal refusals[] = {
+    const IrregularRefusal refusals[] = {
         {&tfxto, Changefx, INFINITY, "* Invalid peak value\n"},
         {&tfxto, Changefx, NAN, "* Invalid peak value\n"},
         {&tfyto, Changefy, -INFINITY, "* Invalid peak value\n"},
@@ -156,7 +156,7 @@ TEST_F(Irregular, ValuesWithoutAFinitePeakAreRefused)
         {&tchangeAy, ChangeAy, 0, "* Invalid attenuation\n"},
         {&tchangeAy, ChangeAy, NAN, "* Invalid attenuation\n"},
     };
-    for (const Refusal& r : refusals) {
+    for (const IrregularRefusal& r : refusals) {
         messages.clear();
         (*r.field)->real_value = r.typed;
         r.notify(*r.field);

@@ -11,7 +11,7 @@ namespace {
 using namespace shell;
 using namespace xview;
 
-struct Row {
+struct LayoutRow {
     xv_object* const* object;
     int16_t type;
     const char* label;
@@ -20,7 +20,7 @@ struct Row {
     xv_proc notify;            // nullptr: the toolkit's nothing
 };
 
-const Row kRows[] = {
+const LayoutRow kRows[] = {
     {&ffrequency, FRAME, "Vorin", 0, 0, &ffrequency, nullptr},
     {&fmessages, FRAME, "Messages", 330, 240, &fmessages, nullptr},
     {&tty1, TTY, "", 0, 0, &fmessages, nullptr},
@@ -93,7 +93,7 @@ const xv_object* created(const xv_object* o) { return &testing_support::start_up
 
 TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 {
-    for (const Row& row : kRows) {
+    for (const LayoutRow& row : kRows) {
         ASSERT_NE(*row.object, nullptr) << row.label;
         const xv_object* o = created(*row.object);
         EXPECT_EQ(o->type, row.type) << row.label;

@@ -36,7 +36,7 @@ const Spot kAimed[] = {
 // Menu items but "quit": a random "yes" would end the run before its events are spent.
 constexpr int kMenuItems = 12;
 
-const char* const kTexts[] = {
+const char* const kMonkeyTexts[] = {
     "1", "2", "3", "5", "7", "12", "0", "-0", "-3", "inf", "-inf", "nan", "1e308", "1e-308", "0.5",
     "40", "60", "abc", "", "1.2.3", "0x1p4", "99999", "-32768", "4", "20", "399",
     "0123456789012345678901234567890123456789012345678901234567890123456789",
@@ -107,7 +107,7 @@ int action(std::mt19937& random, std::string& script)
     }
     if (kind < 82) {
         Spot s = pick(random, kAimed);
-        script += "click " + at(s.x, s.y) + " left\ntype \"" + pick(random, kTexts) + "\"\nkey Enter\n";
+        script += "click " + at(s.x, s.y) + " left\ntype \"" + pick(random, kMonkeyTexts) + "\"\nkey Enter\n";
         return 5;
     }
     if (kind < 90) {
@@ -166,7 +166,7 @@ public:
         }
         if (kind < 76) {
             const int n = go_to(pick(random_, kAimed), script) + key("Enter", script);
-            script += std::string("type \"") + pick(random_, kTexts) + "\"\n";
+            script += std::string("type \"") + pick(random_, kMonkeyTexts) + "\"\n";
             lost_ = true;
             return n + 1 + key("Tab", script);
         }

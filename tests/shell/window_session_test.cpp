@@ -98,13 +98,13 @@ TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
     }
 }
 
-struct Refusal {
+struct WindowRefusal {
     const char* name;
     std::string (*script)();
     const char* line;
 };
 
-const Refusal kRefusals[] = {
+const WindowRefusal kWindowRefusals[] = {
     {"EllipticWithAminBelowAmax",
      [] { return click(choice_place(srational, 1)) + type_into(tamin, "0.5") + design_button(); },
      "* Min stopband attenuation"},
@@ -113,12 +113,12 @@ const Refusal kRefusals[] = {
      "* Sampling frequency"},
 };
 
-class RefusedDesign : public StartedProgram, public ::testing::WithParamInterface<Refusal> {};
+class RefusedDesign : public StartedProgram, public ::testing::WithParamInterface<WindowRefusal> {};
 
 // With no plot to show, the windows stay, Messages on top showing the refusal's line.
 TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
 {
-    const Refusal& r = GetParam();
+    const WindowRefusal& r = GetParam();
     MessagesSince messages;
     play(r.script());
     EXPECT_EQ(design::filter[0].designed, 0);
@@ -130,7 +130,7 @@ TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
     EXPECT_GT(pixels_of(tty1->fg_color, fmessages->x + 8, bottom - 8, fmessages->x + 200, bottom), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RefusedDesign, ::testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(Windows, RefusedDesign, ::testing::ValuesIn(kWindowRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Unchanged {

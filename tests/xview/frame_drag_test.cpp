@@ -9,20 +9,20 @@ namespace {
 
 using namespace xview;
 
-int repaints = 0;
-void count_repaint(xv_object*) { ++repaints; }
+int drag_repaints = 0;
+void count_drag_repaint(xv_object*) { ++drag_repaints; }
 
 class FrameDragTest : public ToolkitTest {
 protected:
     void SetUp() override
     {
         ToolkitTest::SetUp();
-        repaints = 0;
+        drag_repaints = 0;
     }
     xv_object* frame(int x, int y, int w, int h)
     {
         xv_object* f = create(nullptr, FRAME, XV_LABEL, "Frame", XV_X, x, XV_Y, y, XV_WIDTH, w, XV_HEIGHT, h);
-        create(f, CANVAS, PANEL_NOTIFY_PROC, count_repaint);
+        create(f, CANVAS, PANEL_NOTIFY_PROC, count_drag_repaint);
         return f;
     }
     // The screen after the loop, without the arrow the loop leaves drawn.
@@ -68,7 +68,7 @@ TEST_F(FrameDragTest, TitleBarDragMovesThePicture)
     EXPECT_EQ(f->x, 160);
     EXPECT_EQ(f->y, 140);
     expect_moved(desktop, shown, final_screen(), 100, 100, 160, 140, 200, 150);
-    EXPECT_EQ(repaints, 1);   // only the first drawing: the picture was carried
+    EXPECT_EQ(drag_repaints, 1);   // only the first drawing: the picture was carried
     EXPECT_EQ(f->save_area, nullptr);
     EXPECT_EQ(f->viewport[0], 160 + 6);   // the canvas interior moved with it
 }
@@ -87,7 +87,7 @@ TEST_F(FrameDragTest, MovingOverAnotherFrameAndBackRestoresIt)
     EXPECT_EQ(upper->y, 20);
     EXPECT_EQ(final_screen(), both);
     EXPECT_EQ(upper->save_area, nullptr);   // nothing below it any more
-    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(drag_repaints, 2);
 }
 
 TEST_F(FrameDragTest, MoveOntoAFrameKeepsWhatItCovers)
@@ -141,7 +141,7 @@ TEST_P(Resizing, BorderFollowsThePointer)
     EXPECT_EQ(f->y, c.y);
     EXPECT_EQ(f->width, c.w);
     EXPECT_EQ(f->height, c.h);
-    EXPECT_EQ(repaints, 2);   // drawn again at its new size
+    EXPECT_EQ(drag_repaints, 2);   // drawn again at its new size
     mickey::cursor_off();
     EXPECT_EQ(pixel(c.x + c.w, c.y + c.h), c_shadow);   // the raised body's far corner
     EXPECT_EQ(pixel(c.x, c.y), c_light);
@@ -165,7 +165,7 @@ TEST_F(FrameDragTest, ReleaseWithoutMovementChangesNothing)
     EXPECT_EQ(final_screen(), shown);
     EXPECT_EQ(f->width, 200);
     EXPECT_EQ(f->x, 100);
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(drag_repaints, 1);
 }
 
 TEST_F(FrameDragTest, NoMemoryForTheSaveAreaRefusesTheMove)
@@ -196,7 +196,7 @@ TEST_F(FrameDragTest, NoMemoryForThePictureDrawsTheFrameAnew)
     run(f);
     platform::set_memory_budget(platform::kDefaultMemoryBudget);
     EXPECT_EQ(f->x, 160);
-    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(drag_repaints, 2);
     mickey::cursor_off();
     EXPECT_EQ(pixel(100, 100), desktop[100 * platform::kScreenWidth + 100]);   // the desktop at the old place
     EXPECT_EQ(pixel(160 + 200, 140 + 150), c_shadow);

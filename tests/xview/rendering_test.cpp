@@ -47,11 +47,11 @@ bool shows_text(int x, int y, int cells, const char* text, int ink)
     return same;
 }
 
-int repaints = 0;
+int rendering_repaints = 0;
 platform::viewporttype repaint_view{};
 void note_repaint(xv_object*)
 {
-    ++repaints;
+    ++rendering_repaints;
     platform::getviewsettings(&repaint_view);
 }
 
@@ -256,7 +256,7 @@ TEST_F(Rendering, CanvasFillsToTheFrameAndHandsItsInteriorToTheRepaint)
     xv_object* f = panel();
     xv_object* c = create(f, CANVAS, XV_X, 20, XV_Y, 30, WIN_BACKGROUND_COLOR, 1,
                           WIN_FOREGROUND_COLOR, 4, PANEL_NOTIFY_PROC, note_repaint, 0);
-    repaints = 0;
+    rendering_repaints = 0;
     open_window(f);
     EXPECT_EQ(c->width, 300 - 10 - 20);
     EXPECT_EQ(c->height, 200 - 27 - 30);
@@ -264,7 +264,7 @@ TEST_F(Rendering, CanvasFillsToTheFrameAndHandsItsInteriorToTheRepaint)
     EXPECT_EQ(pixel(cx + 290, cy + 50), 4);
     EXPECT_EQ(pixel(cx + 100, cy + 173), 4);
     EXPECT_EQ(pixel(cx + 100, cy + 100), 1);        // background
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(rendering_repaints, 1);
     EXPECT_EQ(repaint_view.left, 100 + 20 + 6);
     EXPECT_EQ(repaint_view.top, 50 + 30 + 23);
     EXPECT_EQ(repaint_view.right, 100 + 20 + 270 + 4);
