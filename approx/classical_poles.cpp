@@ -55,9 +55,11 @@ void chebyshev(int n, long double epsilon, Value* poles)
 void inverse_chebyshev(int n, long double epsilon, long double alpha, Value* poles)
 {
     const long double xi = std::cosh(std::acosh(alpha * alpha) / n);
-    chebyshev(n, 1 / (epsilon * alpha * alpha), poles);
+    Value reciprocal[numeric::kMaxDegree];
+    chebyshev(n, 1 / (epsilon * alpha * alpha), reciprocal);
+    // The reciprocal turns the order over: the highest frequency first, as they are sorted.
     for (int i = 0; i < n; ++i)
-        poles[i] = xi / poles[i];
+        poles[i] = xi / reciprocal[n - 1 - i];
 }
 
 // j cd((u_i - j v0) K, k) with u_i = (2i - 1)/n, and j sn(j v0 K, k) for odd n, where
@@ -73,14 +75,14 @@ void elliptic(int n, long double epsilon, long double alpha, Value* poles)
     for (int i = 1; i <= n / 2; ++i)
         u[i - 1] = static_cast<long double>(2 * i - 1) / n;
     cd_quarter_row(u, n / 2, v0, moduli, cd);
-    int count = 0;
+    // From the highest frequency down, as the poles are sorted: mirror images last.
     for (int i = 0; i < n / 2; ++i) {
         const Value p = j * cd[i];
-        poles[count++] = p;
-        poles[count++] = std::conj(p);
+        poles[i] = p;
+        poles[n - 1 - i] = std::conj(p);
     }
     if (n % 2)
-        poles[count] = Value((j * sn_quarter(Value(0, v0), moduli)).real(), 0);
+        poles[n / 2] = Value((j * sn_quarter(Value(0, v0), moduli)).real(), 0);
 }
 
 }  // namespace

@@ -161,6 +161,23 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const Value* start, Value* roo
     return false;
 }
 
+namespace {
+
+// e <- the monic polynomial of the poles in zt[1..n] with the cte of the solution.
+bool store_solution(const FeldtkellerTerms& g, int n, numeric::Polynomial& e)
+{
+    const long double k = 2 * g.nb == n ? std::sqrt(1 + g.cp * g.cp) : 1;
+    numeric::BuildPolynomial(static_cast<int16_t>(n), 1);
+    ListRoots("E(s)", numeric::workspace().zt, numeric::workspace().x);
+    numeric::MultC(k);
+    if (!numeric::store_register(e, numeric::workspace().x))
+        return false;
+    ListPolynomial("E(s)", e);
+    return true;
+}
+
+}  // namespace
+
 bool HdeK(const FeldtkellerTerms& g, const Value* start, numeric::Polynomial& e)
 {
     const int n = degree_of(g);
@@ -181,14 +198,18 @@ bool HdeK(const FeldtkellerTerms& g, const Value* start, numeric::Polynomial& e)
         zt.re[k + 1] = p.real();
         zt.im[k + 1] = p.imag();
     }
-    const long double k = 2 * g.nb == n ? std::sqrt(1 + g.cp * g.cp) : 1;
-    numeric::BuildPolynomial(static_cast<int16_t>(n), 1);
-    ListRoots("E(s)", zt, numeric::workspace().x);
-    numeric::MultC(k);
-    if (!numeric::store_register(e, numeric::workspace().x))
-        return false;
-    ListPolynomial("E(s)", e);
-    return true;
+    return store_solution(g, n, e);
+}
+
+bool stable_solution(const FeldtkellerTerms& g, const Value* poles, numeric::Polynomial& e)
+{
+    const int n = degree_of(g);
+    numeric::WorkRootList& zt = numeric::workspace().zt;
+    for (int k = 0; k < n; ++k) {
+        zt.re[k + 1] = poles[k].real();
+        zt.im[k + 1] = poles[k].imag();
+    }
+    return store_solution(g, n, e);
 }
 
 }  // namespace approx

@@ -34,4 +34,8 @@ bool feldtkeller_roots(const FeldtkellerTerms& g, const std::complex<long double
 // s (the poles themselves). False when the roots were not found.
 bool HdeK(const FeldtkellerTerms& g, const std::complex<long double>* start, numeric::Polynomial& e);
 
+// The same solution from poles already known (degree_of(g) of them, in the left half
+// plane), taken as they are; the caller proves them (check_prototype's exact).
+bool stable_solution(const FeldtkellerTerms& g, const std::complex<long double>* poles, numeric::Polynomial& e);
+
 }  // namespace approx

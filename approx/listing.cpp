@@ -12,6 +12,9 @@ using messages::XPRINTF;
 
 void list_coefficients(const char* name, const long double* a, int16_t degree, long double cte)
 {
+    // A listing of forty values read by nobody is forty calls for nothing.
+    if (!messages::messages_wanted())
+        return;
     XPRINTF("Polynomial %s:\n", name);
     for (int i = 0; i <= degree; ++i)
         XPRINTF("a(%d): %Lg\n", i, a[i]);
@@ -31,6 +34,8 @@ void list_values(const char* name, const long double* re, const long double* im,
 
 void list_roots(const char* name, const long double* re, const long double* im, int16_t count)
 {
+    if (!messages::messages_wanted())
+        return;
     list_values(name, re, im, count);
     // Once per conjugate pair, never for real or purely imaginary roots.
     for (int i = 1; i <= count; ++i) {
@@ -44,6 +49,8 @@ void list_roots(const char* name, const long double* re, const long double* im, 
 void list_z_roots(const char* name, const long double* re, const long double* im, int16_t count, int16_t anadig,
                   long double fs)
 {
+    if (!messages::messages_wanted())
+        return;
     list_values(name, re, im, count);
     for (int i = 1; i <= count; ++i) {
         if (!(im[i] > 1e-12L))

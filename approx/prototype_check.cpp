@@ -77,15 +77,20 @@ long double distance_conditioning(const numeric::RootList& roots, int count, lon
 {
     long double sum = 0;
     for (int i = 1; i <= count; ++i) {
+        // Zeros on the axis, as all of F's and P's are, need no square roots.
+        if (roots.re[i] == 0) {
+            if (roots.im[i] != 0)
+                sum += std::fabs(roots.im[i]) / std::fabs(w - roots.im[i]);
+            continue;
+        }
         const long double modulus = plain_modulus(Value(roots.re[i], roots.im[i]));
-        if (modulus != 0)
-            sum += modulus / plain_modulus(Value(-roots.re[i], w - roots.im[i]));
+        sum += modulus / plain_modulus(Value(-roots.re[i], w - roots.im[i]));
     }
     return LDBL_EPSILON * sum;
 }
 
 // Each mismatch at w against what long double reaches there; the conditioning is only
-// worked out for a mismatch above the flat tolerance, which exact roots rarely show.
+// worked out for a mismatch above the flat tolerances, which exact roots rarely show.
 void judge(const design::Design& d, long double w, const long double (&differences)[3], PrototypeCheck& check)
 {
     long double zeros = -1;
@@ -94,18 +99,20 @@ void judge(const design::Design& d, long double w, const long double (&differenc
         // A root that is not a number describes no filter at all, and max would drop it.
         if (std::isnan(difference)) {
             check.response_error = std::numeric_limits<long double>::infinity();
-            check.accurate = false;
+            check.accurate = check.exact = false;
             return;
         }
         check.response_error = std::max(check.response_error, difference);
-        if (difference <= kPrototypeTolerance)
+        if (difference <= (k == 0 ? kClosedFormTolerance : kPrototypeTolerance))
             continue;
         if (zeros < 0)
             zeros = distance_conditioning(d.azeros, d.Fs.degree, w) + distance_conditioning(d.tzeros, d.Ps.degree, w);
         // |E| from the poles meets |E| from the zeros: both sides' roundings count.
         const long double reach = k == 0 ? zeros + distance_conditioning(d.poles, d.Es.degree, w) : zeros;
-        if (!(difference <= kRoundingsAccepted * reach))
-            check.accurate = false;
+        if (k == 0 && !(difference <= kClosedFormRoundings * reach))
+            check.exact = false;
+        if (!(difference <= kPrototypeTolerance || difference <= kRoundingsAccepted * reach))
+            check.accurate = check.exact = false;
     }
 }
 

@@ -15,9 +15,17 @@ constexpr long double kPrototypeTolerance = 1e-6L;
 // stay below a tenth of it, roots that describe another filter exceed it by 1e15 and more.
 constexpr long double kRoundingsAccepted = 1e3L;
 
+// Poles taken from a closed form without solving for them must meet |E| from the zeros
+// within this relative mismatch, or within this many roundings (a tenth of what is
+// accepted, where exact roots stay), wherever they are measured: the proof that stands
+// for Newton's step, which accepted steps of 1e-11.
+constexpr long double kClosedFormTolerance = 1e-15L;
+constexpr long double kClosedFormRoundings = 1e2L;
+
 struct PrototypeCheck {
     long double response_error = 0;   // the largest relative mismatch found
     bool accurate = true;             // every mismatch within what long double reaches there
+    bool exact = true;                // accurate, and |E| within kClosedFormTolerance or kClosedFormRoundings
 };
 
 // Differences between |E|, |P| and |F| on the imaginary axis evaluated from the root

@@ -90,6 +90,17 @@ void axis_roots(int origin, const long double* z, int count, RootList& list)
     }
 }
 
+// d.Es and d.poles from the Feldtkeller equation: solved from start (nullptr: from a
+// circle), or start taken as the poles when solve is false.
+bool poles_of(design::Design& d, const FeldtkellerTerms& g, const std::complex<long double>* start, bool solve)
+{
+    if (!(solve ? HdeK(g, start, d.Es) : stable_solution(g, start, d.Es)))
+        return false;
+    WorkRootList& zt = workspace().zt;
+    SortRoots(zt, d.Es.degree, 2);
+    return store_roots(d.poles, zt, d.Es.degree);
+}
+
 }  // namespace
 
 // X without roots off the origin: alpha c_x w^origin = c_y leaves out only the factors of
@@ -164,11 +175,8 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     ListPolynomial("P(s)", d.Ps);
     XPRINTF("Solving FeldtKeller's equation...\n");
     std::complex<long double> start[kMaxDegree];
-    if (!HdeK(g, classical_poles(d, start) ? start : nullptr, d.Es))
-        return false;
-    WorkRootList& zt = workspace().zt;
-    SortRoots(zt, d.Es.degree, 2);
-    if (!store_roots(d.poles, zt, d.Es.degree))
+    const bool closed = degree_of(g) == d.n && classical_poles(d, start);
+    if (!poles_of(d, g, closed ? start : nullptr, !closed))
         return false;
     if (d.Ps.degree > 0) {
         XPRINTF("Computing transmission zeros...\n");
@@ -176,7 +184,14 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
     }
     XPRINTF("Computing attenuation zeros...\n");
     axis_roots(g.nf, g.a, g.na, d.azeros);
-    const PrototypeCheck check = check_prototype(d);
+    PrototypeCheck check = check_prototype(d);
+    // The closed form describes the starting characteristic: after an optimisation that
+    // moved it, the poles are solved for from there.
+    if (closed && !check.exact) {
+        if (!poles_of(d, g, start, true))
+            return false;
+        check = check_prototype(d);
+    }
     if (!check.accurate) {
         XREFUSE("Roots not accurate enough: response error %.1Le\n", check.response_error);
         return false;

@@ -183,19 +183,22 @@ void times_root(int m, long double rr, long double ri)
 }
 
 // x + j y, of degree m, times (s - r)(s - conj r) = s^2 - 2 rr s + |r|^2: real factors,
-// a third of the multiplications of the two roots one by one.
-void times_pair(int m, long double rr, long double ri)
+// a third of the multiplications of the two roots one by one. A zero y stays zero under
+// real factors and is left alone.
+void times_pair(int m, long double rr, long double ri, bool imaginary)
 {
     Register& x = workspace().x;
     Register& y = workspace().y;
     const long double b = -2 * rr, c = rr * rr + ri * ri;
-    for (int d = m + 2; d >= 2; --d) {
+    for (int d = m + 2; d >= 2; --d)
         x.a[d] = x.a[d - 2] + b * x.a[d - 1] + c * x.a[d];
-        y.a[d] = y.a[d - 2] + b * y.a[d - 1] + c * y.a[d];
-    }
     x.a[1] = x.a[0] * b + c * x.a[1];
-    y.a[1] = y.a[0] * b + c * y.a[1];
     x.a[0] *= c;
+    if (!imaginary)
+        return;
+    for (int d = m + 2; d >= 2; --d)
+        y.a[d] = y.a[d - 2] + b * y.a[d - 1] + c * y.a[d];
+    y.a[1] = y.a[0] * b + c * y.a[1];
     y.a[0] *= c;
 }
 
@@ -205,6 +208,10 @@ int conjugate_of(int i, int n, const bool* used)
     WorkRootList& zt = workspace().zt;
     if (zt.im[i] == 0)
         return 0;
+    // Sorted by frequency, a pair lies mirrored about the middle of the list.
+    const int mirror = n + 1 - i;
+    if (mirror > i && !used[mirror] && zt.re[mirror] == zt.re[i] && zt.im[mirror] == -zt.im[i])
+        return mirror;
     for (int j = i + 1; j <= n; ++j) {
         if (!used[j] && zt.re[j] == zt.re[i] && zt.im[j] == -zt.im[i])
             return j;
@@ -231,6 +238,7 @@ void BuildPolynomial(int16_t n, long double k)
     std::fill(y.a, y.a + count, 0.0L);
     x.a[0] = 1;
     bool used[kRegisterDegree + 2] = {};
+    bool y_used = false;   // y is zero until a root without its conjugate
     int degree = 0;
     for (int i = 1; i <= n; ++i) {
         if (used[i])
@@ -238,10 +246,11 @@ void BuildPolynomial(int16_t n, long double k)
         const int partner = conjugate_of(i, n, used);
         if (partner != 0) {
             used[partner] = true;
-            times_pair(degree, zt.re[i], zt.im[i]);
+            times_pair(degree, zt.re[i], zt.im[i], y_used);
             degree += 2;
         } else {
             times_root(degree, zt.re[i], zt.im[i]);
+            y_used = y_used || zt.im[i] != 0;
             ++degree;
         }
     }

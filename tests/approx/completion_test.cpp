@@ -360,7 +360,8 @@ TEST_F(Completion, EveryOrderThePanelAcceptsCompletes)
 // infinity, far beyond any finite frequency that could stand for it; the band images of
 // those zeros lie up to 1e25 times apart. Every one completes, its roots equal
 // to the exact ones; the precision edge of the elliptic 3/10 and 1/20 dB completes to the
-// last order an extended real can resolve and is refused after it.
+// last order an extended real can solve for, and after it completes only with the exact
+// roots of its closed form.
 TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
 {
     struct Counts {
@@ -375,7 +376,7 @@ TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
             continue;
         const Counts& f = *std::find_if(std::begin(families), std::end(families),
                                         [&](const Counts& c) { return r.family == c.name; });
-        const bool refused = edge && r.order >= (r.amax == 3 ? 19 : 33);
+        const bool may_refuse = edge && r.order >= (r.amax == 3 ? 19 : 33);
         // A band-reject design puts the images of the far zeros within their rounding of
         // the band centre: it must complete too, its roots checked by the synthesis.
         for (int16_t type : {1, 3, 4}) {
@@ -388,8 +389,8 @@ TEST_F(Completion, WideStopbandsAndThePrecisionEdgeCompleteWithExactRoots)
             CompleteDesign(d);
             const std::string what = r.family + " " + std::to_string(r.order) + " " + std::to_string(r.amax) + "/" +
                                      std::to_string(r.amin) + (type == 3 ? " band-pass" : " low-pass");
-            if (refused) {
-                EXPECT_EQ(d.designed, 0) << what;
+            if (may_refuse && !d.designed) {
+                EXPECT_NE(messages.text().find("\n* "), std::string::npos) << what;
                 continue;
             }
             ASSERT_EQ(d.designed, 1) << what << "\n" << messages.text().substr(messages.text().rfind("Solving"));

@@ -77,4 +77,27 @@ TEST(PrototypeCheckNearTheAxis, AcceptsExactRootsAndRefusesAMovedPole)
     EXPECT_FALSE(approx::check_prototype(d).accurate);
 }
 
+// Closed-form poles are taken without being solved for: the check must prove them to
+// their rounding, and tell apart poles moved far less than the loose tolerance lets pass.
+TEST(PrototypeCheckOfAClosedForm, ProvesExactPolesAndNotOnesMovedByOneInTenBillion)
+{
+    struct Case {
+        Family family;
+        int16_t order;
+    };
+    for (const Case c : {Case{Family::butterworth, 20}, Case{Family::chebyshev, 10}, Case{Family::inverse_chebyshev, 9},
+                         Case{Family::elliptic, 10}}) {
+        testing_support::MessageCapture discarded;
+        design::Design d;
+        prototype_setup::prepare(d, c.family, c.order, 0.5, 60);
+        ASSERT_TRUE(approx::NormalizedLPApproximation(d)) << c.order;
+        const approx::PrototypeCheck closed = approx::check_prototype(d);
+        EXPECT_TRUE(closed.exact) << c.order;
+        d.poles.re[1] *= 1 + 1e-10L;
+        const approx::PrototypeCheck moved = approx::check_prototype(d);
+        EXPECT_TRUE(moved.accurate) << c.order;
+        EXPECT_FALSE(moved.exact) << c.order;
+    }
+}
+
 }  // namespace

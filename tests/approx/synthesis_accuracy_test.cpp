@@ -112,10 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Families, SynthesisAccuracy, testing::ValuesIn(kAccurac
 struct ExtremeCase {
     const char* family;
     double amax, amin;
-    // From this order the design must be refused: the elliptic selectivity lies within
-    // 1e-16 of 1 (3 / 10 dB from order 19, 1 / 20 dB from order 33), closer than the
-    // roots of the Feldtkeller polynomial can be told apart in an extended real.
-    int refused_from = 41;
+    // From this order the elliptic selectivity lies within 1e-16 of 1 (3 / 10 dB from
+    // order 19, 1 / 20 dB from order 33), closer than the roots of the Feldtkeller
+    // polynomial can be told apart in an extended real: solved for, the design is refused;
+    // taken from the closed form, its poles are exact and it completes.
+    int edge_from = 41;
 };
 
 std::ostream& operator<<(std::ostream& out, const ExtremeCase& c)
@@ -146,8 +147,7 @@ TEST_P(ExtremeSynthesis, AccurateRootsCompleteAndOnlyThePrecisionEdgeIsRefused)
             continue;
         ++designs;
         const Outcome outcome = synthesise(r);
-        if (r.order >= c.refused_from) {
-            EXPECT_FALSE(outcome.possible) << r.family << " order " << r.order;
+        if (r.order >= c.edge_from && !outcome.possible) {
             EXPECT_FALSE(outcome.warnings.empty()) << r.family << " order " << r.order;
             continue;
         }
