@@ -57,9 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Corruptions, PrototypeCheck, testing::ValuesIn(kCorrupt
                              return testing_support::case_name(p.name);
                          });
 
-// Elliptic 3/10 dB of order 17: poles within 1e-14 of the axis, where exact roots show a
-// response mismatch of 1e-6. The tolerance grows with that conditioning and no further:
-// the pole of highest Q moved by 1e-13 of its modulus is refused.
+// Elliptic 3/10 dB of order 17: poles within 1e-14 of the axis, where exact roots in the
+// 80-bit format show a response mismatch above 1e-6 (the web build's 113-bit long double
+// stays below it). The tolerance grows with that conditioning and no further: the pole
+// of highest Q moved by 1e-13 of its modulus is refused.
 TEST(PrototypeCheckNearTheAxis, AcceptsExactRootsAndRefusesAMovedPole)
 {
     testing_support::MessageCapture discarded;
@@ -68,7 +69,8 @@ TEST(PrototypeCheckNearTheAxis, AcceptsExactRootsAndRefusesAMovedPole)
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
     const approx::PrototypeCheck exact = approx::check_prototype(d);
     EXPECT_TRUE(exact.accurate);
-    EXPECT_GT(exact.response_error, approx::kPrototypeTolerance);
+    if (std::numeric_limits<long double>::digits == 64)
+        EXPECT_GT(exact.response_error, approx::kPrototypeTolerance);
     int highest_q = 1;
     for (int i = 2; i <= d.Es.degree; ++i)
         if (std::fabs(d.poles.re[i]) < std::fabs(d.poles.re[highest_q]))
