@@ -69,8 +69,9 @@ TEST(PrototypeCheckNearTheAxis, AcceptsExactRootsAndRefusesAMovedPole)
     ASSERT_TRUE(approx::NormalizedLPApproximation(d));
     const approx::PrototypeCheck exact = approx::check_prototype(d);
     EXPECT_TRUE(exact.accurate);
-    if (std::numeric_limits<long double>::digits == 64)
+    if (std::numeric_limits<long double>::digits == 64) {
         EXPECT_GT(exact.response_error, approx::kPrototypeTolerance);
+    }
     int highest_q = 1;
     for (int i = 2; i <= d.Es.degree; ++i)
         if (std::fabs(d.poles.re[i]) < std::fabs(d.poles.re[highest_q]))
