@@ -27,18 +27,6 @@ const char* type_name(const Design& d)
     return d.type >= 1 && d.type <= 4 ? kNames[d.type - 1] : "unknown";
 }
 
-const char* approximation_name(const Design& d)
-{
-    if (d.polynomial == design::kButterworth)
-        return "Butterworth";
-    if (d.polynomial == design::kChebyshev)
-        return "Chebyshev";
-    if (d.inverse == design::kInverseChebyshev)
-        return "inverse Chebyshev";
-    // A design with no approximation chosen is one read back from coefficients.
-    return d.rational == design::kElliptic ? "elliptic" : d.rational == design::kIrregular ? "irregular" : "imported";
-}
-
 const char* time_name(const Design& d)
 {
     if (d.anadig == design::kBilinear)
@@ -73,7 +61,7 @@ void describe(TextFile& f, const char* lead, const Design& d, const ExportedCasc
     if (c.digital)
         f.add("%s fs: %.17Lg Hz\n", lead, d.sampling);
     f.add("%s type: %s\n", lead, type_name(d));
-    f.add("%s approximation: %s, %s\n", lead, approximation_name(d), time_name(d));
+    f.add("%s approximation: %s, %s\n", lead, design::approximation_name(d), time_name(d));
     f.add("%s order: %d (%zu sections)\n", lead, d.npoles, c.sections.size());
     f.add("%s coefficients: %s\n", lead, rounding.c_str());
 }

@@ -78,4 +78,8 @@ void PrepareDesignTable();
 
 void InvalidateDesign();
 
+// The approximation as the legends and the exports name it; "imported" for a design read
+// back from coefficients, which has none chosen.
+const char* approximation_name(const Design& d);
+
 }  // namespace design

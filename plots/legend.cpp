@@ -18,22 +18,6 @@ constexpr int kPadding = 3;
 
 bool shown[3] = {true, true, true};
 
-const char* approximation_name(const design::Design& d)
-{
-    if (d.polynomial == design::kButterworth)
-        return "Butterworth";
-    if (d.polynomial == design::kChebyshev)
-        return "Chebyshev";
-    if (d.inverse == design::kInverseChebyshev)
-        return "inverse Chebyshev";
-    if (d.rational == design::kElliptic)
-        return "elliptic";
-    if (d.rational == design::kIrregular)
-        return "irregular";
-    // No approximation chosen: a design read back from coefficients, named as its exports name it.
-    return "imported";
-}
-
 }  // namespace
 
 bool legend_shown(LegendPlace place) { return shown[place]; }
@@ -45,7 +29,7 @@ void show_all_legends() { std::fill(std::begin(shown), std::end(shown), true); }
 std::string legend_line(const design::Design& d, int k)
 {
     char text[112];
-    std::snprintf(text, sizeof text, "%d %s %s %d", k + 1, d.title, approximation_name(d), d.order);
+    std::snprintf(text, sizeof text, "%d %s %s %d", k + 1, d.title, design::approximation_name(d), d.order);
     return text;
 }
 
