@@ -27,41 +27,43 @@ void add_product_with_mirror(const Coefficients& p, Coefficients& sum)
             sum[i + j] += p[i] * p[j] * (j % 2 ? -1 : 1);
 }
 
-// One Newton step on q from z: q and q' by Horner's scheme together.
-WideComplex newton_step(const Coefficients& q, WideComplex z)
+// q(x) and q'(x) by Horner's scheme together.
+void value_and_slope(const Coefficients& q, WideComplex x, WideComplex& value, WideComplex& slope)
 {
-    WideComplex value{0, 0}, slope{0, 0};
+    value = {0, 0};
+    slope = {0, 0};
     for (auto i = q.size(); i-- > 0;) {
-        slope = times(slope, z);
+        slope = times(slope, x);
         slope.re += value.re;
         slope.im += value.im;
-        value = times(value, z);
+        value = times(value, x);
         value.re += q[i];
     }
-    if (slope.re == 0 && slope.im == 0)
+}
+
+WideComplex newton_update(WideComplex z, WideComplex value, WideComplex derivative)
+{
+    if (derivative.re == 0 && derivative.im == 0)
         return z;
-    const WideComplex step = over(value, slope);
+    const WideComplex step = over(value, derivative);
     return {z.re - step.re, z.im - step.im};
+}
+
+// One Newton step on q from z.
+WideComplex newton_step(const Coefficients& q, WideComplex z)
+{
+    WideComplex value, slope;
+    value_and_slope(q, z, value, slope);
+    return newton_update(z, value, slope);
 }
 
 // One Newton step on an even q(s) = r(s^2) from z: q'(s) = 2 s r'(s^2), so Horner's
 // scheme runs over r, half the degree, in the software-emulated wide arithmetic.
 WideComplex newton_step_even(const Coefficients& r, WideComplex z)
 {
-    const WideComplex u = times(z, z);
-    WideComplex value{0, 0}, slope{0, 0};
-    for (auto i = r.size(); i-- > 0;) {
-        slope = times(slope, u);
-        slope.re += value.re;
-        slope.im += value.im;
-        value = times(value, u);
-        value.re += r[i];
-    }
-    const WideComplex derivative = times({2 * z.re, 2 * z.im}, slope);
-    if (derivative.re == 0 && derivative.im == 0)
-        return z;
-    const WideComplex step = over(value, derivative);
-    return {z.re - step.re, z.im - step.im};
+    WideComplex value, slope;
+    value_and_slope(r, times(z, z), value, slope);
+    return newton_update(z, value, times({2 * z.re, 2 * z.im}, slope));
 }
 
 Wide wide_sqrt(Wide a)
