@@ -23,25 +23,26 @@ long double chebyshev_closed_form(int16_t n, long double alpha, ProductForm& p, 
     p.origin = static_cast<int16_t>(n % 2);
     chebyshev_roots(n, w1, p);
     normalise_at_one(p);
+    const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     for (int i = 1; i <= p.count; ++i)
-        w[i] = w1 * numeric::sin_cos_pi(p.count - i + 1, n).cos;
+        w[i] = w1 * turn.at[2 * (p.count - i + 1)].cos;
     return w1;
 }
 
 // X = Y of the elliptic characteristic: the zeros of the elliptic function at
 // cd((2i - 1) K / n, k), scaled by sqrt(k), which puts the edges at sqrt(k) and 1/sqrt(k);
 // its extremes, at cd(2i K / n, k) likewise, into w from the lowest.
-void elliptic_closed_form(int16_t n, const Modulus& selectivity, ProductForm& p, numeric::PointList& w)
+void elliptic_closed_form(int16_t n, const EllipticParameters& e, ProductForm& p, numeric::PointList& w)
 {
-    const LandenModuli moduli = landen_moduli(selectivity);
+    const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     p.origin = static_cast<int16_t>(n % 2);
     p.count = static_cast<int16_t>(n / 2);
-    const long double scale = std::sqrt(selectivity.k);
+    const long double scale = std::sqrt(e.selectivity.k);
     for (int j = 0; j < p.count; ++j) {
         const int i = p.count - j;  // ascending in u: the largest quarter first
-        const long double cd = cd_quarter(static_cast<long double>(2 * i - 1) / n, moduli);
-        p.u[j] = selectivity.k * cd * cd;
-        w[j + 1] = scale * cd_quarter(static_cast<long double>(2 * i) / n, moduli);
+        const long double cd = cd_of_cosine(turn.at[2 * i - 1].cos, e.selectivity_moduli);
+        p.u[j] = e.selectivity.k * cd * cd;
+        w[j + 1] = scale * cd_of_cosine(turn.at[2 * i].cos, e.selectivity_moduli);
     }
     normalise_at_one(p);
 }
@@ -70,7 +71,7 @@ Counts counts_of(int16_t n, int16_t nx, int16_t ny)
 
 // The start and the poles of one design both need the degree equation, the dearest step
 // of either: the last answer of this thread is kept for the next question.
-EllipticParameters elliptic_parameters(int16_t n, long double alpha)
+const EllipticParameters& elliptic_parameters(int16_t n, long double alpha)
 {
     struct Answer {
         int16_t n = 0;
@@ -82,21 +83,23 @@ EllipticParameters elliptic_parameters(int16_t n, long double alpha)
         return last.parameters;
     const long double k1 = 1 / (alpha * alpha);
     const Modulus discrimination{k1, std::sqrt((1 - k1) * (1 + k1))};
-    last = {n, alpha, {degree_equation(n, discrimination), discrimination}};
+    const Modulus selectivity = degree_equation(n, discrimination);
+    last = {n, alpha, {selectivity, discrimination, landen_moduli(selectivity), landen_moduli(discrimination)}};
     return last.parameters;
 }
 
 void InitialApproximation(design::Design& d)
 {
     const Counts counts = usable_alpha(d.alpha) && d.n >= 2 ? counts_of(d.n, d.nx, d.ny) : Counts::other;
-    const EllipticParameters e = counts == Counts::elliptic ? elliptic_parameters(d.n, d.alpha) : EllipticParameters{};
+    const EllipticParameters none;
+    const EllipticParameters& e = counts == Counts::elliptic ? elliptic_parameters(d.n, d.alpha) : none;
     ProductForm x, y;
     XPRINTF("X(w): ");
     if (counts == Counts::chebyshev) {
         const long double w1 = chebyshev_closed_form(d.n, d.alpha, x, d.wx);
         XPRINTF("Initial approximation: alpha^-1*C(%d)(w/%.12Lg)\n", d.n, w1);
     } else if (counts == Counts::elliptic) {
-        elliptic_closed_form(d.n, e.selectivity, x, d.wx);
+        elliptic_closed_form(d.n, e, x, d.wx);
         XPRINTF("Initial approximation: elliptic, modulus %.12Lg\n", e.selectivity.k);
     } else {
         AproxInic(d.n, d.nx, x);

@@ -21,8 +21,11 @@ Counts counts_of(int16_t n, int16_t nx, int16_t ny);
 struct EllipticParameters {
     Modulus selectivity;
     Modulus discrimination;
+    LandenModuli selectivity_moduli;       // landen_moduli of each, which the zeros and
+    LandenModuli discrimination_moduli;    // the poles both read
 };
-EllipticParameters elliptic_parameters(int16_t n, long double alpha);
+// Valid until this thread asks for another (n, alpha).
+const EllipticParameters& elliptic_parameters(int16_t n, long double alpha);
 
 // d.Xroots and d.Yroots <- the start for the design's counts, and their coefficients
 // into d.Xw and d.Yw; a closed form puts its extremes into d.wx or d.wy as the seeds of

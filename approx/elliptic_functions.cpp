@@ -115,18 +115,17 @@ std::complex<long double> sn_quarter(std::complex<long double> u, const LandenMo
     return ascend(std::sin(u * (kPi / 2)), moduli);
 }
 
-void cd_quarter_row(const long double* u, int count, long double v, const LandenModuli& moduli,
+long double cd_of_cosine(long double w, const LandenModuli& moduli) { return ascend(w, moduli); }
+
+void cd_quarter_row(const numeric::SinCos* angles, int count, long double v, const LandenModuli& moduli,
                     std::complex<long double>* out)
 {
     // cos(x - j y) = cos x cosh y + j sin x sinh y: the hyperbolic pair once for the row,
-    // the circular pair taken below pi/4 so that small values keep their digits.
-    const long double y = v * kPi / 2, cosh_y = std::cosh(y), sinh_y = std::sinh(y);
+    // from one exponential taken less one, so that a small y keeps its digits.
+    const long double y = v * kPi / 2, e = std::expm1(y), half = 1 / (2 * (e + 1));
+    const long double sinh_y = e * (e + 2) * half, cosh_y = sinh_y + 2 * half;
     for (int i = 0; i < count; ++i) {
-        const bool high = u[i] > 0.5L;
-        const long double x = (high ? 1 - u[i] : u[i]) * kPi / 2;
-        const long double sin_x = std::sin(x), cos_x = std::cos(x);
-        std::complex<long double> w(high ? sin_x : cos_x, high ? cos_x : sin_x);
-        w = {w.real() * cosh_y, w.imag() * sinh_y};
+        std::complex<long double> w(angles[i].cos * cosh_y, angles[i].sin * sinh_y);
         // The ascending steps with the plain quotient: 1 + k w^2 stays near 1.
         for (int m = moduli.count; m >= 1; --m) {
             const long double k = moduli.k[m];
@@ -135,6 +134,15 @@ void cd_quarter_row(const long double* u, int count, long double v, const Landen
         }
         out[i] = w;
     }
+}
+
+long double sn_imaginary_quarter(long double v, const LandenModuli& moduli)
+{
+    // sin(j y) = j sinh y, and (1 + k) j t / (1 + k (j t)^2) = j (1 + k) t / (1 - k t^2).
+    long double t = std::sinh(v * kPi / 2);
+    for (int m = moduli.count; m >= 1; --m)
+        t = (1 + moduli.k[m]) * t / (1 - moduli.k[m] * t * t);
+    return t;
 }
 
 long double inverse_sn_imaginary(long double y, const LandenModuli& moduli)

@@ -30,4 +30,24 @@ SinCos sin_cos_pi(long m, long d)
     return r;
 }
 
+const QuarterTurn& quarter_turn(int n)
+{
+    static const QuarterTurn none;
+    if (n < 1 || n > kMaxQuarterOrder)
+        return none;
+    thread_local QuarterTurn last;
+    if (last.n == n)
+        return last;
+    last.n = n;
+    // The angle m pi/(2n) up to pi/4 gives its own pair and its complement's, exchanged:
+    // both as sin_cos_pi reduces them, at half its sines and cosines.
+    for (int m = 0; 2 * m <= n; ++m) {
+        const long double angle = m * kPi / (2 * n);
+        const long double s = std::sin(angle), c = std::cos(angle);
+        last.at[n - m] = {c, s};
+        last.at[m] = {s, c};
+    }
+    return last;
+}
+
 }  // namespace numeric

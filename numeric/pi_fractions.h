@@ -2,6 +2,9 @@
 // sin and cos of whole fractions of pi, as the closed-form roots and poles take them.
 namespace numeric {
 
+// The highest order a quarter-turn table holds.
+constexpr int kMaxQuarterOrder = 64;
+
 struct SinCos {
     long double sin = 0;
     long double cos = 1;
@@ -11,5 +14,15 @@ struct SinCos {
 // most pi/4, so that the library has nothing left to reduce (its extended reduction costs
 // more than the function) and a value near zero keeps its digits.
 SinCos sin_cos_pi(long m, long d);
+
+// sin_cos_pi(m, 2n) for m = 0..n: the angles of the closed-form roots, extremes and poles
+// of order n. The zeros, the extremes and the poles of one design all read it, so the
+// table of the last order this thread asked for is kept. Outside 1..kMaxQuarterOrder the
+// table is empty, its n 0.
+struct QuarterTurn {
+    int n = 0;
+    SinCos at[kMaxQuarterOrder + 1];
+};
+const QuarterTurn& quarter_turn(int n);
 
 }  // namespace numeric
