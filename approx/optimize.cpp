@@ -179,6 +179,18 @@ int fill_residuals(LinearSystem& m, int first, const SideState& s, long double a
     return row;
 }
 
+// Whether every peak equation of the side holds within half the tolerance as a ratio,
+// |alpha f(e)| / |v| - 1: its logarithm, the residual, is then within the tolerance.
+bool ratios_within(const SideState& s, long double alpha, long double tolerance)
+{
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i) &&
+            !(std::fabs(magnitude_value(s.side, s.e[i], alpha) / std::fabs(s.v[i]) - 1) <= tolerance / 2))
+            return false;
+    }
+    return true;
+}
+
 // The slopes of the same rows.
 int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& other_layout, int own_col,
               int other_col)
@@ -225,17 +237,35 @@ long double movement(const ProductForm& before, const ProductForm& after)
 struct Problem {
     Layout lx, ly;
     SideState sx, sy;
+    bool mirrored = false;             // Y is X and so are its peaks: one side serves both
     int q = 0;
     long double residual = INFINITY;   // the largest peak residual of the last pass
     int passes = 0;                    // made before this one
     bool stepped = false;              // whether the last pass moved the roots
 };
 
+bool same_roots(const ProductForm& a, const ProductForm& b)
+{
+    return a.origin == b.origin && a.count == b.count && a.c == b.c && std::equal(a.u, a.u + a.count, b.u);
+}
+
+// The elliptic start: X and Y the same roots, peaks and extremes, so that each number of
+// the Y side is the one the X side computes.
+bool mirrored(const design::Design& d, const Problem& pb)
+{
+    const int e = pb.lx.extremes;
+    return d.nx == d.ny && same_roots(d.Xroots, d.Yroots) && std::equal(d.fx + 1, d.fx + e + 1, d.fy + 1) &&
+           std::equal(d.wx + 1, d.wx + e + 1, d.wy + 1);
+}
+
 // The extremes of both sides into pb and, in w, into d.wx and d.wy.
 void record_extremes(design::Design& d, Problem& pb)
 {
     locate_extremes(pb.sx, d.wx);
-    locate_extremes(pb.sy, d.wy);
+    if (pb.mirrored)
+        std::copy(pb.sx.e + 1, pb.sx.e + pb.lx.extremes + 1, pb.sy.e + 1);
+    else
+        locate_extremes(pb.sy, d.wy);
     for (int i = 1; i <= pb.lx.extremes; ++i)
         d.wx[i] = std::sqrt(pb.sx.e[i]);
     for (int i = 1; i <= pb.ly.extremes; ++i)
@@ -249,6 +279,12 @@ bool newton_pass(design::Design& d, Problem& pb)
     pb.stepped = false;
     record_extremes(d, pb);
     if (pb.q == 0)
+        return true;
+    const long double tolerance = numeric::precision().ttolo;
+    // A start whose peaks already hold needs no residuals, and so no logarithms: it counts
+    // as met at once, as below.
+    if (pb.passes == 0 && ratios_within(pb.sx, d.alpha, tolerance) &&
+        (pb.mirrored || ratios_within(pb.sy, d.alpha, tolerance)))
         return true;
     LinearSystem m;
     const int ycol = 1 + pb.lx.clusters;
@@ -265,7 +301,6 @@ bool newton_pass(design::Design& d, Problem& pb)
     // the peak values themselves must be met too.
     // A peak counts as met within the tolerance, or within the rounding of its roots
     // once the passes stop improving it.
-    const long double tolerance = numeric::precision().ttolo;
     long double residual = 0;
     bool within_rounding = true;
     for (int row = 1; row <= pb.q; ++row) {
@@ -324,6 +359,7 @@ bool OptimizeCharacteristic(design::Design& d)
     pb.sx = SideState{{&d.Xroots, &d.Yroots}, &pb.lx, d.fx};
     pb.sy = SideState{{&d.Yroots, &d.Xroots}, &pb.ly, d.fy};
     pb.q = pb.lx.clusters + pb.ly.clusters;
+    pb.mirrored = mirrored(d, pb);
     optiter = 0;
     int pass = 0;
     bool ok = true;
