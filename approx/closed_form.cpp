@@ -15,11 +15,13 @@ namespace {
 
 bool usable_alpha(long double alpha) { return std::isfinite(alpha) && alpha > 1; }
 
+long double chebyshev_edge(int16_t n, long double alpha) { return 1 / std::cosh(std::acosh(alpha) / n); }
+
 // X or Y of a Chebyshev characteristic: T_n(w/w1)/alpha with T_n(1/w1) = alpha; its
 // extremes, at w1 cos(m pi/n), into w from the lowest.
 long double chebyshev_closed_form(int16_t n, long double alpha, ProductForm& p, numeric::PointList& w)
 {
-    const long double w1 = 1 / std::cosh(std::acosh(alpha) / n);
+    const long double w1 = chebyshev_edge(n, alpha);
     p.origin = static_cast<int16_t>(n % 2);
     chebyshev_roots(n, w1, p);
     normalise_at_one(p);
@@ -86,6 +88,20 @@ const EllipticParameters& elliptic_parameters(int16_t n, long double alpha)
     const Modulus selectivity = degree_equation(n, discrimination);
     last = {n, alpha, {selectivity, discrimination, landen_moduli(selectivity), landen_moduli(discrimination)}};
     return last.parameters;
+}
+
+long double closed_form_edge(const design::Design& d)
+{
+    if (!usable_alpha(d.alpha) || d.n < 2)
+        return 0;
+    switch (counts_of(d.n, d.nx, d.ny)) {
+    case Counts::chebyshev: {
+        const long double w1 = chebyshev_edge(d.n, d.alpha);
+        return w1 * w1;
+    }
+    case Counts::elliptic: return elliptic_parameters(d.n, d.alpha).selectivity.k;
+    default: return 0;
+    }
 }
 
 void InitialApproximation(design::Design& d)

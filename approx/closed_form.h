@@ -27,6 +27,10 @@ struct EllipticParameters {
 // Valid until this thread asks for another (n, alpha).
 const EllipticParameters& elliptic_parameters(int16_t n, long double alpha);
 
+// The u = w^2 where alpha X meets the reflected Y, for a Chebyshev start (w1^2) or an
+// elliptic one (the selectivity); 0 for any other counts.
+long double closed_form_edge(const design::Design& d);
+
 // d.Xroots and d.Yroots <- the start for the design's counts, and their coefficients
 // into d.Xw and d.Yw; a closed form puts its extremes into d.wx or d.wy as the seeds of
 // their search (the others are left as they are); writes one "X(w): Initial approximation: ..." and one "Y(w): ..."

@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "approx/classical_poles.h"
+#include "approx/closed_form.h"
 #include "approx/extremes.h"
 #include "approx/feldtkeller.h"
 #include "approx/listing.h"
@@ -114,12 +115,17 @@ long double power_seed(const design::Design& d)
     return std::exp(2 * std::log(d.Yroots.c / (d.alpha * X.c)) / X.origin);
 }
 
-// Where Newton's method starts on the band edge: beyond the largest root of X by a third
-// of its distance from the extreme below it, as the equal ripples of the Chebyshev
-// polynomial space them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The
-// middle of the bracket when there is no such extreme.
+// Where Newton's method starts on the band edge: where the closed form puts it, when the
+// start was one (one step then confirms it; after an optimisation that moved the roots a
+// near start still). Otherwise beyond the largest root of X by a third of its distance
+// from the extreme below it, as the equal ripples of the Chebyshev polynomial space
+// them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The middle of the
+// bracket when there is no such extreme.
 long double edge_seed(const design::Design& d, long double lower)
 {
+    const long double closed = closed_form_edge(d);
+    if (closed > lower && closed < 1)
+        return closed;
     if (!(lower > 0))
         return power_seed(d);
     const int last = (d.n - d.nx) / 2;
