@@ -49,12 +49,6 @@ void elliptic_closed_form(int16_t n, const EllipticParameters& e, ProductForm& p
     normalise_at_one(p);
 }
 
-void store(const ProductForm& p, ProductForm& roots, numeric::Polynomial& coefficients)
-{
-    roots = p;
-    numeric::expand(p, coefficients);
-}
-
 }  // namespace
 
 Counts counts_of(int16_t n, int16_t nx, int16_t ny)
@@ -132,8 +126,8 @@ void InitialApproximation(design::Design& d)
     } else {
         AproxInic(d.n, d.ny, y);
     }
-    store(x, d.Xroots, d.Xw);
-    store(y, d.Yroots, d.Yw);
+    d.Xroots = x;
+    d.Yroots = y;
 }
 
 }  // namespace approx

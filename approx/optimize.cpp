@@ -173,8 +173,11 @@ int fill_residuals(LinearSystem& m, int first, const SideState& s, long double a
 {
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
-        if (is_equation(s, i))
-            m[row++][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, s.e[i], alpha);
+        // A peak of 1, every default one, has the logarithm 0 without computing it.
+        if (is_equation(s, i)) {
+            const long double peak = std::fabs(s.v[i]);
+            m[row++][q + 1] = (peak == 1 ? 0 : std::log(peak)) - log_value(s.side, s.e[i], alpha);
+        }
     }
     return row;
 }
@@ -272,6 +275,26 @@ void record_extremes(design::Design& d, Problem& pb)
         d.wy[i] = std::sqrt(pb.sy.e[i]);
 }
 
+// The slopes of one row alone, the rounding floor of its residual needs no other.
+void fill_row(LinearSystem& m, const Problem& pb, int row)
+{
+    int k = row;
+    for (const SideState* s : {&pb.sx, &pb.sy}) {
+        const bool on_x = s == &pb.sx;
+        const Layout& other = on_x ? pb.ly : pb.lx;
+        for (int i = 1; i <= s->layout->extremes; ++i) {
+            if (!is_equation(*s, i) || --k > 0)
+                continue;
+            EdgeTerms edge;
+            edge_terms(*s->side.num, *s->layout, edge.own);
+            edge_terms(*s->side.den, other, edge.other);
+            const int ycol = 1 + pb.lx.clusters;
+            fill_slopes(m, row, *s, other, edge, i, on_x ? 1 : ycol, on_x ? ycol : 1);
+            return;
+        }
+    }
+}
+
 // One Newton pass on every root of X and Y together. False on a singular system.
 bool newton_pass(design::Design& d, Problem& pb)
 {
@@ -308,7 +331,8 @@ bool newton_pass(design::Design& d, Problem& pb)
         residual = std::max(residual, r);
         if (r <= tolerance)
             continue;
-        slopes();
+        if (!sloped)
+            fill_row(m, pb, row);
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
     // Peaks met to the rounding of their roots need no step: it would only move rounding
@@ -375,7 +399,10 @@ bool OptimizeCharacteristic(design::Design& d)
     if (ok && pb.stepped)
         record_extremes(d, pb);
     numeric::expand(d.Xroots, d.Xw);
-    numeric::expand(d.Yroots, d.Yw);
+    if (pb.mirrored && same_roots(d.Xroots, d.Yroots))
+        d.Yw = d.Xw;
+    else
+        numeric::expand(d.Yroots, d.Yw);
     if (!ok)
         return false;
     if (convergiu_direto == 0)
