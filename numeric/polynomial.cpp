@@ -208,10 +208,13 @@ int conjugate_of(int i, int n, const bool* used)
     WorkRootList& zt = workspace().zt;
     if (zt.im[i] == 0)
         return 0;
-    // Sorted by frequency, a pair lies mirrored about the middle of the list.
+    // Sorted by frequency, a pair lies mirrored about the middle of the list; the band
+    // images of a sorted list lie a place beside the mirror (an image pair for each root).
     const int mirror = n + 1 - i;
-    if (mirror > i && !used[mirror] && zt.re[mirror] == zt.re[i] && zt.im[mirror] == -zt.im[i])
-        return mirror;
+    for (const int j : {mirror, mirror - 1, mirror + 1}) {
+        if (j > i && j <= n && !used[j] && zt.re[j] == zt.re[i] && zt.im[j] == -zt.im[i])
+            return j;
+    }
     for (int j = i + 1; j <= n; ++j) {
         if (!used[j] && zt.re[j] == zt.re[i] && zt.im[j] == -zt.im[i])
             return j;
