@@ -257,6 +257,9 @@ void BuildPolynomial(int16_t n, long double k)
             ++degree;
         }
     }
+    // Without a complex root unpaired, y holds only zeros (or NaNs): nothing to compare.
+    if (!y_used)
+        return;
     long double imaginary = 0, real = 1;
     for (int i = 0; i <= n; ++i) {
         imaginary = std::max(imaginary, std::fabs(y.a[i]));
