@@ -35,14 +35,6 @@ void set_root(numeric::WorkRootList& zt, int i, long double re, long double im)
 
 void set_root(int i, long double re, long double im) { set_root(numeric::workspace().zt, i, re, im); }
 
-// 1 / v in the plain form: the larger image has a modulus of at least 1, far from where
-// the std::complex quotient's guards against overflow would matter.
-std::complex<long double> reciprocal(std::complex<long double> v)
-{
-    const long double m = 1 / std::norm(v);
-    return {v.real() * m, -v.imag() * m};
-}
-
 // The two images of a root multiply to 1: the smaller is taken as the reciprocal of the
 // larger, since as a difference it cancels for a root far from the band (a transmission
 // zero at 1e25 leaves nothing of its image near the origin).
@@ -50,9 +42,9 @@ void set_band_pair(numeric::WorkRootList& zt, int i, std::complex<long double> f
                    std::complex<long double> second)
 {
     if (std::norm(first) >= std::norm(second))
-        second = reciprocal(first);
+        second = 1.0L / first;
     else
-        first = reciprocal(second);
+        first = 1.0L / second;
     set_root(zt, i, first.real(), first.imag());
     set_root(zt, i + 1, second.real(), second.imag());
 }
