@@ -124,7 +124,7 @@ xv_object* frame_at(int x, int y)
 
 void dispatch()
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     Toolkit& tk = toolkit();
     for (;;) {
         xv_object* frame = frame_at(mouse.mousex, mouse.mousey);

@@ -22,7 +22,7 @@ int16_t key_event()
 // One look at the keyboard and the pointer: an event code, or -1 when nothing changed.
 int16_t poll_once()
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     if (mickey::mkbhit())
         return key_event();
     const int16_t old_x = mouse.mousex, old_y = mouse.mousey, old_b = mouse.mouseb;

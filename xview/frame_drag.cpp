@@ -19,7 +19,7 @@ struct Edges {
 
 Edges grabbed_edges(const xv_object* f)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     const bool inner = mouse.mousex >= f->x + 5 && mouse.mousex <= f->x + f->width - 5 && mouse.mousey >= f->y + 5 &&
                        mouse.mousey <= f->y + f->height - 5;
     Edges e;
@@ -61,7 +61,7 @@ void follow(Outline& o, const Edges& e, int dx, int dy)
 // The XOR rubber band follows the pointer until the buttons are released.
 Outline rubber_band(const xv_object* f, const Edges& e)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     Outline o{f->x, f->y, f->width, f->height};
     platform::setcolor(toolkit().c_white);
     platform::setwritemode(platform::XOR_PUT);

@@ -58,7 +58,7 @@ void draw_menu(const xv_object* menu, const Place& p)
 // straight down from there (the arrow keys of keyboard emulation) must reach the items.
 int item_under_pointer(const xv_object* menu, const Place& p)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     if (!(p.x <= mouse.mousex && mouse.mousex < p.x + p.w))
         return 0;
     const int i = (mouse.mousey - p.y - 7) / 8;
@@ -78,7 +78,7 @@ void highlight(xv_object* menu, const Place& p, int i)
 
 bool inside(const Place& p)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     return mouse.mousex >= p.x && mouse.mousex <= p.x + p.w && mouse.mousey >= p.y && mouse.mousey <= p.y + p.h;
 }
 
@@ -100,7 +100,7 @@ bool escape_typed()
 // item last highlighted is only a memory of where the pointer passed, not a choice.
 void track(xv_object* menu, const Place& p)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     Toolkit& tk = toolkit();
     bool cancelled = false;
     while (!cancelled && tk.chosen_menu == nullptr) {

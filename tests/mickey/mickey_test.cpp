@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Mickey, InitCentresThePointerAndFindsTheDriver)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     EXPECT_EQ(mouse.mousex, 319);
     EXPECT_EQ(mouse.mousey, 239);
     EXPECT_EQ(mouse.cursor_x, 319);
@@ -161,7 +161,7 @@ TEST_F(Mickey, DrawingTheArrowKeepsTheCallersViewportColourAndPoint)
 
 TEST_F(Mickey, DriverPositionIsClampedToTheScreen)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     play("move -40 900\n");
     mouse_read();
     EXPECT_EQ(mouse.mousex, 0);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriverButtons,
 
 TEST_F(Mickey, ScriptClickIsAPressAndThenARelease)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     play("click 100 50\n");
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
@@ -214,7 +214,7 @@ TEST_F(Mickey, ScriptClickIsAPressAndThenARelease)
 // where it was when the host moved it in between.
 TEST_F(Mickey, EveryMoveOfADragIsRead)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     play("press\nmove 300 400\nmove 400 450\nrelease\n");
     std::vector<std::vector<int>> seen;
     for (int i = 0; i < 5; ++i) {
@@ -255,7 +255,7 @@ TEST_F(Emulation, ScrollLockOnGivesArrowKeysToTheApplication)
 
 TEST_F(Emulation, ArrowKeysMoveByTheStep)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     play("key Up\nkey PgUp\nkey Right\nkey Home\nkey Down\nkey PgDn\nkey Left\n");
     for (int i = 0; i < 7; ++i) EXPECT_EQ(poll_once(), -1);
     EXPECT_EQ(mouse.mousex, 319 + 32 - 8);
@@ -266,7 +266,7 @@ TEST_F(Emulation, ArrowKeysMoveByTheStep)
 
 TEST_F(Emulation, EnterClicksOnceUnlessCapsLockHoldsIt)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     play("key Enter\n");
     mouse_read();
     EXPECT_EQ(mouse.mouseb, 1);
@@ -322,7 +322,7 @@ TEST_F(Emulation, OtherKeyIsOfferedOnceThenDropped)
 // wait for (and swallow) a key that is not there yet.
 TEST_F(Emulation, OfferedKeyReadElsewhereIsNotDroppedTwice)
 {
-    Pointer& mouse = pointer();
+    const Pointer& mouse = pointer();
     play("key x\n");
     mouse_read();
     EXPECT_EQ(mouse.key_pending, 1);

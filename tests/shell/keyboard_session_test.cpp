@@ -150,7 +150,7 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 // of a choice and the text of a field each one stop, and comes round to the first.
 TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.to({fapproximation->x + 440, fapproximation->y + 150}) + "key Tab\n");
     const Place first = choice_place(stype, 1);
@@ -174,7 +174,7 @@ TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 // and F2 again gives them back to the pointer.
 TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.click(button_place(bapplyapprox)));
     ASSERT_EQ(design::filter[0].designed, 1);

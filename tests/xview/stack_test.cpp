@@ -230,7 +230,7 @@ TEST_F(Stack, WallpaperKeepsASaveAreaUnderEveryFrame)
 
 TEST_F(Stack, OpeningBoundsTheFrameAndWarpsThePointer)
 {
-    mickey::Pointer& mouse = mickey::pointer();
+    const mickey::Pointer& mouse = mickey::pointer();
     xv_object* a = frame(-20, 400, 100, 120);
     xv_object* b = create(a, PANEL_BUTTON, XV_LABEL, "Go", XV_X, 30, XV_Y, 10, 0);
     a->warp_target = b;
