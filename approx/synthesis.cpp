@@ -91,6 +91,20 @@ void axis_roots(int origin, const long double* z, int count, RootList& list)
     }
 }
 
+// The same for the transmission zeros, whose z fall: +j sqrt(z_i) in that order, then
+// their conjugates mirrored, which is how they end up sorted, so the sort before the
+// cascade leaves them in place; each conjugate still lies at its root's mirror, where the
+// products look first, and they multiply in the same order.
+void mirrored_axis_roots(const long double* z, int count, RootList& list)
+{
+    for (int i = 0; i < count; ++i) {
+        const long double w = std::sqrt(z[i]);
+        list.re[i + 1] = list.re[2 * count - i] = 0;
+        list.im[i + 1] = w;
+        list.im[2 * count - i] = -w;
+    }
+}
+
 // d.Es and d.poles from the Feldtkeller equation: solved from start (nullptr: from a
 // circle), or start taken as the poles when solve is false.
 bool poles_of(design::Design& d, const FeldtkellerTerms& g, const std::complex<long double>* start, bool solve)
@@ -186,7 +200,7 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
         return false;
     if (d.Ps.degree > 0) {
         XPRINTF("Computing transmission zeros...\n");
-        axis_roots(0, g.b, g.nb, d.tzeros);
+        mirrored_axis_roots(g.b, g.nb, d.tzeros);
     }
     XPRINTF("Computing attenuation zeros...\n");
     axis_roots(g.nf, g.a, g.na, d.azeros);
