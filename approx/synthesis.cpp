@@ -76,33 +76,22 @@ FeldtkellerTerms terms_of(const design::Design& d, long double w0)
     return g;
 }
 
-// Each square root of z as the pair +j sqrt(z), -j sqrt(z); the origin first.
-void axis_roots(int origin, const long double* z, int count, RootList& list)
+// Each square root of z as the pair +j sqrt(z), -j sqrt(z), written in the order they are
+// sorted to before the cascade (by falling imaginary part, the origin between), so that
+// the sort leaves them in place; each conjugate lies at its root's mirror, where the
+// products look first. z rises (the attenuation zeros) or falls (the transmission zeros).
+void axis_roots(int origin, const long double* z, int count, bool rising, RootList& list)
 {
-    int k = 1;
-    for (int i = 0; i < origin; ++i, ++k)
+    const int last = origin + 2 * count;
+    for (int i = 0; i < count; ++i) {
+        const int k = rising ? count - i : i + 1;
+        const long double w = std::sqrt(z[i]);
+        list.re[k] = list.re[last + 1 - k] = 0;
+        list.im[k] = w;
+        list.im[last + 1 - k] = -w;
+    }
+    for (int k = count + 1; k <= count + origin; ++k)
         list.re[k] = list.im[k] = 0;
-    for (int i = 0; i < count; ++i) {
-        const long double w = std::sqrt(z[i]);
-        list.re[k] = 0;
-        list.im[k++] = w;
-        list.re[k] = 0;
-        list.im[k++] = -w;
-    }
-}
-
-// The same for the transmission zeros, whose z fall: +j sqrt(z_i) in that order, then
-// their conjugates mirrored, which is how they end up sorted, so the sort before the
-// cascade leaves them in place; each conjugate still lies at its root's mirror, where the
-// products look first, and they multiply in the same order.
-void mirrored_axis_roots(const long double* z, int count, RootList& list)
-{
-    for (int i = 0; i < count; ++i) {
-        const long double w = std::sqrt(z[i]);
-        list.re[i + 1] = list.re[2 * count - i] = 0;
-        list.im[i + 1] = w;
-        list.im[2 * count - i] = -w;
-    }
 }
 
 // d.Es and d.poles from the Feldtkeller equation: solved from start (nullptr: from a
@@ -200,10 +189,10 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
         return false;
     if (d.Ps.degree > 0) {
         XPRINTF("Computing transmission zeros...\n");
-        mirrored_axis_roots(g.b, g.nb, d.tzeros);
+        axis_roots(0, g.b, g.nb, false, d.tzeros);
     }
     XPRINTF("Computing attenuation zeros...\n");
-    axis_roots(g.nf, g.a, g.na, d.azeros);
+    axis_roots(g.nf, g.a, g.na, true, d.azeros);
     PrototypeCheck check = check_prototype(d);
     // The closed form describes the starting characteristic: after an optimisation that
     // moved it, the poles are solved for from there.
