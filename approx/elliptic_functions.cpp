@@ -126,11 +126,12 @@ void cd_quarter_row(const numeric::SinCos* angles, int count, long double v, con
     const long double sinh_y = e * (e + 2) * half, cosh_y = sinh_y + 2 * half;
     for (int i = 0; i < count; ++i) {
         std::complex<long double> w(angles[i].cos * cosh_y, angles[i].sin * sinh_y);
-        // The ascending steps with the plain quotient: 1 + k w^2 stays near 1.
+        // The ascending steps with the plain quotient: 1 + k w^2 stays near 1, and one
+        // division gives the factor (1 + k) / |1 + k w^2|^2 of both parts.
         for (int m = moduli.count; m >= 1; --m) {
             const long double k = moduli.k[m];
             const std::complex<long double> den = 1.0L + k * numeric::plain_product(w, w);
-            w = numeric::plain_product((1 + k) * w, std::conj(den)) / std::norm(den);
+            w = numeric::plain_product(w, std::conj(den)) * ((1 + k) / std::norm(den));
         }
         out[i] = w;
     }
