@@ -6,16 +6,15 @@
 #include "plots/colors.h"
 #include "plots/pixels.h"
 #include "plots/time_window.h"
+#include "plots/views.h"
 
 namespace plots {
-
-TimeCursor time_cursor;
 
 namespace {
 
 constexpr int kHorizontal = 0;
 
-void draw_marker()
+void draw_marker(const TimeCursor& time_cursor, const TimePlot& time_plot)
 {
     platform::setcolor(cor[6]);
     platform::line(time_cursor.column, time_plot.top, time_cursor.column, time_plot.bottom);
@@ -38,6 +37,7 @@ void readout(const TimeCurve& c, long double t, long double v)
     else
         std::snprintf(text[1], sizeof text[1], "t:%11.5Lg s", t);
     std::snprintf(text[2], sizeof text[2], "v:%11.5Lg%s", v, value_unit(c));
+    const TimePlot& time_plot = views().time.plot;
     const int left = time_plot.left + 3, bottom = time_plot.bottom - 3;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(left + 1, bottom - 29, left + 119, bottom - 1);
@@ -54,6 +54,9 @@ void readout(const TimeCurve& c, long double t, long double v)
 
 void DrawTimeCursor(const std::vector<TimeCurve>& curves)
 {
+    TimeView& view = views().time;
+    TimeCursor& time_cursor = view.cursor;
+    const TimePlot& time_plot = view.plot;
     const TimeCurve* c = nullptr;
     for (const TimeCurve& each : curves)
         if (each.design == time_cursor.design)
@@ -68,10 +71,10 @@ void DrawTimeCursor(const std::vector<TimeCurve>& curves)
         return;
     platform::setwritemode(platform::XOR_PUT);
     if (time_cursor.column != -100)
-        draw_marker();
+        draw_marker(time_cursor, time_plot);
     time_cursor.column = clamped_pixel(time_plot.at * t + time_plot.bt, time_plot.left, time_plot.right, time_plot.left);
     time_cursor.row = clamped_pixel(time_plot.av * v + time_plot.bv, time_plot.top, time_plot.bottom, time_plot.bottom);
-    draw_marker();
+    draw_marker(time_cursor, time_plot);
     platform::setwritemode(platform::COPY_PUT);
     readout(*c, t, v);
 }

@@ -15,9 +15,6 @@
 
 namespace plots {
 
-TimeView time_view;
-TimePlot time_plot;
-
 namespace {
 
 // The automatic view leaves this fraction of the values' range free above and below.
@@ -31,12 +28,19 @@ long double automatic_span(TimeKind kind)
     return span > 0 && std::isfinite(span) ? span : 1;
 }
 
-long double column_time(int x) { return (x - time_plot.bt) / time_plot.at; }
+long double column_time(int x)
+{
+    const TimePlot& time_plot = views().time.plot;
+    return (x - time_plot.bt) / time_plot.at;
+}
 
 // Calls visit(t, v) for the points a curve is drawn through, in time order.
 template <class Visit>
 void walk(const TimeCurve& c, Visit visit)
 {
+    const TimeView& view = views().time;
+    const TimePlot& time_plot = view.plot;
+    const TimeAxes& time_view = view.axes;
     if (!c.digital) {
         for (int x = time_plot.left; x <= time_plot.right; ++x)
             visit(column_time(x), c.at(column_time(x)));
@@ -50,6 +54,7 @@ void walk(const TimeCurve& c, Visit visit)
 
 void fit_values(const std::vector<TimeCurve>& curves)
 {
+    TimeAxes& time_view = views().time.axes;
     long double low = 0, high = 0;
     for (const TimeCurve& c : curves)
         walk(c, [&](long double, long double v) {
@@ -70,6 +75,9 @@ void fit_values(const std::vector<TimeCurve>& curves)
 
 void set_maps()
 {
+    TimeView& view = views().time;
+    TimePlot& time_plot = view.plot;
+    const TimeAxes& time_view = view.axes;
     time_plot.at = (time_plot.right - time_plot.left) / (time_view.tmax - time_view.tmin);
     time_plot.bt = time_plot.left - time_view.tmin * time_plot.at;
     time_plot.av = (time_plot.bottom - time_plot.top) / (time_view.vmin - time_view.vmax);
@@ -79,6 +87,7 @@ void set_maps()
 void draw_curve(const TimeCurve& c)
 {
     platform::setcolor(cor[c.design]);
+    const TimePlot& time_plot = views().time.plot;
     bool have_previous = false;
     int x0 = 0, y0 = 0;
     walk(c, [&](long double t, long double v) {
@@ -92,7 +101,10 @@ void draw_curve(const TimeCurve& c)
     });
 }
 
-const char* kind_title() { return time_view.kind == TimeKind::impulse ? "impulse response" : "step response"; }
+const char* kind_title()
+{
+    return views().time.axes.kind == TimeKind::impulse ? "impulse response" : "step response";
+}
 
 }  // namespace
 
@@ -102,6 +114,9 @@ void NotifyTime(xview::xv_object*)
     if (!canvas)
         return;
     const int width = canvas->width, height = canvas->height;
+    TimeView& view = views().time;
+    TimePlot& time_plot = view.plot;
+    TimeAxes& time_view = view.axes;
     time_plot.left = 50;
     time_plot.top = 3;
     time_plot.right = static_cast<int16_t>(std::max(width - 5, time_plot.left + 1));
@@ -115,7 +130,7 @@ void NotifyTime(xview::xv_object*)
     if (time_view.automatic)
         fit_values(curves);
     set_maps();
-    time_cursor.column = time_cursor.row = -100;
+    view.cursor.column = view.cursor.row = -100;
 
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(0, 0, width, height);
