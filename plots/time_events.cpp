@@ -79,19 +79,19 @@ void cursor_to_pointer()
 {
     const long double t = column_time(xview::ie_locx);
     TimeView& view = views().time;
-    const TimeAxes& time_view = view.axes;
-    const TimePlot& time_plot = view.plot;
-    TimeCursor& time_cursor = view.cursor;
-    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    const TimeAxes& axes = view.axes;
+    const TimePlot& plot = view.plot;
+    TimeCursor& cursor = view.cursor;
+    const std::vector<TimeCurve> curves = time_curves(axes.kind, axes.tmax);
     long double best = 1e38L;
     for (const TimeCurve& c : curves) {
-        const long double distance = std::fabs(time_plot.av * c.at(t) + time_plot.bv - xview::ie_locy);
+        const long double distance = std::fabs(plot.av * c.at(t) + plot.bv - xview::ie_locy);
         if (distance < best) {
             best = distance;
-            time_cursor.design = c.design;
+            cursor.design = c.design;
         }
     }
-    time_cursor.t = std::fmin(std::fmax(t, time_view.tmin), time_view.tmax);
+    cursor.t = std::fmin(std::fmax(t, axes.tmin), axes.tmax);
     DrawTimeCursor(curves);
 }
 
@@ -99,16 +99,16 @@ void cursor_to_pointer()
 void step_cursor(int direction)
 {
     TimeView& view = views().time;
-    const TimeAxes& time_view = view.axes;
-    TimeCursor& time_cursor = view.cursor;
-    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    const TimeAxes& axes = view.axes;
+    TimeCursor& cursor = view.cursor;
+    const std::vector<TimeCurve> curves = time_curves(axes.kind, axes.tmax);
     for (const TimeCurve& c : curves) {
-        if (c.design != time_cursor.design)
+        if (c.design != cursor.design)
             continue;
         const long double step = c.digital ? 1 / c.sampling : 1 / view.plot.at;
-        const long double t = time_cursor.t + direction * step;
-        if (t >= time_view.tmin - step / 2 && t <= time_view.tmax + step / 2)
-            time_cursor.t = t;
+        const long double t = cursor.t + direction * step;
+        if (t >= axes.tmin - step / 2 && t <= axes.tmax + step / 2)
+            cursor.t = t;
     }
     DrawTimeCursor(curves);
 }
@@ -116,7 +116,7 @@ void step_cursor(int direction)
 bool view_key(int code, TimeAxes& v)
 {
     const TimeView& view = views().time;
-    const TimeAxes& time_view = view.axes;
+    const TimeAxes& axes = view.axes;
     const long double values = (v.vmax - v.vmin) / 4, times = (v.tmax - v.tmin) / 4;
     v.automatic = false;
     switch (code) {
@@ -128,10 +128,10 @@ bool view_key(int code, TimeAxes& v)
     case '.': case '>': v.tmin += times; v.tmax += times; break;
     case 'A': v.tmax = v.tmin + 2 * times; break;
     case 'R': v.tmax = v.tmin + 8 * times; break;
-    case 'G': v.grid = !v.grid; v.automatic = time_view.automatic; break;
-    case 'I': v.kind = TimeKind::impulse; v.automatic = time_view.automatic; break;
-    case 'S': v.kind = TimeKind::step; v.automatic = time_view.automatic; break;
-    case 'Z': v = view.saved; v.kind = time_view.kind; v.grid = time_view.grid; break;
+    case 'G': v.grid = !v.grid; v.automatic = axes.automatic; break;
+    case 'I': v.kind = TimeKind::impulse; v.automatic = axes.automatic; break;
+    case 'S': v.kind = TimeKind::step; v.automatic = axes.automatic; break;
+    case 'Z': v = view.saved; v.kind = axes.kind; v.grid = axes.grid; break;
     default: return false;
     }
     return true;

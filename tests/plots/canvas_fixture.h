@@ -11,8 +11,8 @@
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"
-#include "plots/windows.h"
 #include "plots/views.h"
+#include "plots/windows.h"
 #include "xview/xview.h"
 
 namespace plots_test {

@@ -7,8 +7,8 @@
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
-#include "plots/windows.h"
 #include "plots/views.h"
+#include "plots/windows.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/small_designs.h"
 

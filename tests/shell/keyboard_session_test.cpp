@@ -12,8 +12,8 @@
 #include "design/files.h"
 #include "mickey/mickey.h"
 #include "plots/frequency_window.h"
-#include "plots/views.h"
 #include "platform/input.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 

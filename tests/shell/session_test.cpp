@@ -12,10 +12,10 @@
 
 #include "design/design.h"
 #include "design/files.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "platform/graphics.h"
 #include "plots/scales.h"
-#include "plots/views.h"
 #include "shell/layout.h"
 #include "tests/support/message_capture.h"
 
