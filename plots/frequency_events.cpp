@@ -69,16 +69,17 @@ void zoom_in()
 void drag_event()
 {
     DragOutline& zoom = views().frequency.zoom;
+    xview::Toolkit& tk = xview::toolkit();
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
-    if (xview::ie_code == xview::LOC_DRAG) {
+    if (tk.ie_code == xview::LOC_DRAG) {
         outline();
-        zoom.x2 = xview::ie_locx;
-        zoom.y2 = xview::ie_locy;
+        zoom.x2 = tk.ie_locx;
+        zoom.y2 = tk.ie_locy;
         outline();
         return;
     }
-    if (xview::ie_shiftcode == 0) {
+    if (tk.ie_shiftcode == 0) {
         zoom.dragging = false;
         outline();
         platform::setwritemode(platform::COPY_PUT);
@@ -105,7 +106,7 @@ void pick_design()
         const design::Design& d = design::filter[k];
         if (!d.designed)
             continue;
-        const long double distance = std::fabs(flimy(d.gain[v.fcsr], v.ag, v.bg) - xview::ie_locy);
+        const long double distance = std::fabs(flimy(d.gain[v.fcsr], v.ag, v.bg) - xview::toolkit().ie_locy);
         if (distance < best) {
             best = distance;
             v.fcsr_design = static_cast<int16_t>(k);
@@ -116,7 +117,7 @@ void pick_design()
 void move_cursor_to_pointer()
 {
     FrequencyView& v = views().frequency;
-    long double point = std::floor((xview::ie_locx - v.bh) / v.ah + 0.5L);
+    long double point = std::floor((xview::toolkit().ie_locx - v.bh) / v.ah + 0.5L);
     if (!(point > 0))
         v.fcsr = 0;
     else if (point > v.ultpt)
@@ -194,17 +195,18 @@ void EventsFrequency(xview::xv_object*)
 {
     FrequencyView& v = views().frequency;
     DragOutline& zoom = v.zoom;
+    xview::Toolkit& tk = xview::toolkit();
     if (zoom.dragging) {
         drag_event();
         return;
     }
-    int code = xview::ie_code;
+    int code = tk.ie_code;
     if (code >= 0 && code < 256)
         code = std::toupper(code);
     switch (code) {
     case xview::LEFT_PRESS:
-        zoom.x1 = zoom.x2 = xview::ie_locx;
-        zoom.y1 = zoom.y2 = xview::ie_locy;
+        zoom.x1 = zoom.x2 = tk.ie_locx;
+        zoom.y1 = zoom.y2 = tk.ie_locy;
         zoom.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:

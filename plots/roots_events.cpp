@@ -30,9 +30,9 @@ void drag_event()
     DragOutline& square = r.square;
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
-    if (xview::ie_code == xview::LOC_DRAG) {
+    if (xview::toolkit().ie_code == xview::LOC_DRAG) {
         outline();
-        square.y2 = xview::ie_locy;
+        square.y2 = xview::toolkit().ie_locy;
         square.x2 = clamped_pixel(square.x1 + std::floor((square.y1 - square.y2) * r.ax / r.ay + 0.5L),
                                   -32000, 32000, square.x1);
         outline();
@@ -69,8 +69,8 @@ void readout()
 void select_nearest_root()
 {
     RootsView& view = views().roots;
-    view.rx1 = (xview::ie_locx - view.bx) / view.ax;
-    view.ry1 = (xview::ie_locy - view.by) / view.ay;
+    view.rx1 = (xview::toolkit().ie_locx - view.bx) / view.ax;
+    view.ry1 = (xview::toolkit().ie_locy - view.by) / view.ay;
     view.rdist = 1e38L;
     view.root_found = false;
     for (int k = 0; k <= design::ndesigns; ++k) {
@@ -120,14 +120,15 @@ void EventsRoots(xview::xv_object*)
     RootsView& v = views().roots;
     DragOutline& square = v.square;
     long double &txmin = v.txmin, &tymin = v.tymin, &tdelta = v.tdelta;
+    xview::Toolkit& tk = xview::toolkit();
     if (square.dragging) {
         drag_event();
         return;
     }
-    switch (xview::ie_code) {
+    switch (tk.ie_code) {
     case xview::LEFT_PRESS:
-        square.x1 = square.x2 = xview::ie_locx;
-        square.y1 = square.y2 = xview::ie_locy;
+        square.x1 = square.x2 = tk.ie_locx;
+        square.y1 = square.y2 = tk.ie_locy;
         square.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:
