@@ -168,15 +168,25 @@ long double rounding_floor(const LinearSystem& m, int row, int q)
     return 8 * LDBL_EPSILON * sum;
 }
 
-// Minus the residuals of one side's equations, from row first; returns the next free row.
-int fill_residuals(LinearSystem& m, int first, const SideState& s, long double alpha, int q)
+// |alpha f(e_i)| at each extreme of the side that is an equation, by extreme.
+void peak_magnitudes(const SideState& s, long double alpha, numeric::PointList& out)
+{
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i))
+            out[i] = magnitude_value(s.side, s.e[i], alpha);
+    }
+}
+
+// Minus the residuals of one side's equations, from row first, from the side's peak
+// magnitudes; returns the next free row.
+int fill_residuals(LinearSystem& m, int first, const SideState& s, const numeric::PointList& magnitude, int q)
 {
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
         // A peak of 1, every default one, has the logarithm 0 without computing it.
         if (is_equation(s, i)) {
             const long double peak = std::fabs(s.v[i]);
-            m[row++][q + 1] = (peak == 1 ? 0 : std::log(peak)) - log_value(s.side, s.e[i], alpha);
+            m[row++][q + 1] = (peak == 1 ? 0 : std::log(peak)) - std::log(magnitude[i]);
         }
     }
     return row;
@@ -184,11 +194,10 @@ int fill_residuals(LinearSystem& m, int first, const SideState& s, long double a
 
 // Whether every peak equation of the side holds within half the tolerance as a ratio,
 // |alpha f(e)| / |v| - 1: its logarithm, the residual, is then within the tolerance.
-bool ratios_within(const SideState& s, long double alpha, long double tolerance)
+bool ratios_within(const SideState& s, const numeric::PointList& magnitude, long double tolerance)
 {
     for (int i = 1; i <= s.layout->extremes; ++i) {
-        if (is_equation(s, i) &&
-            !(std::fabs(magnitude_value(s.side, s.e[i], alpha) / std::fabs(s.v[i]) - 1) <= tolerance / 2))
+        if (is_equation(s, i) && !(std::fabs(magnitude[i] / std::fabs(s.v[i]) - 1) <= tolerance / 2))
             return false;
     }
     return true;
@@ -241,6 +250,7 @@ struct Problem {
     Layout lx, ly;
     SideState sx, sy;
     bool mirrored = false;             // Y is X and so are its peaks: one side serves both
+                                       // (found anew each pass: a step may part them)
     int q = 0;
     long double residual = INFINITY;   // the largest peak residual of the last pass
     int passes = 0;                    // made before this one
@@ -300,18 +310,30 @@ bool newton_pass(design::Design& d, Problem& pb)
 {
     int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     pb.stepped = false;
+    pb.mirrored = mirrored(d, pb);
     record_extremes(d, pb);
     if (pb.q == 0)
         return true;
     const long double tolerance = numeric::precision().ttolo;
     // A start whose peaks already hold needs no residuals, and so no logarithms: it counts
     // as met at once, as below.
-    if (pb.passes == 0 && ratios_within(pb.sx, d.alpha, tolerance) &&
-        (pb.mirrored || ratios_within(pb.sy, d.alpha, tolerance)))
+    // The peaks are evaluated once, for that and for the residuals; a mirrored side has
+    // the very rows of the other.
+    numeric::PointList mx, my;
+    peak_magnitudes(pb.sx, d.alpha, mx);
+    if (!pb.mirrored)
+        peak_magnitudes(pb.sy, d.alpha, my);
+    if (pb.passes == 0 && ratios_within(pb.sx, mx, tolerance) && (pb.mirrored || ratios_within(pb.sy, my, tolerance)))
         return true;
     LinearSystem m;
     const int ycol = 1 + pb.lx.clusters;
-    fill_residuals(m, fill_residuals(m, 1, pb.sx, d.alpha, pb.q), pb.sy, d.alpha, pb.q);
+    const int yrow = fill_residuals(m, 1, pb.sx, mx, pb.q);
+    if (pb.mirrored) {
+        for (int row = 1; row < yrow; ++row)
+            m[yrow - 1 + row][pb.q + 1] = m[row][pb.q + 1];
+    } else {
+        fill_residuals(m, yrow, pb.sy, my, pb.q);
+    }
     // The slopes are needed for a step, or for the rounding floor of a residual above
     // the tolerance; a closed-form start needs neither.
     bool sloped = false;
@@ -383,7 +405,6 @@ bool OptimizeCharacteristic(design::Design& d)
     pb.sx = SideState{{&d.Xroots, &d.Yroots}, &pb.lx, d.fx};
     pb.sy = SideState{{&d.Yroots, &d.Xroots}, &pb.ly, d.fy};
     pb.q = pb.lx.clusters + pb.ly.clusters;
-    pb.mirrored = mirrored(d, pb);
     optiter = 0;
     int pass = 0;
     bool ok = true;
@@ -396,8 +417,10 @@ bool OptimizeCharacteristic(design::Design& d)
     // The extremes of the roots as they now are: near a crowded band edge even the last
     // small step moves them by more than its own size. A last pass that took no step
     // found them for these very roots.
-    if (ok && pb.stepped)
+    if (ok && pb.stepped) {
+        pb.mirrored = mirrored(d, pb);
         record_extremes(d, pb);
+    }
     numeric::expand(d.Xroots, d.Xw);
     if (pb.mirrored && same_roots(d.Xroots, d.Yroots))
         d.Yw = d.Xw;
