@@ -15,7 +15,19 @@ namespace {
 
 bool usable_alpha(long double alpha) { return std::isfinite(alpha) && alpha > 1; }
 
-long double chebyshev_edge(int16_t n, long double alpha) { return 1 / std::cosh(std::acosh(alpha) / n); }
+// The start and the band edge of one design both need it: the last answer of this
+// thread is kept for the next question, as the elliptic parameters are.
+long double chebyshev_edge(int16_t n, long double alpha)
+{
+    struct Answer {
+        int16_t n = 0;
+        long double alpha = 0, w1 = 0;
+    };
+    thread_local Answer last;
+    if (last.n != n || last.alpha != alpha)
+        last = {n, alpha, 1 / std::cosh(std::acosh(alpha) / n)};
+    return last.w1;
+}
 
 // X or Y of a Chebyshev characteristic: T_n(w/w1)/alpha with T_n(1/w1) = alpha; its
 // extremes, at w1 cos(m pi/n), into w from the lowest.
