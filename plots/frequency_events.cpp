@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
@@ -25,7 +26,7 @@ void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
 void repaint(bool invalidate)
 {
     if (invalidate)
-        design::frequency_valid = 0;
+        design::table().frequency_valid = 0;
     NotifyFrequency(nullptr);
 }
 
@@ -99,8 +100,8 @@ void drag_event()
 void pick_design()
 {
     long double best = 1e38L;
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        const design::Design& d = design::filter[k];
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        const design::Design& d = design::table().filter[k];
         if (!d.designed)
             continue;
         const long double distance = std::fabs(flimy(d.gain[fcsr], ag, bg) - xview::ie_locy);
@@ -202,19 +203,19 @@ void EventsFrequency(xview::xv_object*)
         zoom.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:
-        if (design::frequency_valid) {
+        if (design::table().frequency_valid) {
             move_cursor_to_pointer();
             pick_design();
         }
         DrawCursor();
         return;
     case xview::KEY_LEFT:
-        if (design::frequency_valid && fcsr >= 1)
+        if (design::table().frequency_valid && fcsr >= 1)
             --fcsr;
         DrawCursor();
         return;
     case xview::KEY_RIGHT:
-        if (design::frequency_valid && fcsr < ultpt)
+        if (design::table().frequency_valid && fcsr < ultpt)
             ++fcsr;
         DrawCursor();
         return;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
@@ -52,7 +52,7 @@ bool root_found = false;
 // Nine pixel rows to a line; the box grows with the lines, two more for a z-plane root.
 void readout()
 {
-    const std::vector<std::string> lines = root_readout(design::filter[ratual], rpolos, ix, rx, ry);
+    const std::vector<std::string> lines = root_readout(design::table().filter[ratual], rpolos, ix, rx, ry);
     const int bottom = rymin + 9 * static_cast<int>(lines.size());
     int x = rxmax + 5;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
@@ -70,8 +70,8 @@ void select_nearest_root()
     ry1 = (xview::ie_locy - by) / ay;
     rdist = 1e38L;
     root_found = false;
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        const design::Design& d = design::filter[k];
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        const design::Design& d = design::table().filter[k];
         if (!d.designed)
             continue;
         DisplayedRoots r = displayed_roots(d);

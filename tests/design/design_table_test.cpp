@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "tests/support/message_capture.h"
 
 using namespace design;
@@ -12,10 +12,10 @@ using testing_support::MessageCapture;
 TEST(DesignTable, FreshTableHoldsTheDefaults)
 {
     PrepareDesignTable();
-    EXPECT_EQ(ndesigns, 4);
-    EXPECT_EQ(inuse, 0);
+    EXPECT_EQ(table().ndesigns, 4);
+    EXPECT_EQ(table().inuse, 0);
     for (int i = 0; i < kTableSize; ++i) {
-        const Design& d = filter[i];
+        const Design& d = table().filter[i];
         EXPECT_EQ(std::string(d.title), "filter" + std::to_string(i + 1));
         EXPECT_EQ(d.type, 1);
         EXPECT_EQ(d.polynomial, 1);
@@ -32,21 +32,21 @@ TEST(DesignTable, FreshTableHoldsTheDefaults)
         ASSERT_NE(d.gain, nullptr);
         EXPECT_NE(d.gain, d.phase);
     }
-    EXPECT_NE(filter[0].gain, filter[1].gain);
+    EXPECT_NE(table().filter[0].gain, table().filter[1].gain);
 }
 
 TEST(DesignTable, InvalidateClearsOnlyTheCurrentDesign)
 {
     PrepareDesignTable();
-    filter[0].designed = filter[1].designed = 1;
-    filter[1].biquadsdesigned = 1;
-    frequency_valid = 1;
-    inuse = 1;
+    table().filter[0].designed = table().filter[1].designed = 1;
+    table().filter[1].biquadsdesigned = 1;
+    table().frequency_valid = 1;
+    table().inuse = 1;
     MessageCapture messages;
     InvalidateDesign();
-    EXPECT_EQ(filter[1].designed, 0);
-    EXPECT_EQ(filter[1].biquadsdesigned, 0);
-    EXPECT_EQ(filter[0].designed, 1);
-    EXPECT_EQ(frequency_valid, 0);
+    EXPECT_EQ(table().filter[1].designed, 0);
+    EXPECT_EQ(table().filter[1].biquadsdesigned, 0);
+    EXPECT_EQ(table().filter[0].designed, 1);
+    EXPECT_EQ(table().frequency_valid, 0);
     EXPECT_EQ(messages.text(), "Design cleared\n");
 }
