@@ -2,10 +2,11 @@
 // The working storage of one design: the four registers of the reverse-Polish stack, the
 // working root list and the failure flag of the register operations, with the pass
 // count and convergence flag of the optimisation, the root finders' state and the
-// sequence they restart from, and the last degree equation an elliptic design solved. A call that designs owns one for its
-// life (WorkspaceScope); the carried-over routines (Somar, Enter, HdeK ...) work on the
-// one the running call owns on this thread, so designs on several threads, or a design
-// started while another is under way, never share it.
+// sequence they restart from, and the last degree equation an elliptic design solved.
+// A call that designs owns one for its life (WorkspaceScope); the carried-over routines
+// (Somar, Enter, HdeK ...) work on the one the running call owns on this thread, so
+// designs on several threads, or a design started while another is under way, never
+// share it.
 #include <cstdint>
 
 #include <optional>
