@@ -10,11 +10,11 @@ design::Connections& connected() { return design::table().connections; }
 
 }  // namespace
 
-void set_panel_source(PanelSource source) { connected().panel = source; }
+void set_panel_source(PanelSource source) { connected().panel_source = source; }
 
 PanelValues panel()
 {
-    const PanelSource source = connected().panel;
+    const PanelSource source = connected().panel_source;
     return source ? source() : PanelValues{};
 }
 

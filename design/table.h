@@ -26,7 +26,7 @@ struct CascadeOutput {
 
 // What the shell connects for the layers below it; nothing is connected at start-up.
 struct Connections {
-    approx::PanelSource panel = nullptr;   // nullptr: the panel's start-up values
+    approx::PanelSource panel_source = nullptr;   // nullptr: the panel's start-up values
     approx::IrregularPanelHooks irregular;
     void (*redraw_frequency)() = nullptr;
     CascadeOutput cascade;
