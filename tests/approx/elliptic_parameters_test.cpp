@@ -41,6 +41,9 @@ approx::EllipticParameters alone(const Question& q)
 // to the last bit the answers the same questions get one by one.
 TEST(EllipticParameters, EightThreadsAtOnceGetTheAnswersOfOneByOne)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build runs on one thread";
+#endif
     approx::EllipticParameters expected[8][2];
     for (int t = 0; t < 8; ++t)
         for (int q = 0; q < 2; ++q)

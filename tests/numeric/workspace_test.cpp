@@ -52,8 +52,7 @@ TEST_F(Workspaces, AScopeStartsAfreshAndGivesThePreviousWorkspaceBack)
 }
 
 // A step run in a workspace of its own (a circuit's) reads the precision window the
-// program connected, unless its call holds precision of its own; another thread's
-// program connects its own.
+// program connected, unless its call holds precision of its own.
 TEST_F(Workspaces, AScopeReadsThePrecisionSourceOfTheOneAroundIt)
 {
     numeric::set_precision_source(seven_iterations);
@@ -67,6 +66,15 @@ TEST_F(Workspaces, AScopeReadsThePrecisionSourceOfTheOneAroundIt)
         WorkspaceScope inner;
         EXPECT_EQ(numeric::precision().timax, 7);
     }
+    EXPECT_EQ(numeric::precision().timax, 7);
+}
+
+TEST_F(Workspaces, AnotherThreadsProgramConnectsItsOwnPrecision)
+{
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build runs on one thread";
+#endif
+    numeric::set_precision_source(seven_iterations);
     int elsewhere = 0;
     std::thread other([&elsewhere] { elsewhere = numeric::precision().timax; });
     other.join();
