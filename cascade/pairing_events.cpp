@@ -2,6 +2,7 @@
 
 #include "cascade/pairing_window.h"
 #include "design/table.h"
+#include "plots/views.h"
 
 namespace cascade {
 
@@ -11,17 +12,6 @@ using design::Section;
 namespace {
 
 constexpr long double kRealRoot = 1e-12L;   // largest imaginary part of a root taken as real
-
-// A pole number being typed: it is checked against the other sections only when the
-// next event that is neither a digit nor a press ends it. The pointer may leave the
-// canvas meanwhile and another design become the current one: an entry ends only in the
-// design it was typed in.
-struct Entry {
-    bool pending = false;
-    int16_t value = 0;
-    int row = 0, slot = 0;
-    int16_t in_design = 0;
-} entry;
 
 bool is_complex(const numeric::RootList& roots, int index)
 {
@@ -51,6 +41,7 @@ void tick_zero(Design& d, int row, int z)
 
 void type_digit(Design& d, int row, int slot, int digit)
 {
+    PoleEntry& entry = plots::views().biquads.entry;
     const bool continued = entry.pending && entry.in_design == design::table().inuse;
     const int n = continued ? 10 * entry.value + digit : digit;
     if (n > d.npoles) {
@@ -63,6 +54,7 @@ void type_digit(Design& d, int row, int slot, int digit)
 
 void finish_entry(Design& d, xview::xv_object* canvas)
 {
+    PoleEntry& entry = plots::views().biquads.entry;
     entry.pending = false;
     if (entry.in_design != design::table().inuse)
         return;
@@ -80,18 +72,19 @@ void finish_entry(Design& d, xview::xv_object* canvas)
 // A digit or a press on a row of the table; false when it falls outside what it edits.
 bool edit_row(Design& d, int row, bool digit)
 {
-    const int x = xview::ie_locx;
+    xview::Toolkit& tk = xview::toolkit();
+    const int x = tk.ie_locx;
     if (digit) {
         const int slot = x / 15 - 3;
         if (slot != 0 && slot != 1)
             return false;
-        type_digit(d, row, slot, xview::ie_code - '0');
+        type_digit(d, row, slot, tk.ie_code - '0');
         return true;
     }
     const int z = x / 15 - 7;
     if (z < 1 || z > d.nzeros)
         return false;
-    if (xview::ie_code == xview::LEFT_PRESS)
+    if (tk.ie_code == xview::LEFT_PRESS)
         tick_zero(d, row, z);
     else
         d.biquad[row].zero[0] = d.biquad[row].zero[1] = 0;
@@ -105,15 +98,15 @@ void EventsBiquads(xview::xv_object* object)
     Design& d = design::current();
     if (!d.designed)
         return;
-    const int code = xview::ie_code;
+    const int code = xview::toolkit().ie_code;
     const bool digit = code >= '0' && code <= '9';
     if (digit || code == xview::LEFT_PRESS || code == xview::MIDDLE_PRESS) {
-        const int row = xview::ie_locy / 12;
+        const int row = xview::toolkit().ie_locy / 12;
         if (row < 1 || row > d.nbiquads)
             return;
         if (edit_row(d, row, digit))
             NotifyBiquads(object);
-    } else if (entry.pending) {
+    } else if (plots::views().biquads.entry.pending) {
         finish_entry(d, object);
     }
 }

@@ -1,18 +1,16 @@
 #include "plots/windows.h"
 
+#include "plots/views.h"
+
 namespace plots {
 
-namespace {
-PlotWindows connected;
-}  // namespace
+void set_plot_windows(const PlotWindows& windows) { views().connections.windows = windows; }
 
-void set_plot_windows(const PlotWindows& windows) { connected = windows; }
-
-const PlotWindows& plot_windows() { return connected; }
+const PlotWindows& plot_windows() { return views().connections.windows; }
 
 bool raise_main_frame()
 {
-    using xview::active_w;
+    xview::xv_object*& active_w = xview::toolkit().active_w;
     const PlotWindows& windows = plot_windows();
     if (windows.ffrequency == nullptr)
         return false;

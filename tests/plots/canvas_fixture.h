@@ -11,6 +11,7 @@
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 #include "xview/xview.h"
 
@@ -37,8 +38,8 @@ protected:
         plots::set_frequency_parameter_hooks({});
         panel_values() = approx::PanelValues{};
         approx::set_panel_source([] { return panel_values(); });
-        plots::ultpt = -1;
-        plots::fcsr = 0;
+        plots::views().frequency.ultpt = -1;
+        plots::views().frequency.fcsr = 0;
         frequency_canvas.width = kFrequencyWidth;
         frequency_canvas.height = kFrequencyHeight;
         roots_canvas.width = kRootsWidth;
@@ -95,10 +96,10 @@ public:
 
     static void send(int code, int x = 0, int y = 0, int buttons = 0)
     {
-        xview::ie_code = static_cast<int16_t>(code);
-        xview::ie_locx = static_cast<int16_t>(x);
-        xview::ie_locy = static_cast<int16_t>(y);
-        xview::ie_shiftcode = static_cast<int16_t>(buttons);
+        xview::toolkit().ie_code = static_cast<int16_t>(code);
+        xview::toolkit().ie_locx = static_cast<int16_t>(x);
+        xview::toolkit().ie_locy = static_cast<int16_t>(y);
+        xview::toolkit().ie_shiftcode = static_cast<int16_t>(buttons);
     }
 
     // A rubber-band drag over the frequency canvas: press, drag, release.

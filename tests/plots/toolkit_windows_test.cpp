@@ -7,6 +7,7 @@
 #include "plots/parameters.h"
 #include "plots/roots_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
@@ -48,16 +49,16 @@ TEST_F(PlotWindowsInToolkit, RedrawClosesTheWindowsAboveAndRepaints)
     xview::open_window(main);
     xview::open_window(froots);
     xview::open_window(parameters);
-    ASSERT_EQ(xview::active_w, parameters);
+    ASSERT_EQ(xview::toolkit().active_w, parameters);
     plots::FrequencyParameters s = plots::frequency_parameters();
     s.tgmax = 20;
     plots::store_frequency_parameters(s);
 
     plots::RedrawFrequency();
-    EXPECT_EQ(xview::active_w, main);
+    EXPECT_EQ(xview::toolkit().active_w, main);
     EXPECT_FALSE(parameters->is_open);
     EXPECT_FALSE(froots->is_open);
-    EXPECT_EQ(plots::fxmax, cfrequency->width - 5);
+    EXPECT_EQ(plots::views().frequency.fxmax, cfrequency->width - 5);
     EXPECT_TRUE(CanvasTest::shows_text(30, 0, "20", platform::DEFAULT_FONT, 1, 15));
 }
 
@@ -70,12 +71,13 @@ TEST_F(PlotWindowsInToolkit, PolesAndZerosOpensThenRepaints)
     design::table().filter[0].designed = 1;
 
     plots::ShowPolesAndZeros();
-    EXPECT_EQ(xview::active_w, froots);
-    EXPECT_EQ(plots::rymax, croots->height - 11);
+    EXPECT_EQ(xview::toolkit().active_w, froots);
+    plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.rymax, croots->height - 11);
 
-    plots::xcsr = 7;
+    rv.xcsr = 7;
     plots::ShowPolesAndZeros();
-    EXPECT_EQ(plots::xcsr, -100);   // painted again, since it was open already
+    EXPECT_EQ(rv.xcsr, -100);   // painted again, since it was open already
     EXPECT_EQ(messages.text(), "");
 }
 

@@ -17,6 +17,7 @@
 #include "plots/frequency_window.h"
 #include "plots/roots_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 #include "shell/notice.h"
@@ -85,7 +86,7 @@ TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
     play(menu_command(8) + click(button_place(bhelpbiquad)));
-    ASSERT_EQ(xview::active_w, fmessages);
+    ASSERT_EQ(xview::toolkit().active_w, fmessages);
     ASSERT_EQ(fmessages->below, fbiquad);
     std::string keys;
     for (int row = 1; row <= 6; ++row)
@@ -123,7 +124,7 @@ TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
     play(r.script());
     EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::active_w, fmessages);
+    EXPECT_EQ(xview::toolkit().active_w, fmessages);
     EXPECT_TRUE(fapproximation->is_open);
     // The line is on the screen: text pixels in the terminal's last rows.
     const int bottom = fmessages->y + 22 + tty1->y + tty1->pen_y;
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged
 TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 {
     play(menu_command(2));
-    ASSERT_EQ(xview::active_w, fparameters);
+    ASSERT_EQ(xview::toolkit().active_w, fparameters);
     for (const char* typed : {"0", "-5", "400"}) {
         MessagesSince messages;
         play(type_into(tsegmf, typed));
@@ -191,7 +192,7 @@ TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
 {
     play(design_button());
-    ASSERT_EQ(xview::active_w, ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     play(move(on_canvas(cfrequency, 300, 200)) + "key Space\n");
     ASSERT_GT(canvas_pixels_of(plots::cor[6], ffrequency), 0);
     play(menu_command(1) + click(choice_place(stype, 2)));
@@ -236,12 +237,13 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
     play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 3)) + design_button());
     ASSERT_EQ(design::table().filter[0].designed, 1);
     play(menu_command(3));
-    ASSERT_EQ(xview::active_w, froots);
+    ASSERT_EQ(xview::toolkit().active_w, froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
     play(move(on_canvas(croots, 150, 100)) + "type \"+\"\nkey Right\n");
     const int left = froots->viewport[0], top = froots->viewport[1];
-    EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + plots::rxmin - 1, top + plots::rymax), 0);
-    EXPECT_GT(pixels_of(plots::cor[5], left + plots::rxmin, top, left + plots::rxmax, top + plots::rymax), 20);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + rv.rxmin - 1, top + rv.rymax), 0);
+    EXPECT_GT(pixels_of(plots::cor[5], left + rv.rxmin, top, left + rv.rxmax, top + rv.rymax), 20);
 }
 
 // A low-pass mask whose stopband begins beyond the view shows no hatching at its right
@@ -251,13 +253,14 @@ TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
     play(design_button() + menu_command(2) + type_into(twmax, "1.1") + type_into(tgmax, "-0.01") +
          click(button_place(bapplyparameters)));
     const int left = ffrequency->viewport[0], top = ffrequency->viewport[1];
-    EXPECT_EQ(pixels_of(plots::cor[5], left + plots::fxmax, top + plots::fymin, left + plots::fxmax,
-                        top + plots::fymax),
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(pixels_of(plots::cor[5], left + fv.fxmax, top + fv.fymin, left + fv.fxmax,
+                        top + fv.fymax),
               0);
-    EXPECT_GT(pixels_of(plots::cor[5], left + plots::fxmin, top + plots::fymin, left + plots::fxmax,
-                        top + plots::fymax),
+    EXPECT_GT(pixels_of(plots::cor[5], left + fv.fxmin, top + fv.fymin, left + fv.fxmax,
+                        top + fv.fymax),
               100);
-    EXPECT_EQ(pixels_of(15, left, top + plots::fymin, left + 7, top + plots::fymin + 7), 0)
+    EXPECT_EQ(pixels_of(15, left, top + fv.fymin, left + 7, top + fv.fymin + 7), 0)
         << "a minus sign before 0.0";
     play(menu_command(2) + type_into(twmax, "10") +
          type_into(tgmax, "10") + click(button_place(bapplyparameters)));
@@ -321,16 +324,16 @@ TEST_F(WindowSession, QuitNoticeMovesTheHostPointerToNo)
     auto owned = std::make_unique<PointerHost>(platform::set_host(nullptr));
     PointerHost* host = owned.get();
     platform::set_host(std::move(owned));
-    xview::xv_main_loop(xview::active_w);
-    EXPECT_FALSE(xview::xv_end);
+    xview::xv_main_loop(xview::toolkit().active_w);
+    EXPECT_FALSE(xview::toolkit().xv_end);
     ASSERT_FALSE(host->warps.empty());
     const Place no = host->warps.back();
     // The right half of the box centred on the screen, where "no " lies.
     EXPECT_GT(no.x, platform::getmaxx() / 2);
     EXPECT_LT(no.x, (platform::getmaxx() + 179) / 2);
     EXPECT_NEAR(no.y, platform::getmaxy() / 2 + 8, 12);
-    EXPECT_EQ(mickey::mousex, no.x);
-    EXPECT_EQ(mickey::mousey, no.y);
+    EXPECT_EQ(mickey::pointer().mousex, no.x);
+    EXPECT_EQ(mickey::pointer().mousey, no.y);
     platform::use_headless_host();
 }
 
