@@ -25,7 +25,7 @@ void chebyshev_roots(int16_t r, long double w1, ProductForm& p)
     p.count = static_cast<int16_t>(r / 2);
     const numeric::QuarterTurn& turn = numeric::quarter_turn(r);
     for (int j = 0; j < p.count; ++j) {
-        const long double w = turn.at[2 * j + 1 + r % 2].sin * w1;
+        const long double w = turn.sin[2 * j + 1 + r % 2] * w1;
         p.u[j] = w * w;
     }
 }

@@ -30,7 +30,7 @@ void ellipse(int n, long double across, long double along, Value* poles)
 {
     const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     for (int i = 1; 2 * i <= n + 1; ++i) {
-        const numeric::SinCos t = turn.at[2 * i - 1];
+        const numeric::SinCos t = turn.at(2 * i - 1);
         // The real pole of an odd order is its own mirror and keeps its +0.
         poles[n - i] = Value(-across * t.sin, -(along * t.cos));
         poles[i - 1] = Value(-across * t.sin, along * t.cos);
@@ -65,14 +65,14 @@ void inverse_chebyshev(int n, long double epsilon, long double alpha, Value* pol
 // sn(j n v0 K1, k1) = j / epsilon. The angles u_i pi/2 are those of the zeros.
 void elliptic(int n, long double epsilon, long double alpha, Value* poles)
 {
-    const EllipticParameters& e = elliptic_parameters(static_cast<int16_t>(n), alpha);
+    const EllipticParameters e = elliptic_parameters(static_cast<int16_t>(n), alpha);
     const long double v0 = inverse_sn_imaginary(1 / epsilon, e.discrimination_moduli) / n;
     const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     const Value j(0, 1);
     numeric::SinCos angles[numeric::kMaxDegree / 2];
     Value cd[numeric::kMaxDegree / 2];
     for (int i = 1; i <= n / 2; ++i)
-        angles[i - 1] = turn.at[2 * i - 1];
+        angles[i - 1] = turn.at(2 * i - 1);
     cd_quarter_row(angles, n / 2, v0, e.selectivity_moduli, cd);
     // From the highest frequency down, as the poles are sorted: mirror images last.
     for (int i = 0; i < n / 2; ++i) {

@@ -1,10 +1,12 @@
 #include "approx/closed_form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "approx/characteristic.h"
 #include "messages/messages.h"
 #include "numeric/pi_fractions.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
@@ -15,15 +17,11 @@ namespace {
 
 bool usable_alpha(long double alpha) { return std::isfinite(alpha) && alpha > 1; }
 
-// The start and the band edge of one design both need it: the last answer of this
-// thread is kept for the next question, as the elliptic parameters are.
+// The start and the band edge of one design both need it: the call's workspace keeps
+// its last answer, as it keeps the degree equation's.
 long double chebyshev_edge(int16_t n, long double alpha)
 {
-    struct Answer {
-        int16_t n = 0;
-        long double alpha = 0, w1 = 0;
-    };
-    thread_local Answer last;
+    numeric::Workspace::ChebyshevEdge& last = numeric::workspace().chebyshev_edge;
     if (last.n != n || last.alpha != alpha)
         last = {n, alpha, 1 / std::cosh(std::acosh(alpha) / n)};
     return last.w1;
@@ -39,7 +37,7 @@ long double chebyshev_closed_form(int16_t n, long double alpha, ProductForm& p, 
     normalise_at_one(p);
     const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     for (int i = 1; i <= p.count; ++i)
-        w[i] = w1 * turn.at[2 * (p.count - i + 1)].cos;
+        w[i] = w1 * turn.cos[2 * (p.count - i + 1)];
     return w1;
 }
 
@@ -54,9 +52,9 @@ void elliptic_closed_form(int16_t n, const EllipticParameters& e, ProductForm& p
     const long double scale = std::sqrt(e.selectivity.k);
     for (int j = 0; j < p.count; ++j) {
         const int i = p.count - j;  // ascending in u: the largest quarter first
-        const long double cd = cd_of_cosine(turn.at[2 * i - 1].cos, e.selectivity_moduli);
+        const long double cd = cd_of_cosine(turn.cos[2 * i - 1], e.selectivity_moduli);
         p.u[j] = e.selectivity.k * cd * cd;
-        w[j + 1] = scale * cd_of_cosine(turn.at[2 * i].cos, e.selectivity_moduli);
+        w[j + 1] = scale * cd_of_cosine(turn.cos[2 * i], e.selectivity_moduli);
     }
     normalise_at_one(p);
 }
@@ -78,22 +76,34 @@ Counts counts_of(int16_t n, int16_t nx, int16_t ny)
 }
 
 // The start and the poles of one design both need the degree equation, the dearest step
-// of either: the last answer of this thread is kept for the next question.
-const EllipticParameters& elliptic_parameters(int16_t n, long double alpha)
+// of either, and the Landen moduli of both moduli: the call's workspace keeps its last
+// answer for the next question.
+EllipticParameters elliptic_parameters(int16_t n, long double alpha)
 {
-    struct Answer {
-        int16_t n = 0;
-        long double alpha = 0;
-        EllipticParameters parameters;
-    };
-    thread_local Answer last;
-    if (last.n == n && last.alpha == alpha)
-        return last.parameters;
     const long double k1 = 1 / (alpha * alpha);
     const Modulus discrimination{k1, std::sqrt((1 - k1) * (1 + k1))};
-    const Modulus selectivity = degree_equation(n, discrimination);
-    last = {n, alpha, {selectivity, discrimination, landen_moduli(selectivity), landen_moduli(discrimination)}};
-    return last.parameters;
+    numeric::Workspace::DegreeEquation& last = numeric::workspace().degree_equation;
+    if (last.n != n || last.alpha != alpha) {
+        const Modulus selectivity = degree_equation(n, discrimination);
+        const LandenModuli s = landen_moduli(selectivity), t = landen_moduli(discrimination);
+        last.n = n;
+        last.alpha = alpha;
+        last.k = selectivity.k;
+        last.kc = selectivity.kc;
+        last.selectivity_steps = static_cast<int16_t>(s.count);
+        last.discrimination_steps = static_cast<int16_t>(t.count);
+        std::copy(s.k, s.k + s.count + 1, last.selectivity_landen);
+        std::copy(t.k, t.k + t.count + 1, last.discrimination_landen);
+    }
+    EllipticParameters e;
+    e.selectivity = {last.k, last.kc};
+    e.discrimination = discrimination;
+    e.selectivity_moduli.count = last.selectivity_steps;
+    e.discrimination_moduli.count = last.discrimination_steps;
+    std::copy(last.selectivity_landen, last.selectivity_landen + last.selectivity_steps + 1, e.selectivity_moduli.k);
+    std::copy(last.discrimination_landen, last.discrimination_landen + last.discrimination_steps + 1,
+              e.discrimination_moduli.k);
+    return e;
 }
 
 long double closed_form_edge(const design::Design& d)
@@ -113,8 +123,7 @@ long double closed_form_edge(const design::Design& d)
 void InitialApproximation(design::Design& d)
 {
     const Counts counts = usable_alpha(d.alpha) && d.n >= 2 ? counts_of(d.n, d.nx, d.ny) : Counts::other;
-    const EllipticParameters none;
-    const EllipticParameters& e = counts == Counts::elliptic ? elliptic_parameters(d.n, d.alpha) : none;
+    const EllipticParameters e = counts == Counts::elliptic ? elliptic_parameters(d.n, d.alpha) : EllipticParameters{};
     ProductForm x, y;
     XPRINTF("X(w): ");
     if (counts == Counts::chebyshev) {

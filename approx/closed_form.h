@@ -24,8 +24,7 @@ struct EllipticParameters {
     LandenModuli selectivity_moduli;       // landen_moduli of each, which the zeros and
     LandenModuli discrimination_moduli;    // the poles both read
 };
-// Valid until this thread asks for another (n, alpha).
-const EllipticParameters& elliptic_parameters(int16_t n, long double alpha);
+EllipticParameters elliptic_parameters(int16_t n, long double alpha);
 
 // The u = w^2 where alpha X meets the reflected Y, for a Chebyshev start (w1^2) or an
 // elliptic one (the selectivity); 0 for any other counts.

@@ -90,7 +90,7 @@ LandenModuli landen_moduli(Modulus m)
     moduli.k[0] = m.k;
     // One step at least: the inverse of sn at a large imaginary value feels even a tiny
     // modulus (k y near 1), and the first step squares it away.
-    while (m.k > 0 && (moduli.count == 0 || m.k > kNegligibleModulus) && moduli.count < 15) {
+    while (m.k > 0 && (moduli.count == 0 || m.k > kNegligibleModulus) && moduli.count < numeric::kLandenCapacity - 1) {
         const Modulus next{(m.k / (1 + m.kc)) * (m.k / (1 + m.kc)), 2 * std::sqrt(m.kc) / (1 + m.kc)};
         m = next;
         moduli.k[++moduli.count] = m.k;

@@ -7,6 +7,7 @@
 #include <complex>
 
 #include "numeric/pi_fractions.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
@@ -22,7 +23,7 @@ long double EllipticK(long double k, long double kc);
 // rounding of an extended real, where sn and cd are sin and cos.
 struct LandenModuli {
     int count = 0;
-    long double k[16] = {};
+    long double k[numeric::kLandenCapacity] = {};
 };
 LandenModuli landen_moduli(Modulus m);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/pi.h"
+#include "numeric/workspace.h"
 
 namespace numeric {
 
@@ -32,10 +33,10 @@ SinCos sin_cos_pi(long m, long d)
 
 const QuarterTurn& quarter_turn(int n)
 {
-    static const QuarterTurn none;
+    static const QuarterTurn none{};
     if (n < 1 || n > kMaxQuarterOrder)
         return none;
-    thread_local QuarterTurn last;
+    QuarterTurn& last = workspace().quarter_turn;
     if (last.n == n)
         return last;
     last.n = n;
@@ -44,8 +45,10 @@ const QuarterTurn& quarter_turn(int n)
     for (int m = 0; 2 * m <= n; ++m) {
         const long double angle = m * kPi / (2 * n);
         const long double s = std::sin(angle), c = std::cos(angle);
-        last.at[n - m] = {c, s};
-        last.at[m] = {s, c};
+        last.sin[n - m] = c;
+        last.cos[n - m] = s;
+        last.sin[m] = s;
+        last.cos[m] = c;
     }
     return last;
 }

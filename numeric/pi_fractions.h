@@ -16,13 +16,15 @@ struct SinCos {
 SinCos sin_cos_pi(long m, long d);
 
 // sin_cos_pi(m, 2n) for m = 0..n: the angles of the closed-form roots, extremes and poles
-// of order n. The zeros, the extremes and the poles of one design all read it, so the
-// table of the last order this thread asked for is kept. Outside 1..kMaxQuarterOrder the
-// table is empty, its n 0.
+// of order n. Its entries are left unset until n is (a workspace is made for every call).
 struct QuarterTurn {
     int n = 0;
-    SinCos at[kMaxQuarterOrder + 1];
+    long double sin[kMaxQuarterOrder + 1], cos[kMaxQuarterOrder + 1];
+    SinCos at(int m) const { return {sin[m], cos[m]}; }
 };
+// The table of order n: the zeros, the extremes and the poles of one design all read it,
+// so the workspace keeps the last one asked for. Outside 1..kMaxQuarterOrder it is empty
+// (its n 0).
 const QuarterTurn& quarter_turn(int n);
 
 }  // namespace numeric

@@ -48,8 +48,8 @@ TEST(QuarterTurn, HoldsWhatSinCosPiGivesForEveryOrder)
         ASSERT_EQ(table.n, n);
         for (int m = 0; m <= n; ++m) {
             const numeric::SinCos want = numeric::sin_cos_pi(m, 2 * n);
-            EXPECT_EQ(table.at[m].sin, want.sin) << m << "/" << 2 * n;
-            EXPECT_EQ(table.at[m].cos, want.cos) << m << "/" << 2 * n;
+            EXPECT_EQ(table.sin[m], want.sin) << m << "/" << 2 * n;
+            EXPECT_EQ(table.cos[m], want.cos) << m << "/" << 2 * n;
         }
     }
 }
