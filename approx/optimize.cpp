@@ -315,10 +315,9 @@ bool newton_pass(design::Design& d, Problem& pb)
     if (pb.q == 0)
         return true;
     const long double tolerance = numeric::precision().ttolo;
-    // A start whose peaks already hold needs no residuals, and so no logarithms: it counts
-    // as met at once, as below.
-    // The peaks are evaluated once, for that and for the residuals; a mirrored side has
-    // the very rows of the other.
+    // Each peak is evaluated once, for the ratio test and for the residual. A start whose
+    // peaks already hold as ratios needs no residuals, and so no logarithms: it counts as
+    // met at once, as below. A mirrored side has the very rows of the other.
     numeric::PointList mx, my;
     peak_magnitudes(pb.sx, d.alpha, mx);
     if (!pb.mirrored)
