@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -62,6 +63,7 @@ Polynomial polynomial_of(const numeric::Polynomial& p, long double scale)
 {
     // A continuous design's polynomials are held in s / normalization.
     Polynomial out{p.cte, {}};
+    out.a.reserve(static_cast<std::size_t>(p.degree + 1));
     long double power = 1;
     for (int i = 0; i <= p.degree; ++i, power /= scale)
         out.a.push_back(p.a[i] * power);
@@ -71,6 +73,7 @@ Polynomial polynomial_of(const numeric::Polynomial& p, long double scale)
 std::vector<std::complex<long double>> roots_of(const numeric::RootList& r, int count, long double scale)
 {
     std::vector<std::complex<long double>> out;
+    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 1; i <= count; ++i)
         out.emplace_back(r.re[i] * scale, r.im[i] * scale);
     return out;
@@ -94,7 +97,7 @@ MaskReport mask_of(const approx::MaskReport& m)
     return out;
 }
 
-void fill(Result& r, const design::Design& d, const approx::PanelValues& v)
+void fill(Result& r, const design::Design& d, const approx::MaskReport& mask)
 {
     r.digital = d.anadig > design::kContinuous;
     const long double scale = r.digital ? 1 : d.normalization;
@@ -111,11 +114,11 @@ void fill(Result& r, const design::Design& d, const approx::PanelValues& v)
     r.epsilon = d.epsilon;
     r.alpha = d.alpha;
     r.normalization = d.normalization;
-    r.mask = mask_of(approx::MeasureMask(d, v));
+    r.mask = mask_of(mask);
 }
 
 // Nothing is half-designed: a result that is not completed holds no roots or polynomials.
-approx::Outcome run(design::Design& d, const Specification& s, const approx::PanelValues& v)
+approx::Outcome run(design::Design& d, const Specification& s, const approx::PanelValues& v, approx::MaskReport& mask)
 {
     if (!api::fields_accept(s))
         return {approx::Status::refused, {}};
@@ -124,7 +127,7 @@ approx::Outcome run(design::Design& d, const Specification& s, const approx::Pan
         return prepared;
     if (s.family == Family::irregular && !set_peaks(d, s.irregular))
         return {approx::Status::refused, {}};
-    return approx::complete_detached(d, v);
+    return approx::complete_detached(d, v, &mask);
 }
 
 }  // namespace
@@ -141,13 +144,17 @@ Result design(const Specification& s)
     })
                                               : messages::MessageSink());
     messages::Recording recording;
-    design::Design d;
+    // Designed in place: the record is what the result keeps, and copying it would cost
+    // as much as a low-order design's checks.
+    auto record = std::make_shared<Record>();
+    design::Design& d = record->design;
     const approx::PanelValues v = api::panel_values(s);
-    r.status = status_of(run(d, s, v).status);
+    approx::MaskReport mask;
+    r.status = status_of(run(d, s, v, mask).status);
     r.reasons = recording.record().failures;
     if (r.completed()) {
-        fill(r, d, v);
-        r.record = std::make_shared<const Record>(Record{d});
+        fill(r, d, mask);
+        r.record = std::move(record);
     }
     return r;
 }

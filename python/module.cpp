@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include "python/classical.h"
 #include "vorin/vorin.h"
 
 namespace py = pybind11;
@@ -171,4 +172,5 @@ PYBIND11_MODULE(_vorin, m)
         },
         py::arg("result"), py::arg("kind"));
     m.def("design", &run_design, py::arg("specification"), "One design; the GIL is released while it runs.");
+    vorin_python::add_classical(m);
 }
