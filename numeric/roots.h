@@ -1,19 +1,13 @@
 #pragma once
 // The two root finders of real polynomials (Bairstow's RootsLib, silent; Birge-Vieta's
 // RootsBiv, with progress messages) and the ordering of root lists. Both read the
-// register x of numeric::workspace() and write the roots to its zt[1..x.degree].
+// register x of numeric::workspace() and write the roots to its zt[1..x.degree]; their
+// state (its roots) and the generator they restart from are that workspace's too.
 #include <cstdint>
 
 #include "numeric/polynomial.h"
 
 namespace numeric {
-
-// State of the root finders, valid during one call, each thread's own.
-extern thread_local long double tolr1;   // current convergence tolerance
-extern thread_local long double ul, vl;  // Bairstow's factor s^2 + ul s + vl
-extern thread_local long double dl;      // discriminant in Resolve; determinant in RootsLib
-extern thread_local long double tl;      // size of the last Bairstow correction
-extern thread_local int16_t nl;          // degree still to be factored in RootsLib
 
 // Restarts allowed for one root (or one quadratic factor) before the finder gives up:
 // far more than any convergent case needs, few enough to return at once on a
@@ -27,6 +21,7 @@ constexpr int kMaxRestarts = 200;
 bool RootsLib();
 // multiple = 0 or 1 selects the stricter or the looser multiple-root test.
 bool RootsBiv(int16_t multiple);
+// The roots of s^2 + ul s + vl to zt[nl - 1] and zt[nl], of the workspace's state; nl goes down by two.
 void Resolve();
 
 // Mode 1 by ascending real part, mode 2 by descending imaginary part, any other mode
