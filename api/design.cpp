@@ -1,17 +1,20 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "api/panel_values.h"
 #include "api/record.h"
 #include "approx/characteristic.h"
 #include "approx/complete.h"
+#include "approx/field_words.h"
 #include "approx/mask.h"
 #include "design/driver.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "numeric/workspace.h"
 #include "vorin/vorin.h"
+#include "xview/field_refusals.h"
 
 namespace vorin {
 
@@ -28,35 +31,41 @@ vorin::Status status_of(approx::Status s)
 
 numeric::Precision precision_of(const Precision& p) { return {p.timax, p.ttolr, p.ttolrmax, p.tikmax, p.ttolo}; }
 
-// The irregular-filter window's part: the root counts at the origin (of the order's
-// parity, as the window takes them) and the peak values from the first extreme on.
+// The irregular-filter window's part: the root counts at the origin (within 0 to the
+// order and of its parity, as the window takes them), then the peak values from the first
+// extreme on, as many as the selectors offer: the family's extremes, which the driver set
+// them to before any count was changed.
 bool set_peaks(design::Design& d, const IrregularPeaks& peaks)
 {
-    auto count = [&](int given, int16_t& to, numeric::PointList& values, const char* refusal) {
-        if (given < 0)
+    namespace words = approx::words;
+    auto refuse = [](const std::string& reason) {
+        messages::XREFUSE("%s\n", reason.c_str());
+        return false;
+    };
+    auto count = [&](const std::optional<int>& given, int16_t& to, numeric::PointList& values, const char* label,
+                     const char* parity) {
+        if (!given)
             return true;
-        if (given > d.n || (given - d.n) % 2 != 0) {
-            messages::XREFUSE("%s", refusal);
-            return false;
-        }
-        to = static_cast<int16_t>(given);
+        if (*given < 0 || *given > d.n)
+            return refuse(xview::integer_refusal(label, 0, d.n));
+        if ((*given - d.n) % 2 != 0)
+            return refuse(parity);
+        to = static_cast<int16_t>(*given);
         approx::FDefault(d.n, to, values);
         return true;
     };
-    if (!count(peaks.nx, d.nx, d.fx, "Wrong parity in X(w) roots at 0\n") ||
-        !count(peaks.ny, d.ny, d.fy, "Wrong parity in Y(w) roots at 0\n"))
+    const int x_extremes = (d.n - d.nx) / 2, y_extremes = (d.n - d.ny) / 2;
+    if (!count(peaks.nx, d.nx, d.fx, words::kRootsX, words::kWrongParityX) ||
+        !count(peaks.ny, d.ny, d.fy, words::kRootsY, words::kWrongParityY))
         return false;
-    auto set = [&](const std::vector<double>& given, int extremes, numeric::PointList& values, const char* option) {
-        if (static_cast<int>(given.size()) > extremes) {
-            messages::XREFUSE("%s: this design has %d extremes to set; the values from %d on are not used\n", option,
-                              extremes, extremes + 1);
-            return false;
-        }
+    auto set = [&](const std::vector<double>& given, int extremes, numeric::PointList& values, const char* selector) {
+        if (static_cast<int>(given.size()) > extremes)
+            return refuse(xview::integer_refusal(selector, 1, extremes));
         for (std::size_t i = 0; i < given.size(); ++i)
             values[i + 1] = given[i];
         return true;
     };
-    return set(peaks.fx, (d.n - d.nx) / 2, d.fx, "fx") && set(peaks.fy, (d.n - d.ny) / 2, d.fy, "fy");
+    return set(peaks.fx, x_extremes, d.fx, words::kChangeFx) && set(peaks.fy, y_extremes, d.fy, words::kChangeFy);
 }
 
 Polynomial polynomial_of(const numeric::Polynomial& p, long double scale)

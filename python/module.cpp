@@ -83,12 +83,13 @@ PYBIND11_MODULE(_vorin, m)
         .def_readwrite("passband", &vorin::Specification::passband)
         .def_readwrite("stopband", &vorin::Specification::stopband)
         .def_readwrite("keep_messages", &vorin::Specification::keep_messages)
+        .def_readwrite("title", &vorin::Specification::title)
         .def_property(
             "nx", [](const vorin::Specification& s) { return s.irregular.nx; },
-            [](vorin::Specification& s, int v) { s.irregular.nx = v; })
+            [](vorin::Specification& s, std::optional<int> v) { s.irregular.nx = v; })
         .def_property(
             "ny", [](const vorin::Specification& s) { return s.irregular.ny; },
-            [](vorin::Specification& s, int v) { s.irregular.ny = v; })
+            [](vorin::Specification& s, std::optional<int> v) { s.irregular.ny = v; })
         .def_property(
             "fx", [](const vorin::Specification& s) { return s.irregular.fx; },
             [](vorin::Specification& s, std::vector<double> v) { s.irregular.fx = std::move(v); })
@@ -173,4 +174,6 @@ PYBIND11_MODULE(_vorin, m)
         py::arg("result"), py::arg("kind"));
     m.def("design", &run_design, py::arg("specification"), "One design; the GIL is released while it runs.");
     vorin_python::add_classical(m);
+    m.def("whole_order", &vorin_python::whole_order,
+          "The order as the order field reads a number: anything but a whole number is 0, which it refuses.");
 }

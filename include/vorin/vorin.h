@@ -7,6 +7,7 @@
 #include <array>
 #include <complex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,11 @@ struct Precision {
     double ttolo = 1e-11;     // largest movement of an extreme that counts as converged
 };
 
-// An irregular filter's own shape: the roots of X(w) and Y(w) at the origin (a negative
-// count keeps the family's) and the peak values of the characteristic function at the
-// passband and stopband extremes, from the first on (fewer keep the defaults after them).
+// An irregular filter's own shape: the roots of X(w) and Y(w) at the origin (none given
+// keeps the family's) and the peak values of the characteristic function at the passband
+// and stopband extremes, from the first on (fewer keep the defaults after them).
 struct IrregularPeaks {
-    int nx = -1, ny = -1;
+    std::optional<int> nx, ny;
     std::vector<double> fx, fy;
 };
 
@@ -49,6 +50,9 @@ struct Specification {
     std::vector<double> passband, stopband;
     IrregularPeaks irregular;
     Precision precision;
+    // The design's title, as the title field takes it: it names the exported files and
+    // heads the listing.
+    std::string title = "vorin";
     // Without them the result's messages stay empty and the design runs faster: formatting
     // extended reals costs as much as a low-order design.
     bool keep_messages = true;

@@ -26,6 +26,12 @@ def _word(kind, value):
     return words[value]
 
 
+def _count(value):
+    """A root count as its field reads it: one that is not whole is out of its range, -1."""
+    value = float(value)
+    return int(value) if value.is_integer() and abs(value) <= 1000 else -1
+
+
 class Design:
     """A completed design: roots, gain, polynomials, mask report and messages, in the dtype
     asked for (numpy.longdouble keeps all 64 bits of the mantissa)."""
@@ -80,26 +86,27 @@ class Design:
 
 def design(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0, amin=40.0,
            fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
-           dtype=np.float64):
+           title="vorin", dtype=np.float64):
     """One design with everything Vorin has, in the words of `vorin design`: approx, type,
     time (continuous, bilinear, ldi) and unit (hz, rad) as its options; passband and
-    stopband the band edges; nx, ny, fx, fy an irregular filter's shape. Raises ValueError
-    for a refused value, DesignError for a design that is not possible."""
+    stopband the band edges; nx, ny, fx, fy an irregular filter's shape; title the
+    design's title, which names its files and heads its listing. Raises ValueError for a
+    refused value, in the window's words, and DesignError for a design that is not
+    possible."""
     s = _vorin.Specification()
     s.family = _word("approx", approx)
     s.type = _word("type", type)
     s.domain = _word("time", time)
     s.unit = _word("unit", unit)
-    if int(order) != order:
-        raise ValueError("Order of low-pass prototype must be an integer from 1 to 40")
-    s.order = int(order)
+    s.order = _vorin.whole_order(float(order))
     s.amax, s.amin, s.fs = float(amax), float(amin), float(fs)
     s.passband = [float(e) for e in np.atleast_1d(passband)]
     s.stopband = [float(e) for e in np.atleast_1d(stopband)] if len(np.atleast_1d(stopband)) else []
-    s.nx = -1 if nx is None else int(nx)
-    s.ny = -1 if ny is None else int(ny)
+    s.nx = None if nx is None else _count(nx)
+    s.ny = None if ny is None else _count(ny)
     s.fx = [float(v) for v in fx]
     s.fy = [float(v) for v in fy]
+    s.title = str(title)
     if precision is not None:
         s.precision = dict(precision)
     result = _vorin.design(s)
