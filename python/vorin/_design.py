@@ -84,15 +84,10 @@ class Design:
         return text
 
 
-def design(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0, amin=40.0,
-           fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
-           title="vorin", dtype=np.float64):
-    """One design with everything Vorin has, in the words of `vorin design`: approx, type,
-    time (continuous, bilinear, ldi) and unit (hz, rad) as its options; passband and
-    stopband the band edges; nx, ny, fx, fy an irregular filter's shape; title the
-    design's title, which names its files and heads its listing. Raises ValueError for a
-    refused value, in the window's words, and DesignError for a design that is not
-    possible."""
+def specification(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0,
+                  amin=40.0, fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
+                  title="vorin"):
+    """The library's specification of design()'s arguments (dtype apart)."""
     s = _vorin.Specification()
     s.family = _word("approx", approx)
     s.type = _word("type", type)
@@ -109,6 +104,20 @@ def design(approx="butterworth", order=5, *, type="lowpass", time="continuous", 
     s.title = str(title)
     if precision is not None:
         s.precision = dict(precision)
-    result = _vorin.design(s)
+    return s
+
+
+def design(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0, amin=40.0,
+           fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
+           title="vorin", dtype=np.float64):
+    """One design with everything Vorin has, in the words of `vorin design`: approx, type,
+    time (continuous, bilinear, ldi) and unit (hz, rad) as its options; passband and
+    stopband the band edges; nx, ny, fx, fy an irregular filter's shape; title the
+    design's title, which names its files and heads its listing. Raises ValueError for a
+    refused value, in the window's words, and DesignError for a design that is not
+    possible."""
+    result = _vorin.design(specification(approx, order, type=type, time=time, unit=unit, amax=amax, amin=amin, fs=fs,
+                                         passband=passband, stopband=stopband, nx=nx, ny=ny, fx=fx, fy=fy,
+                                         precision=precision, title=title))
     raise_for(result)
     return Design(result, dtype)
