@@ -83,14 +83,17 @@ void apply_scale_rule(FrequencyParameters& settings)
     }
 }
 
+long double grid_step(const FrequencyParameters& settings)
+{
+    const long double n = segment_count(settings);
+    const long double wmin = settings.twmin, wmax = settings.twmax;
+    return settings.slog == 2 ? std::pow(wmax / wmin, 1 / n) : (wmax - wmin) / n;
+}
+
 void PrepareGrid(const FrequencyParameters& settings, int left, int right)
 {
     long double n = segment_count(settings);
-    long double wmin = settings.twmin, wmax = settings.twmax;
-    if (settings.slog == 2)
-        dw = std::pow(wmax / wmin, 1 / n);
-    else
-        dw = (wmax - wmin) / n;
+    dw = grid_step(settings);
     ah = (right - left) / n;
     bh = left;
 }

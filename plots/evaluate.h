@@ -29,6 +29,8 @@ int16_t segment_count(const FrequencyParameters& settings);
 // "Frequency scale" setting is switched to linear, in settings and in the window.
 void apply_scale_rule(FrequencyParameters& settings);
 
+// The step dw a plot of these settings has.
+long double grid_step(const FrequencyParameters& settings);
 // Sets dw, ah and bh for a plot spanning columns left..right.
 void PrepareGrid(const FrequencyParameters& settings, int left, int right);
 long double next_frequency(long double w, const FrequencyParameters& settings);

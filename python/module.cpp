@@ -164,7 +164,8 @@ PYBIND11_MODULE(_vorin, m)
         .value("cmsis_df1_f32", vorin::Export::cmsis_df1_f32)
         .value("cmsis_df2t_f32", vorin::Export::cmsis_df2t_f32)
         .value("cmsis_q15", vorin::Export::cmsis_q15)
-        .value("cmsis_q31", vorin::Export::cmsis_q31);
+        .value("cmsis_q31", vorin::Export::cmsis_q31)
+        .value("multipliers", vorin::Export::multipliers);
     m.def(
         "export_text",
         [](const vorin::Result& r, vorin::Export kind) {

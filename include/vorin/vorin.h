@@ -121,8 +121,10 @@ Cascade sections(const Result& result);
 
 // The text of a file as Vorin writes it, the cascade's exact coefficients in the cascade
 // forms: the design listing ("list design"), scipy's sos CSV, a MATLAB/Octave script, a
-// CMSIS-DSP C header. Empty, with the reasons, when it cannot be made.
-enum class Export { listing, sos_csv, matlab, cmsis_df1_f32, cmsis_df2t_f32, cmsis_q15, cmsis_q31 };
+// CMSIS-DSP C header, and the multipliers file (TITLE.mul) of a digital design's biquad
+// cascade as the pairing window's "Auto" designs it over the response window's starting
+// grid in the result's unit. Empty, with the reasons, when it cannot be made.
+enum class Export { listing, sos_csv, matlab, cmsis_df1_f32, cmsis_df2t_f32, cmsis_q15, cmsis_q31, multipliers };
 struct ExportText {
     std::string text;
     std::vector<std::string> reasons;

@@ -16,7 +16,8 @@ _WORDS = {
 }
 _EXPORTS = {"listing": _vorin.Export.listing, "sos.csv": _vorin.Export.sos_csv, "m": _vorin.Export.matlab,
             "cmsis-df1-f32": _vorin.Export.cmsis_df1_f32, "cmsis-df2t-f32": _vorin.Export.cmsis_df2t_f32,
-            "cmsis-q15": _vorin.Export.cmsis_q15, "cmsis-q31": _vorin.Export.cmsis_q31}
+            "cmsis-q15": _vorin.Export.cmsis_q15, "cmsis-q31": _vorin.Export.cmsis_q31,
+            "mul": _vorin.Export.multipliers}
 
 
 def _word(kind, value):
@@ -72,7 +73,9 @@ class Design:
 
     def export(self, kind="listing", path=None):
         """The text of one of Vorin's files ("listing", "sos.csv", "m", "cmsis-df1-f32",
-        "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31"); written to path when one is given."""
+        "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", and "mul": the multipliers of a digital
+        design's biquad cascade as the window's "biquad multipliers" saves them after the
+        pairing window's "Auto"); written to path when one is given."""
         if kind not in _EXPORTS:
             raise ValueError("export %r: the value must be one of %s" % (kind, ", ".join(_EXPORTS)))
         text, reasons = _vorin.export_text(self._result, _EXPORTS[kind])
