@@ -76,18 +76,13 @@ vorin::Specification specification(Scipy family, vorin::Type type, bool analog, 
     s.order = whole_order(order);
     s.fs = static_cast<double>(kFs);
     s.keep_messages = false;
+    // scipy's butter and cheby1 have no stopband attenuation: they get one 40 dB beyond the
+    // passband's, which the attenuation check asks for and their filters do not depend on.
     const double half = static_cast<double>(half_power_db());
-    switch (family) {
-    case Scipy::butter: s.amax = half, s.amin = half + 40; break;
-    case Scipy::cheby1: s.amax = rp, s.amin = rp + 40; break;
-    case Scipy::ellip: s.amax = rp, s.amin = rs; break;
-    case Scipy::cheby2:
-        s.amax = std::fmin(half, rs / 2);
-        s.amin = rs;
-        if (s.order >= 1 && s.order <= 40)
-            wn = inverse_chebyshev_passband(s, rs, wn, analog);
-        break;
-    }
+    s.amax = family == Scipy::butter ? half : family == Scipy::cheby2 ? std::fmin(half, rs / 2) : rp;
+    s.amin = family == Scipy::cheby2 || family == Scipy::ellip ? rs : s.amax + 40;
+    if (family == Scipy::cheby2 && s.order >= 1 && s.order <= 40)
+        wn = inverse_chebyshev_passband(s, rs, wn, analog);
     s.passband = std::move(wn);
     return s;
 }
