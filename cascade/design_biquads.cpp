@@ -13,6 +13,7 @@
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 
 namespace cascade {
@@ -23,7 +24,11 @@ using messages::XSHORTFALL;
 
 namespace {
 
-int point_column(int i) { return static_cast<int>(std::floor(i * plots::ah + plots::bh + 0.5L)); }
+int point_column(int i)
+{
+    const plots::FrequencyView& v = plots::views().frequency;
+    return static_cast<int>(std::floor(i * v.ah + v.bh + 0.5L));
+}
 
 // The equalisation divides every starting gain out again, so any usable one will do; one
 // that is zero or not a number would leave nothing to divide.
@@ -86,10 +91,11 @@ void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections 
 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
 {
-    walk_grid(d, settings, plots::dw, [&d](int i, const SectionMagnitudes& magnitude) {
+    const plots::FrequencyView& v = plots::views().frequency;
+    walk_grid(d, settings, v.dw, [&d, &v](int i, const SectionMagnitudes& magnitude) {
         for (int k = 1; k <= d.nbiquads; ++k) {
             design::Section& s = d.biquad[k];
-            const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), plots::ag, plots::bg);
+            const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), v.ag, v.bg);
             platform::setcolor(plots::cor[k % 7]);
             if (i >= 1)
                 platform::line(point_column(i - 1), s.ylast, point_column(i), y);
@@ -97,10 +103,6 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
         }
     });
 }
-
-}  // namespace
-
-namespace {
 
 // A completed design whose every root has its place; the peaks start afresh.
 bool sections_ready(Design& d)
@@ -150,14 +152,15 @@ void DesignBiquads(xview::xv_object*)
     const plots::FrequencyParameters settings = plots::frequency_parameters();
     const int16_t last_point = static_cast<int16_t>(plots::segment_count(settings));
     bool kept[design::kMaxSections + 1] = {};
+    plots::FrequencyView& view = plots::views().frequency;
     // The grid of the last painting of the response window.
-    equalise_over(d, settings, plots::dw, kept);
-    plots::ultpt = last_point;
+    equalise_over(d, settings, view.dw, kept);
+    view.ultpt = last_point;
     if (visible) {
         // The curves of an earlier cascade and the cursor's readout go with a fresh plot.
         plots::NotifyFrequency(nullptr);
         draw_section_outputs(d, settings);
-        plots::ultpt = last_point;
+        view.ultpt = last_point;
     }
     finish_sections(d, kept);
 }

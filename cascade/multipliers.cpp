@@ -11,6 +11,7 @@
 #include "design/files.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
+#include "plots/views.h"
 
 namespace cascade {
 
@@ -18,8 +19,6 @@ using messages::XPRINTF;
 using messages::XREFUSE;
 
 namespace {
-
-NumberFormat multiplier_format;
 
 bool finite(const Multipliers& m)
 {
@@ -126,6 +125,7 @@ design::TextFile list_multipliers(const design::Design& d, const NumberFormat& r
 
 void ComputeMultipliers(design::Design* d)
 {
+    const NumberFormat& multiplier_format = plots::views().biquads.multiplier_format;
     const design::TextFile file = list_multipliers(*d, multiplier_format);
     design::save_text(d->title, "mul", file, "Biquad multipliers");
     const NumberFormat format = listing_format(*d, multiplier_format);
@@ -133,6 +133,6 @@ void ComputeMultipliers(design::Design* d)
         report_structure(*d, format);
 }
 
-void set_multiplier_format(NumberFormat format) { multiplier_format = std::move(format); }
+void set_multiplier_format(NumberFormat format) { plots::views().biquads.multiplier_format = std::move(format); }
 
 }  // namespace cascade

@@ -6,12 +6,9 @@
 #include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
+#include "plots/views.h"
 
 namespace plots {
-
-long double Frq[design::kCurvePoints];
-int16_t ultpt = -1;
-long double dw = 1, ah = 1, bh = 0;
 
 namespace {
 
@@ -93,13 +90,15 @@ long double grid_step(const FrequencyParameters& settings)
 void PrepareGrid(const FrequencyParameters& settings, int left, int right)
 {
     long double n = segment_count(settings);
-    dw = grid_step(settings);
-    ah = (right - left) / n;
-    bh = left;
+    FrequencyView& v = views().frequency;
+    v.dw = grid_step(settings);
+    v.ah = (right - left) / n;
+    v.bh = left;
 }
 
 long double next_frequency(long double w, const FrequencyParameters& settings)
 {
+    const long double dw = views().frequency.dw;
     return settings.slog == 2 ? w * dw : w + dw;
 }
 
@@ -184,6 +183,8 @@ Response EvaluateResponse(const design::Design& d, long double w, const Frequenc
 void EvaluationPass(const FrequencyParameters& settings)
 {
     using design::filter;
+    FrequencyView& v = views().frequency;
+    int16_t& ultpt = v.ultpt;
     if (!design::frequency_valid)
         ultpt = -1;
     if (!filter[design::inuse].designed)
@@ -207,7 +208,7 @@ void EvaluationPass(const FrequencyParameters& settings)
                 filter[k].phase[i] = r.phase;
                 filter[k].delay[i] = r.delay;
             }
-            Frq[i] = w;
+            v.Frq[i] = w;
         }
         w = next_frequency(w, settings);
     }
