@@ -93,4 +93,18 @@ ExportText export_text(const Result& result, Export kind)
     return out;
 }
 
+std::string export_file_name(const Result& result, Export kind)
+{
+    if (!result.record)
+        return {};
+    const char* title = result.record->design.title;
+    switch (kind) {
+    case Export::listing: return std::string(title) + ".txt";
+    case Export::sos_csv: return std::string(title) + ".sos.csv";
+    case Export::matlab: return cascade::script_name(title) + ".m";
+    case Export::multipliers: return std::string(title) + ".mul";
+    default: return std::string(title) + ".h";
+    }
+}
+
 }  // namespace vorin

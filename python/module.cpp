@@ -173,6 +173,7 @@ PYBIND11_MODULE(_vorin, m)
             return py::make_tuple(e.text, e.reasons);
         },
         py::arg("result"), py::arg("kind"));
+    m.def("export_file_name", &vorin::export_file_name, py::arg("result"), py::arg("kind"));
     m.def("design", &run_design, py::arg("specification"), "One design; the GIL is released while it runs.");
     vorin_python::add_classical(m);
     m.def("whole_order", &vorin_python::whole_order,

@@ -130,6 +130,11 @@ struct ExportText {
     std::vector<std::string> reasons;
 };
 ExportText export_text(const Result& result, Export kind);
+// The name the window gives that file, from the design's title: TITLE.sos.csv, TITLE.m
+// (TITLE_sos.m where Octave already has a function of that name), TITLE.h, TITLE.mul;
+// TITLE.txt for the listing, which the window shows instead of saving. Empty for a design
+// not completed.
+std::string export_file_name(const Result& result, Export kind);
 
 // H at each frequency, given in the result's unit: H(j w) for a continuous design,
 // H(e^{j w / fs}) (w in rad/s) for a digital one. Empty for a design not completed.

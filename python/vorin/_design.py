@@ -1,4 +1,6 @@
 """vorin.design: a design in Vorin's own terms, as the command line's `vorin design` takes it."""
+import os
+
 import numpy as np
 
 from . import _vorin
@@ -75,13 +77,17 @@ class Design:
         """The text of one of Vorin's files ("listing", "sos.csv", "m", "cmsis-df1-f32",
         "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", and "mul": the multipliers of a digital
         design's biquad cascade as the window's "biquad multipliers" saves them after the
-        pairing window's "Auto"); written to path when one is given."""
+        pairing window's "Auto"); written to path when one is given, and to a directory
+        under the name the window gives it from the design's title (TITLE.sos.csv,
+        TITLE.m, TITLE.h, TITLE.mul; TITLE.txt for the listing)."""
         if kind not in _EXPORTS:
             raise ValueError("export %r: the value must be one of %s" % (kind, ", ".join(_EXPORTS)))
         text, reasons = _vorin.export_text(self._result, _EXPORTS[kind])
         if reasons:
             raise ValueError("; ".join(reasons))
         if path is not None:
+            if os.path.isdir(path):
+                path = os.path.join(path, _vorin.export_file_name(self._result, _EXPORTS[kind]))
             with open(path, "w") as f:
                 f.write(text)
         return text

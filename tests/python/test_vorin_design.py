@@ -127,6 +127,19 @@ def test_exports_are_the_command_lines_files(kind, options, written, kwargs, des
         assert d.export(kind) == open(os.path.join(where, written)).read()
 
 
+FILE_NAMES = [("sos.csv", "bp6", "bp6.sos.csv"), ("m", "bp6", "bp6.m"), ("m", "filter", "filter_sos.m"),
+              ("cmsis-q31", "bp6", "bp6.h"), ("mul", "bp6", "bp6.mul"), ("listing", "bp6", "bp6.txt")]
+
+
+@pytest.mark.parametrize("kind,title,name", FILE_NAMES, ids=[n for _, _, n in FILE_NAMES])
+def test_an_export_to_a_directory_is_named_from_the_title_as_the_window_names_it(kind, title, name):
+    d = vorin.design("elliptic", 4, time="bilinear", title=title)
+    with tempfile.TemporaryDirectory() as where:
+        text = d.export(kind, where)
+        assert os.listdir(where) == [name]
+        assert open(os.path.join(where, name)).read() == text
+
+
 def test_a_continuous_design_has_no_multipliers():
     with pytest.raises(ValueError, match="^Multipliers are only for digital filters.$"):
         vorin.design("elliptic", 5).export("mul")
