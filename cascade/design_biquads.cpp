@@ -5,7 +5,7 @@
 #include "cascade/coefficients.h"
 #include "cascade/placement.h"
 #include "cascade/section_response.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/graphics.h"
@@ -143,7 +143,7 @@ bool design_biquads(Design& d, const plots::FrequencyParameters& settings)
 
 void DesignBiquads(xview::xv_object*)
 {
-    Design& d = design::filter[design::inuse];
+    Design& d = design::current();
     if (!sections_ready(d))
         return;
     // When the main frame cannot be brought to the top, the cascade is still designed,

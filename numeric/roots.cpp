@@ -57,10 +57,10 @@ constexpr const char* kRootsNotFinite = "a root is not finite";
 
 // The tolerance grows tenfold at a restart only while below the maximum; the stored
 // doubles times ten are exact in extended precision, so the steps are reproducible.
-void relax_tolerance(RootFinderState& f)
+void relax_tolerance(long double& tolr1)
 {
-    if (f.tolr1 < precision().ttolrmax) {
-        f.tolr1 = 10 * f.tolr1;
+    if (tolr1 < precision().ttolrmax) {
+        tolr1 = 10 * tolr1;
     }
 }
 
@@ -68,19 +68,17 @@ void relax_tolerance(RootFinderState& f)
 
 void Resolve()
 {
-    Workspace& w = workspace();
-    WorkRootList& zt = w.zt;
-    RootFinderState& f = w.roots;
-    int16_t& nl = f.nl;
-    const long double ul = f.ul, vl = f.vl;
+    WorkRootList& zt = workspace().zt;
+    RootFinderState& s = workspace().roots;
+    const long double ul = s.ul, vl = s.vl;
+    int16_t& nl = s.nl;
     // The two roots go to zt[nl - 1] and zt[nl]: a degree that leaves no room for both
     // in the working list is refused rather than written past it.
     if (nl < 2 || nl > WorkRootList::capacity) {
         roots_not_found("no quadratic factor to resolve");
         return;
     }
-    const long double dl = ul * ul - 4 * vl;
-    f.dl = dl;
+    const long double dl = s.dl = ul * ul - 4 * vl;
     if (dl >= 0) {
         const long double root = std::sqrt(dl);
         zt.re[nl] = (root - ul) / 2;
@@ -99,26 +97,15 @@ void Resolve()
 
 namespace {
 
-// Bairstow's working polynomial, the quotient and the quotient's quotient: each call's
-// own, on its stack, as nothing outlives the call.
-struct Bairstow {
-    Bairstow(RootFinderState& state, Random& generator, WorkRootList& roots) : f(state), random(generator), zt(roots) {}
-    RootFinderState& f;
-    Random& random;
-    WorkRootList& zt;
-    long double a[kRegisterDegree + 1] = {}, b[kRegisterDegree + 1] = {}, g[kRegisterDegree + 1] = {};
-};
-
 // One Bairstow step on the factor s^2 + ul s + vl of a[0..nl]; leaves b, the quotient
 // shifted by two, for the deflation.
-void bairstow_step(Bairstow& w)
+void bairstow_step(RootFinderState& s)
 {
-    RootFinderState& f = w.f;
-    const long double* const a = w.a;
-    long double* const b = w.b;
-    long double* const g = w.g;
-    const int n = f.nl;
-    const long double u = f.ul, v = f.vl;
+    const long double* const a = s.a;
+    long double* const b = s.b;
+    long double* const g = s.g;
+    const int n = s.nl;
+    const long double u = s.ul, v = s.vl;
     // Both divisions in one sweep, their last two terms kept in registers: each is a
     // chain of dependent steps, and side by side they overlap.
     long double b2 = a[n], b1 = a[n - 1] - u * b2;
@@ -144,44 +131,41 @@ void bairstow_step(Bairstow& w)
         du = (b[0] / g[2] - b[1] / g[3]) / (g[2] / g[3] - g[1] / g[2]);
         dv = (b[1] / g[2] - b[0] / g[1]) / (g[2] / g[1] - g[3] / g[2]);
     } else {
-        const long double dl = g[2] * g[2] - g[1] * g[3];
-        f.dl = dl;
-        du = (b[0] * g[3] - b[1] * g[2]) / dl;
-        dv = (b[1] * g[1] - b[0] * g[2]) / dl;
+        s.dl = g[2] * g[2] - g[1] * g[3];
+        du = (b[0] * g[3] - b[1] * g[2]) / s.dl;
+        dv = (b[1] * g[1] - b[0] * g[2]) / s.dl;
     }
-    f.ul = u - du;
-    f.vl = v - dv;
-    f.tl = std::fabs(du) + std::fabs(dv);
+    s.ul -= du;
+    s.vl -= dv;
+    s.tl = std::fabs(du) + std::fabs(dv);
 }
 
 // Iterates until the correction is within tolr1; false after too many restarts.
-bool converge_factor(Bairstow& w)
+bool converge_factor(RootFinderState& s)
 {
-    RootFinderState& f = w.f;
-    const int timax = precision().timax;
     int k = 0;
     int restarts = 0;
     do {
-        if (k >= timax) {
+        if (k >= precision().timax) {
             if (++restarts > kMaxRestarts) {
                 return false;
             }
-            relax_tolerance(f);
-            f.vl = random_restart_value(w.random);
-            f.ul = random_restart_value(w.random);
+            relax_tolerance(s.tolr1);
+            s.vl = random_restart_value();
+            s.ul = random_restart_value();
             k = 0;
         }
         ++k;
-        bairstow_step(w);
-    } while (!(f.tl <= f.tolr1));  // a NaN correction is not convergence
+        bairstow_step(s);
+    } while (!(s.tl <= s.tolr1));  // a NaN correction is not convergence
     return true;
 }
 
-void take_roots_at_origin(Bairstow& w)
+void take_roots_at_origin(RootFinderState& s)
 {
-    WorkRootList& zt = w.zt;
-    long double* const a = w.a;
-    int16_t& nl = w.f.nl;
+    WorkRootList& zt = workspace().zt;
+    long double* const a = s.a;
+    int16_t& nl = s.nl;
     while (a[0] == 0 && nl > 1) {
         zt.re[nl] = 0;
         zt.im[nl] = 0;
@@ -194,30 +178,29 @@ void take_roots_at_origin(Bairstow& w)
 
 // Quadratic factors off a[0..nl], each from where the last one converged, down to a
 // linear or quadratic rest; false when a factor does not converge.
-bool factor_down(Bairstow& w)
+bool factor_down(RootFinderState& s)
 {
-    WorkRootList& zt = w.zt;
-    RootFinderState& f = w.f;
-    long double* const a = w.a;
+    WorkRootList& zt = workspace().zt;
+    long double* const a = s.a;
     for (;;) {
-        if (f.nl == 1) {
+        if (s.nl == 1) {
             zt.re[1] = -a[0] / a[1];
             zt.im[1] = 0;
             return true;
         }
-        if (f.nl == 2) {
-            f.ul = a[1] / a[2];
-            f.vl = a[0] / a[2];
+        if (s.nl == 2) {
+            s.ul = a[1] / a[2];
+            s.vl = a[0] / a[2];
             Resolve();
             return true;
         }
-        if (!converge_factor(w)) {
+        if (!converge_factor(s)) {
             return false;
         }
         Resolve();
-        f.tolr1 = precision().ttolr;
-        for (int i = 0; i <= f.nl; ++i) {
-            a[i] = w.b[i + 2];
+        s.tolr1 = precision().ttolr;
+        for (int i = 0; i <= s.nl; ++i) {
+            a[i] = s.b[i + 2];
         }
     }
 }
@@ -226,29 +209,27 @@ bool factor_down(Bairstow& w)
 
 bool RootsLib()
 {
-    Workspace& ws = workspace();
-    Register& x = ws.x;
-    RootFinderState& f = ws.roots;
+    Register& x = workspace().x;
+    RootFinderState& s = workspace().roots;
     // Restarts are drawn afresh for every call: the same polynomial gives the same roots
     // whatever was computed before it in the run.
-    ws.random.state = 1;
-    f.nl = x.degree;
-    if (f.nl <= 0) {
+    seed_random(1);
+    s.nl = x.degree;
+    if (s.nl <= 0) {
         return true;
     }
     if (!finite_coefficients(x)) {
         return roots_not_found(kNotFinite);
     }
     const int16_t degree = x.degree;
-    f.tolr1 = precision().ttolr;
-    Bairstow w(f, ws.random, ws.zt);
-    for (int i = 0; i <= f.nl; ++i) {
-        w.a[i] = x.a[i];
+    s.tolr1 = precision().ttolr;
+    for (int i = 0; i <= s.nl; ++i) {
+        s.a[i] = x.a[i];
     }
-    f.vl = 2.42L;
-    f.ul = 0;
-    take_roots_at_origin(w);
-    if (!factor_down(w)) {
+    s.vl = 2.42L;
+    s.ul = 0;
+    take_roots_at_origin(s);
+    if (!factor_down(s)) {
         return roots_not_converged();
     }
     return finite_roots(degree) || roots_not_found(kRootsNotFinite);
@@ -263,19 +244,6 @@ Complex operator*(Complex p, Complex q) { return {p.re * q.re - p.im * q.im, p.r
 Complex operator+(Complex p, Complex q) { return {p.re + q.re, p.im + q.im}; }
 
 long double norm1(Complex c) { return std::fabs(c.re) + std::fabs(c.im); }
-
-// Birge-Vieta's working state, each call's own, as nothing of it outlives the call.
-struct BirgeVieta {
-    BirgeVieta(RootFinderState& state, Random& generator, WorkRootList& roots) : f(state), random(generator), zt(roots) {}
-    RootFinderState& f;
-    Random& random;
-    WorkRootList& zt;
-    int n = 0;
-    int m = 0;                            // derivative steps taken at the current root
-    Complex A[kRegisterDegree + 1];
-    Complex saved[kRegisterDegree + 1];   // the coefficients before the first derivative step
-    Complex z;
-};
 
 // p(z), p'(z) and half p''(z) by Horner's scheme, each with the rounding bound of its
 // evaluation (4n LDBL_EPSILON times the same sums taken over |A_i| and |z|).
@@ -319,7 +287,7 @@ Evaluation evaluate(const BirgeVieta& bv)
 // p' and p'' must stand above their rounding, or the ratios say nothing: on clusters
 // that the coefficients resolve only to working precision a value test would see
 // multiple roots everywhere.
-bool at_multiple_root(const BirgeVieta& bv, const Evaluation& e, long double td, long double tp)
+bool at_multiple_root(const Evaluation& e, const BirgeVieta& bv, long double td, long double tp)
 {
     const long double d = norm1(e.D), h2 = 2 * norm1(e.H), rho = norm1(bv.z);
     if (d <= e.noise_D || norm1(e.H) <= e.noise_H) {
@@ -328,9 +296,9 @@ bool at_multiple_root(const BirgeVieta& bv, const Evaluation& e, long double td,
     return d < td * h2 * rho && norm1(e.P) < tp * h2 * rho * rho;
 }
 
-void store_equal_roots(BirgeVieta& bv)
+void store_equal_roots(const BirgeVieta& bv)
 {
-    WorkRootList& zt = bv.zt;
+    WorkRootList& zt = workspace().zt;
     for (int index = bv.n + bv.m; index >= bv.n; --index) {
         zt.re[index] = bv.z.re;
         zt.im[index] = bv.z.im;
@@ -394,33 +362,33 @@ void store_linear_root(BirgeVieta& bv)
 
 // Newton's iteration down to the last linear factor; false after too many restarts
 // for one root.
-bool iterate_biv(BirgeVieta& bv, long double td, long double tp)
+bool iterate_biv(RootFinderState& s, long double td, long double tp)
 {
-    const int timax = precision().timax;
+    BirgeVieta& bv = s.bv;
     int k = 0;
     int restarts = 0;
     while (bv.n > 1) {
         const Evaluation e = evaluate(bv);
         const long double qre = Cdiv(e.P.re, e.P.im, e.D.re, e.D.im);
         const Complex Q{qre, Imag};
-        if (at_multiple_root(bv, e, td, tp)) {
+        if (at_multiple_root(e, bv, td, tp)) {
             derivative_step(bv);
             continue;
         }
         bv.z = {bv.z.re - Q.re, bv.z.im - Q.im};
-        if (norm1(Q) < bv.f.tolr1) {
+        if (norm1(Q) < s.tolr1) {
             accept_root(bv);
             k = 0;
             restarts = 0;
             continue;
         }
-        if (++k > timax) {
+        if (++k > precision().timax) {
             if (++restarts > kMaxRestarts) {
                 return false;
             }
-            relax_tolerance(bv.f);
-            bv.z.re = random_restart_value(bv.random);
-            bv.z.im = random_restart_value(bv.random);
+            relax_tolerance(s.tolr1);
+            bv.z.re = random_restart_value();
+            bv.z.im = random_restart_value();
             k = 0;
         }
     }
@@ -430,7 +398,7 @@ bool iterate_biv(BirgeVieta& bv, long double td, long double tp)
 
 void remove_roots_at_origin(BirgeVieta& bv)
 {
-    WorkRootList& zt = bv.zt;
+    WorkRootList& zt = workspace().zt;
     while (bv.n > 1 && bv.A[0].re == 0) {
         zt.re[bv.n] = 0;
         zt.im[bv.n] = 0;
@@ -446,11 +414,11 @@ void remove_roots_at_origin(BirgeVieta& bv)
 
 bool RootsBiv(int16_t multiple)
 {
-    Workspace& ws = workspace();
-    Register& x = ws.x;
+    Register& x = workspace().x;
+    RootFinderState& s = workspace().roots;
+    BirgeVieta& bv = s.bv;
     // As in RootsLib: the same polynomial, the same restarts.
-    ws.random.state = 1;
-    BirgeVieta bv(ws.roots, ws.random, ws.zt);
+    seed_random(1);
     bv.n = x.degree;
     if (bv.n < 1) {
         messages::XREFUSE("No roots to compute\n");
@@ -460,7 +428,7 @@ bool RootsBiv(int16_t multiple)
         return roots_not_found(kNotFinite);
     }
     const int16_t degree = x.degree;
-    bv.f.tolr1 = precision().ttolr;
+    s.tolr1 = precision().ttolr;
     const long double td = multiple ? 1e-7L : 1e-12L;
     const long double tp = 1e-12L;
     // Nothing reads the working coefficients above the degree.
@@ -471,7 +439,7 @@ bool RootsBiv(int16_t multiple)
     bv.z = {-1.1L, 1.1L};
     messages::XPRINTF("Roots: [");
     remove_roots_at_origin(bv);
-    const bool converged = iterate_biv(bv, td, tp);
+    const bool converged = iterate_biv(s, td, tp);
     messages::XPRINTF("]\n");
     if (!converged) {
         return roots_not_converged();

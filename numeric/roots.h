@@ -1,8 +1,9 @@
 #pragma once
 // The two root finders of real polynomials (Bairstow's RootsLib, silent; Birge-Vieta's
 // RootsBiv, with progress messages) and the ordering of root lists. Both read the
-// register x of numeric::workspace() and write the roots to its zt[1..x.degree]; their
-// state (its roots) and the generator they restart from are that workspace's too.
+// register x of numeric::workspace() and write the roots to its zt[1..x.degree]; they
+// keep their state (tolr1, ul, vl ...) in its roots (numeric/root_finder_state.h).
+// Resolve splits the factor s^2 + ul s + vl into zt[nl - 1] and zt[nl].
 #include <cstdint>
 
 #include "numeric/polynomial.h"
@@ -21,7 +22,6 @@ constexpr int kMaxRestarts = 200;
 bool RootsLib();
 // multiple = 0 or 1 selects the stricter or the looser multiple-root test.
 bool RootsBiv(int16_t multiple);
-// The roots of s^2 + ul s + vl to zt[nl - 1] and zt[nl], of the workspace's state; nl goes down by two.
 void Resolve();
 
 // Mode 1 by ascending real part, mode 2 by descending imaginary part, any other mode

@@ -1,29 +1,21 @@
 #pragma once
 // The working storage of one design: the four registers of the reverse-Polish stack, the
-// working root list and the failure flag of the register operations, the pass count and
-// convergence flag of the optimisation, the root finders' state and the random generator
-// they restart from. A call that designs owns one for its
-// life (WorkspaceScope); the carried-over routines (Somar, Enter, HdeK ...) work on the
-// one the running call owns on this thread, so designs on several threads, or a design
-// started while another is under way, never share it.
+// working root list and the failure flag of the register operations, with the pass
+// count and convergence flag of the optimisation, the root finders' state and the
+// sequence they restart from, and the last degree equation an elliptic design solved.
+// A call that designs owns one for its life (WorkspaceScope); the carried-over routines
+// (Somar, Enter, HdeK ...) work on the one the running call owns on this thread, so
+// designs on several threads, or a design started while another is under way, never
+// share it.
 #include <cstdint>
 
 #include <optional>
 
 #include "numeric/polynomial.h"
 #include "numeric/precision.h"
-#include "numeric/random.h"
+#include "numeric/root_finder_state.h"
 
 namespace numeric {
-
-// What RootsLib, RootsBiv and Resolve leave of their last call.
-struct RootFinderState {
-    long double tolr1 = 0;        // current convergence tolerance
-    long double ul = 0, vl = 0;   // Bairstow's factor s^2 + ul s + vl
-    long double dl = 0;           // discriminant in Resolve; determinant in RootsLib
-    long double tl = 0;           // size of the last Bairstow correction
-    int16_t nl = 0;               // degree still to be factored in RootsLib
-};
 
 struct Workspace {
     Register x, y, z, t;   // x on top
@@ -32,11 +24,22 @@ struct Workspace {
     int16_t error = 0;
     int32_t optiter = 0;            // passes of the last optimisation
     int16_t convergiu_direto = 0;   // no root moved and no peak was off in the last pass
-    RootFinderState roots;
-    Random random;
     // The call's own precision parameters; without them numeric::precision() reads the
     // connected source.
     std::optional<Precision> precision;
+    // Where precision() reads when the call has none of its own; a scope's workspace
+    // starts with the one around it, so that a step run in its own workspace reads the
+    // same precision window.
+    PrecisionSource precision_source = nullptr;
+    RootFinderState roots;
+    uint32_t random_state = 1;   // the generator's state (numeric/random.h)
+    // The start and the poles of an elliptic design both ask for the selectivity k of
+    // n K'(k)/K(k) = K'(k1)/K(k1) with k1 = 1/alpha^2, the dearest step of either.
+    struct DegreeEquation {
+        int16_t n = 0;
+        long double alpha = 0;
+        long double k = 0, kc = 1;
+    } degree_equation;
 };
 
 // The workspace of the call running on this thread; outside any WorkspaceScope, one the

@@ -5,8 +5,8 @@
 
 #include "approx/minimum_order.h"
 #include "approx/panel.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -69,8 +69,8 @@ void OpenFrequency(xv_object* object)
 
 void SelectDesign(xv_object*)
 {
-    design::inuse = static_cast<int16_t>(tnumber->int_value - 1);
-    const design::Design& d = design::filter[design::inuse];
+    design::table().inuse = static_cast<int16_t>(tnumber->int_value - 1);
+    const design::Design& d = design::current();
     stype->value = d.type;
     spolynomial->value = d.polynomial;
     sinverse->value = d.inverse;
@@ -121,7 +121,7 @@ void ApplyMinimumOrder(xv_object*)
 bool take_title(xv_object* field)
 {
     const std::string text = design::title_as_typed(field->text_value);
-    design::Design& d = design::filter[design::inuse];
+    design::Design& d = design::current();
     if (!design::usable_base_name(text.c_str())) {
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);
