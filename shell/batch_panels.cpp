@@ -28,15 +28,15 @@ void type_int(xv_object* field, int value)
 
 void set_approximation(Approximation a)
 {
-    spolynomial->value = a == Approximation::butterworth ? 1 : a == Approximation::chebyshev ? 2 : 0;
-    sinverse->value = a == Approximation::inverse_chebyshev ? 1 : 0;
-    srational->value = a == Approximation::elliptic ? 1 : a == Approximation::irregular ? 2 : 0;
+    panels().spolynomial->value = a == Approximation::butterworth ? 1 : a == Approximation::chebyshev ? 2 : 0;
+    panels().sinverse->value = a == Approximation::inverse_chebyshev ? 1 : 0;
+    panels().srational->value = a == Approximation::elliptic ? 1 : a == Approximation::irregular ? 2 : 0;
 }
 
 void set_edges(const BatchOptions& o)
 {
-    xv_object* const fields[4][4] = {{tlpf1, tlpf2}, {thpf1, thpf2}, {tbpf1, tbpf2, tbpf3, tbpf4},
-                                     {tbrf1, tbrf2, tbrf3, tbrf4}};
+    xv_object* const fields[4][4] = {{panels().tlpf1, panels().tlpf2}, {panels().thpf1, panels().thpf2}, {panels().tbpf1, panels().tbpf2, panels().tbpf3, panels().tbpf4},
+                                     {panels().tbrf1, panels().tbrf2, panels().tbrf3, panels().tbrf4}};
     const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
     const double* const defaults[4] = {base.lowpass, base.highpass, base.bandpass, base.bandreject};
     for (int type = 0; type < 4; ++type) {
@@ -49,43 +49,43 @@ void set_edges(const BatchOptions& o)
 
 bool set_approximation_window(const BatchOptions& o)
 {
-    stype->value = static_cast<int16_t>(o.type);
+    panels().stype->value = static_cast<int16_t>(o.type);
     set_approximation(o.approximation);
-    type_int(torder, o.order);
-    sanadig->value = static_cast<int16_t>(o.time);
-    type_real(tsampling, o.fs);
-    type_real(tamin, o.amin);
-    type_real(tamax, o.amax);
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", o.title.c_str());
-    return take_title(ttitle);
+    type_int(panels().torder, o.order);
+    panels().sanadig->value = static_cast<int16_t>(o.time);
+    type_real(panels().tsampling, o.fs);
+    type_real(panels().tamin, o.amin);
+    type_real(panels().tamax, o.amax);
+    std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", o.title.c_str());
+    return take_title(panels().ttitle);
 }
 
 // The settings the command line has no options for come from the design file, if any.
 void set_parameters_window(const BatchOptions& o)
 {
     const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
-    type_real(tgmin, base.gmin);
-    type_real(tgmax, base.gmax);
-    type_real(tdmin, base.dmin);
-    type_real(tdmax, base.dmax);
-    splot->value = base.plot;
-    scolor->value = base.colour;
-    sfunction->value = base.function;
-    sHertz->value = static_cast<int16_t>(o.unit);
-    slog->value = static_cast<int16_t>(o.fscale);
-    type_real(twmin, o.fmin);
-    type_real(twmax, o.fmax);
-    type_int(tsegmf, o.segments);
-    InvalidateFrequency(twmin);
+    type_real(panels().tgmin, base.gmin);
+    type_real(panels().tgmax, base.gmax);
+    type_real(panels().tdmin, base.dmin);
+    type_real(panels().tdmax, base.dmax);
+    panels().splot->value = base.plot;
+    panels().scolor->value = base.colour;
+    panels().sfunction->value = base.function;
+    panels().sHertz->value = static_cast<int16_t>(o.unit);
+    panels().slog->value = static_cast<int16_t>(o.fscale);
+    type_real(panels().twmin, o.fmin);
+    type_real(panels().twmax, o.fmax);
+    type_int(panels().tsegmf, o.segments);
+    InvalidateFrequency(panels().twmin);
 }
 
 void set_precision_window(const numeric::Precision& p)
 {
-    type_int(timax, p.timax);
-    type_real(ttolr, p.ttolr);
-    type_real(ttolrmax, p.ttolrmax);
-    type_int(tikmax, p.tikmax);
-    type_real(ttolo, p.ttolo);
+    type_int(panels().timax, p.timax);
+    type_real(panels().ttolr, p.ttolr);
+    type_real(panels().ttolrmax, p.ttolrmax);
+    type_int(panels().tikmax, p.tikmax);
+    type_real(panels().ttolo, p.ttolo);
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ bool write_roots_picture(const char* path)
 {
     if (!designed_for(path))
         return false;
-    menu1->value = 3;
-    menu1->notify_proc(menu1);
+    windows().menu1->value = 3;
+    windows().menu1->notify_proc(windows().menu1);
     std::string failure;
-    return reported(platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height, failure),
+    return reported(platform::write_screen_area_png(path, windows().froots->x, windows().froots->y, windows().froots->width, windows().froots->height, failure),
                     failure);
 }
 
@@ -58,10 +58,10 @@ bool write_time_picture(const char* path)
 {
     if (!designed_for(path))
         return false;
-    menu1->value = kMenuTimeResponse;
-    menu1->notify_proc(menu1);
+    windows().menu1->value = kMenuTimeResponse;
+    windows().menu1->notify_proc(windows().menu1);
     std::string failure;
-    return reported(platform::write_screen_area_png(path, ftimeplot->x, ftimeplot->y, ftimeplot->width, ftimeplot->height, failure),
+    return reported(platform::write_screen_area_png(path, windows().ftimeplot->x, windows().ftimeplot->y, windows().ftimeplot->width, windows().ftimeplot->height, failure),
                     failure);
 }
 

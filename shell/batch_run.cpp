@@ -31,15 +31,15 @@ namespace {
 // left out: the panels are filled from the options next, every control of it included.
 void start_afresh()
 {
-    for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
-                         fcircuit, fmessages, ftimeplot})
+    for (xv_object* f : {windows().fhplimits, windows().fbplimits, windows().fbrlimits, windows().froots, windows().fparameters, windows().fprecision, windows().firregular, windows().fbiquad,
+                         windows().fcircuit, windows().fmessages, windows().ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
     const int16_t prepared = design::ndesigns;
     design::PrepareDesignTable();
     design::ndesigns = prepared;
     forget_saved_designs();
-    tnumber->int_value = 1;
+    panels().tnumber->int_value = 1;
     numeric::seed_random(1);
 }
 
@@ -52,8 +52,8 @@ bool imports(const BatchOptions& o)
 
 void menu_command(MenuItem item)
 {
-    menu1->value = static_cast<int16_t>(item);
-    menu1->notify_proc(menu1);
+    windows().menu1->value = static_cast<int16_t>(item);
+    windows().menu1->notify_proc(windows().menu1);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool design_filter(const BatchOptions& o)
         return title_taken && name_usable;
     }
     watch_irregular_editor();
-    press(o.minimum_order ? bminorder : bapplyapprox);
+    press(o.minimum_order ? panels().bminorder : panels().bapplyapprox);
     return edit_irregular(o) && title_taken && name_usable;
 }
 
@@ -80,8 +80,8 @@ bool design_cascade(const BatchOptions& o)
     if (!o.biquads && !o.multipliers && !from_file)
         return true;
     menu_command(kMenuBiquadCascade);
-    if (fbiquad->is_open)
-        press(paired ? bbiquad : bautobiquad);
+    if (windows().fbiquad->is_open)
+        press(paired ? panels().bbiquad : panels().bautobiquad);
     return design::filter[design::inuse].biquadsdesigned != 0;
 }
 

@@ -28,17 +28,17 @@ void keep_only(xv_object* chosen)
 {
     if (chosen->value == 0)
         return;
-    for (xv_object* choice : {spolynomial, sinverse, srational}) {
+    for (xv_object* choice : {panels().spolynomial, panels().sinverse, panels().srational}) {
         if (choice == chosen)
             continue;
         choice->value = 0;
         redisplay(choice);
     }
     // The note of an imported design is drawn over: only the whole window takes it away.
-    const bool noted = mimported->label[0] != '\0';
+    const bool noted = panels().mimported->label[0] != '\0';
     show_whether_imported();
     if (noted)
-        redraw_in_place(fapproximation);
+        redraw_in_place(windows().fapproximation);
     if (changes_design(chosen))
         clear_design();
 }
@@ -51,47 +51,47 @@ void InvalidateDesign(xv_object* object)
         clear_design();
 }
 
-void ProcessPolynomial(xv_object*) { keep_only(spolynomial); }
-void ProcessInverse(xv_object*) { keep_only(sinverse); }
-void ProcessRational(xv_object*) { keep_only(srational); }
+void ProcessPolynomial(xv_object*) { keep_only(panels().spolynomial); }
+void ProcessInverse(xv_object*) { keep_only(panels().sinverse); }
+void ProcessRational(xv_object*) { keep_only(panels().srational); }
 
 void OpenFrequency(xv_object* object)
 {
-    xv_object* const limits[] = {flplimits, fhplimits, fbplimits, fbrlimits};
+    xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits, windows().fbrlimits};
     for (xv_object* frame : limits)
         close_window(frame);
-    if (stype->value >= 1 && stype->value <= 4)
-        open_window(limits[stype->value - 1]);
-    if (object == stype && changes_design(stype))
+    if (panels().stype->value >= 1 && panels().stype->value <= 4)
+        open_window(limits[panels().stype->value - 1]);
+    if (object == panels().stype && changes_design(panels().stype))
         clear_design();
 }
 
 void SelectDesign(xv_object*)
 {
-    design::inuse = static_cast<int16_t>(tnumber->int_value - 1);
+    design::inuse = static_cast<int16_t>(panels().tnumber->int_value - 1);
     const design::Design& d = design::filter[design::inuse];
-    stype->value = d.type;
-    spolynomial->value = d.polynomial;
-    sinverse->value = d.inverse;
-    srational->value = d.rational;
-    sanadig->value = d.anadig;
-    torder->int_value = d.order;
-    tsampling->real_value = static_cast<double>(d.sampling);
-    tamax->real_value = static_cast<double>(d.Amax);
-    tamin->real_value = static_cast<double>(d.Amin);
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", d.title);
+    panels().stype->value = d.type;
+    panels().spolynomial->value = d.polynomial;
+    panels().sinverse->value = d.inverse;
+    panels().srational->value = d.rational;
+    panels().sanadig->value = d.anadig;
+    panels().torder->int_value = d.order;
+    panels().tsampling->real_value = static_cast<double>(d.sampling);
+    panels().tamax->real_value = static_cast<double>(d.Amax);
+    panels().tamin->real_value = static_cast<double>(d.Amin);
+    std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", d.title);
     // The windows that belong to one design show the one now in use: the limits window of
     // its type, and the pairing table of its cascade where it lies.
-    xv_object* const limits[] = {flplimits, fhplimits, fbplimits, fbrlimits};
-    if (stype->value >= 1 && stype->value <= 4 && !limits[stype->value - 1]->is_open)
+    xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits, windows().fbrlimits};
+    if (panels().stype->value >= 1 && panels().stype->value <= 4 && !limits[panels().stype->value - 1]->is_open)
         OpenFrequency(nullptr);
-    redraw_in_place(fbiquad);
+    redraw_in_place(windows().fbiquad);
     show_whether_imported();
     // Closing the only open frame would end the event loop; the window comes straight
     // back, so the program must go on.
     int16_t ending = xv_end;
-    close_window(fapproximation);
-    open_window(fapproximation);
+    close_window(windows().fapproximation);
+    open_window(windows().fapproximation);
     xv_end = ending;
 }
 
@@ -105,11 +105,11 @@ void ApplyMinimumOrder(xv_object*)
     }
     messages::XPRINTF("Minimum order: %d\n", order);
     // The order field changes as if typed, and a new order clears the design as typing does.
-    if (torder->int_value != order) {
-        torder->int_value = static_cast<int16_t>(order);
-        torder->real_value = order;
-        std::snprintf(torder->text_value, sizeof torder->text_value, "%d", order);
-        redisplay(torder);
+    if (panels().torder->int_value != order) {
+        panels().torder->int_value = static_cast<int16_t>(order);
+        panels().torder->real_value = order;
+        std::snprintf(panels().torder->text_value, sizeof panels().torder->text_value, "%d", order);
+        redisplay(panels().torder);
         clear_design();
     }
     design::ApplyApprox();

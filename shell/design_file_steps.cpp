@@ -23,29 +23,29 @@ design::Design& current() { return design::filter[design::inuse]; }
 
 int16_t panel_approximation()
 {
-    if (spolynomial->value != 0)
-        return spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
-    if (sinverse->value != 0)
+    if (panels().spolynomial->value != 0)
+        return panels().spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
+    if (panels().sinverse->value != 0)
         return design::kFileInverseChebyshev;
-    if (srational->value != 0)
-        return srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
+    if (panels().srational->value != 0)
+        return panels().srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
     return design::kFileImported;
 }
 
 void capture_panel(design::DesignFile& f)
 {
-    f.title = ttitle->text_value;
-    f.type = stype->value;
+    f.title = panels().ttitle->text_value;
+    f.type = panels().stype->value;
     f.approximation = panel_approximation();
-    f.order = torder->int_value;
-    f.anadig = sanadig->value;
-    f.sampling = tsampling->real_value;
-    f.amax = tamax->real_value;
-    f.amin = tamin->real_value;
-    xv_object* const lp[] = {tlpf1, tlpf2};
-    xv_object* const hp[] = {thpf1, thpf2};
-    xv_object* const bp[] = {tbpf1, tbpf2, tbpf3, tbpf4};
-    xv_object* const br[] = {tbrf1, tbrf2, tbrf3, tbrf4};
+    f.order = panels().torder->int_value;
+    f.anadig = panels().sanadig->value;
+    f.sampling = panels().tsampling->real_value;
+    f.amax = panels().tamax->real_value;
+    f.amin = panels().tamin->real_value;
+    xv_object* const lp[] = {panels().tlpf1, panels().tlpf2};
+    xv_object* const hp[] = {panels().thpf1, panels().thpf2};
+    xv_object* const bp[] = {panels().tbpf1, panels().tbpf2, panels().tbpf3, panels().tbpf4};
+    xv_object* const br[] = {panels().tbrf1, panels().tbrf2, panels().tbrf3, panels().tbrf4};
     for (int i = 0; i < 2; ++i) {
         f.lowpass[i] = lp[i]->real_value;
         f.highpass[i] = hp[i]->real_value;
@@ -70,23 +70,23 @@ void capture_irregular(design::DesignFile& f)
 
 void capture_windows(design::DesignFile& f)
 {
-    f.precision.timax = timax->int_value;
-    f.precision.ttolr = ttolr->real_value;
-    f.precision.ttolrmax = ttolrmax->real_value;
-    f.precision.tikmax = tikmax->int_value;
-    f.precision.ttolo = ttolo->real_value;
-    f.wmin = twmin->real_value;
-    f.wmax = twmax->real_value;
-    f.gmin = tgmin->real_value;
-    f.gmax = tgmax->real_value;
-    f.dmin = tdmin->real_value;
-    f.dmax = tdmax->real_value;
-    f.scale = slog->value;
-    f.unit = sHertz->value;
-    f.plot = splot->value;
-    f.segments = tsegmf->int_value;
-    f.colour = scolor->value;
-    f.function = sfunction->value;
+    f.precision.timax = panels().timax->int_value;
+    f.precision.ttolr = panels().ttolr->real_value;
+    f.precision.ttolrmax = panels().ttolrmax->real_value;
+    f.precision.tikmax = panels().tikmax->int_value;
+    f.precision.ttolo = panels().ttolo->real_value;
+    f.wmin = panels().twmin->real_value;
+    f.wmax = panels().twmax->real_value;
+    f.gmin = panels().tgmin->real_value;
+    f.gmax = panels().tgmax->real_value;
+    f.dmin = panels().tdmin->real_value;
+    f.dmax = panels().tdmax->real_value;
+    f.scale = panels().slog->value;
+    f.unit = panels().sHertz->value;
+    f.plot = panels().splot->value;
+    f.segments = panels().tsegmf->int_value;
+    f.colour = panels().scolor->value;
+    f.function = panels().sfunction->value;
 }
 
 void capture_design(design::DesignFile& f)

@@ -64,13 +64,13 @@ void install_imported(const design::DesignFile& f)
     const bool digital = f.anadig > design::kContinuous;
     int16_t domain = design::kContinuous;
     if (digital)
-        domain = sanadig->value > design::kContinuous ? sanadig->value : int16_t{design::kBilinear};
+        domain = panels().sanadig->value > design::kContinuous ? panels().sanadig->value : int16_t{design::kBilinear};
     d.polynomial = d.inverse = d.rational = 0;
-    d.type = stype->value;
+    d.type = panels().stype->value;
     d.order = static_cast<int16_t>(f.poles.size());
     d.anadig = domain;
-    d.sampling = tsampling->real_value;
-    std::snprintf(d.title, sizeof d.title, "%s", ttitle->text_value);
+    d.sampling = panels().tsampling->real_value;
+    std::snprintf(d.title, sizeof d.title, "%s", panels().ttitle->text_value);
     for (numeric::Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &d.Ez, &d.Pz, &d.Fz})
         set_unit(*p);
     take_roots(f.poles, d.poles, digital ? d.Ez : d.Es, 1);
@@ -82,11 +82,11 @@ void install_imported(const design::DesignFile& f)
     spread_gain(d, f.gain);
     d.designed = 1;
     d.biquadsdesigned = 0;
-    for (xv_object* choice : {spolynomial, sinverse, srational})
+    for (xv_object* choice : {panels().spolynomial, panels().sinverse, panels().srational})
         choice->value = 0;
-    sanadig->value = domain;
-    torder->int_value = d.order;
-    std::snprintf(torder->text_value, sizeof torder->text_value, "%d", d.order);
+    panels().sanadig->value = domain;
+    panels().torder->int_value = d.order;
+    std::snprintf(panels().torder->text_value, sizeof panels().torder->text_value, "%d", d.order);
     messages::XPRINTF("Imported design: %d poles, %d zeros\n", d.npoles, d.nzeros);
     show_whether_imported();
     design::frequency_valid = 0;
@@ -96,14 +96,14 @@ void install_imported(const design::DesignFile& f)
 bool imported_in_use()
 {
     const design::Design& d = design::filter[design::inuse];
-    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && spolynomial->value == 0 &&
-           sinverse->value == 0 && srational->value == 0;
+    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && panels().spolynomial->value == 0 &&
+           panels().sinverse->value == 0 && panels().srational->value == 0;
 }
 
 void show_whether_imported()
 {
-    const bool none = spolynomial->value == 0 && sinverse->value == 0 && srational->value == 0;
-    std::snprintf(mimported->label, sizeof mimported->label, "%s", none ? "imported: no redesign" : "");
+    const bool none = panels().spolynomial->value == 0 && panels().sinverse->value == 0 && panels().srational->value == 0;
+    std::snprintf(panels().mimported->label, sizeof panels().mimported->label, "%s", none ? "imported: no redesign" : "");
 }
 
 }  // namespace shell

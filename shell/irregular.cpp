@@ -59,8 +59,8 @@ void set_root_count(xv_object* field, int16_t& count, numeric::PointList& peaks,
 
 }  // namespace
 
-void Npx(xv_object*) { set_root_count(tpx, current().nx, current().fx, "Wrong parity in X(w) roots at 0\n"); }
-void Npy(xv_object*) { set_root_count(tpy, current().ny, current().fy, "Wrong parity in Y(w) roots at 0\n"); }
+void Npx(xv_object*) { set_root_count(panels().tpx, current().nx, current().fx, "Wrong parity in X(w) roots at 0\n"); }
+void Npy(xv_object*) { set_root_count(panels().tpy, current().ny, current().fy, "Wrong parity in Y(w) roots at 0\n"); }
 
 namespace {
 
@@ -78,14 +78,14 @@ struct Side {
 
 Side passband()
 {
-    return {tchangefx, tfxto, tchangeAx, &design::Design::fx,
+    return {panels().tchangefx, panels().tfxto, panels().tchangeAx, &design::Design::fx,
             [](const design::Design& d, long double f) { return passband_attenuation(d.epsilon, f); },
             [](const design::Design& d, long double a) { return passband_peak(d.epsilon, a); }};
 }
 
 Side stopband()
 {
-    return {tchangefy, tfyto, tchangeAy, &design::Design::fy,
+    return {panels().tchangefy, panels().tfyto, panels().tchangeAy, &design::Design::fy,
             [](const design::Design& d, long double f) { return stopband_attenuation(d.epsilon, d.alpha, f); },
             [](const design::Design& d, long double a) { return stopband_peak(d.epsilon, d.alpha, a); }};
 }
@@ -144,13 +144,13 @@ void change_attenuation(const Side& side)
 void Ntchangefx(xv_object*)
 {
     if (show_selected(passband()))
-        Changefx(tfxto);
+        Changefx(panels().tfxto);
 }
 
 void Ntchangefy(xv_object*)
 {
     if (show_selected(stopband()))
-        Changefy(tfyto);
+        Changefy(panels().tfyto);
 }
 
 void Changefx(xv_object*) { change_peak(passband()); }
@@ -180,8 +180,8 @@ void Complete(xv_object*) { design::set_last_outcome(approx::CompleteDesign(curr
 void HelpIrregular(xv_object*)
 {
     // The help starts on a page of its own.
-    tty1->pen_y = tty1->height;
-    ttysw_output(tty1, "");
+    windows().tty1->pen_y = windows().tty1->height;
+    ttysw_output(windows().tty1, "");
     static const char* const lines[] = {
         "Irregular filters:\n",
         "All the parameters refer to the continuous\n",

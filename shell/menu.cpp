@@ -17,8 +17,6 @@ using messages::XPRINTF;
 
 namespace {
 
-bool confirmed = false;
-
 design::Design& current() { return design::filter[design::inuse]; }
 
 void show_roots()
@@ -27,16 +25,16 @@ void show_roots()
         XPRINTF("No filter designed.\n");
         return;
     }
-    bool was_open = froots->is_open;
-    open_window(froots);
+    bool was_open = windows().froots->is_open;
+    open_window(windows().froots);
     if (was_open && xv_ok)
-        NotifyRoots(croots);
+        NotifyRoots(windows().croots);
 }
 
 void open_biquad_window()
 {
     if (current().designed)
-        open_window(fbiquad);
+        open_window(windows().fbiquad);
     else
         XPRINTF("No approximation made.\n");
 }
@@ -64,21 +62,21 @@ void export_cascade()
 void ask_to_quit()
 {
     if (notice(quit_question().c_str()) == 1) {
-        confirmed = true;
+        session().confirmed = true;
         xv_end = 1;
     }
 }
 
-bool quit_confirmed() { return confirmed; }
+bool quit_confirmed() { return session().confirmed; }
 
 void ProcessMenu1(xv_object* menu)
 {
     switch (menu->value) {
     case kMenuApproximation:
-        open_window(fapproximation);
+        open_window(windows().fapproximation);
         OpenFrequency(nullptr);
         break;
-    case kMenuFrequencyResponse: open_window(fparameters); break;
+    case kMenuFrequencyResponse: open_window(windows().fparameters); break;
     case kMenuPolesAndZeros: show_roots(); break;
     case kMenuListDesign: ListDesign(design::inuse); break;
     case kMenuSaveDesign: SaveDesign(design::inuse); break;
@@ -92,9 +90,9 @@ void ProcessMenu1(xv_object* menu)
         break;
     case kMenuBiquadCascade: open_biquad_window(); break;
     case kMenuBiquadMultipliers: biquad_multipliers(); break;
-    case kMenuPrecisionControl: open_window(fprecision); break;
-    case kMenuMessages: open_window(fmessages); break;
-    case kMenuBiquadStructure: open_window(fcircuit); break;
+    case kMenuPrecisionControl: open_window(windows().fprecision); break;
+    case kMenuMessages: open_window(windows().fmessages); break;
+    case kMenuBiquadStructure: open_window(windows().fcircuit); break;
     case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;

@@ -22,14 +22,14 @@ class BadInput : public StartedProgram {};
 
 TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
 {
-    xview::xv_object* const fields[] = {tsampling, tamin, tamax, tlpf1, tlpf2, ttitle};
+    xview::xv_object* const fields[] = {panels().tsampling, panels().tamin, panels().tamax, panels().tlpf1, panels().tlpf2, panels().ttitle};
     for (xview::xv_object* field : fields) {
         for (const char* text : kTexts) {
             testing_support::reset_designs();
             testing_support::reset_windows();
-            sanadig->value = 2;   // digital, so that the sampling frequency matters
+            panels().sanadig->value = 2;   // digital, so that the sampling frequency matters
             MessagesSince messages;
-            play(type_into(field, text) + click(button_place(bapplyapprox)));
+            play(type_into(field, text) + click(button_place(panels().bapplyapprox)));
             const std::string out = messages.text();
             bool completed = design::filter[0].designed == 1;
             bool refused = out.find("\n* ") != std::string::npos || out.rfind("* ", 0) == 0;
@@ -39,7 +39,7 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
     // Sound values again give a sound design.
     testing_support::reset_designs();
     testing_support::reset_windows();
-    play(type_into(tlpf1, "1") + type_into(tlpf2, "1.2") + click(button_place(bapplyapprox)));
+    play(type_into(panels().tlpf1, "1") + type_into(panels().tlpf2, "1.2") + click(button_place(panels().bapplyapprox)));
     EXPECT_EQ(design::filter[0].designed, 1);
 }
 
@@ -49,11 +49,11 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
 TEST_F(BadInput, NonNumbersAreRefusedAndTheFieldKeepsItsValue)
 {
     MessagesSince messages;
-    play(type_into(tamin, "abc") + type_into(tsampling, "12abc") + menu_command(2) + type_into(twmin, "0x3"));
-    EXPECT_EQ(tamin->real_value, 40);
-    EXPECT_STREQ(tamin->text_value, "40");
-    EXPECT_EQ(tsampling->real_value, 10);
-    EXPECT_EQ(twmin->real_value, 0.2);
+    play(type_into(panels().tamin, "abc") + type_into(panels().tsampling, "12abc") + menu_command(2) + type_into(panels().twmin, "0x3"));
+    EXPECT_EQ(panels().tamin->real_value, 40);
+    EXPECT_STREQ(panels().tamin->text_value, "40");
+    EXPECT_EQ(panels().tsampling->real_value, 10);
+    EXPECT_EQ(panels().twmin->real_value, 0.2);
     EXPECT_EQ(messages.text(), "* Min stopband attenuation (dB) must be a number\n"
                                "* Sampling frequency (Hz) must be a number\n"
                                "* Minimum frequency must be a number\n");

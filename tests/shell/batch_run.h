@@ -71,12 +71,12 @@ private:
     static std::vector<xview::xv_object*> touched()
     {
         using namespace shell;
-        return {stype,  spolynomial, sinverse, srational, torder,    sanadig,   tsampling, tamin,     tamax,
-                ttitle, tlpf1,       tlpf2,    thpf1,     thpf2,     tbpf1,     tbpf2,     tbpf3,     tbpf4,
-                tbrf1,  tbrf2,       tbrf3,    tbrf4,     sHertz,    slog,      twmin,     twmax,     tsegmf,
-                timax,  ttolr,       ttolrmax, tikmax,    ttolo,     tpx,       tpy,       tchangefx, tfxto,
-                tchangeAx, tchangefy, tfyto,   tchangeAy, tgmin,     tgmax,     tdmin,     tdmax,     splot,
-                scolor,    sfunction, froots,  firregular, fbiquad, ftimeplot};
+        return {panels().stype,  panels().spolynomial, panels().sinverse, panels().srational, panels().torder,    panels().sanadig,   panels().tsampling, panels().tamin,     panels().tamax,
+                panels().ttitle, panels().tlpf1,       panels().tlpf2,    panels().thpf1,     panels().thpf2,     panels().tbpf1,     panels().tbpf2,     panels().tbpf3,     panels().tbpf4,
+                panels().tbrf1,  panels().tbrf2,       panels().tbrf3,    panels().tbrf4,     panels().sHertz,    panels().slog,      panels().twmin,     panels().twmax,     panels().tsegmf,
+                panels().timax,  panels().ttolr,       panels().ttolrmax, panels().tikmax,    panels().ttolo,     panels().tpx,       panels().tpy,       panels().tchangefx, panels().tfxto,
+                panels().tchangeAx, panels().tchangefy, panels().tfyto,   panels().tchangeAy, panels().tgmin,     panels().tgmax,     panels().tdmin,     panels().tdmax,     panels().splot,
+                panels().scolor,    panels().sfunction, windows().froots,  windows().firregular, windows().fbiquad, windows().ftimeplot};
     }
     static void restore(xview::xv_object& o, const xview::xv_object& was)
     {

@@ -118,15 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Designs, ScipyPairing,
 TEST_F(AutoPairing, FifthOrderDigitalElliptic)
 {
     MessagesSince messages;
-    play(click(choice_place(shell::srational, 1)) + click(choice_place(shell::sanadig, 2)) +
-         click(button_place(shell::bapplyapprox)) + menu_command(8) + click(button_place(shell::bautobiquad)));
+    play(click(choice_place(shell::panels().srational, 1)) + click(choice_place(shell::panels().sanadig, 2)) +
+         click(button_place(shell::panels().bapplyapprox)) + menu_command(8) + click(button_place(shell::panels().bautobiquad)));
     const design::Design& d = design::filter[0];
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_TRUE(cascade::pairing_complete(d)) << slots(d);
     auto radius = [&](int k) { return std::hypot(d.poles.re[d.biquad[k].pole[0]], d.poles.im[d.biquad[k].pole[0]]); };
     for (int k = 1; k < d.nbiquads; ++k)
         EXPECT_GT(std::fabs(1 - radius(k)), std::fabs(1 - radius(d.nbiquads))) << slots(d);
-    EXPECT_EQ(xview::active_w, shell::ffrequency);
+    EXPECT_EQ(xview::active_w, shell::windows().ffrequency);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
 }
 
@@ -164,23 +164,23 @@ TEST_F(AutoPairing, ExportKeepsACompletePairingAndReplacesAPartialOneSayingSo)
 TEST_F(AutoPairing, TheMultipliersListingReportsTheChosenFormat)
 {
     MessagesSince messages;
-    play(click(choice_place(shell::srational, 1)) + click(choice_place(shell::sanadig, 2)) +
-         click(button_place(shell::bapplyapprox)) + menu_command(8) + click(button_place(shell::bautobiquad)) +
+    play(click(choice_place(shell::panels().srational, 1)) + click(choice_place(shell::panels().sanadig, 2)) +
+         click(button_place(shell::panels().bapplyapprox)) + menu_command(8) + click(button_place(shell::panels().bautobiquad)) +
          // The menu brings the pairing window back over the plot the cascade was drawn on.
-         menu_command(8) + type_into(shell::tmultiplierformat, "q2.13") + type_into(shell::tmultiplierformat, "q9"));
-    EXPECT_STREQ(shell::tmultiplierformat->text_value, "q2.13");
+         menu_command(8) + type_into(shell::panels().tmultiplierformat, "q2.13") + type_into(shell::panels().tmultiplierformat, "q9"));
+    EXPECT_STREQ(shell::panels().tmultiplierformat->text_value, "q2.13");
     EXPECT_NE(messages.text().find("* Multipliers in q9: it takes f32, q15, q31 or qM.N, or nothing for exact "
                                    "values\n"),
               std::string::npos)
         << messages.text();
-    shell::menu1->value = shell::kMenuBiquadMultipliers;
-    shell::menu1->notify_proc(shell::menu1);
+    shell::windows().menu1->value = shell::kMenuBiquadMultipliers;
+    shell::windows().menu1->notify_proc(shell::windows().menu1);
     const std::string said = messages.text();
     const std::size_t listed = said.find("\nH3 "), report = said.find("\nFixed point: multipliers-q2.13 (");
     EXPECT_NE(report, std::string::npos) << said;
     EXPECT_LT(listed, report) << said;
-    std::snprintf(shell::tmultiplierformat->text_value, sizeof shell::tmultiplierformat->text_value, "%s", "");
-    shell::ChangeMultiplierFormat(shell::tmultiplierformat);
+    std::snprintf(shell::panels().tmultiplierformat->text_value, sizeof shell::panels().tmultiplierformat->text_value, "%s", "");
+    shell::ChangeMultiplierFormat(shell::panels().tmultiplierformat);
 }
 
 struct Kind {
@@ -211,12 +211,12 @@ TEST_P(EveryKind, AcceptedAndEqualisedLikeAHandPairing)
 {
     using namespace shell;
     const Kind& k = GetParam();
-    stype->value = k.type;
-    spolynomial->value = k.polynomial;
-    sinverse->value = k.inverse;
-    srational->value = k.rational;
-    sanadig->value = k.anadig;
-    torder->int_value = k.order;
+    panels().stype->value = k.type;
+    panels().spolynomial->value = k.polynomial;
+    panels().sinverse->value = k.inverse;
+    panels().srational->value = k.rational;
+    panels().sanadig->value = k.anadig;
+    panels().torder->int_value = k.order;
     design::ApplyApprox();
     design::Design& d = design::filter[0];
     if (!d.designed)

@@ -81,12 +81,12 @@ protected:
     void two_designs()
     {
         plots::show_all_legends();
-        play(click(button_place(bapplyapprox)) + menu_command(1) + type_into(tnumber, "2") +
-             click(choice_place(srational, 1)) + type_into(torder, "6") + type_into(ttitle, "ell6") +
-             click(button_place(bapplyapprox)));
+        play(click(button_place(panels().bapplyapprox)) + menu_command(1) + type_into(panels().tnumber, "2") +
+             click(choice_place(panels().srational, 1)) + type_into(panels().torder, "6") + type_into(panels().ttitle, "ell6") +
+             click(button_place(panels().bapplyapprox)));
         ASSERT_TRUE(design::filter[0].designed);
         ASSERT_TRUE(design::filter[1].designed);
-        ASSERT_EQ(xview::active_w, ffrequency);
+        ASSERT_EQ(xview::active_w, windows().ffrequency);
     }
     const std::vector<std::pair<int, std::string>> legend{{0, "1 filter1 Butterworth 5"}, {1, "2 ell6 elliptic 6"}};
 };
@@ -96,7 +96,7 @@ protected:
 TEST_F(ComparisonSession, ResponseWindowHasLegendTicksAndColours)
 {
     two_designs();
-    const Origin o = origin_of(ffrequency);
+    const Origin o = origin_of(windows().ffrequency);
     EXPECT_TRUE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
     const int plot_left = o.x + plots::fxmin + 1, plot_right = o.x + plots::fxmax - 1;
     EXPECT_GT(count(plots::cor[1], plot_left, o.y + 40, plot_right, o.y + plots::fymax - 1), 200);
@@ -117,8 +117,8 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
 {
     two_designs();
     play(menu_command(kMenuTimeResponse));
-    ASSERT_TRUE(ftimeplot->is_open);
-    const Origin t = origin_of(ftimeplot);
+    ASSERT_TRUE(windows().ftimeplot->is_open);
+    const Origin t = origin_of(windows().ftimeplot);
     EXPECT_TRUE(shows_legend(t, plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
     EXPECT_TRUE(shows_text(t.x + plots::time_plot.left + 3, t.y + plots::time_plot.top + 2, "impulse response",
                            platform::DEFAULT_FONT, 1, 15));
@@ -129,8 +129,8 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
                            platform::DEFAULT_FONT, 1, 15));
 
     play(menu_command(kMenuPolesAndZeros));
-    ASSERT_TRUE(froots->is_open);
-    EXPECT_TRUE(shows_legend(origin_of(froots), plots::rxmax - 1, plots::rymin + 1, legend));
+    ASSERT_TRUE(windows().froots->is_open);
+    EXPECT_TRUE(shows_legend(origin_of(windows().froots), plots::rxmax - 1, plots::rymin + 1, legend));
 }
 
 // Clearing design 2 (a new filter type) takes it out of the time and pole-zero windows
@@ -140,15 +140,15 @@ TEST_F(ComparisonSession, ClearingADesignRepaintsTheTimeAndPoleZeroWindows)
 {
     two_designs();
     play(menu_command(kMenuTimeResponse) + menu_command(kMenuPolesAndZeros));
-    ASSERT_TRUE(ftimeplot->is_open && froots->is_open);
-    const Origin r = origin_of(froots);
-    const int below_limits = fhplimits->y + fhplimits->height + 1;
+    ASSERT_TRUE(windows().ftimeplot->is_open && windows().froots->is_open);
+    const Origin r = origin_of(windows().froots);
+    const int below_limits = windows().fhplimits->y + windows().fhplimits->height + 1;
     ASSERT_GT(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
-    play(menu_command(1) + click(choice_place(stype, 2)));
+    play(menu_command(1) + click(choice_place(panels().stype, 2)));
     ASSERT_EQ(design::filter[1].designed, 0);
     const std::vector<std::pair<int, std::string>> first{legend[0]};
-    EXPECT_TRUE(shows_legend(origin_of(ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, first));
-    EXPECT_FALSE(shows_legend(origin_of(ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
+    EXPECT_TRUE(shows_legend(origin_of(windows().ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, first));
+    EXPECT_FALSE(shows_legend(origin_of(windows().ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
     EXPECT_EQ(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
 }
 

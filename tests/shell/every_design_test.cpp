@@ -22,8 +22,8 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"Butterworth", &spolynomial, 1}, {"Chebyshev", &spolynomial, 2}, {"Inverse Chebyshev", &sinverse, 1},
-    {"Elliptic", &srational, 1},      {"Irregular", &srational, 2},
+    {"Butterworth", &panels().spolynomial, 1}, {"Chebyshev", &panels().spolynomial, 2}, {"Inverse Chebyshev", &panels().sinverse, 1},
+    {"Elliptic", &panels().srational, 1},      {"Irregular", &panels().srational, 2},
 };
 
 struct DesignCase {
@@ -48,10 +48,10 @@ TEST_P(EveryDesign, CompletesFromThePanel)
     const DesignCase& c = GetParam();
     const Family& f = kFamilies[c.family];
     MessagesSince messages;
-    std::string script = click(choice_place(stype, c.type)) + click(choice_place(*f.choice, f.item)) +
-                         click(choice_place(sanadig, c.time)) + click(button_place(bapplyapprox));
-    if (f.choice == &srational && f.item == 2)
-        script += click(button_place(bcomplete));
+    std::string script = click(choice_place(panels().stype, c.type)) + click(choice_place(*f.choice, f.item)) +
+                         click(choice_place(panels().sanadig, c.time)) + click(button_place(panels().bapplyapprox));
+    if (f.choice == &panels().srational && f.item == 2)
+        script += click(button_place(panels().bcomplete));
     play(script);
     const design::Design& d = design::filter[0];
     EXPECT_EQ(d.designed, 1) << messages.text();

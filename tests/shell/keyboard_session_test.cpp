@@ -87,9 +87,9 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     Walk walk;
     MessagesSince messages;
     // The walk follows the pointer, so the keys are built in the order they are pressed.
-    std::string keys = walk.click(choice_place(srational, 1));
-    keys += walk.type_into(torder, "4");
-    keys += walk.click(button_place(bapplyapprox));
+    std::string keys = walk.click(choice_place(panels().srational, 1));
+    keys += walk.type_into(panels().torder, "4");
+    keys += walk.click(button_place(panels().bapplyapprox));
     play(keys);
     EXPECT_EQ(design::filter[0].designed, 1) << messages.text();
     EXPECT_EQ(design::filter[0].rational, 1);
@@ -101,10 +101,10 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     EXPECT_NE(listing.text().find("Polynomial E(s):"), std::string::npos) << listing.text();
 
     keys = walk.menu(1);
-    keys += walk.type_into(tnumber, "3");
+    keys += walk.type_into(panels().tnumber, "3");
     play(keys);
     EXPECT_EQ(design::inuse, 2);
-    EXPECT_STREQ(ttitle->text_value, "filter3");
+    EXPECT_STREQ(panels().ttitle->text_value, "filter3");
 }
 
 // Space opens the menu with its left edge at the pointer; Down walks straight down its
@@ -118,7 +118,7 @@ TEST_F(KeyboardSession, MenuWorksWithDownAndEnter)
     for (int i = 0; i < 4; ++i)
         keys += "key Down\n";
     play(keys + "key Enter\n");
-    EXPECT_TRUE(fparameters->is_open);
+    EXPECT_TRUE(windows().fparameters->is_open);
 }
 
 TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
@@ -128,13 +128,13 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
     const fs::path dir = mkdtemp(dir_template);
     design::set_save_directory(dir.string());
     Walk walk;
-    std::string keys = walk.click(choice_place(srational, 2));
-    keys += walk.click(button_place(bapplyapprox));
+    std::string keys = walk.click(choice_place(panels().srational, 2));
+    keys += walk.click(button_place(panels().bapplyapprox));
     play(keys);
-    ASSERT_TRUE(firregular->is_open);
-    keys = walk.type_into(tchangefy, "2");
-    keys += walk.type_into(tfyto, "0");
-    keys += walk.click(button_place(bcomplete));
+    ASSERT_TRUE(windows().firregular->is_open);
+    keys = walk.type_into(panels().tchangefy, "2");
+    keys += walk.type_into(panels().tfyto, "0");
+    keys += walk.click(button_place(panels().bcomplete));
     play(keys);
     const design::Design& d = design::filter[0];
     EXPECT_EQ(d.designed, 1);
@@ -151,14 +151,14 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 {
     Walk walk;
-    play(walk.to({fapproximation->x + 440, fapproximation->y + 150}) + "key Tab\n");
-    const Place first = choice_place(stype, 1);
+    play(walk.to({windows().fapproximation->x + 440, windows().fapproximation->y + 150}) + "key Tab\n");
+    const Place first = choice_place(panels().stype, 1);
     EXPECT_EQ(mickey::cursor_x, first.x);
     EXPECT_EQ(mickey::cursor_y, first.y);
     play("key Tab\n");
-    EXPECT_EQ(mickey::cursor_x, choice_place(spolynomial, 1).x);
+    EXPECT_EQ(mickey::cursor_x, choice_place(panels().spolynomial, 1).x);
     int presses = 2;
-    const Place design_place = button_place(bapplyapprox);
+    const Place design_place = button_place(panels().bapplyapprox);
     while (presses < 20 && (mickey::cursor_x != design_place.x || mickey::cursor_y != design_place.y)) {
         play("key Tab\n");
         ++presses;
@@ -174,9 +174,9 @@ TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
 {
     Walk walk;
-    play(walk.click(button_place(bapplyapprox)));
+    play(walk.click(button_place(panels().bapplyapprox)));
     ASSERT_EQ(design::filter[0].designed, 1);
-    ASSERT_EQ(xview::active_w, ffrequency);
+    ASSERT_EQ(xview::active_w, windows().ffrequency);
     play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
     const int cursor = plots::fcsr;
     const int x = mickey::cursor_x, y = mickey::cursor_y;

@@ -36,9 +36,9 @@ inline std::map<const xview::xv_object*, xview::xv_object>& start_up_objects()
 inline void keep_start_up_objects()
 {
     using namespace shell;
-    start_up_objects()[menu1] = *menu1;
-    for (xview::xv_object* frame : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits,
-                                    fhplimits, froots, fparameters, fprecision, firregular, fbiquad, fcircuit, ftimeplot})
+    start_up_objects()[windows().menu1] = *windows().menu1;
+    for (xview::xv_object* frame : {windows().ffrequency, windows().fmessages, windows().fapproximation, windows().fbplimits, windows().fbrlimits, windows().flplimits,
+                                    windows().fhplimits, windows().froots, windows().fparameters, windows().fprecision, windows().firregular, windows().fbiquad, windows().fcircuit, windows().ftimeplot})
         for (xview::xv_object* o = frame; o; o = o->next)
             start_up_objects()[o] = *o;
 }
@@ -48,7 +48,7 @@ inline void start_program_once()
     static bool started = false;
     if (!started) {
         shell::start_up();
-        start_up_text() = terminal_text(shell::tty1);
+        start_up_text() = terminal_text(shell::windows().tty1);
         keep_start_up_objects();
         started = true;
     }
@@ -67,10 +67,10 @@ inline std::string terminal_text(const xview::xv_object* tty)
 inline void reset_windows()
 {
     using namespace shell;
-    for (xview::xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular,
-                                fbiquad, fcircuit, ftimeplot})
+    for (xview::xv_object* f : {windows().fhplimits, windows().fbplimits, windows().fbrlimits, windows().froots, windows().fparameters, windows().fprecision, windows().firregular,
+                                windows().fbiquad, windows().fcircuit, windows().ftimeplot})
         xview::close_window(f);
-    for (xview::xv_object* f : {ffrequency, flplimits, fmessages, fapproximation})
+    for (xview::xv_object* f : {windows().ffrequency, windows().flplimits, windows().fmessages, windows().fapproximation})
         xview::open_window(f);
 }
 
@@ -79,8 +79,8 @@ inline void reset_designs()
 {
     design::PrepareDesignTable();
     shell::forget_saved_designs();
-    shell::tnumber->int_value = 1;
-    shell::SelectDesign(shell::tnumber);
+    shell::panels().tnumber->int_value = 1;
+    shell::SelectDesign(shell::panels().tnumber);
 }
 
 class StartedProgram : public ::testing::Test {

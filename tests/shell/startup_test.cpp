@@ -29,27 +29,27 @@ TEST_F(StartUp, MessagesBeginWithTheStartUpText)
 TEST_F(StartUp, PanelShowsDesignOne)
 {
     EXPECT_EQ(design::inuse, 0);
-    EXPECT_EQ(stype->value, 1);
-    EXPECT_EQ(spolynomial->value, 1);
-    EXPECT_EQ(sinverse->value, 0);
-    EXPECT_EQ(srational->value, 0);
-    EXPECT_EQ(sanadig->value, 1);
-    EXPECT_EQ(torder->int_value, 5);
-    EXPECT_DOUBLE_EQ(tsampling->real_value, 10);
-    EXPECT_DOUBLE_EQ(tamin->real_value, 40);
-    EXPECT_DOUBLE_EQ(tamax->real_value, 1);
-    EXPECT_STREQ(ttitle->text_value, "filter1");
+    EXPECT_EQ(panels().stype->value, 1);
+    EXPECT_EQ(panels().spolynomial->value, 1);
+    EXPECT_EQ(panels().sinverse->value, 0);
+    EXPECT_EQ(panels().srational->value, 0);
+    EXPECT_EQ(panels().sanadig->value, 1);
+    EXPECT_EQ(panels().torder->int_value, 5);
+    EXPECT_DOUBLE_EQ(panels().tsampling->real_value, 10);
+    EXPECT_DOUBLE_EQ(panels().tamin->real_value, 40);
+    EXPECT_DOUBLE_EQ(panels().tamax->real_value, 1);
+    EXPECT_STREQ(panels().ttitle->text_value, "filter1");
 }
 
 TEST_F(StartUp, FirstWindowsAreOpenWithTheApproximationOnTop)
 {
-    EXPECT_TRUE(ffrequency->is_open);
-    EXPECT_TRUE(flplimits->is_open);
-    EXPECT_TRUE(fmessages->is_open);
-    EXPECT_TRUE(fapproximation->is_open);
-    EXPECT_EQ(xview::active_w, fapproximation);
-    for (xview::xv_object* closed : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision,
-                                     firregular, fbiquad, fcircuit})
+    EXPECT_TRUE(windows().ffrequency->is_open);
+    EXPECT_TRUE(windows().flplimits->is_open);
+    EXPECT_TRUE(windows().fmessages->is_open);
+    EXPECT_TRUE(windows().fapproximation->is_open);
+    EXPECT_EQ(xview::active_w, windows().fapproximation);
+    for (xview::xv_object* closed : {windows().fhplimits, windows().fbplimits, windows().fbrlimits, windows().froots, windows().fparameters, windows().fprecision,
+                                     windows().firregular, windows().fbiquad, windows().fcircuit})
         EXPECT_FALSE(closed->is_open) << closed->label;
 }
 

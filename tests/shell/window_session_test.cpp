@@ -31,7 +31,7 @@ std::string move(Place p) { return "move " + std::to_string(p.x) + " " + std::to
 // The pole cell of the pairing table's row (12 pixels a row, 15 a column, poles from 3).
 Place pole_cell(int row)
 {
-    return {fbiquad->x + 5 + cbiquad->x + 15 * 3 + 7, fbiquad->y + 22 + cbiquad->y + 12 * row + 6};
+    return {windows().fbiquad->x + 5 + windows().cbiquad->x + 15 * 3 + 7, windows().fbiquad->y + 22 + windows().cbiquad->y + 12 * row + 6};
 }
 
 // A point of the canvas in screen pixels.
@@ -70,7 +70,7 @@ std::vector<int> canvas_picture(const xview::xv_object* frame)
     return picture;
 }
 
-std::string design_button() { return click(button_place(bapplyapprox)); }
+std::string design_button() { return click(button_place(panels().bapplyapprox)); }
 
 class WindowSession : public StartedProgram {};
 
@@ -78,15 +78,15 @@ class WindowSession : public StartedProgram {};
 // digits the pointer steps down one row: each digit is a pole number of its own row.
 TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
 {
-    play(click(choice_place(stype, 3)) + click(choice_place(spolynomial, 2)) + type_into(torder, "6") +
+    play(click(choice_place(panels().stype, 3)) + click(choice_place(panels().spolynomial, 2)) + type_into(panels().torder, "6") +
          design_button());
     const design::Design& d = design::filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
-    play(menu_command(8) + click(button_place(bhelpbiquad)));
-    ASSERT_EQ(xview::active_w, fmessages);
-    ASSERT_EQ(fmessages->below, fbiquad);
+    play(menu_command(8) + click(button_place(panels().bhelpbiquad)));
+    ASSERT_EQ(xview::active_w, windows().fmessages);
+    ASSERT_EQ(windows().fmessages->below, windows().fbiquad);
     std::string keys;
     for (int row = 1; row <= 6; ++row)
         keys += move(pole_cell(row)) + "type \"" + std::to_string(row) + "\"\n";
@@ -106,10 +106,10 @@ struct WindowRefusal {
 
 const WindowRefusal kWindowRefusals[] = {
     {"EllipticWithAminBelowAmax",
-     [] { return click(choice_place(srational, 1)) + type_into(tamin, "0.5") + design_button(); },
+     [] { return click(choice_place(panels().srational, 1)) + type_into(panels().tamin, "0.5") + design_button(); },
      "* Min stopband attenuation"},
     {"BilinearAtSamplingZero",
-     [] { return click(choice_place(sanadig, 2)) + type_into(tsampling, "0") + design_button(); },
+     [] { return click(choice_place(panels().sanadig, 2)) + type_into(panels().tsampling, "0") + design_button(); },
      "* Sampling frequency"},
 };
 
@@ -123,11 +123,11 @@ TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
     play(r.script());
     EXPECT_EQ(design::filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::active_w, fmessages);
-    EXPECT_TRUE(fapproximation->is_open);
+    EXPECT_EQ(xview::active_w, windows().fmessages);
+    EXPECT_TRUE(windows().fapproximation->is_open);
     // The line is on the screen: text pixels in the terminal's last rows.
-    const int bottom = fmessages->y + 22 + tty1->y + tty1->pen_y;
-    EXPECT_GT(pixels_of(tty1->fg_color, fmessages->x + 8, bottom - 8, fmessages->x + 200, bottom), 10);
+    const int bottom = windows().fmessages->y + 22 + windows().tty1->y + windows().tty1->pen_y;
+    EXPECT_GT(pixels_of(windows().tty1->fg_color, windows().fmessages->x + 8, bottom - 8, windows().fmessages->x + 200, bottom), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RefusedDesign, ::testing::ValuesIn(kWindowRefusals),
@@ -139,14 +139,14 @@ struct Unchanged {
 };
 
 const Unchanged kUnchanged[] = {
-    {"EnterOnTheOrder", [] { return click(field_place(torder)) + "key Enter\n"; }},
-    {"SameOrderTyped", [] { return type_into(torder, "5"); }},
-    {"SameSamplingTyped", [] { return type_into(tsampling, "10"); }},
-    {"SelectedTimeChoice", [] { return click(choice_place(sanadig, 1)); }},
-    {"TimeLabel", [] { return click(in_frame(sanadig, 8)); }},
-    {"SelectedApproximation", [] { return click(choice_place(spolynomial, 1)); }},
-    {"SelectedFilterType", [] { return click(choice_place(stype, 1)); }},
-    {"StartOfAnUnselectedApproximationRow", [] { return click(in_frame(srational, 2)); }},
+    {"EnterOnTheOrder", [] { return click(field_place(panels().torder)) + "key Enter\n"; }},
+    {"SameOrderTyped", [] { return type_into(panels().torder, "5"); }},
+    {"SameSamplingTyped", [] { return type_into(panels().tsampling, "10"); }},
+    {"SelectedTimeChoice", [] { return click(choice_place(panels().sanadig, 1)); }},
+    {"TimeLabel", [] { return click(in_frame(panels().sanadig, 8)); }},
+    {"SelectedApproximation", [] { return click(choice_place(panels().spolynomial, 1)); }},
+    {"SelectedFilterType", [] { return click(choice_place(panels().stype, 1)); }},
+    {"StartOfAnUnselectedApproximationRow", [] { return click(in_frame(panels().srational, 2)); }},
 };
 
 class UnchangedValue : public StartedProgram, public ::testing::WithParamInterface<Unchanged> {};
@@ -164,7 +164,7 @@ TEST_P(UnchangedValue, KeepsTheDesignAndItsPairing)
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.biquad[1].pole[0], 1);
     EXPECT_EQ(d.biquad[1].pole[1], 5);
-    EXPECT_EQ(spolynomial->value, 1);
+    EXPECT_EQ(panels().spolynomial->value, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged),
@@ -173,17 +173,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged
 TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 {
     play(menu_command(2));
-    ASSERT_EQ(xview::active_w, fparameters);
+    ASSERT_EQ(xview::active_w, windows().fparameters);
     for (const char* typed : {"0", "-5", "400"}) {
         MessagesSince messages;
-        play(type_into(tsegmf, typed));
+        play(type_into(panels().tsegmf, typed));
         EXPECT_EQ(messages.text(), "* Segments in the plots must be an integer from 1 to 399\n") << typed;
-        EXPECT_EQ(tsegmf->int_value, 299) << typed;
+        EXPECT_EQ(panels().tsegmf->int_value, 299) << typed;
         play(menu_command(2));
     }
-    play(type_into(tsegmf, "1"));
-    EXPECT_EQ(tsegmf->int_value, 1);
-    tsegmf->int_value = 299;
+    play(type_into(panels().tsegmf, "1"));
+    EXPECT_EQ(panels().tsegmf->int_value, 1);
+    panels().tsegmf->int_value = 299;
 }
 
 // A design cleared by a new filter type leaves no curve and no cursor on the plot: the
@@ -191,20 +191,20 @@ TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
 {
     play(design_button());
-    ASSERT_EQ(xview::active_w, ffrequency);
-    play(move(on_canvas(cfrequency, 300, 200)) + "key Space\n");
-    ASSERT_GT(canvas_pixels_of(plots::cor[6], ffrequency), 0);
-    play(menu_command(1) + click(choice_place(stype, 2)));
+    ASSERT_EQ(xview::active_w, windows().ffrequency);
+    play(move(on_canvas(windows().cfrequency, 300, 200)) + "key Space\n");
+    ASSERT_GT(canvas_pixels_of(plots::cor[6], windows().ffrequency), 0);
+    play(menu_command(1) + click(choice_place(panels().stype, 2)));
     ASSERT_EQ(design::filter[0].designed, 0);
-    const std::vector<int> after_clearing = canvas_picture(ffrequency);
-    xview::redraw_in_place(ffrequency);
-    EXPECT_TRUE(after_clearing == canvas_picture(ffrequency));
+    const std::vector<int> after_clearing = canvas_picture(windows().ffrequency);
+    xview::redraw_in_place(windows().ffrequency);
+    EXPECT_TRUE(after_clearing == canvas_picture(windows().ffrequency));
 }
 
 // A second cascade with another pairing is drawn on a clean plot.
 TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 {
-    play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 2)) + design_button());
+    play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 2)) + design_button());
     design::Design& d = design::filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.nbiquads, 3);
@@ -219,27 +219,27 @@ TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
     const int16_t first[4][4] = {{}, {3, 0, 3, 0}, {1, 5, 1, 5}, {2, 4, 2, 4}};
     const int16_t second[4][4] = {{}, {3, 0, 3, 0}, {2, 4, 1, 5}, {1, 5, 2, 4}};
     pair(first);
-    play(menu_command(8) + click(button_place(bbiquad)));
+    play(menu_command(8) + click(button_place(panels().bbiquad)));
     ASSERT_EQ(d.biquadsdesigned, 1);
     pair(second);
-    play(menu_command(8) + click(button_place(bbiquad)));
-    const std::vector<int> after_both = canvas_picture(ffrequency);
+    play(menu_command(8) + click(button_place(panels().bbiquad)));
+    const std::vector<int> after_both = canvas_picture(windows().ffrequency);
     plots::RedrawFrequency();
-    play(menu_command(8) + click(button_place(bbiquad)));
-    EXPECT_TRUE(after_both == canvas_picture(ffrequency));
+    play(menu_command(8) + click(button_place(panels().bbiquad)));
+    EXPECT_TRUE(after_both == canvas_picture(windows().ffrequency));
 }
 
 // Zoomed in on the unit circle of an LDI design, nothing of it passes into the margin
 // of labels left of the plot's square.
 TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 {
-    play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 3)) + design_button());
+    play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 3)) + design_button());
     ASSERT_EQ(design::filter[0].designed, 1);
     play(menu_command(3));
-    ASSERT_EQ(xview::active_w, froots);
+    ASSERT_EQ(xview::active_w, windows().froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
-    play(move(on_canvas(croots, 150, 100)) + "type \"+\"\nkey Right\n");
-    const int left = froots->viewport[0], top = froots->viewport[1];
+    play(move(on_canvas(windows().croots, 150, 100)) + "type \"+\"\nkey Right\n");
+    const int left = windows().froots->viewport[0], top = windows().froots->viewport[1];
     EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + plots::rxmin - 1, top + plots::rymax), 0);
     EXPECT_GT(pixels_of(plots::cor[5], left + plots::rxmin, top, left + plots::rxmax, top + plots::rymax), 20);
 }
@@ -248,9 +248,9 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 // border, and a gain limit just below zero reads 0.0.
 TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
 {
-    play(design_button() + menu_command(2) + type_into(twmax, "1.1") + type_into(tgmax, "-0.01") +
-         click(button_place(bapplyparameters)));
-    const int left = ffrequency->viewport[0], top = ffrequency->viewport[1];
+    play(design_button() + menu_command(2) + type_into(panels().twmax, "1.1") + type_into(panels().tgmax, "-0.01") +
+         click(button_place(panels().bapplyparameters)));
+    const int left = windows().ffrequency->viewport[0], top = windows().ffrequency->viewport[1];
     EXPECT_EQ(pixels_of(plots::cor[5], left + plots::fxmax, top + plots::fymin, left + plots::fxmax,
                         top + plots::fymax),
               0);
@@ -259,8 +259,8 @@ TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
               100);
     EXPECT_EQ(pixels_of(15, left, top + plots::fymin, left + 7, top + plots::fymin + 7), 0)
         << "a minus sign before 0.0";
-    play(menu_command(2) + type_into(twmax, "10") +
-         type_into(tgmax, "10") + click(button_place(bapplyparameters)));
+    play(menu_command(2) + type_into(panels().twmax, "10") +
+         type_into(panels().tgmax, "10") + click(button_place(panels().bapplyparameters)));
 }
 
 struct FieldCheck {
@@ -272,14 +272,14 @@ struct FieldCheck {
 };
 
 const FieldCheck kFieldChecks[] = {
-    {"TitleWithAPathSeparator", [] { return type_into(ttitle, "a/b"); },
+    {"TitleWithAPathSeparator", [] { return type_into(panels().ttitle, "a/b"); },
      "* Title a/b is not a file name: it holds a path separator\n", "filter1", 5},
-    {"TitleOfDots", [] { return type_into(ttitle, ".."); }, "* Title .. is not a file name: it is only dots\n",
+    {"TitleOfDots", [] { return type_into(panels().ttitle, ".."); }, "* Title .. is not a file name: it is only dots\n",
      "filter1", 5},
-    {"TitleWithBlanksAround", [] { return type_into(ttitle, " ab "); }, "", "ab", 5},
-    {"OrderNotWhole", [] { return type_into(torder, "2.5"); },
+    {"TitleWithBlanksAround", [] { return type_into(panels().ttitle, " ab "); }, "", "ab", 5},
+    {"OrderNotWhole", [] { return type_into(panels().torder, "2.5"); },
      "* Order of low-pass prototype must be an integer from 1 to 40\n", "filter1", 5},
-    {"OrderWithALeadingBlank", [] { return type_into(torder, " 7"); }, "Design cleared\n", "filter1", 7},
+    {"OrderWithALeadingBlank", [] { return type_into(panels().torder, " 7"); }, "Design cleared\n", "filter1", 7},
 };
 
 class FieldChecks : public StartedProgram, public ::testing::WithParamInterface<FieldCheck> {};
@@ -291,8 +291,8 @@ TEST_P(FieldChecks, OneRuleAtEntry)
     play(c.script());
     EXPECT_EQ(messages.text(), c.message);
     EXPECT_STREQ(design::filter[0].title, c.title);
-    EXPECT_STREQ(ttitle->text_value, c.title);
-    EXPECT_EQ(torder->int_value, c.order);
+    EXPECT_STREQ(panels().ttitle->text_value, c.title);
+    EXPECT_EQ(panels().torder->int_value, c.order);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FieldChecks, ::testing::ValuesIn(kFieldChecks),

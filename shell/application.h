@@ -1,0 +1,25 @@
+#pragma once
+// One run of the program: the state of every layer it drives, fresh, and in force for
+// the application's life. The window program, `vorin design` and the web page's entries
+// each construct one, so every run in a process starts from the start-up values and the
+// state before it (a test's) is in force again afterwards.
+#include "numeric/workspace.h"
+#include "shell/session.h"
+
+namespace shell {
+
+class Application {
+public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Session& session() { return session_; }
+
+private:
+    numeric::WorkspaceScope workspace_;
+    Session session_;
+    SessionScope session_scope_{session_};
+};
+
+}  // namespace shell
