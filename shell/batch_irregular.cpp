@@ -92,17 +92,18 @@ void watch_irregular_editor()
 
 bool edit_irregular(const BatchOptions& o)
 {
+    const Panels& p = panels();
     if (!session().opened)
         return true;
     const IrregularEntries e = irregular_entries(o);
-    bool all = enter_count(panels().tpx, e.nx, "--nx");
-    all = enter_count(panels().tpy, e.ny, "--ny") && all;
-    all = enter_extremes(panels().tchangefx, panels().tfxto, e.fx, "--fx") && all;
-    all = enter_extremes(panels().tchangefx, panels().tchangeAx, e.ax, "--ax") && all;
-    all = enter_extremes(panels().tchangefy, panels().tfyto, e.fy, "--fy") && all;
-    all = enter_extremes(panels().tchangefy, panels().tchangeAy, e.ay, "--ay") && all;
+    bool all = enter_count(p.tpx, e.nx, "--nx");
+    all = enter_count(p.tpy, e.ny, "--ny") && all;
+    all = enter_extremes(p.tchangefx, p.tfxto, e.fx, "--fx") && all;
+    all = enter_extremes(p.tchangefx, p.tchangeAx, e.ax, "--ax") && all;
+    all = enter_extremes(p.tchangefy, p.tfyto, e.fy, "--fy") && all;
+    all = enter_extremes(p.tchangefy, p.tchangeAy, e.ay, "--ay") && all;
     keep_exact_extremes(o);
-    panels().bcomplete->notify_proc(panels().bcomplete);
+    p.bcomplete->notify_proc(p.bcomplete);
     return all;
 }
 

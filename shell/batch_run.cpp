@@ -31,8 +31,9 @@ namespace {
 // left out: the panels are filled from the options next, every control of it included.
 void start_afresh()
 {
-    for (xv_object* f : {windows().fhplimits, windows().fbplimits, windows().fbrlimits, windows().froots, windows().fparameters, windows().fprecision, windows().firregular, windows().fbiquad,
-                         windows().fcircuit, windows().fmessages, windows().ftimeplot})
+    const Windows& w = windows();
+    for (xv_object* f : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision, w.firregular,
+                         w.fbiquad, w.fcircuit, w.fmessages, w.ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
     const int16_t prepared = design::ndesigns;
@@ -52,8 +53,9 @@ bool imports(const BatchOptions& o)
 
 void menu_command(MenuItem item)
 {
-    windows().menu1->value = static_cast<int16_t>(item);
-    windows().menu1->notify_proc(windows().menu1);
+    const Windows& w = windows();
+    w.menu1->value = static_cast<int16_t>(item);
+    w.menu1->notify_proc(w.menu1);
 }
 
 }  // namespace

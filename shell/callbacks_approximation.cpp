@@ -26,16 +26,17 @@ void redisplay(xv_object* control) { xv_set(control, control->label); }
 // start of a row that selects nothing (its label part) leaves the others as they are.
 void keep_only(xv_object* chosen)
 {
+    const Panels& p = panels();
     if (chosen->value == 0)
         return;
-    for (xv_object* choice : {panels().spolynomial, panels().sinverse, panels().srational}) {
+    for (xv_object* choice : {p.spolynomial, p.sinverse, p.srational}) {
         if (choice == chosen)
             continue;
         choice->value = 0;
         redisplay(choice);
     }
     // The note of an imported design is drawn over: only the whole window takes it away.
-    const bool noted = panels().mimported->label[0] != '\0';
+    const bool noted = p.mimported->label[0] != '\0';
     show_whether_imported();
     if (noted)
         redraw_in_place(windows().fapproximation);
@@ -57,46 +58,51 @@ void ProcessRational(xv_object*) { keep_only(panels().srational); }
 
 void OpenFrequency(xv_object* object)
 {
-    xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits, windows().fbrlimits};
+    const Panels& p = panels();
+    const Windows& w = windows();
+    xv_object* const limits[] = {w.flplimits, w.fhplimits, w.fbplimits, w.fbrlimits};
     for (xv_object* frame : limits)
         close_window(frame);
-    if (panels().stype->value >= 1 && panels().stype->value <= 4)
-        open_window(limits[panels().stype->value - 1]);
-    if (object == panels().stype && changes_design(panels().stype))
+    if (p.stype->value >= 1 && p.stype->value <= 4)
+        open_window(limits[p.stype->value - 1]);
+    if (object == p.stype && changes_design(p.stype))
         clear_design();
 }
 
 void SelectDesign(xv_object*)
 {
-    design::inuse = static_cast<int16_t>(panels().tnumber->int_value - 1);
+    const Panels& p = panels();
+    const Windows& w = windows();
+    design::inuse = static_cast<int16_t>(p.tnumber->int_value - 1);
     const design::Design& d = design::filter[design::inuse];
-    panels().stype->value = d.type;
-    panels().spolynomial->value = d.polynomial;
-    panels().sinverse->value = d.inverse;
-    panels().srational->value = d.rational;
-    panels().sanadig->value = d.anadig;
-    panels().torder->int_value = d.order;
-    panels().tsampling->real_value = static_cast<double>(d.sampling);
-    panels().tamax->real_value = static_cast<double>(d.Amax);
-    panels().tamin->real_value = static_cast<double>(d.Amin);
-    std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", d.title);
+    p.stype->value = d.type;
+    p.spolynomial->value = d.polynomial;
+    p.sinverse->value = d.inverse;
+    p.srational->value = d.rational;
+    p.sanadig->value = d.anadig;
+    p.torder->int_value = d.order;
+    p.tsampling->real_value = static_cast<double>(d.sampling);
+    p.tamax->real_value = static_cast<double>(d.Amax);
+    p.tamin->real_value = static_cast<double>(d.Amin);
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", d.title);
     // The windows that belong to one design show the one now in use: the limits window of
     // its type, and the pairing table of its cascade where it lies.
-    xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits, windows().fbrlimits};
-    if (panels().stype->value >= 1 && panels().stype->value <= 4 && !limits[panels().stype->value - 1]->is_open)
+    xv_object* const limits[] = {w.flplimits, w.fhplimits, w.fbplimits, w.fbrlimits};
+    if (p.stype->value >= 1 && p.stype->value <= 4 && !limits[p.stype->value - 1]->is_open)
         OpenFrequency(nullptr);
-    redraw_in_place(windows().fbiquad);
+    redraw_in_place(w.fbiquad);
     show_whether_imported();
     // Closing the only open frame would end the event loop; the window comes straight
     // back, so the program must go on.
     int16_t ending = xv_end;
-    close_window(windows().fapproximation);
-    open_window(windows().fapproximation);
+    close_window(w.fapproximation);
+    open_window(w.fapproximation);
     xv_end = ending;
 }
 
 void ApplyMinimumOrder(xv_object*)
 {
+    const Panels& p = panels();
     messages::Recording recording;
     const int order = approx::MinimumOrder(approx::panel());
     if (order == 0) {
@@ -105,11 +111,11 @@ void ApplyMinimumOrder(xv_object*)
     }
     messages::XPRINTF("Minimum order: %d\n", order);
     // The order field changes as if typed, and a new order clears the design as typing does.
-    if (panels().torder->int_value != order) {
-        panels().torder->int_value = static_cast<int16_t>(order);
-        panels().torder->real_value = order;
-        std::snprintf(panels().torder->text_value, sizeof panels().torder->text_value, "%d", order);
-        redisplay(panels().torder);
+    if (p.torder->int_value != order) {
+        p.torder->int_value = static_cast<int16_t>(order);
+        p.torder->real_value = order;
+        std::snprintf(p.torder->text_value, sizeof p.torder->text_value, "%d", order);
+        redisplay(p.torder);
         clear_design();
     }
     design::ApplyApprox();

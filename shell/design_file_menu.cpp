@@ -64,6 +64,7 @@ bool changed(int index)
 // found by), the design starts afresh, and "Design" completes it.
 void open_into_current(const design::DesignFile& file, const char* name)
 {
+    const Windows& w = windows();
     BatchOptions o;
     options_from_design_file(file, o);
     o.title = panels().ttitle->text_value;
@@ -75,11 +76,11 @@ void open_into_current(const design::DesignFile& file, const char* name)
     design_filter(o);
     design_cascade(o);
     check_against_file(file, name);
-    for (xv_object* window : {windows().fparameters, windows().fprecision, windows().fbiquad})
+    for (xv_object* window : {w.fparameters, w.fprecision, w.fbiquad})
         xview::redraw_in_place(window);
     const int16_t ending = xview::xv_end;
-    xview::close_window(windows().fapproximation);
-    xview::open_window(windows().fapproximation);
+    xview::close_window(w.fapproximation);
+    xview::open_window(w.fapproximation);
     xview::xv_end = ending;
     OpenFrequency(nullptr);
     note_design_saved(design::inuse);
@@ -104,6 +105,7 @@ void open_design_file()
 
 void open_handed_file(const char* path)
 {
+    const Panels& p = panels();
     if (session().notice.fnotice) {
         XREFUSE("%s was not opened: the notice waits for an answer\n", path);
         return;
@@ -123,8 +125,8 @@ void open_handed_file(const char* path)
         XREFUSE("%s\n", reason.c_str());
         return;
     }
-    std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", stem.c_str());
-    if (take_title(panels().ttitle))
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", stem.c_str());
+    if (take_title(p.ttitle))
         open_into_current(file, path);
 }
 

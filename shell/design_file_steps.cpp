@@ -23,29 +23,31 @@ design::Design& current() { return design::filter[design::inuse]; }
 
 int16_t panel_approximation()
 {
-    if (panels().spolynomial->value != 0)
-        return panels().spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
-    if (panels().sinverse->value != 0)
+    const Panels& p = panels();
+    if (p.spolynomial->value != 0)
+        return p.spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
+    if (p.sinverse->value != 0)
         return design::kFileInverseChebyshev;
-    if (panels().srational->value != 0)
-        return panels().srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
+    if (p.srational->value != 0)
+        return p.srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
     return design::kFileImported;
 }
 
 void capture_panel(design::DesignFile& f)
 {
-    f.title = panels().ttitle->text_value;
-    f.type = panels().stype->value;
+    const Panels& p = panels();
+    f.title = p.ttitle->text_value;
+    f.type = p.stype->value;
     f.approximation = panel_approximation();
-    f.order = panels().torder->int_value;
-    f.anadig = panels().sanadig->value;
-    f.sampling = panels().tsampling->real_value;
-    f.amax = panels().tamax->real_value;
-    f.amin = panels().tamin->real_value;
-    xv_object* const lp[] = {panels().tlpf1, panels().tlpf2};
-    xv_object* const hp[] = {panels().thpf1, panels().thpf2};
-    xv_object* const bp[] = {panels().tbpf1, panels().tbpf2, panels().tbpf3, panels().tbpf4};
-    xv_object* const br[] = {panels().tbrf1, panels().tbrf2, panels().tbrf3, panels().tbrf4};
+    f.order = p.torder->int_value;
+    f.anadig = p.sanadig->value;
+    f.sampling = p.tsampling->real_value;
+    f.amax = p.tamax->real_value;
+    f.amin = p.tamin->real_value;
+    xv_object* const lp[] = {p.tlpf1, p.tlpf2};
+    xv_object* const hp[] = {p.thpf1, p.thpf2};
+    xv_object* const bp[] = {p.tbpf1, p.tbpf2, p.tbpf3, p.tbpf4};
+    xv_object* const br[] = {p.tbrf1, p.tbrf2, p.tbrf3, p.tbrf4};
     for (int i = 0; i < 2; ++i) {
         f.lowpass[i] = lp[i]->real_value;
         f.highpass[i] = hp[i]->real_value;
@@ -70,23 +72,24 @@ void capture_irregular(design::DesignFile& f)
 
 void capture_windows(design::DesignFile& f)
 {
-    f.precision.timax = panels().timax->int_value;
-    f.precision.ttolr = panels().ttolr->real_value;
-    f.precision.ttolrmax = panels().ttolrmax->real_value;
-    f.precision.tikmax = panels().tikmax->int_value;
-    f.precision.ttolo = panels().ttolo->real_value;
-    f.wmin = panels().twmin->real_value;
-    f.wmax = panels().twmax->real_value;
-    f.gmin = panels().tgmin->real_value;
-    f.gmax = panels().tgmax->real_value;
-    f.dmin = panels().tdmin->real_value;
-    f.dmax = panels().tdmax->real_value;
-    f.scale = panels().slog->value;
-    f.unit = panels().sHertz->value;
-    f.plot = panels().splot->value;
-    f.segments = panels().tsegmf->int_value;
-    f.colour = panels().scolor->value;
-    f.function = panels().sfunction->value;
+    const Panels& p = panels();
+    f.precision.timax = p.timax->int_value;
+    f.precision.ttolr = p.ttolr->real_value;
+    f.precision.ttolrmax = p.ttolrmax->real_value;
+    f.precision.tikmax = p.tikmax->int_value;
+    f.precision.ttolo = p.ttolo->real_value;
+    f.wmin = p.twmin->real_value;
+    f.wmax = p.twmax->real_value;
+    f.gmin = p.tgmin->real_value;
+    f.gmax = p.tgmax->real_value;
+    f.dmin = p.tdmin->real_value;
+    f.dmax = p.tdmax->real_value;
+    f.scale = p.slog->value;
+    f.unit = p.sHertz->value;
+    f.plot = p.splot->value;
+    f.segments = p.tsegmf->int_value;
+    f.colour = p.scolor->value;
+    f.function = p.sfunction->value;
 }
 
 void capture_design(design::DesignFile& f)

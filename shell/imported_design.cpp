@@ -95,15 +95,17 @@ void install_imported(const design::DesignFile& f)
 
 bool imported_in_use()
 {
+    const Panels& p = panels();
     const design::Design& d = design::filter[design::inuse];
-    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && panels().spolynomial->value == 0 &&
-           panels().sinverse->value == 0 && panels().srational->value == 0;
+    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && p.spolynomial->value == 0 &&
+           p.sinverse->value == 0 && p.srational->value == 0;
 }
 
 void show_whether_imported()
 {
-    const bool none = panels().spolynomial->value == 0 && panels().sinverse->value == 0 && panels().srational->value == 0;
-    std::snprintf(panels().mimported->label, sizeof panels().mimported->label, "%s", none ? "imported: no redesign" : "");
+    const Panels& p = panels();
+    const bool none = p.spolynomial->value == 0 && p.sinverse->value == 0 && p.srational->value == 0;
+    std::snprintf(p.mimported->label, sizeof p.mimported->label, "%s", none ? "imported: no redesign" : "");
 }
 
 }  // namespace shell

@@ -78,14 +78,16 @@ struct Side {
 
 Side passband()
 {
-    return {panels().tchangefx, panels().tfxto, panels().tchangeAx, &design::Design::fx,
+    const Panels& p = panels();
+    return {p.tchangefx, p.tfxto, p.tchangeAx, &design::Design::fx,
             [](const design::Design& d, long double f) { return passband_attenuation(d.epsilon, f); },
             [](const design::Design& d, long double a) { return passband_peak(d.epsilon, a); }};
 }
 
 Side stopband()
 {
-    return {panels().tchangefy, panels().tfyto, panels().tchangeAy, &design::Design::fy,
+    const Panels& p = panels();
+    return {p.tchangefy, p.tfyto, p.tchangeAy, &design::Design::fy,
             [](const design::Design& d, long double f) { return stopband_attenuation(d.epsilon, d.alpha, f); },
             [](const design::Design& d, long double a) { return stopband_peak(d.epsilon, d.alpha, a); }};
 }

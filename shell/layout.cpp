@@ -54,12 +54,12 @@ xv_object* button(xv_object* parent, const char* label, int x, int y, xv_proc no
 void create_menu(Windows& w)
 {
     w.menu1 = XV_CREATE(nullptr, MENU, XV_LABEL, "Menu", MENU_STRINGS, "approximation", "frequency response",
-                      "poles and zeros", "list design", "save design", "list all designs",
-                      "save all designs", "design biquad cascade", "biquad multipliers",
-                      "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", "time response", "circuit", "open design file", "save design file",
-                      nullptr,
-                      MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
+                        "poles and zeros", "list design", "save design", "list all designs",
+                        "save all designs", "design biquad cascade", "biquad multipliers",
+                        "precision control", "messages", "biquad structure", "quit",
+                        "export cascade", "time response", "circuit", "open design file", "save design file",
+                        nullptr,
+                        MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
 void create_main_frame(Windows& w)
@@ -69,8 +69,8 @@ void create_main_frame(Windows& w)
     // user quits from the menu or the desktop window instead.
     w.ffrequency->closable = 0;
     w.cfrequency = XV_CREATE(w.ffrequency, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
-                           PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
-                           WIN_MENU, w.menu1, 0);
+                             PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
+                             WIN_MENU, w.menu1, 0);
 }
 
 void create_messages(Windows& w)
@@ -83,36 +83,36 @@ void create_approximation(Windows& w, Panels& p)
 {
     w.fapproximation = frame("Approximation", 7, 24, 445, 177);
     p.stype = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Filter type", PANEL_CHOOSE_ONE, 1,
-                      PANEL_CHOICE_STRINGS, "low-pass", "high-pass", "band-pass", "band-reject", nullptr,
-                      PANEL_NOTIFY_PROC, OpenFrequency, 0);
+                        PANEL_CHOICE_STRINGS, "low-pass", "high-pass", "band-pass", "band-reject", nullptr,
+                        PANEL_NOTIFY_PROC, OpenFrequency, 0);
     p.spolynomial = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Approximation", XV_Y, 15,
-                            PANEL_CHOOSE_ONE, 1, PANEL_CHOICE_STRINGS, "Butterworth", "Chebyshev", nullptr,
-                            PANEL_NOTIFY_PROC, ProcessPolynomial, 0);
+                              PANEL_CHOOSE_ONE, 1, PANEL_CHOICE_STRINGS, "Butterworth", "Chebyshev", nullptr,
+                              PANEL_NOTIFY_PROC, ProcessPolynomial, 0);
     p.sinverse = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 30, PANEL_CHOOSE_ONE, 1,
-                         PANEL_CHOICE_STRINGS, "Inverse Chebyshev", nullptr,
-                         PANEL_NOTIFY_PROC, ProcessInverse, 0);
+                           PANEL_CHOICE_STRINGS, "Inverse Chebyshev", nullptr,
+                           PANEL_NOTIFY_PROC, ProcessInverse, 0);
     p.srational = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 45, PANEL_CHOOSE_ONE, 1,
-                          PANEL_CHOICE_STRINGS, "Elliptic", "Irregular", nullptr,
-                          PANEL_NOTIFY_PROC, ProcessRational, 0);
+                            PANEL_CHOICE_STRINGS, "Elliptic", "Irregular", nullptr,
+                            PANEL_NOTIFY_PROC, ProcessRational, 0);
     p.tnumber = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Design #", XV_X, 310, XV_Y, 135,
-                        WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
-                        PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::ndesigns},
-                        PANEL_NOTIFY_PROC, SelectDesign, 0);
+                          WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
+                          PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::ndesigns},
+                          PANEL_NOTIFY_PROC, SelectDesign, 0);
     p.torder = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Order of low-pass prototype", XV_Y, 60,
-                       PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
-                       PANEL_MAX_VALUE, 40, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+                         PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
+                         PANEL_MAX_VALUE, 40, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
     p.sanadig = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Time", XV_Y, 75, PANEL_CHOOSE_ONE, 1,
-                        PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
-                        PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    p.tsampling = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Sampling frequency (Hz)", XV_Y, 90,
-                          PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
+                          PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
                           PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+    p.tsampling = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Sampling frequency (Hz)", XV_Y, 90,
+                            PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
+                            PANEL_NOTIFY_PROC, InvalidateDesign, 0);
     p.tamin = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Min stopband attenuation (dB)", XV_Y, 105,
-                      PANEL_VALUE_TYPE, VALUE_REAL, 0);
+                        PANEL_VALUE_TYPE, VALUE_REAL, 0);
     p.tamax = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Max passband attenuation (dB)", XV_Y, 120,
-                      PANEL_VALUE_TYPE, VALUE_REAL, 0);
+                        PANEL_VALUE_TYPE, VALUE_REAL, 0);
     p.ttitle = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Title", XV_X, 80, XV_Y, 135,
-                       PANEL_NOTIFY_PROC, AdjustTitle, 0);
+                         PANEL_NOTIFY_PROC, AdjustTitle, 0);
     p.bapplyapprox = button(w.fapproximation, "Design", 0, 135, ApplyApprox);
     // Beside the order field it fills; created last so the controls before it keep their places.
     p.bminorder = button(w.fapproximation, "Min", 330, 60, ApplyMinimumOrder);
@@ -153,7 +153,7 @@ void create_roots(Windows& w)
     // Narrower, the square plot and its readout could not both fit beside the labels.
     w.froots->min_width = 200;
     w.croots = XV_CREATE(w.froots, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
-                       PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, w.menu1, 0);
+                         PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, w.menu1, 0);
 }
 
 xv_object* parameter_field(const char* label, int y, double value, xv_proc notify)
@@ -179,19 +179,19 @@ void create_parameters(Windows& w, Panels& p)
     p.tgmin = parameter_field("Minimum gain (dB)", 30, kDefaults.gmin, nothing);
     p.tgmax = parameter_field("Maximum gain (dB)", 45, kDefaults.gmax, nothing);
     p.slog = parameter_choice("Frequency scale", 90, "linear", "logarithmic", kDefaults.scale,
-                            InvalidateFrequency);
+                              InvalidateFrequency);
     p.sHertz = parameter_choice("Frequency unit ", 105, "Hz", "rd/s", kDefaults.unit, InvalidateFrequency);
     p.tdmin = parameter_field("Minimum delay (s)", 60, kDefaults.dmin, nothing);
     p.tdmax = parameter_field("Maximum delay (s)", 76, kDefaults.dmax, nothing);
     p.splot = XV_CREATE(w.fparameters, PANEL_CHOICE, XV_LABEL, "Plot", XV_Y, 120, PANEL_CHOICE_STRINGS, "grid",
-                      "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
+                        "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
     p.tsegmf = XV_CREATE(w.fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
-                       PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
-                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, 399,
-                       PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
+                         PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
+                         PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, 399,
+                         PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
     p.scolor = parameter_choice("Color curves", 150, "by type", "by design", kDefaults.colour, nothing);
     p.sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", kDefaults.function,
-                                 InvalidateFrequency);
+                                   InvalidateFrequency);
     p.bapplyparameters = button(w.fparameters, "Apply", 0, 180, ApplyParameters);
 }
 
@@ -226,19 +226,19 @@ void create_biquad(Windows& w, Panels& p)
 {
     w.fbiquad = frame("Pole-Zero pairing/order", 7, 24, 445, 177);
     w.cbiquad = XV_CREATE(w.fbiquad, CANVAS, XV_Y, 15, PANEL_NOTIFY_PROC, NotifyBiquads,
-                        WIN_EVENT_PROC, EventsBiquads, 0);
+                          WIN_EVENT_PROC, EventsBiquads, 0);
     p.bbiquad = button(w.fbiquad, "Design biquads", 0, 0, DesignBiquads);
     p.bhelpbiquad = button(w.fbiquad, "?", 125, 0, HelpBiquad);
     p.bautobiquad = button(w.fbiquad, "Auto", 150, 0, AutoPairBiquads);
     // Created last, so the controls before it keep their places.
     p.tmultiplierformat = XV_CREATE(w.fbiquad, PANEL_TEXT, XV_LABEL, "Multipliers in", XV_X, 200, XV_Y, 0,
-                                  PANEL_VALUE_DISPLAY_LENGTH, 8, PANEL_NOTIFY_PROC, ChangeMultiplierFormat, 0);
+                                    PANEL_VALUE_DISPLAY_LENGTH, 8, PANEL_NOTIFY_PROC, ChangeMultiplierFormat, 0);
 }
 
 void create_circuit(Windows& w)
 {
     w.fcircuit = XV_CREATE(nullptr, FRAME, XV_LABEL, "Digital biquad structure", XV_WIDTH, 496, XV_HEIGHT, 168,
-                         FRAME_SHOW_RESIZE_CORNER, 0, 0);
+                           FRAME_SHOW_RESIZE_CORNER, 0, 0);
     w.mcircuit = XV_CREATE(w.fcircuit, PANEL_MESSAGE, PANEL_MESSAGE_IMAGE, 1, XV_LABEL, "biquad.bmp", 0);
 }
 
@@ -248,8 +248,8 @@ void create_circuit(Windows& w)
 void create_time_response(Windows& w)
 {
     w.ftimeplot = frame("Time response", 240, 0, 399, 259);
-    w.ctimeplot = XV_CREATE(w.ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC, NotifyTime,
-                      WIN_EVENT_PROC, EventsTime, WIN_MENU, w.menu1, 0);
+    w.ctimeplot = XV_CREATE(w.ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC,
+                            NotifyTime, WIN_EVENT_PROC, EventsTime, WIN_MENU, w.menu1, 0);
 }
 
 void create_layout()

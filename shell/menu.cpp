@@ -21,14 +21,15 @@ design::Design& current() { return design::filter[design::inuse]; }
 
 void show_roots()
 {
+    const Windows& w = windows();
     if (!current().designed) {
         XPRINTF("No filter designed.\n");
         return;
     }
-    bool was_open = windows().froots->is_open;
-    open_window(windows().froots);
+    bool was_open = w.froots->is_open;
+    open_window(w.froots);
     if (was_open && xv_ok)
-        NotifyRoots(windows().croots);
+        NotifyRoots(w.croots);
 }
 
 void open_biquad_window()
@@ -71,12 +72,13 @@ bool quit_confirmed() { return session().confirmed; }
 
 void ProcessMenu1(xv_object* menu)
 {
+    const Windows& w = windows();
     switch (menu->value) {
     case kMenuApproximation:
-        open_window(windows().fapproximation);
+        open_window(w.fapproximation);
         OpenFrequency(nullptr);
         break;
-    case kMenuFrequencyResponse: open_window(windows().fparameters); break;
+    case kMenuFrequencyResponse: open_window(w.fparameters); break;
     case kMenuPolesAndZeros: show_roots(); break;
     case kMenuListDesign: ListDesign(design::inuse); break;
     case kMenuSaveDesign: SaveDesign(design::inuse); break;
@@ -90,9 +92,9 @@ void ProcessMenu1(xv_object* menu)
         break;
     case kMenuBiquadCascade: open_biquad_window(); break;
     case kMenuBiquadMultipliers: biquad_multipliers(); break;
-    case kMenuPrecisionControl: open_window(windows().fprecision); break;
-    case kMenuMessages: open_window(windows().fmessages); break;
-    case kMenuBiquadStructure: open_window(windows().fcircuit); break;
+    case kMenuPrecisionControl: open_window(w.fprecision); break;
+    case kMenuMessages: open_window(w.fmessages); break;
+    case kMenuBiquadStructure: open_window(w.fcircuit); break;
     case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;

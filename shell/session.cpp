@@ -4,13 +4,13 @@ namespace shell {
 
 namespace {
 
-Session* active = nullptr;
+thread_local Session* active = nullptr;
 
 }  // namespace
 
 Session& session()
 {
-    static Session own;
+    thread_local Session own;
     return active ? *active : own;
 }
 

@@ -93,15 +93,16 @@ struct Session {
     bool shared_changed = false;
 };
 
-// The session of the running program; outside any SessionScope, one the process keeps
-// for itself (the one a test program starts up).
+// The session of the program running on this thread; outside any SessionScope, one the
+// thread keeps for itself (the one a test program starts up).
 Session& session();
 
 // Shorthands for the session's windows and controls, as the call sites name them.
 inline Windows& windows() { return session().windows; }
 inline Panels& panels() { return session().panels; }
 
-// Makes session() return the caller's session for its life, then the one before again.
+// Gives the calls made during its life the caller's session, and gives the previous one
+// back at its end.
 class SessionScope {
 public:
     explicit SessionScope(Session& session);

@@ -56,7 +56,8 @@ TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDes
 // The design was made as a low-pass: choosing low-pass again is no change.
 TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesign)
 {
-    xview::xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits, windows().fbrlimits};
+    xview::xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits,
+                                        windows().fbrlimits};
     for (int type = 1; type <= 4; ++type) {
         designed();
         panels().stype->value = static_cast<int16_t>(type);
@@ -109,6 +110,8 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged
 // The limits window follows the design's type; the band edges in it are not touched.
 TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWindow)
 {
+    const shell::Panels& p = shell::panels();
+    const shell::Windows& w = shell::windows();
     design::Design& second = design::filter[1];
     second.type = 3;
     second.polynomial = 0;
@@ -118,45 +121,47 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
     second.sampling = 44100;
     second.Amax = 0.5L;
     second.Amin = 60;
-    panels().tlpf1->real_value = 1.5;
-    panels().tnumber->int_value = 2;
-    SelectDesign(panels().tnumber);
+    p.tlpf1->real_value = 1.5;
+    p.tnumber->int_value = 2;
+    SelectDesign(p.tnumber);
     EXPECT_EQ(design::inuse, 1);
-    EXPECT_EQ(panels().stype->value, 3);
-    EXPECT_EQ(panels().spolynomial->value, 0);
-    EXPECT_EQ(panels().srational->value, 1);
-    EXPECT_EQ(panels().torder->int_value, 7);
-    EXPECT_EQ(panels().sanadig->value, 2);
-    EXPECT_DOUBLE_EQ(panels().tsampling->real_value, 44100);
-    EXPECT_DOUBLE_EQ(panels().tamax->real_value, 0.5);
-    EXPECT_DOUBLE_EQ(panels().tamin->real_value, 60);
-    EXPECT_STREQ(panels().ttitle->text_value, "filter2");
-    EXPECT_FALSE(windows().flplimits->is_open);
-    EXPECT_TRUE(windows().fbplimits->is_open);
-    EXPECT_DOUBLE_EQ(panels().tlpf1->real_value, 1.5);
-    EXPECT_EQ(xview::active_w, windows().fapproximation);
+    EXPECT_EQ(p.stype->value, 3);
+    EXPECT_EQ(p.spolynomial->value, 0);
+    EXPECT_EQ(p.srational->value, 1);
+    EXPECT_EQ(p.torder->int_value, 7);
+    EXPECT_EQ(p.sanadig->value, 2);
+    EXPECT_DOUBLE_EQ(p.tsampling->real_value, 44100);
+    EXPECT_DOUBLE_EQ(p.tamax->real_value, 0.5);
+    EXPECT_DOUBLE_EQ(p.tamin->real_value, 60);
+    EXPECT_STREQ(p.ttitle->text_value, "filter2");
+    EXPECT_FALSE(w.flplimits->is_open);
+    EXPECT_TRUE(w.fbplimits->is_open);
+    EXPECT_DOUBLE_EQ(p.tlpf1->real_value, 1.5);
+    EXPECT_EQ(xview::active_w, w.fapproximation);
     EXPECT_EQ(xview::xv_end, 0);
-    panels().tlpf1->real_value = 1;
+    p.tlpf1->real_value = 1;
 }
 
 TEST_F(ApproximationCallbacks, SelectingADesignWhenItsWindowIsTheOnlyOneKeepsTheProgramGoing)
 {
-    for (xview::xv_object* f : {windows().ffrequency, windows().flplimits, windows().fmessages})
+    const shell::Windows& w = shell::windows();
+    for (xview::xv_object* f : {w.ffrequency, w.flplimits, w.fmessages})
         xview::close_window(f);
-    ASSERT_EQ(windows().fapproximation->below, windows().fapproximation);
+    ASSERT_EQ(w.fapproximation->below, w.fapproximation);
     SelectDesign(panels().tnumber);
-    EXPECT_TRUE(windows().fapproximation->is_open);
+    EXPECT_TRUE(w.fapproximation->is_open);
     EXPECT_EQ(xview::xv_end, 0);
 }
 
 TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)
 {
-    std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", "lowpass123");
-    AdjustTitle(panels().ttitle);
-    EXPECT_STREQ(panels().ttitle->text_value, "lowpass1");
+    const shell::Panels& p = shell::panels();
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", "lowpass123");
+    AdjustTitle(p.ttitle);
+    EXPECT_STREQ(p.ttitle->text_value, "lowpass1");
     EXPECT_STREQ(design::filter[0].title, "lowpass1");
-    std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", "lp");
-    AdjustTitle(panels().ttitle);
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", "lp");
+    AdjustTitle(p.ttitle);
     EXPECT_STREQ(design::filter[0].title, "lp");
 }
 
@@ -179,21 +184,23 @@ const TitleCase kTitles[] = {
 
 TEST_F(ApproximationCallbacks, TitleIsCutWholeAndRefusedWhenNoFileName)
 {
+    const shell::Panels& p = shell::panels();
     for (const TitleCase& c : kTitles) {
         std::snprintf(design::filter[0].title, sizeof design::filter[0].title, "%s", "old");
-        std::snprintf(panels().ttitle->text_value, sizeof panels().ttitle->text_value, "%s", c.typed);
+        std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", c.typed);
         testing_support::MessageCapture messages;
-        AdjustTitle(panels().ttitle);
+        AdjustTitle(p.ttitle);
         EXPECT_STREQ(design::filter[0].title, c.title) << c.typed;
-        EXPECT_STREQ(panels().ttitle->text_value, c.title) << c.typed;
+        EXPECT_STREQ(p.ttitle->text_value, c.title) << c.typed;
         EXPECT_EQ(messages.text(), c.message) << c.typed;
     }
 }
 
 TEST_F(ApproximationCallbacks, FrequencyParametersInvalidateOnlyTheCurves)
 {
+    const shell::Panels& p = shell::panels();
     designed();
-    for (xview::xv_object* control : {panels().twmin, panels().twmax, panels().slog, panels().sHertz, panels().tsegmf, panels().sfunction}) {
+    for (xview::xv_object* control : {p.twmin, p.twmax, p.slog, p.sHertz, p.tsegmf, p.sfunction}) {
         design::frequency_valid = 1;
         control->notify_proc(control);
         EXPECT_EQ(design::frequency_valid, 0) << control->label;

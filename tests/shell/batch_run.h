@@ -70,13 +70,15 @@ protected:
 private:
     static std::vector<xview::xv_object*> touched()
     {
-        using namespace shell;
-        return {panels().stype,  panels().spolynomial, panels().sinverse, panels().srational, panels().torder,    panels().sanadig,   panels().tsampling, panels().tamin,     panels().tamax,
-                panels().ttitle, panels().tlpf1,       panels().tlpf2,    panels().thpf1,     panels().thpf2,     panels().tbpf1,     panels().tbpf2,     panels().tbpf3,     panels().tbpf4,
-                panels().tbrf1,  panels().tbrf2,       panels().tbrf3,    panels().tbrf4,     panels().sHertz,    panels().slog,      panels().twmin,     panels().twmax,     panels().tsegmf,
-                panels().timax,  panels().ttolr,       panels().ttolrmax, panels().tikmax,    panels().ttolo,     panels().tpx,       panels().tpy,       panels().tchangefx, panels().tfxto,
-                panels().tchangeAx, panels().tchangefy, panels().tfyto,   panels().tchangeAy, panels().tgmin,     panels().tgmax,     panels().tdmin,     panels().tdmax,     panels().splot,
-                panels().scolor,    panels().sfunction, windows().froots,  windows().firregular, windows().fbiquad, windows().ftimeplot};
+        const shell::Panels& p = shell::panels();
+        const shell::Windows& w = shell::windows();
+        return {p.stype,     p.spolynomial, p.sinverse,  p.srational, p.torder,    p.sanadig,   p.tsampling, p.tamin,
+                p.tamax,     p.ttitle,      p.tlpf1,     p.tlpf2,     p.thpf1,     p.thpf2,     p.tbpf1,     p.tbpf2,
+                p.tbpf3,     p.tbpf4,       p.tbrf1,     p.tbrf2,     p.tbrf3,     p.tbrf4,     p.sHertz,    p.slog,
+                p.twmin,     p.twmax,       p.tsegmf,    p.timax,     p.ttolr,     p.ttolrmax,  p.tikmax,    p.ttolo,
+                p.tpx,       p.tpy,         p.tchangefx, p.tfxto,     p.tchangeAx, p.tchangefy, p.tfyto,     p.tchangeAy,
+                p.tgmin,     p.tgmax,       p.tdmin,     p.tdmax,     p.splot,     p.scolor,    p.sfunction, w.froots,
+                w.firregular, w.fbiquad,    w.ftimeplot};
     }
     static void restore(xview::xv_object& o, const xview::xv_object& was)
     {

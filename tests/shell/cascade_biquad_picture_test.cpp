@@ -64,11 +64,12 @@ TEST_F(BiquadPicture, AnUncompressedFourBitBitmapThatFitsItsWindow)
 
 TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
 {
+    const shell::Windows& w = shell::windows();
     ::setenv("BMP", kPicture.parent_path().c_str(), 1);
-    xview::open_window(shell::windows().fcircuit);
-    ASSERT_EQ(xview::active_w, shell::windows().fcircuit);
+    xview::open_window(w.fcircuit);
+    ASSERT_EQ(xview::active_w, w.fcircuit);
     const std::vector<unsigned char> b = file_bytes(kPicture);
-    const int left = shell::windows().fcircuit->x + 5 + shell::windows().mcircuit->x, top = shell::windows().fcircuit->y + 22 + shell::windows().mcircuit->y;
+    const int left = w.fcircuit->x + 5 + w.mcircuit->x, top = w.fcircuit->y + 22 + w.mcircuit->y;
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
     int differing = 0;
     for (unsigned y = 0; y < u32(b, 22); ++y)
@@ -76,7 +77,7 @@ TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
             differing += platform::getpixel(left + static_cast<int>(x), top + static_cast<int>(y)) !=
                          picture_pixel(b, x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(shell::windows().mcircuit->width, static_cast<int16_t>(u32(b, 18) - 1));
+    EXPECT_EQ(w.mcircuit->width, static_cast<int16_t>(u32(b, 18) - 1));
 }
 
 // Neither "BMP" nor the current directory has it: the copy beside the program is used.

@@ -33,7 +33,8 @@ using namespace testing_support;
 // The cell of the table under column `column` (15 pixels each) of row `row` (12 pixels).
 Place table_cell(int row, int column)
 {
-    return {windows().fbiquad->x + 5 + windows().cbiquad->x + 15 * column + 7, windows().fbiquad->y + 22 + windows().cbiquad->y + 12 * row + 6};
+    const shell::Windows& w = shell::windows();
+    return {w.fbiquad->x + 5 + w.cbiquad->x + 15 * column + 7, w.fbiquad->y + 22 + w.cbiquad->y + 12 * row + 6};
 }
 
 std::string type_pole(int row, int slot, const char* number)
@@ -92,7 +93,8 @@ protected:
     // section 3 poles 1, 5 with zeros 2, 4. Each conjugate comes by itself.
     void design_and_pair()
     {
-        play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 2)) + click(button_place(panels().bapplyapprox)));
+        play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 2)) +
+             click(button_place(panels().bapplyapprox)));
         ASSERT_EQ(design::filter[0].designed, 1);
         ASSERT_EQ(design::filter[0].sampling, 10);
         play(menu_command(8));

@@ -82,8 +82,8 @@ protected:
     {
         plots::show_all_legends();
         play(click(button_place(panels().bapplyapprox)) + menu_command(1) + type_into(panels().tnumber, "2") +
-             click(choice_place(panels().srational, 1)) + type_into(panels().torder, "6") + type_into(panels().ttitle, "ell6") +
-             click(button_place(panels().bapplyapprox)));
+             click(choice_place(panels().srational, 1)) + type_into(panels().torder, "6") +
+             type_into(panels().ttitle, "ell6") + click(button_place(panels().bapplyapprox)));
         ASSERT_TRUE(design::filter[0].designed);
         ASSERT_TRUE(design::filter[1].designed);
         ASSERT_EQ(xview::active_w, windows().ffrequency);
@@ -115,10 +115,11 @@ TEST_F(ComparisonSession, ResponseWindowHasLegendTicksAndColours)
 // The menu's "time response" and "poles and zeros" show the same legend over their plots.
 TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
 {
+    const shell::Windows& w = shell::windows();
     two_designs();
     play(menu_command(kMenuTimeResponse));
-    ASSERT_TRUE(windows().ftimeplot->is_open);
-    const Origin t = origin_of(windows().ftimeplot);
+    ASSERT_TRUE(w.ftimeplot->is_open);
+    const Origin t = origin_of(w.ftimeplot);
     EXPECT_TRUE(shows_legend(t, plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
     EXPECT_TRUE(shows_text(t.x + plots::time_plot.left + 3, t.y + plots::time_plot.top + 2, "impulse response",
                            platform::DEFAULT_FONT, 1, 15));
@@ -129,8 +130,8 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
                            platform::DEFAULT_FONT, 1, 15));
 
     play(menu_command(kMenuPolesAndZeros));
-    ASSERT_TRUE(windows().froots->is_open);
-    EXPECT_TRUE(shows_legend(origin_of(windows().froots), plots::rxmax - 1, plots::rymin + 1, legend));
+    ASSERT_TRUE(w.froots->is_open);
+    EXPECT_TRUE(shows_legend(origin_of(w.froots), plots::rxmax - 1, plots::rymin + 1, legend));
 }
 
 // Clearing design 2 (a new filter type) takes it out of the time and pole-zero windows
@@ -138,17 +139,18 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
 // design 2 is left in its colour below the limits window that covers the top of the map.
 TEST_F(ComparisonSession, ClearingADesignRepaintsTheTimeAndPoleZeroWindows)
 {
+    const shell::Windows& w = shell::windows();
     two_designs();
     play(menu_command(kMenuTimeResponse) + menu_command(kMenuPolesAndZeros));
-    ASSERT_TRUE(windows().ftimeplot->is_open && windows().froots->is_open);
-    const Origin r = origin_of(windows().froots);
-    const int below_limits = windows().fhplimits->y + windows().fhplimits->height + 1;
+    ASSERT_TRUE(w.ftimeplot->is_open && w.froots->is_open);
+    const Origin r = origin_of(w.froots);
+    const int below_limits = w.fhplimits->y + w.fhplimits->height + 1;
     ASSERT_GT(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
     play(menu_command(1) + click(choice_place(panels().stype, 2)));
     ASSERT_EQ(design::filter[1].designed, 0);
     const std::vector<std::pair<int, std::string>> first{legend[0]};
-    EXPECT_TRUE(shows_legend(origin_of(windows().ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, first));
-    EXPECT_FALSE(shows_legend(origin_of(windows().ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
+    EXPECT_TRUE(shows_legend(origin_of(w.ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, first));
+    EXPECT_FALSE(shows_legend(origin_of(w.ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
     EXPECT_EQ(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
 }
 

@@ -84,29 +84,31 @@ TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
 
 TEST_F(Hooks, BandEdgesAndUnitAreReadWhenADesignCompletes)
 {
-    panels().tlpf1->real_value = 2;
-    ApplyApprox(panels().bapplyapprox);
+    const shell::Panels& p = shell::panels();
+    p.tlpf1->real_value = 2;
+    ApplyApprox(p.bapplyapprox);
     ASSERT_EQ(design::filter[0].designed, 1);
     EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 2, 1e-15);
 
-    panels().sHertz->value = 1;
-    ApplyApprox(panels().bapplyapprox);
+    p.sHertz->value = 1;
+    ApplyApprox(p.bapplyapprox);
     EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 4 * std::numbers::pi, 1e-12);
 }
 
 TEST_F(Hooks, PanelValuesAreTheControls)
 {
-    panels().stype->value = 3;
-    panels().sanadig->value = 2;
-    panels().torder->int_value = 9;
-    panels().tbpf2->real_value = 0.7;
+    const shell::Panels& p = shell::panels();
+    p.stype->value = 3;
+    p.sanadig->value = 2;
+    p.torder->int_value = 9;
+    p.tbpf2->real_value = 0.7;
     const approx::PanelValues v = approx::panel();
     EXPECT_EQ(v.stype, 3);
     EXPECT_EQ(v.sanadig, 2);
     EXPECT_EQ(v.torder, 9);
     EXPECT_EQ(v.tbpf2, 0.7);
     EXPECT_STREQ(v.ttitle, "filter1");
-    panels().tbpf2->real_value = 0.8;
+    p.tbpf2->real_value = 0.8;
 }
 
 TEST_F(Hooks, FrequencyParametersAreReadAndWrittenThroughTheirWindow)

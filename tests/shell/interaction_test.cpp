@@ -36,11 +36,13 @@ std::vector<uint8_t> screen_rectangle(int left, int top, int right, int bottom)
 
 TEST_F(Interaction, PressMadeWhileEditingIsDroppedNotReplayedAfterEnter)
 {
+    const shell::Panels& p = shell::panels();
     // Clicked while the order is being edited, "Chebyshev" would have been chosen once
     // Enter closed the editor.
-    play(click(field_place(panels().torder)) + "type \"7\"\n" + click(choice_place(panels().spolynomial, 2)) + "key Enter\nmove 300 300\n");
-    EXPECT_EQ(panels().torder->int_value, 7);
-    EXPECT_EQ(panels().spolynomial->value, 1);
+    play(click(field_place(p.torder)) + "type \"7\"\n" + click(choice_place(p.spolynomial, 2)) +
+         "key Enter\nmove 300 300\n");
+    EXPECT_EQ(p.torder->int_value, 7);
+    EXPECT_EQ(p.spolynomial->value, 1);
 }
 
 TEST_F(Interaction, RightPressOverAFrameBelowOpensTheMenuWithoutRaisingIt)
@@ -77,25 +79,27 @@ TEST_F(Interaction, PlotKeysFollowThePointerWhateverWindowIsOnTop)
 // so its "Apply" uses what it shows.
 TEST_F(Interaction, ParametersWindowShowsTheLimitsTheKeysSet)
 {
+    const shell::Panels& p = shell::panels();
     play(menu_command(2));
     ASSERT_TRUE(windows().fparameters->is_open);
-    const double gmin = panels().tgmin->real_value, gmax = panels().tgmax->real_value;
-    const double wmin = panels().twmin->real_value, wmax = panels().twmax->real_value;
+    const double gmin = p.tgmin->real_value, gmax = p.tgmax->real_value;
+    const double wmin = p.twmin->real_value, wmax = p.twmax->real_value;
     // (100, 350) shows the plot below the limits window.
     play("move 100 350\nkey +\nkey A\n");
     EXPECT_EQ(xview::active_w, windows().fparameters);
-    EXPECT_DOUBLE_EQ(panels().tgmax->real_value, (gmax + gmin) / 2);
-    EXPECT_DOUBLE_EQ(panels().twmax->real_value, wmin * std::sqrt(wmax / wmin));
+    EXPECT_DOUBLE_EQ(p.tgmax->real_value, (gmax + gmin) / 2);
+    EXPECT_DOUBLE_EQ(p.twmax->real_value, wmin * std::sqrt(wmax / wmin));
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", (gmax + gmin) / 2);
-    EXPECT_STREQ(panels().tgmax->text_value, shown);
-    std::snprintf(shown, sizeof shown, "%g", panels().twmax->real_value);
-    EXPECT_STREQ(panels().twmax->text_value, shown);
+    EXPECT_STREQ(p.tgmax->text_value, shown);
+    std::snprintf(shown, sizeof shown, "%g", p.twmax->real_value);
+    EXPECT_STREQ(p.twmax->text_value, shown);
 }
 
 TEST_F(Interaction, ZoomKeysNeverLeaveAnInfiniteViewAndZGoesBack)
 {
-    play(click(button_place(panels().bapplyapprox)));
+    const shell::Panels& p = shell::panels();
+    play(click(button_place(p.bapplyapprox)));
     ASSERT_EQ(xview::active_w, windows().ffrequency);
     const long beeps = platform::beep_count();
     std::string keys = "move 300 200\n";
@@ -103,24 +107,25 @@ TEST_F(Interaction, ZoomKeysNeverLeaveAnInfiniteViewAndZGoesBack)
         keys += "key R\n";
     MessagesSince messages;
     play(keys);
-    EXPECT_TRUE(std::isfinite(panels().twmax->real_value));
+    EXPECT_TRUE(std::isfinite(p.twmax->real_value));
     EXPECT_GT(platform::beep_count(), beeps);
     EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
     // A plain click gives the canvas nothing to zoom to and keeps the view to go back to.
     play("click 300 200 left\nkey Z\n");
-    EXPECT_DOUBLE_EQ(panels().twmin->real_value, 0.2);
-    EXPECT_DOUBLE_EQ(panels().twmax->real_value, 5);
-    EXPECT_DOUBLE_EQ(panels().tgmin->real_value, -80);
-    EXPECT_DOUBLE_EQ(panels().tgmax->real_value, 10);
+    EXPECT_DOUBLE_EQ(p.twmin->real_value, 0.2);
+    EXPECT_DOUBLE_EQ(p.twmax->real_value, 5);
+    EXPECT_DOUBLE_EQ(p.tgmin->real_value, -80);
+    EXPECT_DOUBLE_EQ(p.tgmax->real_value, 10);
 }
 
 // The cursor, drawn before the biquad outputs are drawn over it, leaves nothing behind
 // when it moves on: the column where it stood looks as it does without it.
 TEST_F(Interaction, CursorLeavesNoTraceAfterTheBiquadOutputs)
 {
-    const std::string biquads = menu_command(8) + click(button_place(panels().bautobiquad)) + click(button_place(panels().bbiquad));
+    const shell::Panels& p = shell::panels();
+    const std::string biquads = menu_command(8) + click(button_place(p.bautobiquad)) + click(button_place(p.bbiquad));
     MessagesSince messages;
-    play(click(button_place(panels().bapplyapprox)) + biquads);
+    play(click(button_place(p.bapplyapprox)) + biquads);
     ASSERT_EQ(design::filter[0].biquadsdesigned, 1) << messages.text();
     const int column = windows().ffrequency->viewport[0] + 500;
     const std::vector<uint8_t> clean = screen_rectangle(column - 1, 30, column + 1, 440);
@@ -136,8 +141,9 @@ TEST_F(Interaction, CursorLeavesNoTraceAfterTheBiquadOutputs)
 // in use, where the window lies: here beside the Approximation window, in full view.
 TEST_F(Interaction, PairingWindowShowsTheDesignInUse)
 {
-    play(type_into(panels().torder, "3") + click(button_place(panels().bapplyapprox)) + menu_command(1) + type_into(panels().tnumber, "2") +
-         type_into(panels().torder, "7") + click(button_place(panels().bapplyapprox)));
+    play(type_into(panels().torder, "3") + click(button_place(panels().bapplyapprox)) + menu_command(1) +
+         type_into(panels().tnumber, "2") + type_into(panels().torder, "7") +
+         click(button_place(panels().bapplyapprox)));
     ASSERT_EQ(design::filter[0].designed, 1);
     ASSERT_EQ(design::filter[1].designed, 1);
     const int16_t x = windows().fbiquad->x, y = windows().fbiquad->y;

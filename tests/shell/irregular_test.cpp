@@ -49,92 +49,99 @@ TEST_F(Irregular, DefaultExtremesListAsAnEllipticFilter)
 
 TEST_F(Irregular, ZeroStopbandPeakIsAnInfiniteAttenuation)
 {
-    panels().tchangefy->int_value = 2;
-    panels().tfyto->real_value = 0;
-    Changefy(panels().tfyto);
+    const shell::Panels& p = shell::panels();
+    p.tchangefy->int_value = 2;
+    p.tfyto->real_value = 0;
+    Changefy(p.tfyto);
     EXPECT_EQ(d.fy[2], 0);
-    EXPECT_DOUBLE_EQ(panels().tchangeAy->real_value, 1000);
-    ListExtremes(panels().blistf);
+    EXPECT_DOUBLE_EQ(p.tchangeAy->real_value, 1000);
+    ListExtremes(p.blistf);
     EXPECT_NE(messages.text().find("fy(2)=0 (infinity)\n"), std::string::npos) << messages.text();
 }
 
 TEST_F(Irregular, ThousandDecibelsOrMoreMakeTheStopbandPeakZero)
 {
+    const shell::Panels& p = shell::panels();
     for (double attenuation : {1000.0, 2500.0}) {
         d.fy[1] = 1;
-        panels().tchangeAy->real_value = attenuation;
-        ChangeAy(panels().tchangeAy);
+        p.tchangeAy->real_value = attenuation;
+        ChangeAy(p.tchangeAy);
         EXPECT_EQ(d.fy[1], 0) << attenuation;
-        EXPECT_DOUBLE_EQ(panels().tfyto->real_value, 0);
+        EXPECT_DOUBLE_EQ(p.tfyto->real_value, 0);
     }
 }
 
 TEST_F(Irregular, TypedAttenuationKeepsTheSignOfTheExtreme)
 {
-    panels().tchangefx->int_value = 2;   // fx(2) is -1
-    panels().tchangeAx->real_value = 1;
-    ChangeAx(panels().tchangeAx);
+    const shell::Panels& p = shell::panels();
+    p.tchangefx->int_value = 2;   // fx(2) is -1
+    p.tchangeAx->real_value = 1;
+    ChangeAx(p.tchangeAx);
     EXPECT_NEAR(static_cast<double>(d.fx[2]), -1, 1e-15);
-    panels().tchangefy->int_value = 2;
-    panels().tchangeAy->real_value = 40;
-    ChangeAy(panels().tchangeAy);
+    p.tchangefy->int_value = 2;
+    p.tchangeAy->real_value = 40;
+    ChangeAy(p.tchangeAy);
     EXPECT_NEAR(static_cast<double>(d.fy[2]), -1, 1e-12);
-    EXPECT_DOUBLE_EQ(panels().tfyto->real_value, static_cast<double>(d.fy[2]));
+    EXPECT_DOUBLE_EQ(p.tfyto->real_value, static_cast<double>(d.fy[2]));
 }
 
 // A negative extreme typed down to its zero attenuation becomes a plain 0: the list and
 // the value field show "0", not "-0".
 TEST_F(Irregular, AttenuationThatZeroesANegativeExtremeListsAPlainZero)
 {
-    panels().tchangefx->int_value = 2;
-    panels().tchangeAx->real_value = 0;
-    ChangeAx(panels().tchangeAx);
-    panels().tchangefy->int_value = 2;
-    panels().tchangeAy->real_value = 1000;
-    ChangeAy(panels().tchangeAy);
-    EXPECT_FALSE(std::signbit(panels().tfxto->real_value));
-    EXPECT_FALSE(std::signbit(panels().tfyto->real_value));
-    ListExtremes(panels().blistf);
+    const shell::Panels& p = shell::panels();
+    p.tchangefx->int_value = 2;
+    p.tchangeAx->real_value = 0;
+    ChangeAx(p.tchangeAx);
+    p.tchangefy->int_value = 2;
+    p.tchangeAy->real_value = 1000;
+    ChangeAy(p.tchangeAy);
+    EXPECT_FALSE(std::signbit(p.tfxto->real_value));
+    EXPECT_FALSE(std::signbit(p.tfyto->real_value));
+    ListExtremes(p.blistf);
     EXPECT_NE(messages.text().find("fx(2)=0 (0 dB)\n"), std::string::npos) << messages.text();
     EXPECT_NE(messages.text().find("fy(2)=0 (infinity)\n"), std::string::npos) << messages.text();
 }
 
 TEST_F(Irregular, SelectingAnExtremeShowsItsValueAndAttenuation)
 {
+    const shell::Panels& p = shell::panels();
     d.fx[2] = -0.5L;
-    panels().tchangefx->int_value = 2;
-    Ntchangefx(panels().tchangefx);
-    EXPECT_DOUBLE_EQ(panels().tfxto->real_value, -0.5);
+    p.tchangefx->int_value = 2;
+    Ntchangefx(p.tchangefx);
+    EXPECT_DOUBLE_EQ(p.tfxto->real_value, -0.5);
     double expected = 10 * std::log10(1 + std::pow(static_cast<double>(d.epsilon) * 0.5, 2));
-    EXPECT_NEAR(panels().tchangeAx->real_value, expected, 1e-12);
+    EXPECT_NEAR(p.tchangeAx->real_value, expected, 1e-12);
 }
 
 TEST_F(Irregular, RootCountOfTheWrongParityIsRefused)
 {
+    const shell::Panels& p = shell::panels();
     d.fx[1] = 0.25L;
-    panels().tpx->int_value = 2;
-    Npx(panels().tpx);
+    p.tpx->int_value = 2;
+    Npx(p.tpx);
     EXPECT_EQ(messages.text(), "Wrong parity in X(w) roots at 0\n");
-    EXPECT_EQ(panels().tpx->int_value, 1);
+    EXPECT_EQ(p.tpx->int_value, 1);
     EXPECT_EQ(d.nx, 1);
     EXPECT_EQ(d.fx[1], 0.25L);
 
     messages.clear();
-    panels().tpy->int_value = 4;
-    Npy(panels().tpy);
+    p.tpy->int_value = 4;
+    Npy(p.tpy);
     EXPECT_EQ(messages.text(), "Wrong parity in Y(w) roots at 0\n");
-    EXPECT_EQ(panels().tpy->int_value, 1);
+    EXPECT_EQ(p.tpy->int_value, 1);
 }
 
 TEST_F(Irregular, RootCountOfTheRightParityResetsThePeaks)
 {
+    const shell::Panels& p = shell::panels();
     d.fx[1] = 0.25L;
-    panels().tpx->int_value = 3;
-    Npx(panels().tpx);
+    p.tpx->int_value = 3;
+    Npx(p.tpx);
     EXPECT_EQ(messages.text(), "");
     EXPECT_EQ(d.nx, 3);
     EXPECT_EQ(d.fx[1], -1);   // one passband peak left, the last of the defaults
-    EXPECT_EQ(panels().tchangefx->max_value, 2);   // the driver's maximum stays
+    EXPECT_EQ(p.tchangefx->max_value, 2);   // the driver's maximum stays
 }
 
 struct IrregularRefusal {

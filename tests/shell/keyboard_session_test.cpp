@@ -83,13 +83,14 @@ protected:
 
 TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
 {
+    const shell::Panels& p = shell::panels();
     ASSERT_EQ(mickey::no_mouse, 1);
     Walk walk;
     MessagesSince messages;
     // The walk follows the pointer, so the keys are built in the order they are pressed.
-    std::string keys = walk.click(choice_place(panels().srational, 1));
-    keys += walk.type_into(panels().torder, "4");
-    keys += walk.click(button_place(panels().bapplyapprox));
+    std::string keys = walk.click(choice_place(p.srational, 1));
+    keys += walk.type_into(p.torder, "4");
+    keys += walk.click(button_place(p.bapplyapprox));
     play(keys);
     EXPECT_EQ(design::filter[0].designed, 1) << messages.text();
     EXPECT_EQ(design::filter[0].rational, 1);
@@ -101,10 +102,10 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     EXPECT_NE(listing.text().find("Polynomial E(s):"), std::string::npos) << listing.text();
 
     keys = walk.menu(1);
-    keys += walk.type_into(panels().tnumber, "3");
+    keys += walk.type_into(p.tnumber, "3");
     play(keys);
     EXPECT_EQ(design::inuse, 2);
-    EXPECT_STREQ(panels().ttitle->text_value, "filter3");
+    EXPECT_STREQ(p.ttitle->text_value, "filter3");
 }
 
 // Space opens the menu with its left edge at the pointer; Down walks straight down its
@@ -150,15 +151,16 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 // of a choice and the text of a field each one stop, and comes round to the first.
 TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 {
+    const shell::Panels& p = shell::panels();
     Walk walk;
     play(walk.to({windows().fapproximation->x + 440, windows().fapproximation->y + 150}) + "key Tab\n");
-    const Place first = choice_place(panels().stype, 1);
+    const Place first = choice_place(p.stype, 1);
     EXPECT_EQ(mickey::cursor_x, first.x);
     EXPECT_EQ(mickey::cursor_y, first.y);
     play("key Tab\n");
-    EXPECT_EQ(mickey::cursor_x, choice_place(panels().spolynomial, 1).x);
+    EXPECT_EQ(mickey::cursor_x, choice_place(p.spolynomial, 1).x);
     int presses = 2;
-    const Place design_place = button_place(panels().bapplyapprox);
+    const Place design_place = button_place(p.bapplyapprox);
     while (presses < 20 && (mickey::cursor_x != design_place.x || mickey::cursor_y != design_place.y)) {
         play("key Tab\n");
         ++presses;

@@ -110,8 +110,10 @@ TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 // Items are hit-tested in creation order, so a frame's list must follow its table.
 TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 {
-    const xv_object* expected[] = {panels().stype, panels().spolynomial, panels().sinverse, panels().srational, panels().tnumber, panels().torder,
-                                   panels().sanadig, panels().tsampling, panels().tamin, panels().tamax, panels().ttitle, panels().bapplyapprox, panels().bminorder, panels().mimported};
+    const xv_object* expected[] = {panels().stype,     panels().spolynomial, panels().sinverse, panels().srational,
+                                   panels().tnumber,   panels().torder,      panels().sanadig,  panels().tsampling,
+                                   panels().tamin,     panels().tamax,       panels().ttitle,   panels().bapplyapprox,
+                                   panels().bminorder, panels().mimported};
     const xv_object* item = windows().fapproximation->next;
     for (const xv_object* want : expected) {
         ASSERT_EQ(item, want) << want->label;
@@ -123,53 +125,56 @@ TEST_F(Layout, ItemsFollowTheirTablesInOrder)
 // The items added after "quit" come after it so that every older item keeps its number.
 TEST_F(Layout, MenuHasItsCommandsAndSitsOnEveryFrameButThePicture)
 {
-    ASSERT_EQ(windows().menu1->count, 18);
-    EXPECT_STREQ(windows().menu1->strings[0], "approximation");
-    EXPECT_STREQ(windows().menu1->strings[12], "quit");
-    EXPECT_STREQ(windows().menu1->strings[13], "export cascade");
-    EXPECT_STREQ(windows().menu1->strings[14], "time response");
-    EXPECT_STREQ(windows().menu1->strings[15], "circuit");
-    EXPECT_STREQ(windows().menu1->strings[16], "open design file");
-    EXPECT_STREQ(windows().menu1->strings[17], "save design file");
-    EXPECT_EQ(created(windows().menu1)->value, 1);
-    EXPECT_EQ(windows().menu1->notify_proc, ProcessMenu1);
-    for (xv_object* f : {windows().ffrequency, windows().fmessages, windows().fapproximation, windows().fbplimits, windows().fbrlimits, windows().flplimits, windows().fhplimits,
-                         windows().froots, windows().fparameters, windows().fprecision, windows().firregular, windows().fbiquad, windows().ftimeplot})
-        EXPECT_EQ(f->menu, windows().menu1) << f->label;
-    EXPECT_EQ(windows().cfrequency->menu, windows().menu1);
-    EXPECT_EQ(windows().croots->menu, windows().menu1);
-    EXPECT_EQ(windows().ctimeplot->menu, windows().menu1);
-    EXPECT_EQ(windows().fcircuit->menu, nullptr);
-    EXPECT_EQ(windows().fcircuit->resizable, 0);
+    const shell::Windows& w = shell::windows();
+    ASSERT_EQ(w.menu1->count, 18);
+    EXPECT_STREQ(w.menu1->strings[0], "approximation");
+    EXPECT_STREQ(w.menu1->strings[12], "quit");
+    EXPECT_STREQ(w.menu1->strings[13], "export cascade");
+    EXPECT_STREQ(w.menu1->strings[14], "time response");
+    EXPECT_STREQ(w.menu1->strings[15], "circuit");
+    EXPECT_STREQ(w.menu1->strings[16], "open design file");
+    EXPECT_STREQ(w.menu1->strings[17], "save design file");
+    EXPECT_EQ(created(w.menu1)->value, 1);
+    EXPECT_EQ(w.menu1->notify_proc, ProcessMenu1);
+    for (xv_object* f : {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits,
+                         w.fhplimits, w.froots, w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.ftimeplot})
+        EXPECT_EQ(f->menu, w.menu1) << f->label;
+    EXPECT_EQ(w.cfrequency->menu, w.menu1);
+    EXPECT_EQ(w.croots->menu, w.menu1);
+    EXPECT_EQ(w.ctimeplot->menu, w.menu1);
+    EXPECT_EQ(w.fcircuit->menu, nullptr);
+    EXPECT_EQ(w.fcircuit->resizable, 0);
 }
 
 TEST_F(Layout, DefaultsOfTheFieldsAndChoices)
 {
-    EXPECT_EQ(created(panels().tnumber)->min_value, 1);
-    EXPECT_EQ(created(panels().tnumber)->max_value, 4);   // ndesigns: the fifth record is never selected
-    EXPECT_EQ(created(panels().torder)->max_value, 40);
-    EXPECT_DOUBLE_EQ(created(panels().tlpf1)->real_value, 1);
-    EXPECT_DOUBLE_EQ(created(panels().tlpf2)->real_value, 1.2);
-    EXPECT_DOUBLE_EQ(created(panels().tbpf3)->real_value, 1.25);
-    EXPECT_DOUBLE_EQ(created(panels().tbrf4)->real_value, 2);
-    EXPECT_DOUBLE_EQ(created(panels().twmin)->real_value, 0.2);
-    EXPECT_DOUBLE_EQ(created(panels().tgmin)->real_value, -80);
-    EXPECT_EQ(created(panels().slog)->value, 2);
-    EXPECT_EQ(created(panels().sHertz)->value, 2);
-    EXPECT_EQ(created(panels().splot)->value, 3);
-    EXPECT_EQ(created(panels().splot)->choose_one, 0);
-    EXPECT_EQ(created(panels().tsegmf)->int_value, 299);
-    EXPECT_EQ(created(panels().tsegmf)->max_value, 399);
-    EXPECT_EQ(created(panels().timax)->int_value, 50);
-    EXPECT_DOUBLE_EQ(created(panels().ttolr)->real_value, 1e-11);
-    EXPECT_DOUBLE_EQ(created(panels().ttolrmax)->real_value, 1e-9);
-    EXPECT_EQ(created(panels().tikmax)->int_value, 1);
-    EXPECT_EQ(created(panels().tchangefx)->int_value, 1);
-    EXPECT_EQ(created(panels().tchangefx)->min_value, 1);
-    EXPECT_EQ(created(windows().flplimits)->min_height, 27);
-    EXPECT_EQ(created(windows().ffrequency)->width, 639);
-    EXPECT_EQ(created(windows().ffrequency)->height, 479);
-    EXPECT_EQ(created(windows().mcircuit)->image_flag, 1);
+    const shell::Panels& p = shell::panels();
+    const shell::Windows& w = shell::windows();
+    EXPECT_EQ(created(p.tnumber)->min_value, 1);
+    EXPECT_EQ(created(p.tnumber)->max_value, 4);   // ndesigns: the fifth record is never selected
+    EXPECT_EQ(created(p.torder)->max_value, 40);
+    EXPECT_DOUBLE_EQ(created(p.tlpf1)->real_value, 1);
+    EXPECT_DOUBLE_EQ(created(p.tlpf2)->real_value, 1.2);
+    EXPECT_DOUBLE_EQ(created(p.tbpf3)->real_value, 1.25);
+    EXPECT_DOUBLE_EQ(created(p.tbrf4)->real_value, 2);
+    EXPECT_DOUBLE_EQ(created(p.twmin)->real_value, 0.2);
+    EXPECT_DOUBLE_EQ(created(p.tgmin)->real_value, -80);
+    EXPECT_EQ(created(p.slog)->value, 2);
+    EXPECT_EQ(created(p.sHertz)->value, 2);
+    EXPECT_EQ(created(p.splot)->value, 3);
+    EXPECT_EQ(created(p.splot)->choose_one, 0);
+    EXPECT_EQ(created(p.tsegmf)->int_value, 299);
+    EXPECT_EQ(created(p.tsegmf)->max_value, 399);
+    EXPECT_EQ(created(p.timax)->int_value, 50);
+    EXPECT_DOUBLE_EQ(created(p.ttolr)->real_value, 1e-11);
+    EXPECT_DOUBLE_EQ(created(p.ttolrmax)->real_value, 1e-9);
+    EXPECT_EQ(created(p.tikmax)->int_value, 1);
+    EXPECT_EQ(created(p.tchangefx)->int_value, 1);
+    EXPECT_EQ(created(p.tchangefx)->min_value, 1);
+    EXPECT_EQ(created(w.flplimits)->min_height, 27);
+    EXPECT_EQ(created(w.ffrequency)->width, 639);
+    EXPECT_EQ(created(w.ffrequency)->height, 479);
+    EXPECT_EQ(created(w.mcircuit)->image_flag, 1);
 }
 
 }  // namespace

@@ -73,13 +73,14 @@ TEST_F(Menu, WindowCommandsOpenTheirWindowOnTop)
 
 TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
 {
+    const shell::Windows& w = shell::windows();
     d.designed = 1;
     panels().stype->value = 2;
-    xview::close_window(windows().fapproximation);
+    xview::close_window(w.fapproximation);
     choose(1);
-    EXPECT_TRUE(windows().fapproximation->is_open);
-    EXPECT_EQ(xview::active_w, windows().fhplimits);
-    EXPECT_FALSE(windows().flplimits->is_open);
+    EXPECT_TRUE(w.fapproximation->is_open);
+    EXPECT_EQ(xview::active_w, w.fhplimits);
+    EXPECT_FALSE(w.flplimits->is_open);
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(messages.text(), "");
 }

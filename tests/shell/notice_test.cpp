@@ -37,7 +37,8 @@ testing_support::StepHost::Step press(xview::xv_object* const* button)
             return;
         }
         const xview::xv_object* b = *button;
-        platform::feed_pointer(session().notice.fnotice->x + 5 + b->x + 10, session().notice.fnotice->y + 22 + b->y + 5);
+        platform::feed_pointer(session().notice.fnotice->x + 5 + b->x + 10,
+                               session().notice.fnotice->y + 22 + b->y + 5);
     });
 }
 
@@ -48,7 +49,8 @@ TEST_F(Notice, NoKeepsEverythingAndYesEndsTheLoop)
     const std::vector<uint8_t> before = screen();
     int width = 0;
     {
-        PlayedSteps steps({run([&] { width = session().notice.fnotice->width; }), press(&session().notice.btno), buttons(1), buttons(0)});
+        PlayedSteps steps({run([&] { width = session().notice.fnotice->width; }), press(&session().notice.btno),
+                           buttons(1), buttons(0)});
         ask_to_quit();
     }
     EXPECT_EQ(width, 179);   // "Quit?" is far narrower than the minimum
@@ -120,8 +122,9 @@ TEST_F(Notice, DesktopCloseAsksQuitLikeTheMenu)
 {
     notices_missed = 0;
     {
-        PlayedSteps steps({run([] { platform::request_quit(); }), move(300, 100), move(310, 100), press(&session().notice.btno),
-                           buttons(1), buttons(0), move(176, 52), buttons(1), buttons(0)});
+        PlayedSteps steps({run([] { platform::request_quit(); }), move(300, 100), move(310, 100),
+                           press(&session().notice.btno), buttons(1), buttons(0), move(176, 52), buttons(1),
+                           buttons(0)});
         xview::xv_main_loop(windows().fapproximation);
     }
     EXPECT_EQ(notices_missed, 0) << "no Quit? notice";

@@ -71,7 +71,10 @@ inline void play(const std::string& script)
 // message sink again, which a message capture of an earlier test may have taken.
 class MessagesSince {
 public:
-    MessagesSince() : start_(shell::windows().tty1->end_index) { shell::connect_message_terminal(shell::windows().tty1); }
+    MessagesSince() : start_(shell::windows().tty1->end_index)
+    {
+        shell::connect_message_terminal(shell::windows().tty1);
+    }
     std::string text() const
     {
         const xview::xv_object* tty = shell::windows().tty1;

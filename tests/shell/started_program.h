@@ -35,10 +35,11 @@ inline std::map<const xview::xv_object*, xview::xv_object>& start_up_objects()
 
 inline void keep_start_up_objects()
 {
-    using namespace shell;
-    start_up_objects()[windows().menu1] = *windows().menu1;
-    for (xview::xv_object* frame : {windows().ffrequency, windows().fmessages, windows().fapproximation, windows().fbplimits, windows().fbrlimits, windows().flplimits,
-                                    windows().fhplimits, windows().froots, windows().fparameters, windows().fprecision, windows().firregular, windows().fbiquad, windows().fcircuit, windows().ftimeplot})
+    const shell::Windows& w = shell::windows();
+    start_up_objects()[w.menu1] = *w.menu1;
+    for (xview::xv_object* frame :
+         {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits, w.fhplimits, w.froots,
+          w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
         for (xview::xv_object* o = frame; o; o = o->next)
             start_up_objects()[o] = *o;
 }
@@ -66,11 +67,11 @@ inline std::string terminal_text(const xview::xv_object* tty)
 // The windows of the first screen, the Approximation window on top, and nothing else.
 inline void reset_windows()
 {
-    using namespace shell;
-    for (xview::xv_object* f : {windows().fhplimits, windows().fbplimits, windows().fbrlimits, windows().froots, windows().fparameters, windows().fprecision, windows().firregular,
-                                windows().fbiquad, windows().fcircuit, windows().ftimeplot})
+    const shell::Windows& w = shell::windows();
+    for (xview::xv_object* f : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision,
+                                w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
         xview::close_window(f);
-    for (xview::xv_object* f : {windows().ffrequency, windows().flplimits, windows().fmessages, windows().fapproximation})
+    for (xview::xv_object* f : {w.ffrequency, w.flplimits, w.fmessages, w.fapproximation})
         xview::open_window(f);
 }
 

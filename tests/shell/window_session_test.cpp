@@ -31,7 +31,8 @@ std::string move(Place p) { return "move " + std::to_string(p.x) + " " + std::to
 // The pole cell of the pairing table's row (12 pixels a row, 15 a column, poles from 3).
 Place pole_cell(int row)
 {
-    return {windows().fbiquad->x + 5 + windows().cbiquad->x + 15 * 3 + 7, windows().fbiquad->y + 22 + windows().cbiquad->y + 12 * row + 6};
+    const shell::Windows& w = shell::windows();
+    return {w.fbiquad->x + 5 + w.cbiquad->x + 15 * 3 + 7, w.fbiquad->y + 22 + w.cbiquad->y + 12 * row + 6};
 }
 
 // A point of the canvas in screen pixels.
@@ -78,15 +79,17 @@ class WindowSession : public StartedProgram {};
 // digits the pointer steps down one row: each digit is a pole number of its own row.
 TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
 {
-    play(click(choice_place(panels().stype, 3)) + click(choice_place(panels().spolynomial, 2)) + type_into(panels().torder, "6") +
+    const shell::Panels& p = shell::panels();
+    const shell::Windows& w = shell::windows();
+    play(click(choice_place(p.stype, 3)) + click(choice_place(p.spolynomial, 2)) + type_into(p.torder, "6") +
          design_button());
     const design::Design& d = design::filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
-    play(menu_command(8) + click(button_place(panels().bhelpbiquad)));
-    ASSERT_EQ(xview::active_w, windows().fmessages);
-    ASSERT_EQ(windows().fmessages->below, windows().fbiquad);
+    play(menu_command(8) + click(button_place(p.bhelpbiquad)));
+    ASSERT_EQ(xview::active_w, w.fmessages);
+    ASSERT_EQ(w.fmessages->below, w.fbiquad);
     std::string keys;
     for (int row = 1; row <= 6; ++row)
         keys += move(pole_cell(row)) + "type \"" + std::to_string(row) + "\"\n";
@@ -118,16 +121,17 @@ class RefusedDesign : public StartedProgram, public ::testing::WithParamInterfac
 // With no plot to show, the windows stay, Messages on top showing the refusal's line.
 TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
 {
+    const shell::Windows& w = shell::windows();
     const WindowRefusal& r = GetParam();
     MessagesSince messages;
     play(r.script());
     EXPECT_EQ(design::filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::active_w, windows().fmessages);
-    EXPECT_TRUE(windows().fapproximation->is_open);
+    EXPECT_EQ(xview::active_w, w.fmessages);
+    EXPECT_TRUE(w.fapproximation->is_open);
     // The line is on the screen: text pixels in the terminal's last rows.
-    const int bottom = windows().fmessages->y + 22 + windows().tty1->y + windows().tty1->pen_y;
-    EXPECT_GT(pixels_of(windows().tty1->fg_color, windows().fmessages->x + 8, bottom - 8, windows().fmessages->x + 200, bottom), 10);
+    const int bottom = w.fmessages->y + 22 + w.tty1->y + w.tty1->pen_y;
+    EXPECT_GT(pixels_of(w.tty1->fg_color, w.fmessages->x + 8, bottom - 8, w.fmessages->x + 200, bottom), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RefusedDesign, ::testing::ValuesIn(kWindowRefusals),
@@ -172,39 +176,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged
 
 TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 {
+    const shell::Panels& p = shell::panels();
     play(menu_command(2));
     ASSERT_EQ(xview::active_w, windows().fparameters);
     for (const char* typed : {"0", "-5", "400"}) {
         MessagesSince messages;
-        play(type_into(panels().tsegmf, typed));
+        play(type_into(p.tsegmf, typed));
         EXPECT_EQ(messages.text(), "* Segments in the plots must be an integer from 1 to 399\n") << typed;
-        EXPECT_EQ(panels().tsegmf->int_value, 299) << typed;
+        EXPECT_EQ(p.tsegmf->int_value, 299) << typed;
         play(menu_command(2));
     }
-    play(type_into(panels().tsegmf, "1"));
-    EXPECT_EQ(panels().tsegmf->int_value, 1);
-    panels().tsegmf->int_value = 299;
+    play(type_into(p.tsegmf, "1"));
+    EXPECT_EQ(p.tsegmf->int_value, 1);
+    p.tsegmf->int_value = 299;
 }
 
 // A design cleared by a new filter type leaves no curve and no cursor on the plot: the
 // screen is what a fresh repaint under the windows gives.
 TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
 {
+    const shell::Windows& w = shell::windows();
     play(design_button());
-    ASSERT_EQ(xview::active_w, windows().ffrequency);
-    play(move(on_canvas(windows().cfrequency, 300, 200)) + "key Space\n");
-    ASSERT_GT(canvas_pixels_of(plots::cor[6], windows().ffrequency), 0);
+    ASSERT_EQ(xview::active_w, w.ffrequency);
+    play(move(on_canvas(w.cfrequency, 300, 200)) + "key Space\n");
+    ASSERT_GT(canvas_pixels_of(plots::cor[6], w.ffrequency), 0);
     play(menu_command(1) + click(choice_place(panels().stype, 2)));
     ASSERT_EQ(design::filter[0].designed, 0);
-    const std::vector<int> after_clearing = canvas_picture(windows().ffrequency);
-    xview::redraw_in_place(windows().ffrequency);
-    EXPECT_TRUE(after_clearing == canvas_picture(windows().ffrequency));
+    const std::vector<int> after_clearing = canvas_picture(w.ffrequency);
+    xview::redraw_in_place(w.ffrequency);
+    EXPECT_TRUE(after_clearing == canvas_picture(w.ffrequency));
 }
 
 // A second cascade with another pairing is drawn on a clean plot.
 TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 {
-    play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 2)) + design_button());
+    const shell::Panels& p = shell::panels();
+    play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) + design_button());
     design::Design& d = design::filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.nbiquads, 3);
@@ -219,13 +226,13 @@ TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
     const int16_t first[4][4] = {{}, {3, 0, 3, 0}, {1, 5, 1, 5}, {2, 4, 2, 4}};
     const int16_t second[4][4] = {{}, {3, 0, 3, 0}, {2, 4, 1, 5}, {1, 5, 2, 4}};
     pair(first);
-    play(menu_command(8) + click(button_place(panels().bbiquad)));
+    play(menu_command(8) + click(button_place(p.bbiquad)));
     ASSERT_EQ(d.biquadsdesigned, 1);
     pair(second);
-    play(menu_command(8) + click(button_place(panels().bbiquad)));
+    play(menu_command(8) + click(button_place(p.bbiquad)));
     const std::vector<int> after_both = canvas_picture(windows().ffrequency);
     plots::RedrawFrequency();
-    play(menu_command(8) + click(button_place(panels().bbiquad)));
+    play(menu_command(8) + click(button_place(p.bbiquad)));
     EXPECT_TRUE(after_both == canvas_picture(windows().ffrequency));
 }
 
@@ -233,13 +240,14 @@ TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 // of labels left of the plot's square.
 TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 {
+    const shell::Windows& w = shell::windows();
     play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 3)) + design_button());
     ASSERT_EQ(design::filter[0].designed, 1);
     play(menu_command(3));
-    ASSERT_EQ(xview::active_w, windows().froots);
+    ASSERT_EQ(xview::active_w, w.froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
-    play(move(on_canvas(windows().croots, 150, 100)) + "type \"+\"\nkey Right\n");
-    const int left = windows().froots->viewport[0], top = windows().froots->viewport[1];
+    play(move(on_canvas(w.croots, 150, 100)) + "type \"+\"\nkey Right\n");
+    const int left = w.froots->viewport[0], top = w.froots->viewport[1];
     EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + plots::rxmin - 1, top + plots::rymax), 0);
     EXPECT_GT(pixels_of(plots::cor[5], left + plots::rxmin, top, left + plots::rxmax, top + plots::rymax), 20);
 }
@@ -248,8 +256,9 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 // border, and a gain limit just below zero reads 0.0.
 TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
 {
-    play(design_button() + menu_command(2) + type_into(panels().twmax, "1.1") + type_into(panels().tgmax, "-0.01") +
-         click(button_place(panels().bapplyparameters)));
+    const shell::Panels& p = shell::panels();
+    play(design_button() + menu_command(2) + type_into(p.twmax, "1.1") + type_into(p.tgmax, "-0.01") +
+         click(button_place(p.bapplyparameters)));
     const int left = windows().ffrequency->viewport[0], top = windows().ffrequency->viewport[1];
     EXPECT_EQ(pixels_of(plots::cor[5], left + plots::fxmax, top + plots::fymin, left + plots::fxmax,
                         top + plots::fymax),
@@ -259,8 +268,8 @@ TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
               100);
     EXPECT_EQ(pixels_of(15, left, top + plots::fymin, left + 7, top + plots::fymin + 7), 0)
         << "a minus sign before 0.0";
-    play(menu_command(2) + type_into(panels().twmax, "10") +
-         type_into(panels().tgmax, "10") + click(button_place(panels().bapplyparameters)));
+    play(menu_command(2) + type_into(p.twmax, "10") +
+         type_into(p.tgmax, "10") + click(button_place(p.bapplyparameters)));
 }
 
 struct FieldCheck {
