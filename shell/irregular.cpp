@@ -182,8 +182,9 @@ void Complete(xv_object*) { design::set_last_outcome(approx::CompleteDesign(curr
 void HelpIrregular(xv_object*)
 {
     // The help starts on a page of its own.
-    windows().tty1->pen_y = windows().tty1->height;
-    ttysw_output(windows().tty1, "");
+    xv_object* tty = windows().tty1;
+    tty->pen_y = tty->height;
+    ttysw_output(tty, "");
     static const char* const lines[] = {
         "Irregular filters:\n",
         "All the parameters refer to the continuous\n",
