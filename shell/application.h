@@ -3,6 +3,7 @@
 // the application's life. The window program, `vorin design` and the web page's entries
 // each construct one, so every run in a process starts from the start-up values and the
 // state before it (a test's) is in force again afterwards.
+#include "messages/messages.h"
 #include "numeric/workspace.h"
 #include "shell/session.h"
 
@@ -11,12 +12,16 @@ namespace shell {
 class Application {
 public:
     Application() = default;
+    // The windows the run made go with it, and the messages go where they went before:
+    // start-up sent them to its Messages terminal.
+    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     Session& session() { return session_; }
 
 private:
+    messages::MessageSink outer_sink_ = messages::message_sink();
     numeric::WorkspaceScope workspace_;
     Session session_;
     SessionScope session_scope_{session_};

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
+#include "xview/figure.h"
 
 namespace shell {
 
@@ -268,6 +269,37 @@ void create_layout()
     create_biquad(w, p);
     create_circuit(w);
     create_time_response(w);
+}
+
+namespace {
+
+void release_object(xv_object* o)
+{
+    if (o->type == FRAME && o->save_area)
+        freefiguremem(o->save_area);
+    if ((o->type == PANEL_MESSAGE || o->type == PANEL_BUTTON) && o->image)
+        freefiguremem(o->image);
+    if (o->type == TTY)
+        delete[] o->buffer;
+    delete o;
+}
+
+}  // namespace
+
+void release_layout(Session& session)
+{
+    Windows& w = session.windows;
+    for (xv_object* frame : {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits,
+                             w.fhplimits, w.froots, w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.fcircuit,
+                             w.ftimeplot})
+        for (xv_object* o = frame; o;) {
+            xv_object* next = o->next;
+            release_object(o);
+            o = next;
+        }
+    delete w.menu1;
+    session.windows = {};
+    session.panels = {};
 }
 
 }  // namespace shell

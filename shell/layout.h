@@ -11,4 +11,9 @@ namespace shell {
 // design selector's maximum follows ndesigns, so the table is prepared first.
 void create_layout();
 
+// Deletes every object create_layout made into the session, with the terminal's ring and
+// the pictures and save areas they hold, and leaves the session's windows and controls
+// empty. Nothing is drawn: the program that showed them is ending.
+void release_layout(Session& session);
+
 }  // namespace shell
