@@ -4,8 +4,11 @@
 // each construct one, so every run in a process starts from the start-up values and the
 // state before it (a test's) is in force again afterwards.
 #include "messages/messages.h"
+#include "mickey/mickey.h"
 #include "numeric/workspace.h"
+#include "platform/machine.h"
 #include "shell/session.h"
+#include "xview/toolkit.h"
 
 namespace shell {
 
@@ -23,6 +26,12 @@ public:
 private:
     messages::MessageSink outer_sink_ = messages::message_sink();
     numeric::WorkspaceScope workspace_;
+    platform::Machine machine_;
+    platform::MachineScope machine_scope_{machine_};
+    mickey::Pointer pointer_;
+    mickey::PointerScope pointer_scope_{pointer_};
+    xview::Toolkit toolkit_;
+    xview::ToolkitScope toolkit_scope_{toolkit_};
     Session session_;
     SessionScope session_scope_{session_};
 };

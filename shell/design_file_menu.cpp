@@ -78,10 +78,10 @@ void open_into_current(const design::DesignFile& file, const char* name)
     check_against_file(file, name);
     for (xv_object* window : {w.fparameters, w.fprecision, w.fbiquad})
         xview::redraw_in_place(window);
-    const int16_t ending = xview::xv_end;
+    const int16_t ending = xview::toolkit().xv_end;
     xview::close_window(w.fapproximation);
     xview::open_window(w.fapproximation);
-    xview::xv_end = ending;
+    xview::toolkit().xv_end = ending;
     OpenFrequency(nullptr);
     note_design_saved(design::inuse);
 }

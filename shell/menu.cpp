@@ -28,7 +28,7 @@ void show_roots()
     }
     bool was_open = w.froots->is_open;
     open_window(w.froots);
-    if (was_open && xv_ok)
+    if (was_open && toolkit().xv_ok)
         NotifyRoots(w.croots);
 }
 
@@ -64,7 +64,7 @@ void ask_to_quit()
 {
     if (notice(quit_question().c_str()) == 1) {
         session().confirmed = true;
-        xv_end = 1;
+        toolkit().xv_end = 1;
     }
 }
 

@@ -137,8 +137,8 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
     EXPECT_FALSE(w.flplimits->is_open);
     EXPECT_TRUE(w.fbplimits->is_open);
     EXPECT_DOUBLE_EQ(p.tlpf1->real_value, 1.5);
-    EXPECT_EQ(xview::active_w, w.fapproximation);
-    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_EQ(xview::toolkit().active_w, w.fapproximation);
+    EXPECT_EQ(xview::toolkit().xv_end, 0);
     p.tlpf1->real_value = 1;
 }
 
@@ -150,7 +150,7 @@ TEST_F(ApproximationCallbacks, SelectingADesignWhenItsWindowIsTheOnlyOneKeepsThe
     ASSERT_EQ(w.fapproximation->below, w.fapproximation);
     SelectDesign(panels().tnumber);
     EXPECT_TRUE(w.fapproximation->is_open);
-    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_EQ(xview::toolkit().xv_end, 0);
 }
 
 TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)

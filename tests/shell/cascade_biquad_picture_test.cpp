@@ -67,7 +67,7 @@ TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
     const shell::Windows& w = shell::windows();
     ::setenv("BMP", kPicture.parent_path().c_str(), 1);
     xview::open_window(w.fcircuit);
-    ASSERT_EQ(xview::active_w, w.fcircuit);
+    ASSERT_EQ(xview::toolkit().active_w, w.fcircuit);
     const std::vector<unsigned char> b = file_bytes(kPicture);
     const int left = w.fcircuit->x + 5 + w.mcircuit->x, top = w.fcircuit->y + 22 + w.mcircuit->y;
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);

@@ -86,7 +86,7 @@ protected:
              type_into(panels().ttitle, "ell6") + click(button_place(panels().bapplyapprox)));
         ASSERT_TRUE(design::filter[0].designed);
         ASSERT_TRUE(design::filter[1].designed);
-        ASSERT_EQ(xview::active_w, windows().ffrequency);
+        ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);
     }
     const std::vector<std::pair<int, std::string>> legend{{0, "1 filter1 Butterworth 5"}, {1, "2 ell6 elliptic 6"}};
 };

@@ -47,10 +47,10 @@ TEST_F(Interaction, PressMadeWhileEditingIsDroppedNotReplayedAfterEnter)
 
 TEST_F(Interaction, RightPressOverAFrameBelowOpensTheMenuWithoutRaisingIt)
 {
-    ASSERT_EQ(xview::active_w, windows().fapproximation);
+    ASSERT_EQ(xview::toolkit().active_w, windows().fapproximation);
     MessagesSince messages;
     play(kOverThePlot + "press right\nrelease\nkey Esc\n");
-    EXPECT_EQ(xview::active_w, windows().fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fapproximation);
     EXPECT_EQ(messages.text(), "");
 }
 
@@ -61,7 +61,7 @@ TEST_F(Interaction, PressOutsideTheMenuRunsNothing)
     play("move 400 62\npress right\nrelease\nmove 420 " + std::to_string(62 + 8 * 6 + 11) + "\nmove 600 420\n" +
          "press left\nrelease\n");
     EXPECT_EQ(messages.text(), "");
-    EXPECT_EQ(xview::active_w, windows().fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fapproximation);
 }
 
 TEST_F(Interaction, PlotKeysFollowThePointerWhateverWindowIsOnTop)
@@ -70,7 +70,7 @@ TEST_F(Interaction, PlotKeysFollowThePointerWhateverWindowIsOnTop)
     const long beeps = platform::beep_count();
     play(kOverThePlot + "key +\n");
     EXPECT_DOUBLE_EQ(panels().tgmax->real_value, -35);   // halfway from 10 down to -80
-    EXPECT_EQ(xview::active_w, windows().fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fapproximation);
     EXPECT_EQ(screen_rectangle(7, 24, 452, 201), panel) << "the Approximation window was drawn over";
     EXPECT_EQ(platform::beep_count(), beeps);
 }
@@ -86,7 +86,7 @@ TEST_F(Interaction, ParametersWindowShowsTheLimitsTheKeysSet)
     const double wmin = p.twmin->real_value, wmax = p.twmax->real_value;
     // (100, 350) shows the plot below the limits window.
     play("move 100 350\nkey +\nkey A\n");
-    EXPECT_EQ(xview::active_w, windows().fparameters);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fparameters);
     EXPECT_DOUBLE_EQ(p.tgmax->real_value, (gmax + gmin) / 2);
     EXPECT_DOUBLE_EQ(p.twmax->real_value, wmin * std::sqrt(wmax / wmin));
     char shown[32];
@@ -100,7 +100,7 @@ TEST_F(Interaction, ZoomKeysNeverLeaveAnInfiniteViewAndZGoesBack)
 {
     const shell::Panels& p = shell::panels();
     play(click(button_place(p.bapplyapprox)));
-    ASSERT_EQ(xview::active_w, windows().ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);
     const long beeps = platform::beep_count();
     std::string keys = "move 300 200\n";
     for (int i = 0; i < 12; ++i)

@@ -24,7 +24,7 @@ using namespace testing_support;
 // Builds the keys that walk the pointer from where it is: large steps first, then small.
 class Walk {
 public:
-    Walk() : x_(mickey::cursor_x), y_(mickey::cursor_y) {}
+    Walk() : x_(mickey::pointer().cursor_x), y_(mickey::pointer().cursor_y) {}
 
     std::string to(Place p)
     {
@@ -84,7 +84,7 @@ protected:
 TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
 {
     const shell::Panels& p = shell::panels();
-    ASSERT_EQ(mickey::no_mouse, 1);
+    ASSERT_EQ(mickey::pointer().no_mouse, 1);
     Walk walk;
     MessagesSince messages;
     // The walk follows the pointer, so the keys are built in the order they are pressed.
@@ -152,16 +152,17 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 {
     const shell::Panels& p = shell::panels();
+    const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.to({windows().fapproximation->x + 440, windows().fapproximation->y + 150}) + "key Tab\n");
     const Place first = choice_place(p.stype, 1);
-    EXPECT_EQ(mickey::cursor_x, first.x);
-    EXPECT_EQ(mickey::cursor_y, first.y);
+    EXPECT_EQ(mouse.cursor_x, first.x);
+    EXPECT_EQ(mouse.cursor_y, first.y);
     play("key Tab\n");
-    EXPECT_EQ(mickey::cursor_x, choice_place(p.spolynomial, 1).x);
+    EXPECT_EQ(mouse.cursor_x, choice_place(p.spolynomial, 1).x);
     int presses = 2;
     const Place design_place = button_place(p.bapplyapprox);
-    while (presses < 20 && (mickey::cursor_x != design_place.x || mickey::cursor_y != design_place.y)) {
+    while (presses < 20 && (mouse.cursor_x != design_place.x || mouse.cursor_y != design_place.y)) {
         play("key Tab\n");
         ++presses;
     }
@@ -175,21 +176,22 @@ TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 // and F2 again gives them back to the pointer.
 TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
 {
+    const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.click(button_place(panels().bapplyapprox)));
     ASSERT_EQ(design::filter[0].designed, 1);
-    ASSERT_EQ(xview::active_w, windows().ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);
     play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
     const int cursor = plots::fcsr;
-    const int x = mickey::cursor_x, y = mickey::cursor_y;
+    const int x = mouse.cursor_x, y = mouse.cursor_y;
     play("key F2\nkey Right\nkey Right\nkey Up\n");
     EXPECT_EQ(plots::fcsr, cursor + 2);
-    EXPECT_EQ(mickey::cursor_x, x);
-    EXPECT_EQ(mickey::cursor_y, y);
+    EXPECT_EQ(mouse.cursor_x, x);
+    EXPECT_EQ(mouse.cursor_y, y);
     play("key F2\nkey Right\n");
     EXPECT_EQ(plots::fcsr, cursor + 2);
-    EXPECT_EQ(mickey::cursor_x, x + mickey::key_step);
-    EXPECT_EQ(mickey::arrows_to_window, 0);
+    EXPECT_EQ(mouse.cursor_x, x + mouse.key_step);
+    EXPECT_EQ(mouse.arrows_to_window, 0);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Session, ButterworthFromThePanel)
     EXPECT_EQ(design::filter[0].designed, 1);
     EXPECT_EQ(design::filter[0].npoles, 5);
     // The repaint after completion leaves the main frame on top.
-    EXPECT_EQ(xview::active_w, windows().ffrequency);
+    EXPECT_EQ(xview::toolkit().active_w, windows().ffrequency);
 }
 
 // The start-up mask, 1 dB to 1 rad/s and 40 dB from 1.2 rad/s, needs scipy's buttord 29.
@@ -265,7 +265,7 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
     const shell::Windows& w = shell::windows();
     play(click(button_place(panels().bapplyapprox)) + menu_command(3));
     EXPECT_TRUE(w.froots->is_open);
-    EXPECT_EQ(xview::active_w, w.froots);
+    EXPECT_EQ(xview::toolkit().active_w, w.froots);
     // Chosen again while open, the window is redrawn where it is.
     const int16_t x = w.froots->x, y = w.froots->y;
     MessagesSince messages;
@@ -276,7 +276,7 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
     EXPECT_EQ(messages.text(), "");
     play(menu_command(8));
     EXPECT_TRUE(w.fbiquad->is_open);
-    EXPECT_EQ(xview::active_w, w.fbiquad);
+    EXPECT_EQ(xview::toolkit().active_w, w.fbiquad);
 }
 
 // The rectangle is the one the pointer left when the button came up, however many moves
@@ -285,7 +285,7 @@ TEST_F(Session, ZoomRectangleEndsWhereTheDragEnds)
 {
     const shell::Panels& p = shell::panels();
     play(click(button_place(p.bapplyapprox)));
-    ASSERT_EQ(xview::active_w, windows().ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);
     const long double wmin = p.twmin->real_value, wmax = p.twmax->real_value;
     const long double gmin = p.tgmin->real_value, gmax = p.tgmax->real_value;
     play("move 200 300\npress left\nmove 300 250\nmove 400 350\nrelease\n");
@@ -305,11 +305,11 @@ TEST_F(Session, BiquadStructurePictureHasNoMenu)
 {
     const shell::Windows& w = shell::windows();
     play(menu_command(12));
-    ASSERT_EQ(xview::active_w, w.fcircuit);
+    ASSERT_EQ(xview::toolkit().active_w, w.fcircuit);
     // A right press on its title bar, then a left press where "frequency response" would be.
     play("move 100 10\npress right\nrelease\nmove 120 37\npress left\nrelease\n");
     EXPECT_FALSE(w.fparameters->is_open);
-    EXPECT_EQ(xview::active_w, w.fcircuit);
+    EXPECT_EQ(xview::toolkit().active_w, w.fcircuit);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(StartUp, FirstWindowsAreOpenWithTheApproximationOnTop)
     EXPECT_TRUE(w.flplimits->is_open);
     EXPECT_TRUE(w.fmessages->is_open);
     EXPECT_TRUE(w.fapproximation->is_open);
-    EXPECT_EQ(xview::active_w, w.fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, w.fapproximation);
     for (xview::xv_object* closed : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision,
                                      w.firregular, w.fbiquad, w.fcircuit})
         EXPECT_FALSE(closed->is_open) << closed->label;
