@@ -7,6 +7,7 @@
 #include "mickey/mickey.h"
 #include "numeric/workspace.h"
 #include "platform/machine.h"
+#include "plots/views.h"
 #include "shell/session.h"
 #include "xview/toolkit.h"
 
@@ -32,6 +33,8 @@ private:
     mickey::PointerScope pointer_scope_{pointer_};
     xview::Toolkit toolkit_;
     xview::ToolkitScope toolkit_scope_{toolkit_};
+    plots::Views views_;
+    plots::ViewsScope views_scope_{views_};
     Session session_;
     SessionScope session_scope_{session_};
 };
