@@ -93,8 +93,9 @@ protected:
     // section 3 poles 1, 5 with zeros 2, 4. Each conjugate comes by itself.
     void design_and_pair()
     {
-        play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 2)) +
-             click(button_place(panels().bapplyapprox)));
+        const shell::Panels& p = shell::panels();
+        play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) +
+             click(button_place(p.bapplyapprox)));
         ASSERT_EQ(design::filter[0].designed, 1);
         ASSERT_EQ(design::filter[0].sampling, 10);
         play(menu_command(8));

@@ -81,10 +81,11 @@ protected:
     // order 6 with its own title, both through the panel as a user makes them.
     void two_designs()
     {
+        const shell::Panels& p = shell::panels();
         plots::show_all_legends();
-        play(click(button_place(panels().bapplyapprox)) + menu_command(1) + type_into(panels().tnumber, "2") +
-             click(choice_place(panels().srational, 1)) + type_into(panels().torder, "6") +
-             type_into(panels().ttitle, "ell6") + click(button_place(panels().bapplyapprox)));
+        play(click(button_place(p.bapplyapprox)) + menu_command(1) + type_into(p.tnumber, "2") +
+             click(choice_place(p.srational, 1)) + type_into(p.torder, "6") +
+             type_into(p.ttitle, "ell6") + click(button_place(p.bapplyapprox)));
         ASSERT_TRUE(design::filter[0].designed);
         ASSERT_TRUE(design::filter[1].designed);
         ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);

@@ -27,14 +27,15 @@ class Hooks : public testing_support::StartedProgram {
 protected:
     void TearDown() override
     {
-        panels().timax->int_value = 50;
-        panels().ttolr->real_value = 1e-11;
-        panels().ttolrmax->real_value = 1e-9;
-        panels().tikmax->int_value = 1;
-        panels().ttolo->real_value = 1e-11;
-        panels().tlpf1->real_value = 1;
-        panels().sHertz->value = 2;
-        panels().twmax->real_value = 5;
+        const shell::Panels& p = shell::panels();
+        p.timax->int_value = 50;
+        p.ttolr->real_value = 1e-11;
+        p.ttolrmax->real_value = 1e-9;
+        p.tikmax->int_value = 1;
+        p.ttolo->real_value = 1e-11;
+        p.tlpf1->real_value = 1;
+        p.sHertz->value = 2;
+        p.twmax->real_value = 5;
     }
 };
 

@@ -18,6 +18,7 @@ class Irregular : public testing_support::StartedProgram {
 protected:
     void SetUp() override
     {
+        const shell::Panels& p = shell::panels();
         StartedProgram::SetUp();
         design::Design& d = design::filter[0];
         d.n = 5;
@@ -26,10 +27,10 @@ protected:
         d.alpha = std::sqrt(std::sqrt(std::pow(10.0L, 4.0L) - 1) / d.epsilon);
         d.fx[1] = d.fy[1] = 1;
         d.fx[2] = d.fy[2] = -1;
-        panels().tpx->int_value = panels().tpy->int_value = 1;
-        panels().tpx->max_value = panels().tpy->max_value = 5;
-        panels().tchangefx->max_value = panels().tchangefy->max_value = 2;
-        panels().tchangefx->int_value = panels().tchangefy->int_value = 1;
+        p.tpx->int_value = p.tpy->int_value = 1;
+        p.tpx->max_value = p.tpy->max_value = 5;
+        p.tchangefx->max_value = p.tchangefy->max_value = 2;
+        p.tchangefx->int_value = p.tchangefy->int_value = 1;
     }
     design::Design& d = design::filter[0];
     testing_support::MessageCapture messages;
