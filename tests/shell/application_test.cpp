@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "plots/views.h"
 #include "program_run.h"
 #include "shell/application.h"
 #include "shell/batch_run.h"
 #include "shell/session.h"
+#include "xview/toolkit.h"
 
 namespace application_test {
 
@@ -79,7 +81,7 @@ BatchRun in_a_fresh_process(const std::string& arguments, const std::filesystem:
 
 // A digital band-pass with its cascade quantised, in radians on a linear scale of its
 // own: it leaves every window, table and plot of the program set otherwise than start-up
-// does.
+// does. The second run is the same whether the first ran before it in this process or not.
 const char* const kFirst =
     "--type bandpass --approx elliptic --order 6 --time bilinear --fs 10 --edges 1,2,3,4 --unit rad "
     "--fscale lin --segments 50 --fmin 0.5 --fmax 4.5 --biquads --multipliers --quantize q15 --title first "
@@ -95,7 +97,12 @@ TEST(Application, EachBatchRunInOneProcessStartsFromTheStartUpValues)
     const ProgramDirectory first, second, fresh;
     const BatchRun before = in_this_process(kFirst, first.path(), {});
     ASSERT_EQ(before.status, 3) << before.out;
+    // The caller's own toolkit and views, changed, are none of the run's business.
+    xview::toolkit().c_normal = 4;
+    plots::views().legends[0] = false;
     const BatchRun after = in_this_process(kSecond, second.path(), kSecondOutputs);
+    EXPECT_EQ(xview::toolkit().c_normal, 4);
+    EXPECT_FALSE(plots::views().legends[0]);
     const BatchRun alone = in_a_fresh_process(kSecond, fresh.path(), kSecondOutputs);
     EXPECT_EQ(alone.status, 3) << alone.out;
     EXPECT_EQ(after.status, alone.status);
