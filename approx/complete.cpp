@@ -12,6 +12,7 @@
 #include "approx/outcome.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "numeric/pi.h"
@@ -124,7 +125,7 @@ bool result_finite(const Design& d, const MaskReport& mask)
 void leave_not_designed(Design& d)
 {
     d.designed = 0;
-    design::frequency_valid = 0;
+    design::table().frequency_valid = 0;
     redraw_frequency();
 }
 
@@ -171,7 +172,7 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
     prepare_cascade(d);
     XPRINTF("Design complete\n");
     if (window) {
-        design::frequency_valid = 0;
+        design::table().frequency_valid = 0;
         redraw_frequency();
     }
     if (!d.designed)

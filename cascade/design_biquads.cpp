@@ -5,7 +5,7 @@
 #include "cascade/coefficients.h"
 #include "cascade/placement.h"
 #include "cascade/section_response.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/graphics.h"
@@ -109,7 +109,7 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
 
 void DesignBiquads(xview::xv_object*)
 {
-    Design& d = design::filter[design::inuse];
+    Design& d = design::current();
     if (!d.designed)
         return;
     for (int k = 1; k <= d.nbiquads; ++k)

@@ -8,6 +8,8 @@
 
 namespace design {
 
+struct Table;
+
 // A text file assembled in memory from bounded formats, then written in one piece.
 class TextFile {
 public:
@@ -42,8 +44,12 @@ public:
     struct Pending;
 
 private:
+    Table& table_;   // the table the set was opened in
     bool outermost_;
+    std::unique_ptr<Pending> pending_;   // the outermost set's files until it commits
     bool committed_ = false;
+
+    friend bool save_text(const char*, const char*, const TextFile&, const char*);
 };
 
 // A number as every file writes it: "%20.15Lf" when that keeps at least 15 significant

@@ -3,6 +3,9 @@
 // the application's life. The window program, `vorin design` and the web page's entries
 // each construct one, so every run in a process starts from the start-up values and the
 // state before it (a test's) is in force again afterwards.
+#include <memory>
+
+#include "design/table.h"
 #include "messages/messages.h"
 #include "mickey/mickey.h"
 #include "numeric/workspace.h"
@@ -35,6 +38,9 @@ private:
     xview::ToolkitScope toolkit_scope_{toolkit_};
     plots::Views views_;
     plots::ViewsScope views_scope_{views_};
+    // The table's curves make it large: it lives on the heap rather than on the entry's stack.
+    std::unique_ptr<design::Table> table_ = std::make_unique<design::Table>();
+    design::TableScope table_scope_{*table_};
     Session session_;
     SessionScope session_scope_{session_};
 };

@@ -4,8 +4,8 @@
 
 #include "approx/minimum_order.h"
 #include "approx/panel.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -73,8 +73,8 @@ void SelectDesign(xv_object*)
 {
     const Panels& p = panels();
     const Windows& w = windows();
-    design::inuse = static_cast<int16_t>(p.tnumber->int_value - 1);
-    const design::Design& d = design::filter[design::inuse];
+    design::table().inuse = static_cast<int16_t>(p.tnumber->int_value - 1);
+    const design::Design& d = design::current();
     p.stype->value = d.type;
     p.spolynomial->value = d.polynomial;
     p.sinverse->value = d.inverse;
@@ -139,7 +139,7 @@ bool take_title(xv_object* field)
     std::size_t end = std::strlen(text);
     while (end > 0 && text[end - 1] == ' ')
         text[--end] = '\0';
-    design::Design& d = design::filter[design::inuse];
+    design::Design& d = design::current();
     if (!design::usable_base_name(text)) {
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);

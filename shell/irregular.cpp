@@ -3,8 +3,8 @@
 
 #include "approx/characteristic.h"
 #include "approx/complete.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "shell/attenuation.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMaxExtremes = 20;
 
-design::Design& current() { return design::filter[design::inuse]; }
+design::Design& current() { return design::current(); }
 
 void redisplay(xv_object* control) { xv_set(control, control->label); }
 

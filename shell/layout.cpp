@@ -4,7 +4,7 @@
 #include <string>
 
 #include "design/defaults.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "numeric/precision.h"
 #include "platform/graphics.h"
 #include "shell/callbacks.h"
@@ -97,7 +97,7 @@ void create_approximation(Windows& w, Panels& p)
                             PANEL_NOTIFY_PROC, ProcessRational, 0);
     p.tnumber = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Design #", XV_X, 310, XV_Y, 135,
                           WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
-                          PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::ndesigns},
+                          PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::table().ndesigns},
                           PANEL_NOTIFY_PROC, SelectDesign, 0);
     p.torder = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Order of low-pass prototype", XV_Y, 60,
                          PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,

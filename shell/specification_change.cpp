@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/layout.h"
 
 namespace shell {
@@ -10,7 +10,7 @@ namespace shell {
 bool changes_design(const xview::xv_object* control)
 {
     const Panels& p = panels();
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     // A design not yet made keeps nothing to lose; its record may still hold an older one.
     if (!d.designed)
         return true;

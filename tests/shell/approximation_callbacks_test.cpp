@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "started_program.h"
@@ -14,9 +14,9 @@ class ApproximationCallbacks : public testing_support::StartedProgram {
 protected:
     void designed()
     {
-        design::filter[design::inuse].designed = 1;
-        design::filter[design::inuse].biquadsdesigned = 1;
-        design::frequency_valid = 1;
+        design::current().designed = 1;
+        design::current().biquadsdesigned = 1;
+        design::table().frequency_valid = 1;
     }
     testing_support::MessageCapture messages;
 };
@@ -47,9 +47,9 @@ TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDes
         EXPECT_EQ(panels().sinverse->value, c.expect_inverse);
         EXPECT_EQ(panels().srational->value, c.expect_rational);
         EXPECT_EQ(messages.text(), "Design cleared\n");
-        EXPECT_EQ(design::filter[0].designed, 0);
-        EXPECT_EQ(design::filter[0].biquadsdesigned, 0);
-        EXPECT_EQ(design::frequency_valid, 0);
+        EXPECT_EQ(design::table().filter[0].designed, 0);
+        EXPECT_EQ(design::table().filter[0].biquadsdesigned, 0);
+        EXPECT_EQ(design::table().frequency_valid, 0);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesi
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(limits[k]->is_open, k == type - 1 ? 1 : 0) << type << " " << limits[k]->label;
         EXPECT_EQ(messages.text(), type == 1 ? "" : "Design cleared\n") << type;
-        EXPECT_EQ(design::filter[0].designed, type == 1 ? 1 : 0) << type;
+        EXPECT_EQ(design::table().filter[0].designed, type == 1 ? 1 : 0) << type;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(ApproximationCallbacks, MenuOpensTheSameLimitsWindowAndKeepsTheDesign)
     EXPECT_TRUE(windows().fbplimits->is_open);
     EXPECT_FALSE(windows().flplimits->is_open);
     EXPECT_EQ(messages.text(), "");
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 // Each control cleared the design when it was told of a value other than the design's,
@@ -101,7 +101,7 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged
             messages.clear();
             c.control->notify_proc(c.control);
             EXPECT_EQ(messages.text(), changed ? "Design cleared\n" : "") << c.control->label;
-            EXPECT_EQ(design::filter[0].designed, changed ? 0 : 1) << c.control->label;
+            EXPECT_EQ(design::table().filter[0].designed, changed ? 0 : 1) << c.control->label;
             c.set(false);
         }
     }
@@ -112,7 +112,7 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
 {
     const shell::Panels& p = shell::panels();
     const shell::Windows& w = shell::windows();
-    design::Design& second = design::filter[1];
+    design::Design& second = design::table().filter[1];
     second.type = 3;
     second.polynomial = 0;
     second.rational = 1;
@@ -124,7 +124,7 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
     p.tlpf1->real_value = 1.5;
     p.tnumber->int_value = 2;
     SelectDesign(p.tnumber);
-    EXPECT_EQ(design::inuse, 1);
+    EXPECT_EQ(design::table().inuse, 1);
     EXPECT_EQ(p.stype->value, 3);
     EXPECT_EQ(p.spolynomial->value, 0);
     EXPECT_EQ(p.srational->value, 1);
@@ -159,10 +159,10 @@ TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)
     std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", "lowpass123");
     AdjustTitle(p.ttitle);
     EXPECT_STREQ(p.ttitle->text_value, "lowpass1");
-    EXPECT_STREQ(design::filter[0].title, "lowpass1");
+    EXPECT_STREQ(design::table().filter[0].title, "lowpass1");
     std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", "lp");
     AdjustTitle(p.ttitle);
-    EXPECT_STREQ(design::filter[0].title, "lp");
+    EXPECT_STREQ(design::table().filter[0].title, "lp");
 }
 
 struct TitleCase {
@@ -186,11 +186,11 @@ TEST_F(ApproximationCallbacks, TitleIsCutWholeAndRefusedWhenNoFileName)
 {
     const shell::Panels& p = shell::panels();
     for (const TitleCase& c : kTitles) {
-        std::snprintf(design::filter[0].title, sizeof design::filter[0].title, "%s", "old");
+        std::snprintf(design::table().filter[0].title, sizeof design::table().filter[0].title, "%s", "old");
         std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", c.typed);
         testing_support::MessageCapture messages;
         AdjustTitle(p.ttitle);
-        EXPECT_STREQ(design::filter[0].title, c.title) << c.typed;
+        EXPECT_STREQ(design::table().filter[0].title, c.title) << c.typed;
         EXPECT_STREQ(p.ttitle->text_value, c.title) << c.typed;
         EXPECT_EQ(messages.text(), c.message) << c.typed;
     }
@@ -201,11 +201,11 @@ TEST_F(ApproximationCallbacks, FrequencyParametersInvalidateOnlyTheCurves)
     const shell::Panels& p = shell::panels();
     designed();
     for (xview::xv_object* control : {p.twmin, p.twmax, p.slog, p.sHertz, p.tsegmf, p.sfunction}) {
-        design::frequency_valid = 1;
+        design::table().frequency_valid = 1;
         control->notify_proc(control);
-        EXPECT_EQ(design::frequency_valid, 0) << control->label;
+        EXPECT_EQ(design::table().frequency_valid, 0) << control->label;
     }
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
     EXPECT_EQ(messages.text(), "");
 }
 

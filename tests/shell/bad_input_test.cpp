@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 
@@ -32,7 +32,7 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
             MessagesSince messages;
             play(type_into(field, text) + click(button_place(panels().bapplyapprox)));
             const std::string out = messages.text();
-            bool completed = design::filter[0].designed == 1;
+            bool completed = design::table().filter[0].designed == 1;
             bool refused = out.find("\n* ") != std::string::npos || out.rfind("* ", 0) == 0;
             EXPECT_TRUE(completed || refused) << field->label << " = \"" << text << "\":\n" << out;
         }
@@ -42,7 +42,7 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
     testing_support::reset_windows();
     play(type_into(panels().tlpf1, "1") + type_into(panels().tlpf2, "1.2") +
          click(button_place(panels().bapplyapprox)));
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 // A text that is not a whole decimal number is refused by name, and the field keeps its

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/beep.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
@@ -127,7 +127,7 @@ TEST_F(Interaction, CursorLeavesNoTraceAfterTheBiquadOutputs)
     const std::string biquads = menu_command(8) + click(button_place(p.bautobiquad)) + click(button_place(p.bbiquad));
     MessagesSince messages;
     play(click(button_place(p.bapplyapprox)) + biquads);
-    ASSERT_EQ(design::filter[0].biquadsdesigned, 1) << messages.text();
+    ASSERT_EQ(design::table().filter[0].biquadsdesigned, 1) << messages.text();
     const int column = windows().ffrequency->viewport[0] + 500;
     const std::vector<uint8_t> clean = screen_rectangle(column - 1, 30, column + 1, 440);
     std::string keys = "move " + std::to_string(column) + " 200\nkey Space\n" + biquads + "move 300 200\n";
@@ -145,8 +145,8 @@ TEST_F(Interaction, PairingWindowShowsTheDesignInUse)
     play(type_into(panels().torder, "3") + click(button_place(panels().bapplyapprox)) + menu_command(1) +
          type_into(panels().tnumber, "2") + type_into(panels().torder, "7") +
          click(button_place(panels().bapplyapprox)));
-    ASSERT_EQ(design::filter[0].designed, 1);
-    ASSERT_EQ(design::filter[1].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[1].designed, 1);
     const int16_t x = windows().fbiquad->x, y = windows().fbiquad->y;
     windows().fbiquad->x = 180;
     windows().fbiquad->y = 260;

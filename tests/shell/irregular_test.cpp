@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "started_program.h"
@@ -20,7 +20,7 @@ protected:
     {
         const shell::Panels& p = shell::panels();
         StartedProgram::SetUp();
-        design::Design& d = design::filter[0];
+        design::Design& d = design::table().filter[0];
         d.n = 5;
         d.nx = d.ny = 1;
         d.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
@@ -32,7 +32,7 @@ protected:
         p.tchangefx->max_value = p.tchangefy->max_value = 2;
         p.tchangefx->int_value = p.tchangefy->int_value = 1;
     }
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     testing_support::MessageCapture messages;
 };
 

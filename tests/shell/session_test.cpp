@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
 #include "design/files.h"
+#include "design/table.h"
 #include "plots/views.h"
 #include "scripted_session.h"
 #include "platform/graphics.h"
@@ -67,8 +67,8 @@ TEST_F(Session, ButterworthFromThePanel)
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
-    EXPECT_EQ(design::filter[0].designed, 1);
-    EXPECT_EQ(design::filter[0].npoles, 5);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].npoles, 5);
     // The repaint after completion leaves the main frame on top.
     EXPECT_EQ(xview::toolkit().active_w, windows().ffrequency);
 }
@@ -83,8 +83,8 @@ TEST_F(Session, MinButtonFillsTheOrderFieldAndDesigns)
                                       "Design complete\n"});
     EXPECT_EQ(p.torder->int_value, 29);
     EXPECT_STREQ(p.torder->text_value, "29");
-    EXPECT_EQ(design::filter[0].designed, 1);
-    EXPECT_EQ(design::filter[0].npoles, 29);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].npoles, 29);
     EXPECT_EQ(messages.text().find("* Mask not met"), std::string::npos) << messages.text();
 }
 
@@ -101,7 +101,7 @@ TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.rational, 1);
     EXPECT_EQ(d.polynomial, 0);
@@ -115,11 +115,11 @@ TEST_F(Session, ChangingTheOrderClearsADesign)
 {
     const shell::Panels& p = shell::panels();
     play(click(button_place(p.bapplyapprox)));
-    ASSERT_EQ(design::filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
     MessagesSince messages;
     play(menu_command(1) + type_into(p.torder, "6"));
     EXPECT_EQ(messages.text(), "Design cleared\n");
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_EQ(p.torder->int_value, 6);
 }
 
@@ -167,14 +167,14 @@ TEST_F(Session, SwitchingDesignsLoadsThePanelAndTheLimitsWindowOfItsType)
     const shell::Windows& w = shell::windows();
     play(type_into(p.tnumber, "2") + click(choice_place(p.stype, 2)) + click(choice_place(p.spolynomial, 2)) +
          type_into(p.ttitle, "second"));
-    EXPECT_EQ(design::inuse, 1);
+    EXPECT_EQ(design::table().inuse, 1);
     EXPECT_TRUE(w.fhplimits->is_open);
     play(click(button_place(p.bapplyapprox)));
-    EXPECT_EQ(design::filter[1].designed, 1);
-    EXPECT_EQ(design::filter[1].type, 2);
-    EXPECT_STREQ(design::filter[1].title, "second");
+    EXPECT_EQ(design::table().filter[1].designed, 1);
+    EXPECT_EQ(design::table().filter[1].type, 2);
+    EXPECT_STREQ(design::table().filter[1].title, "second");
     play(menu_command(1) + type_into(p.tnumber, "1"));
-    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(design::table().inuse, 0);
     EXPECT_EQ(p.stype->value, 1);
     EXPECT_EQ(p.spolynomial->value, 1);
     EXPECT_STREQ(p.ttitle->text_value, "filter1");
@@ -188,10 +188,10 @@ TEST_F(Session, FifthDesignCannotBeSelected)
     MessagesSince messages;
     play(type_into(p.tnumber, "5"));
     EXPECT_EQ(messages.text(), "* Design # must be an integer from 1 to 4\n");
-    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(design::table().inuse, 0);
     EXPECT_EQ(p.tnumber->int_value, 1);
     play(type_into(p.tnumber, "4"));
-    EXPECT_EQ(design::inuse, 3);
+    EXPECT_EQ(design::table().inuse, 3);
     EXPECT_STREQ(p.ttitle->text_value, "filter4");
 }
 
@@ -201,7 +201,7 @@ TEST_F(Session, IrregularFilterWithEditedPeaks)
     MessagesSince messages;
     play(click(choice_place(p.srational, 2)) + click(button_place(p.bapplyapprox)));
     ASSERT_TRUE(windows().firregular->is_open);
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_EQ(p.tpx->int_value, 1);
     EXPECT_EQ(p.tpy->int_value, 1);
     EXPECT_EQ(p.tchangefx->max_value, 2);
@@ -216,7 +216,7 @@ TEST_F(Session, IrregularFilterWithEditedPeaks)
     MessagesSince edits;
     play(type_into(p.tchangefy, "2") + type_into(p.tfyto, "0") + type_into(p.tpx, "2") + type_into(p.tpx, "3") +
          click(button_place(p.blistf)));
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.fy[2], 0);
     EXPECT_DOUBLE_EQ(p.tchangeAy->real_value, 1000);
     EXPECT_EQ(d.nx, 3);

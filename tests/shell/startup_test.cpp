@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/layout.h"
 #include "started_program.h"
 
@@ -29,7 +29,7 @@ TEST_F(StartUp, MessagesBeginWithTheStartUpText)
 TEST_F(StartUp, PanelShowsDesignOne)
 {
     const shell::Panels& p = shell::panels();
-    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(design::table().inuse, 0);
     EXPECT_EQ(p.stype->value, 1);
     EXPECT_EQ(p.spolynomial->value, 1);
     EXPECT_EQ(p.sinverse->value, 0);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "mickey/mickey.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -84,7 +84,7 @@ TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
     const shell::Windows& w = shell::windows();
     play(click(choice_place(p.stype, 3)) + click(choice_place(p.spolynomial, 2)) + type_into(p.torder, "6") +
          design_button());
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
@@ -126,7 +126,7 @@ TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
     const WindowRefusal& r = GetParam();
     MessagesSince messages;
     play(r.script());
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
     EXPECT_EQ(xview::toolkit().active_w, w.fmessages);
     EXPECT_TRUE(w.fapproximation->is_open);
@@ -159,7 +159,7 @@ class UnchangedValue : public StartedProgram, public ::testing::WithParamInterfa
 TEST_P(UnchangedValue, KeepsTheDesignAndItsPairing)
 {
     play(design_button());
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     d.biquad[1].pole[0] = 1;
     d.biquad[1].pole[1] = 5;
@@ -202,7 +202,7 @@ TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
     play(move(on_canvas(w.cfrequency, 300, 200)) + "key Space\n");
     ASSERT_GT(canvas_pixels_of(plots::cor[6], w.ffrequency), 0);
     play(menu_command(1) + click(choice_place(panels().stype, 2)));
-    ASSERT_EQ(design::filter[0].designed, 0);
+    ASSERT_EQ(design::table().filter[0].designed, 0);
     const std::vector<int> after_clearing = canvas_picture(w.ffrequency);
     xview::redraw_in_place(w.ffrequency);
     EXPECT_TRUE(after_clearing == canvas_picture(w.ffrequency));
@@ -213,7 +213,7 @@ TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 {
     const shell::Panels& p = shell::panels();
     play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) + design_button());
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.nbiquads, 3);
     auto pair = [&d](const int16_t (&sections)[4][4]) {
@@ -243,7 +243,7 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 {
     const shell::Windows& w = shell::windows();
     play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 3)) + design_button());
-    ASSERT_EQ(design::filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
     play(menu_command(3));
     ASSERT_EQ(xview::toolkit().active_w, w.froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
@@ -302,7 +302,7 @@ TEST_P(FieldChecks, OneRuleAtEntry)
     MessagesSince messages;
     play(c.script());
     EXPECT_EQ(messages.text(), c.message);
-    EXPECT_STREQ(design::filter[0].title, c.title);
+    EXPECT_STREQ(design::table().filter[0].title, c.title);
     EXPECT_STREQ(panels().ttitle->text_value, c.title);
     EXPECT_EQ(panels().torder->int_value, c.order);
 }
