@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/table.h"
 #include "plots/views.h"
 #include "program_run.h"
 #include "shell/application.h"
@@ -97,12 +98,15 @@ TEST(Application, EachBatchRunInOneProcessStartsFromTheStartUpValues)
     const ProgramDirectory first, second, fresh;
     const BatchRun before = in_this_process(kFirst, first.path(), {});
     ASSERT_EQ(before.status, 3) << before.out;
-    // The caller's own toolkit and views, changed, are none of the run's business.
+    // The caller's own toolkit, views and table, changed, are none of the run's business,
+    // and the run leaves them as they were.
     xview::toolkit().c_normal = 4;
     plots::views().legends[0] = false;
+    design::table().filter[0].order = 9;
     const BatchRun after = in_this_process(kSecond, second.path(), kSecondOutputs);
     EXPECT_EQ(xview::toolkit().c_normal, 4);
     EXPECT_FALSE(plots::views().legends[0]);
+    EXPECT_EQ(design::table().filter[0].order, 9);
     const BatchRun alone = in_a_fresh_process(kSecond, fresh.path(), kSecondOutputs);
     EXPECT_EQ(alone.status, 3) << alone.out;
     EXPECT_EQ(after.status, alone.status);
