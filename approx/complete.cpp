@@ -133,7 +133,7 @@ namespace {
 
 // In the window the response window is repainted once the record changed; a record of
 // the caller's own is all that is written otherwise.
-Outcome complete(Design& d, const PanelValues& v, bool window)
+Outcome complete(Design& d, const PanelValues& v, bool window, MaskReport* measured)
 {
     messages::Recording recording;
     if (!completion_inputs_usable(d, v)) {
@@ -165,6 +165,8 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
         } else {
             const MaskReport mask = MeasureMask(d, v, w0, accuracy);
             ReportMask(mask);
+            if (measured)
+                *measured = mask;
             if (!result_finite(d, mask))
                 d.designed = 0;
         }
@@ -184,9 +186,12 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
 
 }  // namespace
 
-Outcome complete_design(Design& d, const PanelValues& v) { return complete(d, v, true); }
+Outcome complete_design(Design& d, const PanelValues& v) { return complete(d, v, true, nullptr); }
 
-Outcome complete_detached(Design& d, const PanelValues& v) { return complete(d, v, false); }
+Outcome complete_detached(Design& d, const PanelValues& v, MaskReport* mask)
+{
+    return complete(d, v, false, mask);
+}
 
 Outcome CompleteDesign(Design& d) { return complete_design(d, panel()); }
 

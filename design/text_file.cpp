@@ -169,6 +169,20 @@ bool save_text_at(const char* path, const TextFile& file, const char* what)
     return true;
 }
 
+std::string title_as_typed(const char* text)
+{
+    std::string title = text + std::strspn(text, " ");
+    std::size_t cut = 8;
+    if (title.size() > cut) {
+        while (cut > 0 && (static_cast<unsigned char>(title[cut]) & 0xC0) == 0x80)
+            --cut;
+        title.resize(cut);
+    }
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    return title;
+}
+
 bool usable_base_name(const char* base)
 {
     if (base[0] == '\0') {

@@ -74,6 +74,11 @@ bool save_text_at(const char* path, const TextFile& file, const char* what);
 // the refusal.
 bool usable_base_name(const char* base);
 
+// A title as the title field takes it: a file base name of at most 8 bytes, cut before a
+// character of several bytes that would not fit whole, so the name stays the UTF-8 text
+// it was; the blanks around it are no part of it.
+std::string title_as_typed(const char* text);
+
 // A control character in a title would end up in a file name.
 bool holds_control_character(const char* title);
 

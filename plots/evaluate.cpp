@@ -81,15 +81,18 @@ void apply_scale_rule(FrequencyParameters& settings)
     }
 }
 
+long double grid_step(const FrequencyParameters& settings)
+{
+    const long double n = segment_count(settings);
+    const long double wmin = settings.twmin, wmax = settings.twmax;
+    return settings.slog == 2 ? std::pow(wmax / wmin, 1 / n) : (wmax - wmin) / n;
+}
+
 void PrepareGrid(const FrequencyParameters& settings, int left, int right)
 {
     long double n = segment_count(settings);
-    long double wmin = settings.twmin, wmax = settings.twmax;
     FrequencyView& v = views().frequency;
-    if (settings.slog == 2)
-        v.dw = std::pow(wmax / wmin, 1 / n);
-    else
-        v.dw = (wmax - wmin) / n;
+    v.dw = grid_step(settings);
     v.ah = (right - left) / n;
     v.bh = left;
 }

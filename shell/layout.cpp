@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "approx/field_words.h"
 #include "design/defaults.h"
 #include "design/table.h"
 #include "numeric/precision.h"
@@ -15,6 +16,7 @@ namespace shell {
 
 using namespace xview;
 using design::kDefaults;
+namespace words = approx::words;
 
 namespace {
 
@@ -99,20 +101,20 @@ void create_approximation(Windows& w, Panels& p)
                           WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
                           PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::table().ndesigns},
                           PANEL_NOTIFY_PROC, SelectDesign, 0);
-    p.torder = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Order of low-pass prototype", XV_Y, 60,
+    p.torder = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kOrder, XV_Y, 60,
                          PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
-                         PANEL_MAX_VALUE, 40, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+                         PANEL_MAX_VALUE, words::kMostOrder, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
     p.sanadig = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Time", XV_Y, 75, PANEL_CHOOSE_ONE, 1,
                           PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
                           PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    p.tsampling = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Sampling frequency (Hz)", XV_Y, 90,
+    p.tsampling = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kSampling, XV_Y, 90,
                             PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
                             PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    p.tamin = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Min stopband attenuation (dB)", XV_Y, 105,
+    p.tamin = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kAmin, XV_Y, 105,
                         PANEL_VALUE_TYPE, VALUE_REAL, 0);
-    p.tamax = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Max passband attenuation (dB)", XV_Y, 120,
+    p.tamax = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kAmax, XV_Y, 120,
                         PANEL_VALUE_TYPE, VALUE_REAL, 0);
-    p.ttitle = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Title", XV_X, 80, XV_Y, 135,
+    p.ttitle = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kTitle, XV_X, 80, XV_Y, 135,
                          PANEL_NOTIFY_PROC, AdjustTitle, 0);
     p.bapplyapprox = button(w.fapproximation, "Design", 0, 135, ApplyApprox);
     // Beside the order field it fills; created last so the controls before it keep their places.
@@ -124,27 +126,27 @@ void create_approximation(Windows& w, Panels& p)
 void create_limits(Windows& w, Panels& p)
 {
     w.fbplimits = frame("Band-Pass frequency limits", 7, 202, 319, 101);
-    p.tbpf1 = real_field(w.fbplimits, "lower stopband border", 0, 0, kDefaults.bandpass[0], nothing);
-    p.tbpf2 = real_field(w.fbplimits, "lower passband border", 0, 15, kDefaults.bandpass[1], nothing);
-    p.tbpf3 = real_field(w.fbplimits, "upper passband border", 0, 30, kDefaults.bandpass[2], nothing);
-    p.tbpf4 = real_field(w.fbplimits, "upper stopband border", 0, 45, kDefaults.bandpass[3], nothing);
+    p.tbpf1 = real_field(w.fbplimits, words::kLowerStopbandBorder, 0, 0, kDefaults.bandpass[0], nothing);
+    p.tbpf2 = real_field(w.fbplimits, words::kLowerPassbandBorder, 0, 15, kDefaults.bandpass[1], nothing);
+    p.tbpf3 = real_field(w.fbplimits, words::kUpperPassbandBorder, 0, 30, kDefaults.bandpass[2], nothing);
+    p.tbpf4 = real_field(w.fbplimits, words::kUpperStopbandBorder, 0, 45, kDefaults.bandpass[3], nothing);
     p.bapplyfBP = button(w.fbplimits, "Apply", 0, 62, ProcessfBP);
 
     w.fbrlimits = frame("Band-Reject frequency limits", 7, 202, 319, 100);
-    p.tbrf1 = real_field(w.fbrlimits, "lower passband border", 0, 0, kDefaults.bandreject[0], nothing);
-    p.tbrf2 = real_field(w.fbrlimits, "lower stopband border", 0, 15, kDefaults.bandreject[1], nothing);
-    p.tbrf3 = real_field(w.fbrlimits, "upper stopband border", 0, 30, kDefaults.bandreject[2], nothing);
-    p.tbrf4 = real_field(w.fbrlimits, "upper passband border", 0, 45, kDefaults.bandreject[3], nothing);
+    p.tbrf1 = real_field(w.fbrlimits, words::kLowerPassbandBorder, 0, 0, kDefaults.bandreject[0], nothing);
+    p.tbrf2 = real_field(w.fbrlimits, words::kLowerStopbandBorder, 0, 15, kDefaults.bandreject[1], nothing);
+    p.tbrf3 = real_field(w.fbrlimits, words::kUpperStopbandBorder, 0, 30, kDefaults.bandreject[2], nothing);
+    p.tbrf4 = real_field(w.fbrlimits, words::kUpperPassbandBorder, 0, 45, kDefaults.bandreject[3], nothing);
     p.bapplyfbr = button(w.fbrlimits, "Apply", 0, 60, Processfbr);
 
     w.flplimits = frame("Low-Pass filter frequency limits", 7, 202, 319, 69, 27);
-    p.tlpf1 = real_field(w.flplimits, "passband border", 0, 0, kDefaults.lowpass[0], nothing);
-    p.tlpf2 = real_field(w.flplimits, "stopband border", 0, 15, kDefaults.lowpass[1], nothing);
+    p.tlpf1 = real_field(w.flplimits, words::kPassbandBorder, 0, 0, kDefaults.lowpass[0], nothing);
+    p.tlpf2 = real_field(w.flplimits, words::kStopbandBorder, 0, 15, kDefaults.lowpass[1], nothing);
     p.bapplyflp = button(w.flplimits, "Apply", 0, 30, ProcessfLP);
 
     w.fhplimits = frame("High-Pass filter frequency limits", 7, 202, 319, 70, 27);
-    p.thpf1 = real_field(w.fhplimits, "stopband border", 0, 0, kDefaults.highpass[0], nothing);
-    p.thpf2 = real_field(w.fhplimits, "passband border", 0, 15, kDefaults.highpass[1], nothing);
+    p.thpf1 = real_field(w.fhplimits, words::kStopbandBorder, 0, 0, kDefaults.highpass[0], nothing);
+    p.thpf2 = real_field(w.fhplimits, words::kPassbandBorder, 0, 15, kDefaults.highpass[1], nothing);
     p.bapplyfhp = button(w.fhplimits, "Apply", 0, 30, ProcessfHP);
 }
 
@@ -200,23 +202,23 @@ void create_precision(Windows& w, Panels& p)
 {
     const numeric::Precision precision;
     w.fprecision = frame("Precision control parameters", 0, 0, 319, 100);
-    p.timax = int_field(w.fprecision, "Max. number of iterations", 0, 5, precision.timax, 1, nothing);
-    p.ttolr = real_field(w.fprecision, "Min. tol. for roots", 0, 15, precision.ttolr, nothing);
-    p.ttolrmax = real_field(w.fprecision, "Max. tol. for roots", 0, 30, precision.ttolrmax, nothing);
-    p.tikmax = int_field(w.fprecision, "Max. iter. before inversion", 45, 5, precision.tikmax, 1, nothing);
-    p.ttolo = real_field(w.fprecision, "Tol. for optimization", 0, 60, precision.ttolo, nothing);
+    p.timax = int_field(w.fprecision, words::kTimax, 0, 5, precision.timax, words::kLeastIterations, nothing);
+    p.ttolr = real_field(w.fprecision, words::kTtolr, 0, 15, precision.ttolr, nothing);
+    p.ttolrmax = real_field(w.fprecision, words::kTtolrmax, 0, 30, precision.ttolrmax, nothing);
+    p.tikmax = int_field(w.fprecision, words::kTikmax, 45, 5, precision.tikmax, words::kLeastIterations, nothing);
+    p.ttolo = real_field(w.fprecision, words::kTtolo, 0, 60, precision.ttolo, nothing);
 }
 
 void create_irregular(Windows& w, Panels& p)
 {
     w.firregular = frame("Irregular filter specifications", 56, 63, 278, 129);
-    p.tpx = int_field(w.firregular, "Atten. zeros at zero    ", 0, 5, 0, 0, Npx);
-    p.tpy = int_field(w.firregular, "Trans. zeros at infinity", 15, 5, 0, 0, Npy);
-    p.tchangefx = int_field(w.firregular, "Change fx", 30, 4, 1, 1, Ntchangefx);
-    p.tfxto = real_field(w.firregular, "to", 112, 30, 0, Changefx);
+    p.tpx = int_field(w.firregular, words::kRootsX, 0, 5, 0, 0, Npx);
+    p.tpy = int_field(w.firregular, words::kRootsY, 15, 5, 0, 0, Npy);
+    p.tchangefx = int_field(w.firregular, words::kChangeFx, 30, 4, 1, 1, Ntchangefx);
+    p.tfxto = real_field(w.firregular, words::kPeakTo, 112, 30, 0, Changefx);
     p.tchangeAx = real_field(w.firregular, "Passband att(dB)", 0, 45, 0, ChangeAx);
-    p.tchangefy = int_field(w.firregular, "Change fy", 60, 4, 1, 1, Ntchangefy);
-    p.tfyto = real_field(w.firregular, "to", 112, 60, 0, Changefy);
+    p.tchangefy = int_field(w.firregular, words::kChangeFy, 60, 4, 1, 1, Ntchangefy);
+    p.tfyto = real_field(w.firregular, words::kPeakTo, 112, 60, 0, Changefy);
     p.tchangeAy = real_field(w.firregular, "Stopband att(dB)", 0, 75, 0, ChangeAy);
     p.blistf = button(w.firregular, "List extremes", 0, 90, ListExtremes);
     p.bcomplete = button(w.firregular, "Complete design", 114, 90, Complete);
