@@ -98,23 +98,6 @@ LandenModuli landen_moduli(Modulus m)
     return moduli;
 }
 
-long double cd_quarter(long double u, const LandenModuli& moduli)
-{
-    // cos(u pi/2) near u = 1 is taken as a sine, so that small values keep their digits.
-    const long double w = u > 0.5L ? std::sin((1 - u) * kPi / 2) : std::cos(u * kPi / 2);
-    return ascend(w, moduli);
-}
-
-std::complex<long double> cd_quarter(std::complex<long double> u, const LandenModuli& moduli)
-{
-    return ascend(std::cos(u * (kPi / 2)), moduli);
-}
-
-std::complex<long double> sn_quarter(std::complex<long double> u, const LandenModuli& moduli)
-{
-    return ascend(std::sin(u * (kPi / 2)), moduli);
-}
-
 long double cd_of_cosine(long double w, const LandenModuli& moduli) { return ascend(w, moduli); }
 
 void cd_quarter_row(const numeric::SinCos* angles, int count, long double v, const LandenModuli& moduli,

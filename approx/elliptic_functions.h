@@ -27,12 +27,8 @@ struct LandenModuli {
 };
 LandenModuli landen_moduli(Modulus m);
 
-// cd(u K, k) for real u: u is in quarter periods, so u = 1 is the first zero.
-long double cd_quarter(long double u, const LandenModuli& moduli);
-// cd(u K, k) and sn(u K, k) for complex u, in quarter periods of the real axis.
-std::complex<long double> cd_quarter(std::complex<long double> u, const LandenModuli& moduli);
-std::complex<long double> sn_quarter(std::complex<long double> u, const LandenModuli& moduli);
-// cd(u K, k) from w = cos(u pi/2): the closed forms take their cosines from one table.
+// cd(u K, k) from w = cos(u pi/2), u in quarter periods of the real axis (u = 1 is the
+// first zero): the closed forms take their cosines from one table.
 long double cd_of_cosine(long double w, const LandenModuli& moduli);
 // cd((u[i] - j v) K, k) for count values u[i] in (0, 1) that share v, given as the sine
 // and cosine of u[i] pi/2, into out.
