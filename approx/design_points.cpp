@@ -137,4 +137,31 @@ long double attenuation_at(const Design& d, const DesignPoint& point)
     return 20 * std::log10(std::fabs(E.cte / P.cte));
 }
 
+PowerRatio::PowerRatio(const Design& d)
+    : d_(d), continuous_(d.anadig <= design::kContinuous),
+      poles_count_(continuous_ ? d.Es.degree : d.Ez.degree), zeros_count_(continuous_ ? d.Ps.degree : d.Pz.degree),
+      gain2_(0), poles_(d.poles, continuous_ ? poles_count_ : 0), zeros_(d.tzeros, continuous_ ? zeros_count_ : 0)
+{
+    const numeric::Polynomial& E = continuous_ ? d.Es : d.Ez;
+    const numeric::Polynomial& P = continuous_ ? d.Ps : d.Pz;
+    const long double gain = E.cte / P.cte;
+    gain2_ = gain * gain;
+}
+
+long double PowerRatio::at(const DesignPoint& point) const
+{
+    if (point.infinite) {
+        if (poles_count_ != zeros_count_)
+            return poles_count_ > zeros_count_ ? INFINITY : 0;
+        return gain2_;
+    }
+    if (continuous_) {
+        const long double w = point.v.imag(), u = w * w;
+        return gain2_ * poles_.at(w, u) / zeros_.at(w, u);
+    }
+    return gain2_ * squared_distances(d_.poles, poles_count_, point.v) /
+           squared_distances(d_.tzeros, zeros_count_, point.v);
+}
+
 }  // namespace approx
+

@@ -6,6 +6,7 @@
 #include <complex>
 #include <cstdint>
 
+#include "approx/axis_product.h"
 #include "design/design.h"
 
 namespace approx {
@@ -55,5 +56,22 @@ long double attenuation_rounding(const design::Design& d, std::complex<long doub
 // The same at a placed point; at infinite frequency the limit of the continuous
 // response, which the constant factors and the degrees give exactly.
 long double attenuation_at(const design::Design& d, const DesignPoint& point);
+
+// |E|^2 / |P|^2 with the constant factors, the power ratio 10^(A/10) of the attenuation
+// A, at placed points: what the accuracy check compares with the specification, with no
+// logarithm at each point. A continuous design's products are read in conjugate pairs.
+class PowerRatio {
+public:
+    explicit PowerRatio(const design::Design& d);
+    // At infinite frequency the limit, as attenuation_at gives it.
+    long double at(const DesignPoint& point) const;
+
+private:
+    const design::Design& d_;
+    bool continuous_;
+    int poles_count_, zeros_count_;
+    long double gain2_;
+    AxisProduct poles_, zeros_;
+};
 
 }  // namespace approx

@@ -7,6 +7,7 @@
 #include <complex>
 #include <limits>
 
+#include "approx/axis_product.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
 
@@ -46,20 +47,6 @@ long double magnitude_from_coefficients(const numeric::Polynomial& p, long doubl
     return plain_modulus(Value(re, w * im)) * std::fabs(p.cte);
 }
 
-// Two alternating products, so that the multiplications overlap.
-long double magnitude_from_roots(const numeric::RootList& roots, const numeric::Polynomial& p, long double w)
-{
-    long double even = 1, odd = 1;
-    int i = 1;
-    for (; i + 1 <= p.degree; i += 2) {
-        even *= std::norm(Value(-roots.re[i], w - roots.im[i]));
-        odd *= std::norm(Value(-roots.re[i + 1], w - roots.im[i + 1]));
-    }
-    if (i <= p.degree)
-        even *= std::norm(Value(-roots.re[i], w - roots.im[i]));
-    return std::sqrt(even * odd) * std::fabs(p.cte);
-}
-
 const std::array<long double, kGridPoints>& grid()
 {
     static const std::array<long double, kGridPoints> frequencies = [] {
@@ -83,8 +70,8 @@ long double distance_conditioning(const numeric::RootList& roots, int count, lon
                 sum += std::fabs(roots.im[i]) / std::fabs(w - roots.im[i]);
             continue;
         }
-        const long double modulus = plain_modulus(Value(roots.re[i], roots.im[i]));
-        sum += modulus / plain_modulus(Value(-roots.re[i], w - roots.im[i]));
+        const long double off = w - roots.im[i], re2 = roots.re[i] * roots.re[i];
+        sum += std::sqrt((re2 + roots.im[i] * roots.im[i]) / (re2 + off * off));
     }
     return LDBL_EPSILON * sum;
 }
@@ -116,22 +103,49 @@ void judge(const design::Design& d, long double w, const long double (&differenc
     }
 }
 
-// The roots must solve the Feldtkeller equation, |E|^2 = |F|^2 + |P|^2 from the three
-// root lists, and describe the polynomials F and P as far as their coefficients are
-// exact: beyond order 20 the coefficients of F and P cancel on the imaginary axis by
-// more than a dozen digits, and only a difference above that rounding shows a fault.
-void check_at(const design::Design& d, long double w, PrototypeCheck& check)
+// |sqrt(r) - 1|, the relative mismatch of two magnitudes whose squares have the ratio r:
+// r - 1 = x, sqrt(1 + x) - 1 = x/2 - x^2/8 + ..., close enough below 1e-6 to judge by, and
+// a square root is the dearest operation of the check.
+long double relative_mismatch(long double r)
 {
-    const long double f = magnitude_from_roots(d.azeros, d.Fs, w);
-    const long double p = magnitude_from_roots(d.tzeros, d.Ps, w);
-    const long double e = std::sqrt(f * f + p * p);
-    long double f_rounding, p_rounding;
-    const long double f_coefficients = magnitude_from_coefficients(d.Fs, w, f_rounding);
-    const long double p_coefficients = magnitude_from_coefficients(d.Ps, w, p_rounding);
-    const long double scale = std::max(e, kRoundingMargin * (f_rounding + p_rounding));
-    const long double differences[3] = {std::fabs(magnitude_from_roots(d.poles, d.Es, w) - e) / e,
-                                        std::fabs(p - p_coefficients) / scale,
-                                        std::fabs(f - f_coefficients) / scale};
+    const long double x = r - 1;
+    return std::fabs(x) < 1e-6L ? std::fabs(x * (0.5L - x / 8)) : std::fabs(std::sqrt(r) - 1);
+}
+
+// The three root lists in pairs, prepared once for every frequency checked.
+struct Products {
+    AxisProduct poles, azeros, tzeros;
+    long double e2, f2, p2;   // the squares of the constant factors
+
+    explicit Products(const design::Design& d)
+        : poles(d.poles, d.Es.degree), azeros(d.azeros, d.Fs.degree), tzeros(d.tzeros, d.Ps.degree),
+          e2(d.Es.cte * d.Es.cte), f2(d.Fs.cte * d.Fs.cte), p2(d.Ps.cte * d.Ps.cte)
+    {
+    }
+};
+
+// The roots must solve the Feldtkeller equation, |E|^2 = |F|^2 + |P|^2 from the three
+// root lists, and, on the grid, describe the polynomials F and P as far as their
+// coefficients are exact: beyond order 20 the coefficients of F and P cancel on the
+// imaginary axis by more than a dozen digits, and only a difference above that rounding
+// shows a fault. A coefficient wrong by more shows at any frequency; a pole wrong by
+// little shows most at its own.
+void check_at(const design::Design& d, const Products& products, long double w, bool coefficients,
+              PrototypeCheck& check)
+{
+    const long double u = w * w;
+    const long double f2 = products.azeros.at(w, u) * products.f2;
+    const long double p2 = products.tzeros.at(w, u) * products.p2;
+    const long double e2 = f2 + p2;
+    long double differences[3] = {relative_mismatch(products.poles.at(w, u) * products.e2 / e2), 0, 0};
+    if (coefficients) {
+        long double f_rounding, p_rounding;
+        const long double f_coefficients = magnitude_from_coefficients(d.Fs, w, f_rounding);
+        const long double p_coefficients = magnitude_from_coefficients(d.Ps, w, p_rounding);
+        const long double scale = std::max(std::sqrt(e2), kRoundingMargin * (f_rounding + p_rounding));
+        differences[1] = std::fabs(std::sqrt(p2) - p_coefficients) / scale;
+        differences[2] = std::fabs(std::sqrt(f2) - f_coefficients) / scale;
+    }
     judge(d, w, differences, check);
 }
 
@@ -140,12 +154,13 @@ void check_at(const design::Design& d, long double w, PrototypeCheck& check)
 PrototypeCheck check_prototype(const design::Design& d)
 {
     PrototypeCheck check;
+    const Products products(d);
     for (long double w : grid())
-        check_at(d, w, check);
+        check_at(d, products, w, true, check);
     // A conjugate pair has one frequency; a root that is not a number is checked as it is.
     for (int i = 1; i <= d.Es.degree; ++i) {
         if (!(d.poles.im[i] < 0))
-            check_at(d, std::fabs(d.poles.im[i]), check);
+            check_at(d, products, std::fabs(d.poles.im[i]), false, check);
     }
     return check;
 }

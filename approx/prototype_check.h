@@ -30,8 +30,8 @@ struct PrototypeCheck {
 
 // Differences between |E|, |P| and |F| on the imaginary axis evaluated from the root
 // lists (poles, tzeros, azeros) and from F and P, the E side taken from the Feldtkeller
-// equation; relative to |E(jw)|, on frequencies from 0 towards infinity and at every pole
-// frequency, where a wrong pole shows most. Accurate when each is below
+// equation; relative to |E(jw)|, on frequencies from 0 towards infinity, and |E| also at
+// every pole frequency, where a wrong pole shows most. Accurate when each is below
 // kPrototypeTolerance or below kRoundingsAccepted roundings of the roots at its frequency.
 PrototypeCheck check_prototype(const design::Design& d);
 

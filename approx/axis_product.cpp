@@ -1,0 +1,66 @@
+#include "approx/axis_product.h"
+
+namespace approx {
+
+namespace {
+
+bool conjugates(const numeric::RootList& roots, int i, int j)
+{
+    return roots.im[i] != 0 && roots.re[j] == roots.re[i] && roots.im[j] == -roots.im[i];
+}
+
+}  // namespace
+
+AxisProduct::AxisProduct(const numeric::RootList& roots, int count)
+{
+    bool used[numeric::kMaxDegree + 2] = {};
+    for (int i = 1; i <= count; ++i) {
+        if (used[i])
+            continue;
+        int partner = 0;
+        if (i + 1 <= count && !used[i + 1] && conjugates(roots, i, i + 1))
+            partner = i + 1;
+        else if (count + 1 - i > i && !used[count + 1 - i] && conjugates(roots, i, count + 1 - i))
+            partner = count + 1 - i;
+        used[i] = true;
+        if (roots.re[i] == 0 && roots.im[i] == 0) {
+            ++origin_;
+            continue;
+        }
+        if (partner == 0) {
+            re_[singles_] = roots.re[i];
+            im_[singles_++] = roots.im[i];
+            continue;
+        }
+        used[partner] = true;
+        const long double re = roots.re[i], im = roots.im[i];
+        square_re_[pairs_] = re * re - im * im;
+        const long double twice = 2 * re * im;
+        square_im2_[pairs_++] = twice * twice;
+    }
+}
+
+// Two alternating products, so that the multiplications overlap.
+long double AxisProduct::at(long double w, long double u) const
+{
+    long double even = 1, odd = 1;
+    int k = 0;
+    for (; k + 1 < pairs_; k += 2) {
+        const long double a = u + square_re_[k], b = u + square_re_[k + 1];
+        even *= a * a + square_im2_[k];
+        odd *= b * b + square_im2_[k + 1];
+    }
+    if (k < pairs_) {
+        const long double a = u + square_re_[k];
+        even *= a * a + square_im2_[k];
+    }
+    for (int i = 0; i < singles_; ++i) {
+        const long double off = w - im_[i];
+        odd *= re_[i] * re_[i] + off * off;
+    }
+    for (int i = 0; i < origin_; ++i)
+        even *= u;
+    return even * odd;
+}
+
+}  // namespace approx

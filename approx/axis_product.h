@@ -1,0 +1,31 @@
+#pragma once
+// |prod(jw - r)|^2 over a list of roots, the product form a continuous response is read
+// from on the imaginary axis, with the roots taken in conjugate pairs: the two distances
+// of a pair r, conj(r) multiply to |w^2 + r^2|, one factor in u = w^2 for two roots (a
+// pair of axis zeros +-jx gives the real (u - x^2)^2). A root without a partner in the
+// list keeps its own distance, a root at the origin gives the factor u. Prepared once per root list; every check that reads the
+// response on the axis then pays half the products.
+#include "numeric/polynomial.h"
+
+namespace approx {
+
+class AxisProduct {
+public:
+    // The first count roots of the list; a conjugate partner is looked for next to a
+    // root and at its mirror place, where a list sorted by imaginary part holds it.
+    AxisProduct(const numeric::RootList& roots, int count);
+
+    // The product at jw (u = w * w).
+    long double at(long double w, long double u) const;
+    long double at(long double w) const { return at(w, w * w); }
+
+private:
+    int pairs_ = 0, singles_ = 0, origin_ = 0;
+    // Of each pair the real part of r^2 and the square of its imaginary part; then the
+    // roots without a partner. Written before they are read: a design check makes several
+    // of these, and clearing a kilobyte each time would cost as much as the products.
+    long double square_re_[numeric::kMaxDegree / 2 + 1], square_im2_[numeric::kMaxDegree / 2 + 1];
+    long double re_[numeric::kMaxDegree + 1], im_[numeric::kMaxDegree + 1];
+};
+
+}  // namespace approx
