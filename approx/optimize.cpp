@@ -174,7 +174,7 @@ int fill_residuals(LinearSystem& m, int first, const SideState& s, long double a
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
         if (is_equation(s, i))
-            m[row++][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, s.e[i], alpha);
+            m[row++][q + 1] = -log_value(s.side, s.e[i], alpha, std::fabs(s.v[i]));
     }
     return row;
 }
