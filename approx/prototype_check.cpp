@@ -58,27 +58,78 @@ const std::array<long double, kGridPoints>& grid()
     return frequencies;
 }
 
+// The relative change of |jw - r| when the root r moves by its own rounding.
+long double distance_term(const numeric::RootList& roots, int i, long double w)
+{
+    // Zeros on the axis, as all of F's and P's are, need no square roots.
+    if (roots.re[i] == 0)
+        return roots.im[i] != 0 ? std::fabs(roots.im[i]) / std::fabs(w - roots.im[i]) : 0;
+    const long double off = w - roots.im[i], re2 = roots.re[i] * roots.re[i];
+    return std::sqrt((re2 + roots.im[i] * roots.im[i]) / (re2 + off * off));
+}
+
 // The relative change of a product of distances |jw - r| when each root moves by its own
 // rounding: the conditioning of the response at w.
 long double distance_conditioning(const numeric::RootList& roots, int count, long double w)
 {
     long double sum = 0;
-    for (int i = 1; i <= count; ++i) {
-        // Zeros on the axis, as all of F's and P's are, need no square roots.
-        if (roots.re[i] == 0) {
-            if (roots.im[i] != 0)
-                sum += std::fabs(roots.im[i]) / std::fabs(w - roots.im[i]);
-            continue;
-        }
-        const long double off = w - roots.im[i], re2 = roots.re[i] * roots.re[i];
-        sum += std::sqrt((re2 + roots.im[i] * roots.im[i]) / (re2 + off * off));
-    }
+    for (int i = 1; i <= count; ++i)
+        sum += distance_term(roots, i, w);
     return LDBL_EPSILON * sum;
 }
 
+// The conditioning of |E| from the poles against |E| from the zeros (both sides'
+// roundings count), summed only as far as a verdict needs: a square root a pole costs
+// more than the whole product it conditions. The pole at w, whose term is the largest
+// by far, comes first.
+class Reach {
+public:
+    Reach(const design::Design& d, long double w, int first_pole) : d_(d), w_(w), first_(first_pole) {}
+
+    // Whether difference <= factor times the whole conditioning.
+    bool covers(long double difference, long double factor)
+    {
+        while (!(difference <= factor * LDBL_EPSILON * sum_) && next())
+            ;
+        return difference <= factor * LDBL_EPSILON * sum_;
+    }
+
+private:
+    // Adds one more term; false when every term is in.
+    bool next()
+    {
+        if (!first_added_) {
+            first_added_ = true;
+            if (first_ > 0) {
+                sum_ += distance_term(d_.poles, first_, w_);
+                return true;
+            }
+        }
+        for (; list_ < 3; ++list_, index_ = 1) {
+            const numeric::RootList& roots = list_ == 0 ? d_.azeros : list_ == 1 ? d_.tzeros : d_.poles;
+            const int count = list_ == 0 ? d_.Fs.degree : list_ == 1 ? d_.Ps.degree : d_.Es.degree;
+            if (list_ == 2 && index_ == first_)
+                ++index_;
+            if (index_ <= count) {
+                sum_ += distance_term(roots, index_++, w_);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const design::Design& d_;
+    long double w_;
+    int first_;
+    bool first_added_ = false;
+    int list_ = 0, index_ = 1;
+    long double sum_ = 0;
+};
+
 // Each mismatch at w against what long double reaches there; the conditioning is only
 // worked out for a mismatch above the flat tolerances, which exact roots rarely show.
-void judge(const design::Design& d, long double w, const long double (&differences)[3], PrototypeCheck& check)
+void judge(const design::Design& d, long double w, int pole, const long double (&differences)[3],
+           PrototypeCheck& check)
 {
     long double zeros = -1;
     for (int k = 0; k < 3; ++k) {
@@ -92,13 +143,19 @@ void judge(const design::Design& d, long double w, const long double (&differenc
         check.response_error = std::max(check.response_error, difference);
         if (difference <= (k == 0 ? kClosedFormTolerance : kPrototypeTolerance))
             continue;
+        if (k == 0) {
+            // Within a hundred roundings the design is exact, and so accurate.
+            Reach reach(d, w, pole);
+            if (reach.covers(difference, kClosedFormRoundings))
+                continue;
+            check.exact = false;
+            if (!(difference <= kPrototypeTolerance || reach.covers(difference, kRoundingsAccepted)))
+                check.accurate = false;
+            continue;
+        }
         if (zeros < 0)
             zeros = distance_conditioning(d.azeros, d.Fs.degree, w) + distance_conditioning(d.tzeros, d.Ps.degree, w);
-        // |E| from the poles meets |E| from the zeros: both sides' roundings count.
-        const long double reach = k == 0 ? zeros + distance_conditioning(d.poles, d.Es.degree, w) : zeros;
-        if (k == 0 && !(difference <= kClosedFormRoundings * reach))
-            check.exact = false;
-        if (!(difference <= kPrototypeTolerance || difference <= kRoundingsAccepted * reach))
+        if (!(difference <= kRoundingsAccepted * zeros))
             check.accurate = check.exact = false;
     }
 }
@@ -130,7 +187,7 @@ struct Products {
 // imaginary axis by more than a dozen digits, and only a difference above that rounding
 // shows a fault. A coefficient wrong by more shows at any frequency; a pole wrong by
 // little shows most at its own.
-void check_at(const design::Design& d, const Products& products, long double w, bool coefficients,
+void check_at(const design::Design& d, const Products& products, long double w, int pole, bool coefficients,
               PrototypeCheck& check)
 {
     const long double u = w * w;
@@ -146,7 +203,7 @@ void check_at(const design::Design& d, const Products& products, long double w, 
         differences[1] = std::fabs(std::sqrt(p2) - p_coefficients) / scale;
         differences[2] = std::fabs(std::sqrt(f2) - f_coefficients) / scale;
     }
-    judge(d, w, differences, check);
+    judge(d, w, pole, differences, check);
 }
 
 }  // namespace
@@ -156,11 +213,11 @@ PrototypeCheck check_prototype(const design::Design& d)
     PrototypeCheck check;
     const Products products(d);
     for (long double w : grid())
-        check_at(d, products, w, true, check);
+        check_at(d, products, w, 0, true, check);
     // A conjugate pair has one frequency; a root that is not a number is checked as it is.
     for (int i = 1; i <= d.Es.degree; ++i) {
         if (!(d.poles.im[i] < 0))
-            check_at(d, products, std::fabs(d.poles.im[i]), false, check);
+            check_at(d, products, std::fabs(d.poles.im[i]), i, false, check);
     }
     return check;
 }
