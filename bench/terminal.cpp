@@ -12,7 +12,7 @@ xv_object* full_terminal()
 {
     static xv_object* tty = [] {
         xv_init(0, 0);
-        normal_bsize = 20000;
+        toolkit().normal_bsize = 20000;
         xv_object* frame = XV_CREATE(nullptr, FRAME, XV_LABEL, "Messages", XV_X, 330, XV_Y, 240, XV_WIDTH, 309,
                                      XV_HEIGHT, 239, 0);
         xv_object* t = XV_CREATE(frame, TTY, 0);

@@ -80,18 +80,19 @@ void finish_entry(Design& d, xview::xv_object* canvas)
 // A digit or a press on a row of the table; false when it falls outside what it edits.
 bool edit_row(Design& d, int row, bool digit)
 {
-    const int x = xview::ie_locx;
+    xview::Toolkit& tk = xview::toolkit();
+    const int x = tk.ie_locx;
     if (digit) {
         const int slot = x / 15 - 3;
         if (slot != 0 && slot != 1)
             return false;
-        type_digit(d, row, slot, xview::ie_code - '0');
+        type_digit(d, row, slot, tk.ie_code - '0');
         return true;
     }
     const int z = x / 15 - 7;
     if (z < 1 || z > d.nzeros)
         return false;
-    if (xview::ie_code == xview::LEFT_PRESS)
+    if (tk.ie_code == xview::LEFT_PRESS)
         tick_zero(d, row, z);
     else
         d.biquad[row].zero[0] = d.biquad[row].zero[1] = 0;
@@ -105,10 +106,10 @@ void EventsBiquads(xview::xv_object* object)
     Design& d = design::filter[design::inuse];
     if (!d.designed)
         return;
-    const int code = xview::ie_code;
+    const int code = xview::toolkit().ie_code;
     const bool digit = code >= '0' && code <= '9';
     if (digit || code == xview::LEFT_PRESS || code == xview::MIDDLE_PRESS) {
-        const int row = xview::ie_locy / 12;
+        const int row = xview::toolkit().ie_locy / 12;
         if (row < 1 || row > d.nbiquads)
             return;
         if (edit_row(d, row, digit))

@@ -21,7 +21,7 @@ xview::xv_object* help_terminal = nullptr;
 // An outline with its inside one pixel smaller filled in the given colour.
 void box(int left, int top, int fill)
 {
-    platform::setcolor(xview::c_black);
+    platform::setcolor(xview::toolkit().c_black);
     platform::rectangle(left, top, left + kColumn, top + kRow);
     platform::setfillstyle(platform::SOLID_FILL, fill);
     platform::bar(left + 1, top + 1, left + kColumn - 1, top + kRow - 1);
@@ -31,7 +31,7 @@ void number(int x, int y, int value)
 {
     char text[8];
     std::snprintf(text, sizeof text, "%d", value);
-    platform::setcolor(xview::c_black);
+    platform::setcolor(xview::toolkit().c_black);
     platform::outtextxy(x, y, text);
 }
 
@@ -44,12 +44,12 @@ void draw_row(const design::Design& d, int row)
     box(kColumn, top, plots::cor[row % 7]);
     number(17, top, row);
     for (int slot = 0; slot < 2; ++slot) {
-        box(kColumn * (slot + 3), top, xview::c_white);
+        box(kColumn * (slot + 3), top, xview::toolkit().c_white);
         if (s.pole[slot] != 0)
             number(kColumn * (slot + 3) + 2, top, s.pole[slot]);
     }
     for (int z = 1; z <= d.nzeros; ++z)
-        box(kColumn * (z + 7), top, holds_zero(s, z) ? plots::cor[6] : xview::c_white);
+        box(kColumn * (z + 7), top, holds_zero(s, z) ? plots::cor[6] : xview::toolkit().c_white);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void NotifyBiquads(xview::xv_object*)
     if (!d.designed)
         return;
     platform::settextstyle(platform::SMALL_FONT, 0, 4);
-    platform::setcolor(xview::c_black);
+    platform::setcolor(xview::toolkit().c_black);
     platform::outtextxy(17, 0, "#    poles  zeros");
     for (int z = 1; z <= d.nzeros; ++z)
         number(kColumn * (z + 7) + 2, 0, z);

@@ -7,14 +7,11 @@ namespace mickey {
 
 namespace {
 
-// Keys taken from the buffer when the waiting key was offered to the application.
-std::uint64_t removed_when_offered = 0;
-NextControl next_control = nullptr;
-
 void to_next_control()
 {
-    int x = cursor_x, y = cursor_y;
-    if (next_control != nullptr && next_control(x, y)) mouse_move(x, y);
+    const Pointer& p = pointer();
+    int x = p.cursor_x, y = p.cursor_y;
+    if (p.next_control != nullptr && p.next_control(x, y)) mouse_move(x, y);
 }
 
 // The arrow keys' scan codes, which F2 hands to the application instead.
@@ -31,11 +28,12 @@ void read_driver()
     const bool shifted = Shift();
     int buttons = 0, x = 0, y = 0;
     platform::mouse_status(&buttons, &x, &y);
-    mouseb = static_cast<int16_t>(buttons);
-    if (mouseb != 0 && shifted) mouseb = 4;
-    mousex = static_cast<int16_t>(x);
-    mousey = static_cast<int16_t>(y);
-    if (mousex != cursor_x || mousey != cursor_y) mouse_move(mousex, mousey);
+    Pointer& p = pointer();
+    p.mouseb = static_cast<int16_t>(buttons);
+    if (p.mouseb != 0 && shifted) p.mouseb = 4;
+    p.mousex = static_cast<int16_t>(x);
+    p.mousey = static_cast<int16_t>(y);
+    if (p.mousex != p.cursor_x || p.mousey != p.cursor_y) mouse_move(p.mousex, p.mousey);
 }
 
 // The keys of the emulation move the pointer and stand for its buttons; any other key
@@ -43,44 +41,43 @@ void read_driver()
 void emulate_with_keys()
 {
     if (!emulation_active()) return;
-    if (!Shift()) mouseb = 0;
+    Pointer& p = pointer();
+    if (!Shift()) p.mouseb = 0;
     // The offered key is dropped only if it is still there: had the application read it
     // some other way, the read would wait for, and swallow, the next key typed.
-    if (key_pending && platform::keys_removed() == removed_when_offered) platform::bios_read_key();
-    key_pending = 0;
+    if (p.key_pending && platform::keys_removed() == p.removed_when_offered) platform::bios_read_key();
+    p.key_pending = 0;
     unsigned key = 0;
     if (!platform::bios_key_waiting(&key)) return;
     const int scan = static_cast<int>(key >> 8);
-    switch (arrows_to_window && is_arrow(scan) ? 0 : scan) {
-    case platform::SCAN_ESC: mouseb ^= 4; break;
-    case platform::SCAN_ENTER: mouseb ^= 1; break;
-    case platform::SCAN_SPACE: mouseb ^= 2; break;
-    case platform::SCAN_HOME: key_step = 1; break;
-    case platform::SCAN_UP: mouse_move(cursor_x, cursor_y - key_step); break;
-    case platform::SCAN_PGUP: key_step = 32; break;
-    case platform::SCAN_LEFT: mouse_move(cursor_x - key_step, cursor_y); break;
-    case platform::SCAN_RIGHT: mouse_move(cursor_x + key_step, cursor_y); break;
-    case platform::SCAN_DOWN: mouse_move(cursor_x, cursor_y + key_step); break;
-    case platform::SCAN_PGDN: key_step = 8; break;
-    case platform::SCAN_F1 + 1: arrows_to_window = !arrows_to_window; break;
+    switch (p.arrows_to_window && is_arrow(scan) ? 0 : scan) {
+    case platform::SCAN_ESC: p.mouseb ^= 4; break;
+    case platform::SCAN_ENTER: p.mouseb ^= 1; break;
+    case platform::SCAN_SPACE: p.mouseb ^= 2; break;
+    case platform::SCAN_HOME: p.key_step = 1; break;
+    case platform::SCAN_UP: mouse_move(p.cursor_x, p.cursor_y - p.key_step); break;
+    case platform::SCAN_PGUP: p.key_step = 32; break;
+    case platform::SCAN_LEFT: mouse_move(p.cursor_x - p.key_step, p.cursor_y); break;
+    case platform::SCAN_RIGHT: mouse_move(p.cursor_x + p.key_step, p.cursor_y); break;
+    case platform::SCAN_DOWN: mouse_move(p.cursor_x, p.cursor_y + p.key_step); break;
+    case platform::SCAN_PGDN: p.key_step = 8; break;
+    case platform::SCAN_F1 + 1: p.arrows_to_window = !p.arrows_to_window; break;
     case platform::SCAN_TAB: to_next_control(); break;
     default:
-        key_pending = 1;
-        removed_when_offered = platform::keys_removed();
+        p.key_pending = 1;
+        p.removed_when_offered = platform::keys_removed();
         break;
     }
-    if (!key_pending) platform::bios_read_key();
+    if (!p.key_pending) platform::bios_read_key();
 }
 
 }  // namespace
 
-int16_t arrows_to_window = 0;
-
-void set_next_control(NextControl next) { next_control = next; }
+void set_next_control(NextControl next) { pointer().next_control = next; }
 
 void mouse_read()
 {
-    if (no_mouse)
+    if (pointer().no_mouse)
         emulate_with_keys();
     else
         read_driver();
@@ -88,8 +85,9 @@ void mouse_read()
 
 int mkbhit()
 {
-    const int waiting = no_mouse && cursor_active && emulation_active() ? key_pending : platform::kbhit();
-    key_pending = 0;
+    Pointer& p = pointer();
+    const int waiting = p.no_mouse && p.cursor_active && emulation_active() ? p.key_pending : platform::kbhit();
+    p.key_pending = 0;
     return waiting;
 }
 

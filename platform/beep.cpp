@@ -1,21 +1,16 @@
 #include "platform/beep.h"
 
 #include "platform/host.h"
+#include "platform/machine.h"
 
 namespace platform {
 
-namespace {
-
-long beeps = 0;
-
-}  // namespace
-
 void beep(int frequency_hz, int duration_ms)
 {
-    ++beeps;
+    ++machine().beeps;
     host().beep(frequency_hz, duration_ms);
 }
 
-long beep_count() { return beeps; }
+long beep_count() { return machine().beeps; }
 
 }  // namespace platform

@@ -11,13 +11,12 @@
 
 #include "platform/escaped.h"
 #include "platform/file_set_staged.h"
+#include "platform/machine.h"
 #include "platform/signal_guard.h"
 
 namespace platform {
 
 namespace {
-
-std::function<int(FaultPoint, const std::string&)> fault_hook;
 
 // New files get the permissions any other file the user creates would get.
 mode_t creation_mode()
@@ -91,9 +90,13 @@ std::unique_ptr<char[]> hidden_template(const std::string& target)
     return copied(hidden_prefix(target) + std::to_string(getpid()) + ".XXXXXX");
 }
 
-int injected_fault(FaultPoint point, const std::string& target) { return fault_hook ? fault_hook(point, target) : 0; }
+int injected_fault(FaultPoint point, const std::string& target)
+{
+    const auto& hook = machine().fault_hook;
+    return hook ? hook(point, target) : 0;
+}
 
-void set_fault_hook(std::function<int(FaultPoint, const std::string&)> hook) { fault_hook = std::move(hook); }
+void set_fault_hook(std::function<int(FaultPoint, const std::string&)> hook) { machine().fault_hook = std::move(hook); }
 
 FileSet::FileSet() = default;
 

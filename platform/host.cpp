@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/machine.h"
+
 namespace platform {
 
 namespace {
@@ -20,9 +22,6 @@ std::unique_ptr<Host>& current()
     return host;
 }
 
-bool quit_requested = false;
-std::string open_requested;
-
 }  // namespace
 
 std::unique_ptr<Host> set_host(std::unique_ptr<Host> host)
@@ -36,23 +35,25 @@ Host& host() { return *current(); }
 
 void use_headless_host() { set_host(std::make_unique<HeadlessHost>()); }
 
-void request_quit() { quit_requested = true; }
+void request_quit() { machine().quit_requested = true; }
 
 bool take_quit_request()
 {
-    const bool requested = quit_requested;
-    quit_requested = false;
+    Machine& m = machine();
+    const bool requested = m.quit_requested;
+    m.quit_requested = false;
     return requested;
 }
 
-void request_open(std::string path) { open_requested = std::move(path); }
+void request_open(std::string path) { machine().open_requested = std::move(path); }
 
 bool take_open_request(std::string& path)
 {
-    if (open_requested.empty())
+    Machine& m = machine();
+    if (m.open_requested.empty())
         return false;
-    path = std::move(open_requested);
-    open_requested.clear();
+    path = std::move(m.open_requested);
+    m.open_requested.clear();
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/input.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "platform/beep.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/machine.h"
 
 namespace platform {
 
@@ -15,25 +15,9 @@ namespace {
 // fewer keys typed during a long design.
 constexpr std::size_t kKeyBufferSize = 32;
 
-struct Mouse {
-    bool installed = true;
-    int x = kScreenWidth / 2, y = kScreenHeight / 2;
-    int buttons = 0;
-    int x_low = 0, x_high = kScreenWidth - 1;
-    int y_low = 0, y_high = kScreenHeight - 1;
-    int ratio_x = 8, ratio_y = 8;
-} mouse;
-
-struct Keyboard {
-    std::deque<unsigned> keys;
-    unsigned flags = 0;
-} keyboard;
-
-std::uint64_t status_reads = 0, removed = 0, fed = 0;
-bool watched = true;
-
 void clamp_pointer()
 {
+    MouseDriver& mouse = machine().mouse;
     mouse.x = std::clamp(mouse.x, mouse.x_low, mouse.x_high);
     mouse.y = std::clamp(mouse.y, mouse.y_low, mouse.y_high);
 }
@@ -42,142 +26,157 @@ void clamp_pointer()
 
 int mouse_reset()
 {
-    if (!mouse.installed) return 0;
-    mouse.x_low = mouse.y_low = 0;
-    mouse.x_high = kScreenWidth - 1;
-    mouse.y_high = kScreenHeight - 1;
-    mouse.x = kScreenWidth / 2;
-    mouse.y = kScreenHeight / 2;
+    Machine& m = machine();
+    if (!m.mouse.installed) return 0;
+    m.mouse.x_low = m.mouse.y_low = 0;
+    m.mouse.x_high = kScreenWidth - 1;
+    m.mouse.y_high = kScreenHeight - 1;
+    m.mouse.x = kScreenWidth / 2;
+    m.mouse.y = kScreenHeight / 2;
     return 0xFFFF;
 }
 
 void mouse_status(int* buttons, int* x, int* y)
 {
+    Machine& m = machine();
     host().poll(false);
-    ++status_reads;
-    *buttons = mouse.installed ? mouse.buttons : 0;
-    *x = mouse.x;
-    *y = mouse.y;
+    ++m.status_reads;
+    *buttons = m.mouse.installed ? m.mouse.buttons : 0;
+    *x = m.mouse.x;
+    *y = m.mouse.y;
 }
 
 void mouse_set_position(int x, int y)
 {
-    if (!mouse.installed) return;
-    mouse.x = x;
-    mouse.y = y;
+    Machine& m = machine();
+    if (!m.mouse.installed) return;
+    m.mouse.x = x;
+    m.mouse.y = y;
     clamp_pointer();
 }
 
 void mouse_warp(int x, int y)
 {
-    if (!mouse.installed) return;
+    Machine& m = machine();
+    if (!m.mouse.installed) return;
     mouse_set_position(x, y);
-    host().warp_pointer(mouse.x, mouse.y);
+    host().warp_pointer(m.mouse.x, m.mouse.y);
 }
 
 void mouse_set_x_range(int lowest, int highest)
 {
-    if (!mouse.installed) return;
-    mouse.x_low = std::min(lowest, highest);
-    mouse.x_high = std::max(lowest, highest);
+    Machine& m = machine();
+    if (!m.mouse.installed) return;
+    m.mouse.x_low = std::min(lowest, highest);
+    m.mouse.x_high = std::max(lowest, highest);
     clamp_pointer();
 }
 
 void mouse_set_y_range(int lowest, int highest)
 {
-    if (!mouse.installed) return;
-    mouse.y_low = std::min(lowest, highest);
-    mouse.y_high = std::max(lowest, highest);
+    Machine& m = machine();
+    if (!m.mouse.installed) return;
+    m.mouse.y_low = std::min(lowest, highest);
+    m.mouse.y_high = std::max(lowest, highest);
     clamp_pointer();
 }
 
 void mouse_set_ratio(int horizontal, int vertical)
 {
-    if (!mouse.installed) return;
-    mouse.ratio_x = horizontal;
-    mouse.ratio_y = vertical;
+    Machine& m = machine();
+    if (!m.mouse.installed) return;
+    m.mouse.ratio_x = horizontal;
+    m.mouse.ratio_y = vertical;
 }
 
-void set_mouse_driver_installed(bool installed) { mouse.installed = installed; }
-bool mouse_driver_installed() { return mouse.installed; }
+void set_mouse_driver_installed(bool installed) { machine().mouse.installed = installed; }
+bool mouse_driver_installed() { return machine().mouse.installed; }
 
 unsigned bios_read_key()
 {
+    Machine& m = machine();
     host().poll(false);
-    while (keyboard.keys.empty())
+    while (m.keyboard.keys.empty())
         if (!host().poll(true)) input_ended();
-    const unsigned key = keyboard.keys.front();
-    keyboard.keys.pop_front();
-    ++removed;
+    const unsigned key = m.keyboard.keys.front();
+    m.keyboard.keys.pop_front();
+    ++m.removed;
     return key;
 }
 
 bool bios_key_waiting(unsigned* key)
 {
+    Machine& m = machine();
     host().poll(false);
-    if (keyboard.keys.empty()) return false;
-    *key = keyboard.keys.front();
+    if (m.keyboard.keys.empty()) return false;
+    *key = m.keyboard.keys.front();
     return true;
 }
 
 unsigned bios_shift_flags()
 {
     host().poll(false);
-    return keyboard.flags;
+    return machine().keyboard.flags;
 }
 
 void feed_pointer(int x, int y)
 {
-    mouse.x = x;
-    mouse.y = y;
+    Machine& m = machine();
+    m.mouse.x = x;
+    m.mouse.y = y;
     clamp_pointer();
 }
 
-void feed_buttons(int buttons) { mouse.buttons = buttons & 7; }
+void feed_buttons(int buttons) { machine().mouse.buttons = buttons & 7; }
 
 bool feed_key(int scan, int character)
 {
-    if (keyboard.keys.size() >= kKeyBufferSize) {
+    Machine& m = machine();
+    if (m.keyboard.keys.size() >= kKeyBufferSize) {
         beep(1000, 10);
         return false;
     }
-    keyboard.keys.push_back(static_cast<unsigned>((scan & 0xFF) << 8 | (character & 0xFF)));
-    ++fed;
+    m.keyboard.keys.push_back(static_cast<unsigned>((scan & 0xFF) << 8 | (character & 0xFF)));
+    ++m.fed;
     return true;
 }
 
 void feed_shift_flag(unsigned flag, bool on)
 {
+    Machine& m = machine();
     if (on)
-        keyboard.flags |= flag;
+        m.keyboard.flags |= flag;
     else
-        keyboard.flags &= ~flag;
+        m.keyboard.flags &= ~flag;
 }
 
-bool pointer_watched() { return watched; }
+bool pointer_watched() { return machine().watched; }
 
-PointerWatch::PointerWatch(bool now) : previous_(watched)
+PointerWatch::PointerWatch(bool now) : previous_(machine().watched)
 {
-    if (now && !watched) host().pointer_read_resumes();
-    watched = now;
+    Machine& m = machine();
+    if (now && !m.watched) host().pointer_read_resumes();
+    m.watched = now;
 }
 
 PointerWatch::~PointerWatch()
 {
-    if (previous_ && !watched) host().pointer_read_resumes();
-    watched = previous_;
+    Machine& m = machine();
+    if (previous_ && !m.watched) host().pointer_read_resumes();
+    m.watched = previous_;
 }
 
-std::uint64_t mouse_status_reads() { return status_reads; }
-std::uint64_t keys_removed() { return removed; }
-std::uint64_t keys_fed() { return fed; }
+std::uint64_t mouse_status_reads() { return machine().status_reads; }
+std::uint64_t keys_removed() { return machine().removed; }
+std::uint64_t keys_fed() { return machine().fed; }
 
 void reset_input()
 {
-    mouse = Mouse{};
-    removed += keyboard.keys.size();   // dropped keys count as gone, for whoever waits on one
-    keyboard.keys.clear();
-    keyboard.flags = 0;
+    Machine& m = machine();
+    m.mouse = MouseDriver{};
+    m.removed += m.keyboard.keys.size();   // dropped keys count as gone, for whoever waits on one
+    m.keyboard.keys.clear();
+    m.keyboard.flags = 0;
 }
 
 }  // namespace platform

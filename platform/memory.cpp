@@ -1,29 +1,29 @@
 #include "platform/memory.h"
 
+#include "platform/machine.h"
+
 namespace platform {
 
-namespace {
-
-long budget = kDefaultMemoryBudget;
-long charged = 0;
-
-}  // namespace
-
-long maxavail() { return budget > charged ? budget - charged : 0; }
+long maxavail()
+{
+    const Machine& m = machine();
+    return m.budget > m.charged ? m.budget - m.charged : 0;
+}
 
 bool charge(long bytes)
 {
     if (bytes < 0 || bytes > maxavail()) return false;
-    charged += bytes;
+    machine().charged += bytes;
     return true;
 }
 
 void release(long bytes)
 {
-    charged -= bytes;
-    if (charged < 0) charged = 0;
+    Machine& m = machine();
+    m.charged -= bytes;
+    if (m.charged < 0) m.charged = 0;
 }
 
-void set_memory_budget(long bytes) { budget = bytes > 0 ? bytes : 0; }
+void set_memory_budget(long bytes) { machine().budget = bytes > 0 ? bytes : 0; }
 
 }  // namespace platform

@@ -68,16 +68,17 @@ void zoom_in()
 
 void drag_event()
 {
+    xview::Toolkit& tk = xview::toolkit();
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
-    if (xview::ie_code == xview::LOC_DRAG) {
+    if (tk.ie_code == xview::LOC_DRAG) {
         outline();
-        zoom.x2 = xview::ie_locx;
-        zoom.y2 = xview::ie_locy;
+        zoom.x2 = tk.ie_locx;
+        zoom.y2 = tk.ie_locy;
         outline();
         return;
     }
-    if (xview::ie_shiftcode == 0) {
+    if (tk.ie_shiftcode == 0) {
         zoom.dragging = false;
         outline();
         platform::setwritemode(platform::COPY_PUT);
@@ -103,7 +104,7 @@ void pick_design()
         const design::Design& d = design::filter[k];
         if (!d.designed)
             continue;
-        const long double distance = std::fabs(flimy(d.gain[fcsr], ag, bg) - xview::ie_locy);
+        const long double distance = std::fabs(flimy(d.gain[fcsr], ag, bg) - xview::toolkit().ie_locy);
         if (distance < best) {
             best = distance;
             fcsr_design = static_cast<int16_t>(k);
@@ -113,7 +114,7 @@ void pick_design()
 
 void move_cursor_to_pointer()
 {
-    long double point = std::floor((xview::ie_locx - bh) / ah + 0.5L);
+    long double point = std::floor((xview::toolkit().ie_locx - bh) / ah + 0.5L);
     if (!(point > 0))
         fcsr = 0;
     else if (point > ultpt)
@@ -188,17 +189,18 @@ bool settings_key(int code, FrequencyParameters& s, bool& invalidate)
 
 void EventsFrequency(xview::xv_object*)
 {
+    xview::Toolkit& tk = xview::toolkit();
     if (zoom.dragging) {
         drag_event();
         return;
     }
-    int code = xview::ie_code;
+    int code = tk.ie_code;
     if (code >= 0 && code < 256)
         code = std::toupper(code);
     switch (code) {
     case xview::LEFT_PRESS:
-        zoom.x1 = zoom.x2 = xview::ie_locx;
-        zoom.y1 = zoom.y2 = xview::ie_locy;
+        zoom.x1 = zoom.x2 = tk.ie_locx;
+        zoom.y1 = zoom.y2 = tk.ie_locy;
         zoom.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:

@@ -28,9 +28,9 @@ void drag_event()
 {
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
-    if (xview::ie_code == xview::LOC_DRAG) {
+    if (xview::toolkit().ie_code == xview::LOC_DRAG) {
         outline();
-        square.y2 = xview::ie_locy;
+        square.y2 = xview::toolkit().ie_locy;
         square.x2 = clamped_pixel(square.x1 + std::floor((square.y1 - square.y2) * ax / ay + 0.5L),
                                   -32000, 32000, square.x1);
         outline();
@@ -66,8 +66,8 @@ void readout()
 
 void select_nearest_root()
 {
-    rx1 = (xview::ie_locx - bx) / ax;
-    ry1 = (xview::ie_locy - by) / ay;
+    rx1 = (xview::toolkit().ie_locx - bx) / ax;
+    ry1 = (xview::toolkit().ie_locy - by) / ay;
     rdist = 1e38L;
     root_found = false;
     for (int k = 0; k <= design::ndesigns; ++k) {
@@ -112,14 +112,15 @@ void Testar(int k, int count, const numeric::RootList& roots, int pole)
 
 void EventsRoots(xview::xv_object*)
 {
+    xview::Toolkit& tk = xview::toolkit();
     if (square.dragging) {
         drag_event();
         return;
     }
-    switch (xview::ie_code) {
+    switch (tk.ie_code) {
     case xview::LEFT_PRESS:
-        square.x1 = square.x2 = xview::ie_locx;
-        square.y1 = square.y2 = xview::ie_locy;
+        square.x1 = square.x2 = tk.ie_locx;
+        square.y1 = square.y2 = tk.ie_locy;
         square.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:

@@ -219,7 +219,7 @@ void ShowPolesAndZeros()
         return;
     bool was_open = w.froots->is_open;
     xview::open_window(w.froots);
-    if (was_open && xview::xv_ok)
+    if (was_open && xview::toolkit().xv_ok)
         NotifyRoots(w.croots);
 }
 

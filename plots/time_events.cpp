@@ -56,12 +56,13 @@ void zoom_in()
 
 void drag_event()
 {
+    xview::Toolkit& tk = xview::toolkit();
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
-    if (xview::ie_code == xview::LOC_DRAG) {
+    if (tk.ie_code == xview::LOC_DRAG) {
         outline();
-        zoom.x2 = xview::ie_locx;
-        zoom.y2 = xview::ie_locy;
+        zoom.x2 = tk.ie_locx;
+        zoom.y2 = tk.ie_locy;
         outline();
         return;
     }
@@ -75,11 +76,11 @@ void drag_event()
 // The design whose curve passes nearest the pointer, at the pointer's time.
 void cursor_to_pointer()
 {
-    const long double t = column_time(xview::ie_locx);
+    const long double t = column_time(xview::toolkit().ie_locx);
     const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
     long double best = 1e38L;
     for (const TimeCurve& c : curves) {
-        const long double distance = std::fabs(time_plot.av * c.at(t) + time_plot.bv - xview::ie_locy);
+        const long double distance = std::fabs(time_plot.av * c.at(t) + time_plot.bv - xview::toolkit().ie_locy);
         if (distance < best) {
             best = distance;
             time_cursor.design = c.design;
@@ -130,17 +131,18 @@ bool view_key(int code, TimeView& v)
 
 void EventsTime(xview::xv_object*)
 {
+    xview::Toolkit& tk = xview::toolkit();
     if (zoom.dragging) {
         drag_event();
         return;
     }
-    int code = xview::ie_code;
+    int code = tk.ie_code;
     if (code >= 0 && code < 256)
         code = std::toupper(code);
     switch (code) {
     case xview::LEFT_PRESS:
-        zoom.x1 = zoom.x2 = xview::ie_locx;
-        zoom.y1 = zoom.y2 = xview::ie_locy;
+        zoom.x1 = zoom.x2 = tk.ie_locx;
+        zoom.y1 = zoom.y2 = tk.ie_locy;
         zoom.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG: cursor_to_pointer(); return;

@@ -139,7 +139,7 @@ void ShowTimeResponse()
         return;
     const bool was_open = w.ftimeplot->is_open;
     xview::open_window(w.ftimeplot);
-    if (was_open && xview::xv_ok)
+    if (was_open && xview::toolkit().xv_ok)
         NotifyTime(w.ctimeplot);
 }
 

@@ -12,7 +12,7 @@ const PlotWindows& plot_windows() { return connected; }
 
 bool raise_main_frame()
 {
-    using xview::active_w;
+    xview::xv_object*& active_w = xview::toolkit().active_w;
     const PlotWindows& windows = plot_windows();
     if (windows.ffrequency == nullptr)
         return false;

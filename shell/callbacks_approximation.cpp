@@ -89,10 +89,10 @@ void SelectDesign(xv_object*)
     show_whether_imported();
     // Closing the only open frame would end the event loop; the window comes straight
     // back, so the program must go on.
-    int16_t ending = xv_end;
+    int16_t ending = toolkit().xv_end;
     close_window(fapproximation);
     open_window(fapproximation);
-    xv_end = ending;
+    toolkit().xv_end = ending;
 }
 
 void ApplyMinimumOrder(xv_object*)

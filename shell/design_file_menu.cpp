@@ -79,10 +79,10 @@ void open_into_current(const design::DesignFile& file, const char* name)
     check_against_file(file, name);
     for (xv_object* window : {fparameters, fprecision, fbiquad})
         xview::redraw_in_place(window);
-    const int16_t ending = xview::xv_end;
+    const int16_t ending = xview::toolkit().xv_end;
     xview::close_window(fapproximation);
     xview::open_window(fapproximation);
-    xview::xv_end = ending;
+    xview::toolkit().xv_end = ending;
     OpenFrequency(nullptr);
     note_design_saved(design::inuse);
 }

@@ -29,7 +29,7 @@ void show_roots()
     }
     bool was_open = froots->is_open;
     open_window(froots);
-    if (was_open && xv_ok)
+    if (was_open && toolkit().xv_ok)
         NotifyRoots(croots);
 }
 
@@ -65,7 +65,7 @@ void ask_to_quit()
 {
     if (notice(quit_question().c_str()) == 1) {
         confirmed = true;
-        xv_end = 1;
+        toolkit().xv_end = 1;
     }
 }
 

@@ -53,8 +53,8 @@ bool build(const char* text)
 // The toolkit's creation pointers are put back so that nothing refers to the released records.
 void release(xv_object* outer_w_base, xv_object* outer_o_base)
 {
-    w_base = outer_w_base;
-    o_base = outer_o_base;
+    toolkit().w_base = outer_w_base;
+    toolkit().o_base = outer_o_base;
     delete btyes;
     delete btno;
     delete fnotice;
@@ -65,20 +65,21 @@ void release(xv_object* outer_w_base, xv_object* outer_o_base)
 
 int notice(const char* text)
 {
+    Toolkit& tk = toolkit();
     // One notice at a time: a second question (the desktop window closed while "Quit?"
     // is up) would take over the globals of the first.
     if (fnotice)
         return 0;
     notice_answer = 0;
-    xv_object* outer_w_base = w_base;
-    xv_object* outer_o_base = o_base;
+    xv_object* outer_w_base = tk.w_base;
+    xv_object* outer_o_base = tk.o_base;
     if (build(text)) {
-        xv_object* outer_active = active_w;
-        int16_t outer_wallpaper = wallpaper;
+        xv_object* outer_active = tk.active_w;
+        int16_t outer_wallpaper = tk.wallpaper;
         // The nested loop sees a stack of the notice alone, and the notice keeps the
         // pixels of whatever it covers.
-        wallpaper = 1;
-        active_w = nullptr;
+        tk.wallpaper = 1;
+        tk.active_w = nullptr;
         platform::viewporttype view;
         platform::getviewsettings(&view);
         xv_main_loop(fnotice);
@@ -86,9 +87,9 @@ int notice(const char* text)
         // screen, nor its save area outlive it.
         close_window(fnotice);
         platform::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
-        xv_end = 0;
-        wallpaper = outer_wallpaper;
-        active_w = outer_active;
+        tk.xv_end = 0;
+        tk.wallpaper = outer_wallpaper;
+        tk.active_w = outer_active;
     }
     release(outer_w_base, outer_o_base);
     return notice_answer;

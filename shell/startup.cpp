@@ -32,7 +32,8 @@ bool input_over() { return !platform::host().poll(false); }
 
 bool start_up(bool echo_messages)
 {
-    use_palette = 0;
+    Toolkit& tk = toolkit();
+    tk.use_palette = 0;
     // Without a single design the program has nothing to offer.
     if (!prepare_design_table()) {
         std::fprintf(stderr, "* Not enough memory for a single design\n");
@@ -41,13 +42,13 @@ bool start_up(bool echo_messages)
     design::inuse = 0;
     // The root finders restart from random points; the same seed repeats a run exactly.
     numeric::seed_random(1);
-    normal_bsize = 20000;
+    tk.normal_bsize = 20000;
     xv_init(0, 0);
     create_layout();
     connect_hooks(echo_messages);
     // A close of the desktop window asks the same question as the menu's "quit".
-    quit_proc = ask_to_quit;
-    open_proc = open_handed_file;
+    tk.quit_proc = ask_to_quit;
+    tk.open_proc = open_handed_file;
     open_window(ffrequency);
     open_window(flplimits);
     XPRINTF("Vorin\n");

@@ -238,7 +238,7 @@ bool apply(xv_object* o, int code, ListReader& list)
 
 xv_object* xv_create_list(xv_object* parent, int type, const xv_value* list, std::size_t size)
 {
-    w_base = parent;
+    toolkit().w_base = parent;
     xv_object* o = xv_create(type);
     if (o == nullptr) {
         return nullptr;

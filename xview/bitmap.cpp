@@ -86,10 +86,11 @@ std::FILE* open_bitmap(const char* name)
 
 void load_palette(const unsigned char* header)
 {
+    Toolkit& tk = toolkit();
     for (int i = 0; i < 16; ++i) {
         const unsigned char* colour = header + 54 + 4 * i;   // blue, green, red, reserved
-        platform::setrgbpalette(base_pal + i, colour[2] / 4, colour[1] / 4, colour[0] / 4);
-        platform::setpalette(base_pal + i, base_pal + i);
+        platform::setrgbpalette(tk.base_pal + i, colour[2] / 4, colour[1] / 4, colour[0] / 4);
+        platform::setpalette(tk.base_pal + i, tk.base_pal + i);
     }
 }
 
@@ -114,7 +115,7 @@ bool draw_rows(std::FILE* file, int x, int y, unsigned w, unsigned h)
                 const unsigned byte = row[i / 2];
                 const unsigned value = (i % 2 == 0) ? byte >> 4 : byte & 15u;
                 platform::putpixel(x + static_cast<int>(i), static_cast<int>(r),
-                                   base_pal + static_cast<int>(value));
+                                   toolkit().base_pal + static_cast<int>(value));
             }
         }
         if (got < row_bytes) {
@@ -152,6 +153,7 @@ void keep_picture(int x, int y, int w, int h, figure*& cache)
 
 bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char* name)
 {
+    Toolkit& tk = toolkit();
     if (cache != nullptr) {
         putfigure(x, y, cache, platform::COPY_PUT);
         w = cache->width;
@@ -166,12 +168,12 @@ bool drawbitmap(int x, int y, int16_t& w, int16_t& h, figure*& cache, const char
     }
     w = as_size(width - 1);
     h = as_size(height - 1);
-    if (use_palette) {
+    if (tk.use_palette) {
         load_palette(header);
     }
     const bool whole = draw_rows(file.get(), x, y, width - 1, height - 1);
-    if (base_pal > 0 && base_pal < 240) {
-        base_pal = static_cast<int16_t>(base_pal + 16);
+    if (tk.base_pal > 0 && tk.base_pal < 240) {
+        tk.base_pal = static_cast<int16_t>(tk.base_pal + 16);
     }
     // A picture cut short is not kept: the next drawing reads the file again.
     if (whole) {

@@ -9,10 +9,10 @@ namespace {
 
 void append_to_frame(xv_object* object)
 {
-    if (w_base == nullptr) {
+    if (toolkit().w_base == nullptr) {
         return;
     }
-    xv_object* last = w_base;
+    xv_object* last = toolkit().w_base;
     while (last->next != nullptr) {
         last = last->next;
     }
@@ -21,7 +21,7 @@ void append_to_frame(xv_object* object)
 
 void unlink_from_frame(xv_object* object)
 {
-    for (xv_object* p = w_base; p != nullptr; p = p->next) {
+    for (xv_object* p = toolkit().w_base; p != nullptr; p = p->next) {
         if (p->next == object) {
             p->next = object->next;
             return;
@@ -31,13 +31,14 @@ void unlink_from_frame(xv_object* object)
 
 void set_common_defaults(xv_object* o, int type)
 {
+    Toolkit& tk = toolkit();
     o->notify_proc = nothing;
     o->event_proc = nothing;
     o->menu = nullptr;
     o->type = static_cast<int16_t>(type);
-    o->fg_color = c_black;
-    o->bg_color = c_white;
-    o->client_data = normal_client_data;
+    o->fg_color = tk.c_black;
+    o->bg_color = tk.c_white;
+    o->client_data = tk.normal_client_data;
     o->x = 0;
     o->y = 0;
     o->height = 12;
@@ -48,6 +49,7 @@ void set_common_defaults(xv_object* o, int type)
 // False when a terminal's ring cannot be had.
 bool set_variant_defaults(xv_object* o)
 {
+    Toolkit& tk = toolkit();
     switch (o->type) {
     case FRAME:
         o->is_open = 0;
@@ -58,7 +60,7 @@ bool set_variant_defaults(xv_object* o)
         o->min_height = 99;
         o->height = 99;
         o->warp_target = nullptr;
-        w_base = o;
+        tk.w_base = o;
         break;
     case PANEL_BUTTON:
     case PANEL_MESSAGE:
@@ -66,7 +68,7 @@ bool set_variant_defaults(xv_object* o)
         o->image = nullptr;
         break;
     case PANEL_TEXT:
-        o->display_length = normal_length;
+        o->display_length = tk.normal_length;
         o->text_value[0] = '\0';
         o->int_value = 0;
         o->real_value = 0.0;
@@ -90,7 +92,7 @@ bool set_variant_defaults(xv_object* o)
     case TTY:
         o->extend_width = 1;
         o->extend_height = 1;
-        o->buffer_size = normal_bsize;
+        o->buffer_size = tk.normal_bsize;
         o->buffer = new (std::nothrow) char[o->buffer_size + 1u]();
         o->oldest_index = 0;
         o->top_index = 0;
@@ -106,6 +108,7 @@ bool set_variant_defaults(xv_object* o)
 
 xv_object* xv_create(int type)
 {
+    Toolkit& tk = toolkit();
     auto* o = new (std::nothrow) xv_object;
     if (o == nullptr) {
         return nullptr;
@@ -116,16 +119,16 @@ xv_object* xv_create(int type)
     if (type != FRAME && type != MENU) {
         append_to_frame(o);
     }
-    xv_object* previous_base = o_base;
-    o_base = o;
+    xv_object* previous_base = tk.o_base;
+    tk.o_base = o;
     set_common_defaults(o, type);
     if (!set_variant_defaults(o)) {
         unlink_from_frame(o);
-        o_base = previous_base;
+        tk.o_base = previous_base;
         delete o;
         return nullptr;
     }
-    o->owner = w_base;   // a frame has just made itself w_base
+    o->owner = tk.w_base;   // a frame has just made itself w_base
     return o;
 }
 
@@ -133,12 +136,13 @@ xv_object* xv_create(int type)
 // on its links or text.
 void item_create(const char* string)
 {
-    if (o_base == nullptr || (o_base->type != PANEL_CHOICE && o_base->type != MENU)) {
+    Toolkit& tk = toolkit();
+    if (tk.o_base == nullptr || (tk.o_base->type != PANEL_CHOICE && tk.o_base->type != MENU)) {
         return;
     }
-    if (o_base->count >= 0 && o_base->count < kMaxStrings) {
-        o_base->strings[o_base->count] = string;
-        ++o_base->count;
+    if (tk.o_base->count >= 0 && tk.o_base->count < kMaxStrings) {
+        tk.o_base->strings[tk.o_base->count] = string;
+        ++tk.o_base->count;
     }
 }
 

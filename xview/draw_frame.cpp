@@ -34,7 +34,7 @@ void draw_corner_marks(const xv_object* frame)
     for (const CornerMark& mark : kCornerMarks) {
         moveto(mark.from_right ? frame->width - 9 : 9, mark.from_bottom ? frame->height : 0);
         for (const Segment& s : mark.segments) {
-            setcolor(s.light ? c_light : c_shadow);
+            setcolor(s.light ? toolkit().c_light : toolkit().c_shadow);
             linerel(s.dx, s.dy);
         }
     }
@@ -61,11 +61,11 @@ void draw_frame(xv_object* frame)
     }
     window_view(frame);
     store_viewport(frame);
-    redrawing_frame = 1;
+    toolkit().redrawing_frame = 1;
     for (xv_object* item = frame->next; item != nullptr; item = item->next) {
         draw_object(item, 0);
     }
-    redrawing_frame = 0;
+    toolkit().redrawing_frame = 0;
 }
 
 }  // namespace

@@ -44,14 +44,15 @@ bool show_picture(xv_object* o, int x, int y)
 // Canvases and terminals are drawn only as part of the top frame.
 void stretch_to_frame(xv_object* o)
 {
-    if (active_w == nullptr) {
+    Toolkit& tk = toolkit();
+    if (tk.active_w == nullptr) {
         return;
     }
     if (o->extend_width) {
-        o->width = static_cast<int16_t>(active_w->width - 10 - o->x);
+        o->width = static_cast<int16_t>(tk.active_w->width - 10 - o->x);
     }
     if (o->extend_height) {
-        o->height = static_cast<int16_t>(active_w->height - 27 - o->y);
+        o->height = static_cast<int16_t>(tk.active_w->height - 27 - o->y);
     }
 }
 
@@ -69,26 +70,27 @@ uint32_t selection_mask(const xv_object* choice)
 
 void draw_scroll_arrows(const xv_object* tty)
 {
+    Toolkit& tk = toolkit();
     const int left = tty->x + tty->text_width + 5;
     moveto(left, tty->y + 8);
-    setcolor(c_shadow);
+    setcolor(tk.c_shadow);
     linerel(6, 0);
     linerel(-3, -6);
     linerel(-3, 5);
-    set_fill(c_normal);
-    floodfill(getx() + 2, gety() - 2, c_shadow);
-    setcolor(c_light);
+    set_fill(tk.c_normal);
+    floodfill(getx() + 2, gety() - 2, tk.c_shadow);
+    setcolor(tk.c_light);
     linerel(3, -5);
 
     moveto(left, tty->y + tty->height - 8);
-    setcolor(c_light);
+    setcolor(tk.c_light);
     linerel(6, 0);
     linerel(-3, 6);
     linerel(-3, -5);
-    set_fill(c_normal);
-    floodfill(getx() + 2, gety() + 2, c_light);
+    set_fill(tk.c_normal);
+    floodfill(getx() + 2, gety() + 2, tk.c_light);
     moverel(6, -1);
-    setcolor(c_shadow);
+    setcolor(tk.c_shadow);
     linerel(-3, 6);
 }
 
@@ -97,7 +99,7 @@ void draw_scroll_arrows(const xv_object* tty)
 void draw_item_label(xv_object* item)
 {
     item->width = static_cast<int16_t>(label_width(item));
-    if (redrawing_frame) {
+    if (toolkit().redrawing_frame) {
         write_label(item);
     }
 }
@@ -106,7 +108,7 @@ void draw_button(xv_object* button, int pressed)
 {
     if (button->image_flag) {
         // A picture that cannot be read keeps the size the button had.
-        if (redrawing_frame && show_picture(button, button->x + 3, button->y + 3)) {
+        if (toolkit().redrawing_frame && show_picture(button, button->x + 3, button->y + 3)) {
             button->width = static_cast<int16_t>(button->width + 6);
             button->height = static_cast<int16_t>(button->height + 6);
         }
@@ -121,7 +123,7 @@ void draw_button(xv_object* button, int pressed)
 void draw_message(xv_object* message)
 {
     if (message->image_flag) {
-        if (redrawing_frame) {
+        if (toolkit().redrawing_frame) {
             show_picture(message, message->x, message->y);
         }
         return;
@@ -140,7 +142,7 @@ void draw_text_field(xv_object* field)
     const int b = 8 * field->display_length + 4;
     const int left = field->x + field->width;
     square(left, field->y + 10, b, 2, 0, 1);
-    set_fill(c_normal);
+    set_fill(toolkit().c_normal);
     bar(left + 3, field->y, left + b - 3, field->y + 7);
     char shown[kLabelSize + 1] = {};
     const int n = std::clamp<int>(field->display_length, 0, kLabelSize);
@@ -168,6 +170,7 @@ void draw_choice(xv_object* choice)
 
 void draw_canvas(xv_object* canvas)
 {
+    Toolkit& tk = toolkit();
     setcolor(canvas->fg_color);
     setfillstyle(SOLID_FILL, canvas->bg_color);
     stretch_to_frame(canvas);
@@ -175,14 +178,14 @@ void draw_canvas(xv_object* canvas)
     const int bottom = canvas->y + canvas->height;
     bar(canvas->x, canvas->y, right, bottom);
     rectangle(canvas->x, canvas->y, right, bottom);
-    if (active_w == nullptr) {
+    if (tk.active_w == nullptr) {
         return;
     }
-    int16_t* v = active_w->viewport;
-    v[0] = static_cast<int16_t>(active_w->x + canvas->x + 6);
-    v[1] = static_cast<int16_t>(active_w->y + canvas->y + 23);
-    v[2] = static_cast<int16_t>(active_w->x + canvas->x + canvas->width + 4);
-    v[3] = static_cast<int16_t>(active_w->y + canvas->y + canvas->height + 21);
+    int16_t* v = tk.active_w->viewport;
+    v[0] = static_cast<int16_t>(tk.active_w->x + canvas->x + 6);
+    v[1] = static_cast<int16_t>(tk.active_w->y + canvas->y + 23);
+    v[2] = static_cast<int16_t>(tk.active_w->x + canvas->x + canvas->width + 4);
+    v[3] = static_cast<int16_t>(tk.active_w->y + canvas->y + canvas->height + 21);
     v[4] = 1;
     callback(canvas->notify_proc, canvas);
 }

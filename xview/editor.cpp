@@ -22,17 +22,18 @@ int length_of(const char* text)
 
 void draw(const char* text, int x, int y, int first, int pos, int len)
 {
+    Toolkit& tk = toolkit();
     const int length = length_of(text);
     int pen = x;
     for (int i = first; i - first < len && (i <= length || i == pos); ++i, pen += 8) {
         bar(pen, y, pen + 7, y + 7);
         char cell[2] = {text[i - 1], '\0'};
         if (i == pos) {
-            setcolor(insert ? c_insert : c_overwrite);
+            setcolor(tk.insert ? tk.c_insert : tk.c_overwrite);
             if (cell[0] == '\0' || cell[0] == ' ')
                 cell[0] = '_';
         } else {
-            setcolor(c_edit);
+            setcolor(tk.c_edit);
         }
         outtextxy(pen, y, cell);
     }
@@ -56,9 +57,9 @@ void type_character(char* text, int& pos, char c, bool first_key)
         return;
     }
     const int length = length_of(text);
-    if (insert && length < kLastPosition)
+    if (toolkit().insert && length < kLastPosition)
         std::memmove(text + pos, text + pos - 1, length - pos + 2);
-    else if (!insert && pos == length + 1)
+    else if (!toolkit().insert && pos == length + 1)
         text[pos] = '\0';
     text[pos - 1] = c;
     if (pos < kLastPosition)
@@ -73,7 +74,7 @@ void extended_key(char* text, int& pos, int scan)
     case 75: if (pos > 1) --pos; break;                                 // Left
     case 77: if (pos <= length && pos < kLastPosition) ++pos; break;    // Right
     case 79: pos = length + 1 < kLastPosition ? length + 1 : kLastPosition; break;  // End
-    case 82: insert = !insert; break;                                   // Ins
+    case 82: toolkit().insert = !toolkit().insert; break;               // Ins
     case 83: remove_at(text, pos); break;                               // Del
     default: break;
     }
@@ -109,7 +110,7 @@ public:
 
 void replace_by_last_text(char* text, int& pos)
 {
-    std::memcpy(text, ulttxt, kLabelSize);
+    std::memcpy(text, toolkit().ulttxt, kLabelSize);
     text[kLastPosition] = '\0';
     // The replacement may be shorter than the cursor is far: a cursor past its end would
     // type beyond the terminator.
@@ -163,7 +164,7 @@ bool edit_line(char* text, int x, int y, int pos, int len)
     int first = 1;
     bool first_key = true;
     Outcome outcome;
-    set_fill(c_normal);
+    set_fill(toolkit().c_normal);
     for (;;) {
         draw(text, x, y, first, pos, len);
         outcome = act_on_next_key(text, pos, first_key);
@@ -179,7 +180,7 @@ bool edit_line(char* text, int x, int y, int pos, int len)
         std::memcpy(text, before, kLabelSize);
     if (outcome != Outcome::Confirmed)
         return false;
-    std::memcpy(ulttxt, text, kLabelSize);
+    std::memcpy(toolkit().ulttxt, text, kLabelSize);
     return true;
 }
 

@@ -5,13 +5,9 @@
 
 namespace xview {
 
-// Called when the host window asks the program to quit. The default ends every running
-// loop; the application installs the procedure that asks the user first.
-extern void (*quit_proc)();
+// What Toolkit::quit_proc does unless the application installs the procedure that asks
+// the user first: ends every running loop.
 void end_loops();
-// Called with the path of a file the host was handed; nothing until the application
-// installs its procedure.
-extern void (*open_proc)(const char* path);
 
 // The one waiting point of every loop that reads the pointer or the keyboard: lets the
 // host deliver input, waiting a little when there is none. False when no more input can

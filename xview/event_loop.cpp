@@ -9,14 +9,7 @@
 
 namespace xview {
 
-void (*quit_proc)() = end_loops;
-void (*open_proc)(const char* path) = nullptr;
-
 namespace {
-
-using mickey::mouseb;
-using mickey::mousex;
-using mickey::mousey;
 
 int16_t key_event()
 {
@@ -29,31 +22,33 @@ int16_t key_event()
 // One look at the keyboard and the pointer: an event code, or -1 when nothing changed.
 int16_t poll_once()
 {
+    const mickey::Pointer& mouse = mickey::pointer();
     if (mickey::mkbhit())
         return key_event();
-    const int16_t old_x = mousex, old_y = mousey, old_b = mouseb;
+    const int16_t old_x = mouse.mousex, old_y = mouse.mousey, old_b = mouse.mouseb;
     mickey::mouse_read();
-    if (mouseb != old_b)
-        return static_cast<int16_t>(BUTTON_EVENT_BASE + 10 * old_b + mouseb);
-    if (mousex != old_x || mousey != old_y)
-        return mouseb == 0 ? LOC_MOVE : LOC_DRAG;
+    if (mouse.mouseb != old_b)
+        return static_cast<int16_t>(BUTTON_EVENT_BASE + 10 * old_b + mouse.mouseb);
+    if (mouse.mousex != old_x || mouse.mousey != old_y)
+        return mouse.mouseb == 0 ? LOC_MOVE : LOC_DRAG;
     return -1;
 }
 
 // False when the loop must end: no more input, or the quit procedure ended it.
 bool next_event()
 {
-    ie_code = -1;
+    Toolkit& tk = toolkit();
+    tk.ie_code = -1;
     for (;;) {
         if (platform::take_quit_request()) {
-            quit_proc();
-            if (xv_end)
+            tk.quit_proc();
+            if (tk.xv_end)
                 return false;
         }
-        if (std::string path; platform::take_open_request(path) && open_proc)
-            open_proc(path.c_str());
-        ie_code = poll_once();
-        if (ie_code >= 0)
+        if (std::string path; platform::take_open_request(path) && tk.open_proc)
+            tk.open_proc(path.c_str());
+        tk.ie_code = poll_once();
+        if (tk.ie_code >= 0)
             return true;
         if (!wait_for_input())
             return false;
@@ -64,7 +59,7 @@ bool next_event()
 
 void end_loops()
 {
-    xv_end = 1;
+    toolkit().xv_end = 1;
 }
 
 bool wait_for_input()
@@ -74,20 +69,21 @@ bool wait_for_input()
 
 void xv_main_loop(xv_object* frame)
 {
+    Toolkit& tk = toolkit();
     const platform::PointerWatch reading(true);
     open_window(frame);
-    if (!xv_ok)
+    if (!tk.xv_ok)
         return;
     wait_button();
-    xv_end = 0;
+    tk.xv_end = 0;
     for (;;) {
         mickey::cursor_on();
         if (!next_event())
             return;
-        ie_shiftcode = mouseb;
-        interposer();
+        tk.ie_shiftcode = mickey::pointer().mouseb;
+        tk.interposer();
         dispatch();
-        if (xv_end)
+        if (tk.xv_end)
             return;
     }
 }
@@ -98,7 +94,7 @@ void callback(xv_proc procedure, xv_object* object)
         return;
     platform::viewporttype saved;
     platform::getviewsettings(&saved);
-    if (active_w != nullptr)
+    if (toolkit().active_w != nullptr)
         direct_output();
     mickey::cursor_off();
     {
@@ -118,7 +114,7 @@ void wait_button()
 {
     const platform::PointerWatch reading(true);
     mickey::mouse_read();
-    while (mouseb != 0 && wait_for_input())
+    while (mickey::pointer().mouseb != 0 && wait_for_input())
         mickey::mouse_read();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 int rows_per_strip()
 {
-    return std::max<int>(1, nlines);
+    return std::max<int>(1, toolkit().nlines);
 }
 
 // What the heap takes for the record and for one strip, its own overhead included.

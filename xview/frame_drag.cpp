@@ -6,9 +6,6 @@ namespace xview {
 
 namespace {
 
-using mickey::mousex;
-using mickey::mousey;
-
 struct Outline {
     int x, y, w, h;
     bool operator==(const Outline&) const = default;
@@ -22,15 +19,16 @@ struct Edges {
 
 Edges grabbed_edges(const xv_object* f)
 {
-    const bool inner = mousex >= f->x + 5 && mousex <= f->x + f->width - 5 && mousey >= f->y + 5 &&
-                       mousey <= f->y + f->height - 5;
+    const mickey::Pointer& mouse = mickey::pointer();
+    const bool inner = mouse.mousex >= f->x + 5 && mouse.mousex <= f->x + f->width - 5 && mouse.mousey >= f->y + 5 &&
+                       mouse.mousey <= f->y + f->height - 5;
     Edges e;
     if (!f->resizable || inner)
         return e;
-    e.right = f->x + f->width - mousex < 10;
-    e.bottom = f->y + f->height - mousey < 10;
-    e.left = mousex - f->x < 10;
-    e.top = mousey - f->y < 10;
+    e.right = f->x + f->width - mouse.mousex < 10;
+    e.bottom = f->y + f->height - mouse.mousey < 10;
+    e.left = mouse.mousex - f->x < 10;
+    e.top = mouse.mousey - f->y < 10;
     return e;
 }
 
@@ -63,18 +61,19 @@ void follow(Outline& o, const Edges& e, int dx, int dy)
 // The XOR rubber band follows the pointer until the buttons are released.
 Outline rubber_band(const xv_object* f, const Edges& e)
 {
+    const mickey::Pointer& mouse = mickey::pointer();
     Outline o{f->x, f->y, f->width, f->height};
-    platform::setcolor(c_white);
+    platform::setcolor(toolkit().c_white);
     platform::setwritemode(platform::XOR_PUT);
     mickey::cursor_off();
     draw_outline(o);
-    while (mickey::mouseb != 0 && wait_for_input()) {
-        const int old_x = mousex, old_y = mousey;
+    while (mouse.mouseb != 0 && wait_for_input()) {
+        const int old_x = mouse.mousex, old_y = mouse.mousey;
         mickey::mouse_read();
-        if (mousex == old_x && mousey == old_y)
+        if (mouse.mousex == old_x && mouse.mousey == old_y)
             continue;
         draw_outline(o);
-        follow(o, e, mousex - old_x, mousey - old_y);
+        follow(o, e, mouse.mousex - old_x, mouse.mousey - old_y);
         draw_outline(o);
     }
     draw_outline(o);
@@ -85,22 +84,23 @@ Outline rubber_band(const xv_object* f, const Edges& e)
 // Puts the frame at its new outline, its save area and picture carried along.
 void relocate(xv_object* f, Outline o, bool resizing)
 {
+    Toolkit& tk = toolkit();
     size_adjust(o.x, o.y, o.w, o.h, f->min_width, f->min_height);
     // Bounds changed since the frame opened can change the size of a moved frame too;
     // its save area and picture would then no longer fit, so it is handled as a resize.
     resizing = resizing || o.w != f->width || o.h != f->height;
     const bool below = something_below(f, o.x, o.y, o.w, o.h) != 0;
     figure* new_area = nullptr;
-    xv_ok = 1;
+    tk.xv_ok = 1;
     if (below && (resizing || f->save_area == nullptr)) {
         new_area = getfiguremem(o.w, o.h);
         if (new_area == nullptr)
-            xv_ok = 0;
+            tk.xv_ok = 0;
     }
     figure* picture = nullptr;
-    if (!resizing && xv_ok)
+    if (!resizing && tk.xv_ok)
         picture = getfiguremem(f->width, f->height);
-    if (!xv_ok) {
+    if (!tk.xv_ok) {
         impossible();
         return;
     }

@@ -14,35 +14,38 @@ namespace {
 
 void apply_four_colour_column()
 {
-    c_normal = 1;
-    c_active = 2;
-    c_light = 3;
-    c_shadow = 0;
-    c_white = 3;
-    c_black = 0;
-    c_overwrite = 3;
-    c_edit = 0;
-    c_insert = 2;
-    c_hatch = 1;
+    Toolkit& tk = toolkit();
+    tk.c_normal = 1;
+    tk.c_active = 2;
+    tk.c_light = 3;
+    tk.c_shadow = 0;
+    tk.c_white = 3;
+    tk.c_black = 0;
+    tk.c_overwrite = 3;
+    tk.c_edit = 0;
+    tk.c_insert = 2;
+    tk.c_hatch = 1;
 }
 
 // Cells left blank in this column keep the 4-colour values.
 void apply_two_colour_column()
 {
-    c_normal = 0;
-    c_active = 1;
-    c_light = 1;
-    c_shadow = 0;
-    c_white = 1;
-    c_black = 0;
-    c_overwrite = 1;
-    c_insert = 1;
+    Toolkit& tk = toolkit();
+    tk.c_normal = 0;
+    tk.c_active = 1;
+    tk.c_light = 1;
+    tk.c_shadow = 0;
+    tk.c_white = 1;
+    tk.c_black = 0;
+    tk.c_overwrite = 1;
+    tk.c_insert = 1;
 }
 
 }  // namespace
 
 void xv_init(int driver, int mode)
 {
+    Toolkit& tk = toolkit();
     const char* directory = std::getenv("TCBGI");
     initgraph(&driver, &mode, directory != nullptr ? directory : "");
     const int result = graphresult();
@@ -59,14 +62,14 @@ void xv_init(int driver, int mode)
     if (getmaxcolor() == 1) {
         apply_two_colour_column();
     }
-    if (!wallpaper) {
+    if (!tk.wallpaper) {
         total_view();
-        setfillstyle(type_hatch, c_hatch);
+        setfillstyle(tk.type_hatch, tk.c_hatch);
         bar(0, 0, getmaxx(), getmaxy());
     }
-    insert = 0;
-    active_w = nullptr;
-    interposer = nointerpose;
+    tk.insert = 0;
+    tk.active_w = nullptr;
+    tk.interposer = nointerpose;
 }
 
 }  // namespace xview

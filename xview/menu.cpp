@@ -11,13 +11,6 @@ namespace xview {
 
 namespace {
 
-using mickey::mouseb;
-using mickey::mousex;
-using mickey::mousey;
-
-xv_object* top_menu = nullptr;
-xv_object* chosen_menu = nullptr;
-
 struct Place {
     int x, y, w, h;
 };
@@ -32,7 +25,8 @@ Place place_at_pointer(const xv_object* menu)
     std::size_t longest = std::strlen(menu->label);
     for (int i = 0; i < menu->count; ++i)
         longest = std::max(longest, std::strlen(menu->strings[i]));
-    Place p{mousex, mousey, 8 * static_cast<int>(longest) + 4, 8 * menu->count + 16};
+    const mickey::Pointer& mouse = mickey::pointer();
+    Place p{mouse.mousex, mouse.mousey, 8 * static_cast<int>(longest) + 4, 8 * menu->count + 16};
     if (has_submenu(menu))
         p.w += 16;
     size_adjust(p.x, p.y, p.w, p.h, 12, 20);
@@ -41,7 +35,7 @@ Place place_at_pointer(const xv_object* menu)
 
 void write_item(const xv_object* menu, const Place& p, int i)
 {
-    platform::setcolor(i == menu->value ? c_white : c_black);
+    platform::setcolor(i == menu->value ? toolkit().c_white : toolkit().c_black);
     platform::outtextxy(p.x + 3, p.y + 8 * i + 7, menu->strings[i - 1]);
 }
 
@@ -54,7 +48,7 @@ void draw_menu(const xv_object* menu, const Place& p)
     for (int i = 1; i <= menu->count; ++i) {
         write_item(menu, p, i);
         if (menu->pullright[i - 1] != nullptr) {
-            platform::setcolor(c_black);
+            platform::setcolor(toolkit().c_black);
             platform::outtextxy(p.x + p.w - 8, p.y + 8 * i + 7, ">");
         }
     }
@@ -64,9 +58,10 @@ void draw_menu(const xv_object* menu, const Place& p)
 // straight down from there (the arrow keys of keyboard emulation) must reach the items.
 int item_under_pointer(const xv_object* menu, const Place& p)
 {
-    if (!(p.x <= mousex && mousex < p.x + p.w))
+    const mickey::Pointer& mouse = mickey::pointer();
+    if (!(p.x <= mouse.mousex && mouse.mousex < p.x + p.w))
         return 0;
-    const int i = (mousey - p.y - 7) / 8;
+    const int i = (mouse.mousey - p.y - 7) / 8;
     return i >= 1 && i <= menu->count ? i : 0;
 }
 
@@ -83,7 +78,8 @@ void highlight(xv_object* menu, const Place& p, int i)
 
 bool inside(const Place& p)
 {
-    return mousex >= p.x && mousex <= p.x + p.w && mousey >= p.y && mousey <= p.y + p.h;
+    const mickey::Pointer& mouse = mickey::pointer();
+    return mouse.mousex >= p.x && mouse.mousex <= p.x + p.w && mouse.mousey >= p.y && mouse.mousey <= p.y + p.h;
 }
 
 // Esc cancels the menu; other keys typed while it is open are spent on it.
@@ -104,8 +100,10 @@ bool escape_typed()
 // item last highlighted is only a memory of where the pointer passed, not a choice.
 void track(xv_object* menu, const Place& p)
 {
+    const mickey::Pointer& mouse = mickey::pointer();
+    Toolkit& tk = toolkit();
     bool cancelled = false;
-    while (!cancelled && chosen_menu == nullptr) {
+    while (!cancelled && tk.chosen_menu == nullptr) {
         mickey::cursor_on();
         if (!wait_for_input())
             return;
@@ -114,13 +112,13 @@ void track(xv_object* menu, const Place& p)
         const int i = item_under_pointer(menu, p);
         if (i != 0 && i != menu->value)
             highlight(menu, p, i);
-        if (cancelled || mouseb == 0)
+        if (cancelled || mouse.mouseb == 0)
             continue;
-        if (mouseb > 2 || !inside(p))
+        if (mouse.mouseb > 2 || !inside(p))
             cancelled = true;
-        else if (i != 0 && mouseb == 1)
-            chosen_menu = menu;
-        else if (i != 0 && mouseb == 2 && menu->pullright[i - 1] != nullptr)
+        else if (i != 0 && mouse.mouseb == 1)
+            tk.chosen_menu = menu;
+        else if (i != 0 && mouse.mouseb == 2 && menu->pullright[i - 1] != nullptr)
             menu_show(menu->pullright[i - 1]);
         wait_button();
     }
@@ -133,9 +131,10 @@ void menu_show(xv_object* menu)
     if (menu == nullptr || menu->type != MENU)
         return;
     const platform::PointerWatch reading(true);
-    chosen_menu = nullptr;
-    if (top_menu == nullptr)
-        top_menu = menu;
+    Toolkit& tk = toolkit();
+    tk.chosen_menu = nullptr;
+    if (tk.top_menu == nullptr)
+        tk.top_menu = menu;
     mickey::cursor_on();
     wait_button();
     platform::viewporttype saved;
@@ -146,8 +145,8 @@ void menu_show(xv_object* menu)
     if (under == nullptr) {
         impossible();
         // Left set, it would keep every later menu from reporting its choice.
-        if (top_menu == menu)
-            top_menu = nullptr;
+        if (tk.top_menu == menu)
+            tk.top_menu = nullptr;
         platform::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
         return;
     }
@@ -158,10 +157,10 @@ void menu_show(xv_object* menu)
     mickey::cursor_off();
     putfigure(p.x, p.y, under, platform::COPY_PUT);
     freefiguremem(under);
-    if (top_menu == menu) {
-        top_menu = nullptr;
-        if (chosen_menu != nullptr)
-            callback(chosen_menu->notify_proc, chosen_menu);
+    if (tk.top_menu == menu) {
+        tk.top_menu = nullptr;
+        if (tk.chosen_menu != nullptr)
+            callback(tk.chosen_menu->notify_proc, tk.chosen_menu);
     }
     platform::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
 }

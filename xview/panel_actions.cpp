@@ -20,7 +20,7 @@ int string_hit(const xv_object* choice)
     int i = 1;
     for (; i < choice->count; ++i) {
         edge += 8 * text_length(choice->strings[i - 1]) + 5;
-        if (edge >= ie_locx)
+        if (edge >= toolkit().ie_locx)
             break;
     }
     return i;
@@ -39,7 +39,7 @@ void press_button(xv_object* button)
 
 void click_choice(xv_object* choice)
 {
-    if (ie_locx <= 8 * text_length(choice->label) + 4 || choice->count < 1)
+    if (toolkit().ie_locx <= 8 * text_length(choice->label) + 4 || choice->count < 1)
         return;
     const int i = string_hit(choice);
     if (choice->choose_one)

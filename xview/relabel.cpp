@@ -7,6 +7,7 @@ namespace xview {
 
 void xv_set(xv_object* object, const char* string)
 {
+    Toolkit& tk = toolkit();
     // The object's own label may be passed to repaint it unchanged.
     if (string != object->label) {
         std::strncpy(object->label, string != nullptr ? string : "", kLabelSize - 1);
@@ -16,7 +17,7 @@ void xv_set(xv_object* object, const char* string)
         return;
     }
     open_window(object->owner);
-    if (!xv_ok) {
+    if (!tk.xv_ok) {
         direct_output();
         return;
     }
@@ -26,11 +27,11 @@ void xv_set(xv_object* object, const char* string)
         return;
     }
     window_view(object->owner);
-    set_fill(c_normal);
+    set_fill(tk.c_normal);
     platform::bar(object->x, object->y, object->x + object->width, object->y + object->height);
-    redrawing_frame = 1;
+    tk.redrawing_frame = 1;
     draw_object(object, 0);
-    redrawing_frame = 0;
+    tk.redrawing_frame = 0;
     direct_output();
 }
 

@@ -9,11 +9,9 @@ namespace {
 
 void to_stderr(const char* line) { std::fputs(line, stderr); }
 
-ReportLine report_line = to_stderr;
-
 }  // namespace
 
-void set_report_line(ReportLine report) { report_line = report ? report : to_stderr; }
+void set_report_line(ReportLine report) { toolkit().report_line = report; }
 
 void report(const char* format, ...)
 {
@@ -22,7 +20,8 @@ void report(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    report_line(line);
+    const ReportLine report_line = toolkit().report_line;
+    (report_line ? report_line : to_stderr)(line);
 }
 
 }  // namespace xview

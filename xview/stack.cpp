@@ -23,7 +23,7 @@ bool overlaps(int start, int length, int other_start, int other_length)
 // lifted frame needs no temporary figure beyond one strip of scratch.
 void swap_with_save_area(const xv_object* frame)
 {
-    static std::vector<unsigned char> scratch;
+    std::vector<unsigned char>& scratch = toolkit().scratch;
     figure* area = frame->save_area;
     const int right = frame->x + area->width;
     const int bottom = frame->y + area->height;
@@ -50,14 +50,14 @@ void lift_into(xv_object* frame, figure* picture)
 std::vector<xv_object*> range_down_to(xv_object* last)
 {
     std::vector<xv_object*> range;
-    xv_object* p = active_w;
+    xv_object* p = toolkit().active_w;
     while (true) {
         range.push_back(p);
         if (p == last) {
             return range;
         }
         p = p->below;
-        if (p == active_w) {
+        if (p == toolkit().active_w) {
             return {};
         }
     }
@@ -121,12 +121,13 @@ bool reserve_save_areas(const std::vector<xv_object*>& range, std::vector<figure
 
 void move_to_top(xv_object* frame)
 {
+    Toolkit& tk = toolkit();
     frame->below->above = frame->above;
     frame->above->below = frame->below;
-    frame->above = active_w->above;
-    active_w->above->below = frame;
-    active_w->above = frame;
-    frame->below = active_w;
+    frame->above = tk.active_w->above;
+    tk.active_w->above->below = frame;
+    tk.active_w->above = frame;
+    frame->below = tk.active_w;
 }
 
 }  // namespace
@@ -138,13 +139,14 @@ int conflicts(const xv_object* frame, int x, int y, int w, int h)
 
 int something_below(xv_object* frame, int x, int y, int w, int h)
 {
-    if (wallpaper) {
+    Toolkit& tk = toolkit();
+    if (tk.wallpaper) {
         return 1;
     }
-    if (active_w == nullptr || frame == active_w->above) {
+    if (tk.active_w == nullptr || frame == tk.active_w->above) {
         return 0;
     }
-    const xv_object* bottom = active_w->above;
+    const xv_object* bottom = tk.active_w->above;
     for (xv_object* p = frame->below; p != frame; p = p->below) {
         if (conflicts(p, x, y, w, h)) {
             return 1;
@@ -190,7 +192,7 @@ void redraw_background(xv_object* frame, int release)
         }
         return;
     }
-    setfillstyle(type_hatch, c_hatch);
+    setfillstyle(toolkit().type_hatch, toolkit().c_hatch);
     bar(frame->x, frame->y, frame->x + frame->width, frame->y + frame->height);
 }
 
@@ -199,7 +201,7 @@ namespace {
 // The frames above `frame`, top down; empty when it is the top or not in the stack.
 std::vector<xv_object*> frames_above(xv_object* frame)
 {
-    if (active_w == nullptr)
+    if (toolkit().active_w == nullptr)
         return {};
     std::vector<xv_object*> above = range_down_to(frame);
     if (!above.empty())
@@ -230,16 +232,17 @@ void put_back_frames_above(xv_object* frame)
 
 void redraw_in_place(xv_object* frame)
 {
+    Toolkit& tk = toolkit();
     if (!frame->is_open)
         return;
     viewporttype saved;
     getviewsettings(&saved);
     mickey::cursor_off();
     lift_frames_above(frame);
-    xv_object* top = active_w;
-    active_w = frame;   // its canvases draw in their own frame's view
+    xv_object* top = tk.active_w;
+    tk.active_w = frame;   // its canvases draw in their own frame's view
     draw_object(frame, 0);
-    active_w = top;
+    tk.active_w = top;
     put_back_frames_above(frame);
     setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
 }
@@ -247,7 +250,7 @@ void redraw_in_place(xv_object* frame)
 void impossible()
 {
     beep(1000, 10);
-    xv_ok = 0;
+    toolkit().xv_ok = 0;
 }
 
 void Flip(xv_object* frame, int take, int keep)
@@ -301,13 +304,14 @@ void put_back_marked(const std::vector<xv_object*>& range)
 
 void rearrange(xv_object* frame, int to_back)
 {
-    xv_ok = 1;
-    if (active_w == nullptr || (!to_back && frame == active_w)) {
+    Toolkit& tk = toolkit();
+    tk.xv_ok = 1;
+    if (tk.active_w == nullptr || (!to_back && frame == tk.active_w)) {
         return;
     }
     total_view();
     mickey::cursor_off();
-    const std::vector<xv_object*> lifted_range = range_down_to(to_back ? active_w->above : frame);
+    const std::vector<xv_object*> lifted_range = range_down_to(to_back ? tk.active_w->above : frame);
     if (lifted_range.empty()) {
         return;
     }
@@ -325,17 +329,18 @@ void rearrange(xv_object* frame, int to_back)
     }
     const std::vector<xv_object*> put_back =
         to_back ? range_up(frame, old_below) : range_up(old_above, frame);
-    active_w = put_back.back();
+    tk.active_w = put_back.back();
     put_back_marked(put_back);
 }
 
 void Back()
 {
-    if (active_w == nullptr) {
+    Toolkit& tk = toolkit();
+    if (tk.active_w == nullptr) {
         return;
     }
-    rearrange(active_w, 1);
-    if (xv_ok) {
+    rearrange(tk.active_w, 1);
+    if (tk.xv_ok) {
         direct_output();
     }
 }

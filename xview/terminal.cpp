@@ -7,8 +7,6 @@
 
 namespace xview {
 
-int16_t redraw_mode = -1;
-
 namespace {
 
 using namespace platform;
@@ -75,6 +73,7 @@ bool take_word_down(xv_object* tty)
 // Returns false when a redraw has filled its one page.
 bool draw_next(xv_object* tty, int& clears)
 {
+    Toolkit& tk = toolkit();
     char c = tty->buffer[tty->draw_index];
     const bool at_edge = tty->pen_x + 7 > tty->text_width && c != '\n';
     if (at_edge && !is_blank(c) && take_word_down(tty))
@@ -84,12 +83,12 @@ bool draw_next(xv_object* tty, int& clears)
         tty->pen_y += 8;
     }
     if (tty->pen_y + 12 > tty->height) {
-        if (clears == redraw_mode)
+        if (clears == tk.redraw_mode)
             return false;
         tty_clear(tty, clears);
     }
     if (c == '\t') {
-        tty->pen_x = static_cast<int16_t>((tty->pen_x / tab_size + 1) * tab_size);
+        tty->pen_x = static_cast<int16_t>((tty->pen_x / tk.tab_size + 1) * tk.tab_size);
     } else if (c == '\n') {
         tty->pen_y += 8;
         tty->pen_x = 3;
@@ -105,7 +104,7 @@ bool draw_next(xv_object* tty, int& clears)
 
 void draw_scroll_bar(xv_object* tty)
 {
-    set_fill(c_active);
+    set_fill(toolkit().c_active);
     const int32_t track = tty->height - 20;
     const int32_t total = sumlim(tty->end_index, static_cast<uint16_t>(-tty->oldest_index), tty->buffer_size);
     int32_t thumb_length = track;
@@ -129,17 +128,18 @@ void draw_scroll_bar(xv_object* tty)
 
 void ttysw_output(xv_object* tty, const char* text)
 {
-    if (tty->owner != active_w)
+    Toolkit& tk = toolkit();
+    if (tty->owner != tk.active_w)
         open_window(tty->owner);
-    if (tty->owner != active_w) {
-        redraw_mode = -1;
+    if (tty->owner != tk.active_w) {
+        tk.redraw_mode = -1;
         return;
     }
     window_view(tty->owner);
     setfillstyle(SOLID_FILL, tty->bg_color);
     setcolor(tty->fg_color);
     int clears = 0;
-    if (redraw_mode == -1)
+    if (tk.redraw_mode == -1)
         tty->draw_index = tty->end_index;
     for (const char* p = text; *p != '\0'; ++p)
         store(tty, *p);
@@ -154,7 +154,7 @@ void ttysw_output(xv_object* tty, const char* text)
     }
     draw_scroll_bar(tty);
     direct_output();
-    redraw_mode = -1;
+    tk.redraw_mode = -1;
 }
 
 void tty_clear(xv_object* tty, int& counter)
@@ -172,7 +172,7 @@ void tty_redraw(xv_object* tty, uint16_t top)
     tty->top_index = top;
     tty->draw_index = top;
     tty->pen_y = tty->height;
-    redraw_mode = 1;
+    toolkit().redraw_mode = 1;
     ttysw_output(tty, "");
 }
 

@@ -38,7 +38,7 @@ uint16_t track_position(const xv_object* tty)
     const int total = sumlim(tty->end_index, static_cast<uint16_t>(-tty->oldest_index), max);
     const int track = tty->height - 20;
     // A terminal too short for a track has only its arrows; the guard keeps 0 / 0 out.
-    const int offset = track > 0 ? static_cast<int>(static_cast<double>(total) * (ie_locy - 10) / track) : 0;
+    const int offset = track > 0 ? static_cast<int>(static_cast<double>(total) * (toolkit().ie_locy - 10) / track) : 0;
     const uint16_t index = sumlim(tty->oldest_index, static_cast<uint16_t>(offset), max);
     return back_over_newlines(tty, index, 1);
 }
@@ -48,9 +48,9 @@ uint16_t track_position(const xv_object* tty)
 void tty_scroll(xv_object* tty)
 {
     uint16_t top;
-    if (ie_locy > tty->height - 10)
+    if (toolkit().ie_locy > tty->height - 10)
         top = line_down(tty);
-    else if (ie_locy < 10)
+    else if (toolkit().ie_locy < 10)
         top = back_over_newlines(tty, tty->top_index, 2);
     else
         top = track_position(tty);

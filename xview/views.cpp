@@ -21,9 +21,10 @@ void set_fill(int colour)
 
 void square(int x, int y, int w, int h, int pressed, int fill)
 {
-    const int face = pressed ? c_active : c_normal;
-    const int top_left = pressed ? c_shadow : c_light;
-    const int bottom_right = pressed ? c_light : c_shadow;
+    Toolkit& tk = toolkit();
+    const int face = pressed ? tk.c_active : tk.c_normal;
+    const int top_left = pressed ? tk.c_shadow : tk.c_light;
+    const int bottom_right = pressed ? tk.c_light : tk.c_shadow;
     if (fill) {
         set_fill(face);
         bar(x + 1, y + 1, x + w - 1, y + h - 1);
@@ -50,11 +51,11 @@ void window_view(xv_object* frame)
 
 void direct_output()
 {
-    if (active_w == nullptr) {
+    if (toolkit().active_w == nullptr) {
         total_view();
         return;
     }
-    const int16_t* v = active_w->viewport;
+    const int16_t* v = toolkit().active_w->viewport;
     setviewport(v[0], v[1], v[2], v[3], v[4]);
 }
 

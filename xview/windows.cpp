@@ -32,33 +32,35 @@ void warp_pointer(const xv_object* frame)
 
 void push_on_top(xv_object* frame)
 {
-    active_w->above->below = frame;
-    active_w->above = frame;
-    active_w = frame;
+    Toolkit& tk = toolkit();
+    tk.active_w->above->below = frame;
+    tk.active_w->above = frame;
+    tk.active_w = frame;
 }
 
 }  // namespace
 
 void open_window(xv_object* frame)
 {
-    xv_ok = 1;
-    const bool stack_was_empty = active_w == nullptr;
+    Toolkit& tk = toolkit();
+    tk.xv_ok = 1;
+    const bool stack_was_empty = tk.active_w == nullptr;
     if (stack_was_empty) {
-        active_w = frame;
+        tk.active_w = frame;
         frame->above = frame;
         frame->below = frame;
     }
     if (frame->is_open) {
-        if (frame != active_w) {
+        if (frame != tk.active_w) {
             rearrange(frame, 0);
-            if (xv_ok) {
+            if (tk.xv_ok) {
                 direct_output();
             }
         }
         return;
     }
-    frame->above = active_w->above;
-    frame->below = active_w;
+    frame->above = tk.active_w->above;
+    frame->below = tk.active_w;
     bound_to_screen(frame);
     const int below = something_below(frame, frame->x, frame->y, frame->width, frame->height);
     total_view();
@@ -67,7 +69,7 @@ void open_window(xv_object* frame)
         if (frame->save_area == nullptr) {
             // A refused first frame must not be left standing as the top of an empty stack.
             if (stack_was_empty) {
-                active_w = nullptr;
+                tk.active_w = nullptr;
             }
             impossible();
             return;
@@ -87,11 +89,12 @@ void open_window(xv_object* frame)
 
 void close_window(xv_object* frame)
 {
+    Toolkit& tk = toolkit();
     if (!frame->is_open) {
         return;
     }
     open_window(frame);
-    if (!xv_ok) {
+    if (!tk.xv_ok) {
         return;
     }
     total_view();
@@ -99,10 +102,10 @@ void close_window(xv_object* frame)
     redraw_background(frame, 1);
     frame->is_open = 0;
     if (frame->below == frame) {
-        xv_end = 1;
-        active_w = nullptr;
+        tk.xv_end = 1;
+        tk.active_w = nullptr;
     } else {
-        active_w = frame->below;
+        tk.active_w = frame->below;
         direct_output();
         frame->below->above = frame->above;
         frame->above->below = frame->below;

@@ -59,14 +59,15 @@ protected:
 
 TEST_F(Mickey, InitCentresThePointerAndFindsTheDriver)
 {
-    EXPECT_EQ(mousex, 319);
-    EXPECT_EQ(mousey, 239);
-    EXPECT_EQ(cursor_x, 319);
-    EXPECT_EQ(mouseb, 0);
-    EXPECT_EQ(no_mouse, 0);
-    EXPECT_EQ(key_step, 8);
+    const Pointer& mouse = pointer();
+    EXPECT_EQ(mouse.mousex, 319);
+    EXPECT_EQ(mouse.mousey, 239);
+    EXPECT_EQ(mouse.cursor_x, 319);
+    EXPECT_EQ(mouse.mouseb, 0);
+    EXPECT_EQ(mouse.no_mouse, 0);
+    EXPECT_EQ(mouse.key_step, 8);
     start(false);
-    EXPECT_EQ(no_mouse, 1);
+    EXPECT_EQ(mouse.no_mouse, 1);
 }
 
 // The arrow: outlined white with its hot spot on the pointer, filled black, and what
@@ -80,7 +81,7 @@ TEST_F(Mickey, ArrowRestoresWhatItCovered)
         for (int x = 300; x < 360; ++x) before.push_back(platform::getpixel(x, y));
     mouse_move(320, 240);
     cursor_on();
-    EXPECT_EQ(cursor_active, 1);
+    EXPECT_EQ(pointer().cursor_active, 1);
     EXPECT_EQ(platform::getpixel(320, 240), 15u);
     EXPECT_EQ(platform::getpixel(322, 242), 0u);
     cursor_on();   // already drawn: the saved block must not take the arrow in
@@ -88,7 +89,7 @@ TEST_F(Mickey, ArrowRestoresWhatItCovered)
     EXPECT_EQ(platform::getpixel(330, 250), 15u);
     cursor_off();
     cursor_off();
-    EXPECT_EQ(cursor_active, 0);
+    EXPECT_EQ(pointer().cursor_active, 0);
     std::size_t i = 0;
     for (int y = 200; y < 260; ++y)
         for (int x = 300; x < 360; ++x) ASSERT_EQ(platform::getpixel(x, y), before[i++]) << x << "," << y;
@@ -129,8 +130,8 @@ TEST_F(Mickey, ArrowAtTheCornerIsCutAndRestored)
 {
     fill_screen(4);
     mouse_move(1000, 1000);
-    EXPECT_EQ(mousex, 639);
-    EXPECT_EQ(mousey, 479);
+    EXPECT_EQ(pointer().mousex, 639);
+    EXPECT_EQ(pointer().mousey, 479);
     cursor_on();
     EXPECT_EQ(platform::getpixel(639, 479), 15u);
     cursor_off();
@@ -160,12 +161,13 @@ TEST_F(Mickey, DrawingTheArrowKeepsTheCallersViewportColourAndPoint)
 
 TEST_F(Mickey, DriverPositionIsClampedToTheScreen)
 {
+    const Pointer& mouse = pointer();
     play("move -40 900\n");
     mouse_read();
-    EXPECT_EQ(mousex, 0);
-    EXPECT_EQ(mousey, 479);
-    EXPECT_EQ(cursor_x, 0);
-    EXPECT_EQ(cursor_y, 479);
+    EXPECT_EQ(mouse.mousex, 0);
+    EXPECT_EQ(mouse.mousey, 479);
+    EXPECT_EQ(mouse.cursor_x, 0);
+    EXPECT_EQ(mouse.cursor_y, 479);
 }
 
 struct ButtonCase {
@@ -179,7 +181,7 @@ TEST_P(DriverButtons, AsRead)
 {
     play(GetParam().script);
     mouse_read();
-    EXPECT_EQ(mouseb, GetParam().buttons);
+    EXPECT_EQ(pointer().mouseb, GetParam().buttons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DriverButtons,
@@ -195,15 +197,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriverButtons,
 
 TEST_F(Mickey, ScriptClickIsAPressAndThenARelease)
 {
+    const Pointer& mouse = pointer();
     play("click 100 50\n");
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         mouse_read();
-        seen.push_back(mouseb);
+        seen.push_back(mouse.mouseb);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 0, 0}));
-    EXPECT_EQ(mousex, 100);
-    EXPECT_EQ(mousey, 50);
+    EXPECT_EQ(mouse.mousex, 100);
+    EXPECT_EQ(mouse.mousey, 50);
     EXPECT_TRUE(script_over);
 }
 
@@ -211,12 +214,13 @@ TEST_F(Mickey, ScriptClickIsAPressAndThenARelease)
 // where it was when the host moved it in between.
 TEST_F(Mickey, EveryMoveOfADragIsRead)
 {
+    const Pointer& mouse = pointer();
     play("press\nmove 300 400\nmove 400 450\nrelease\n");
     std::vector<std::vector<int>> seen;
     for (int i = 0; i < 5; ++i) {
         mouse_read();
-        if (seen.empty() || seen.back() != std::vector<int>{mousex, mousey, mouseb})
-            seen.push_back({mousex, mousey, mouseb});
+        if (seen.empty() || seen.back() != std::vector<int>{mouse.mousex, mouse.mousey, mouse.mouseb})
+            seen.push_back({mouse.mousex, mouse.mousey, mouse.mouseb});
     }
     EXPECT_EQ(seen, (std::vector<std::vector<int>>{{319, 239, 1}, {300, 400, 1}, {400, 450, 1}, {400, 450, 0}}));
 }
@@ -227,7 +231,7 @@ TEST_F(Mickey, WithADriverKeysGoStraightToTheApplication)
     cursor_on();
     EXPECT_EQ(poll_once(), 'a');
     EXPECT_EQ(poll_once(), 2077);
-    EXPECT_EQ(mousex, 319);
+    EXPECT_EQ(pointer().mousex, 319);
 }
 
 class Emulation : public Mickey {
@@ -244,46 +248,48 @@ TEST_F(Emulation, ScrollLockOnGivesArrowKeysToTheApplication)
     play("scrolllock on\nkey Up\nkey Left\n");
     EXPECT_EQ(poll_once(), 2072);
     EXPECT_EQ(poll_once(), 2075);
-    EXPECT_EQ(mousex, 319);
-    EXPECT_EQ(mousey, 239);
+    EXPECT_EQ(pointer().mousex, 319);
+    EXPECT_EQ(pointer().mousey, 239);
     EXPECT_EQ(emulation_active(), 0);
 }
 
 TEST_F(Emulation, ArrowKeysMoveByTheStep)
 {
+    const Pointer& mouse = pointer();
     play("key Up\nkey PgUp\nkey Right\nkey Home\nkey Down\nkey PgDn\nkey Left\n");
     for (int i = 0; i < 7; ++i) EXPECT_EQ(poll_once(), -1);
-    EXPECT_EQ(mousex, 319 + 32 - 8);
-    EXPECT_EQ(mousey, 239 - 8 + 1);
-    EXPECT_EQ(cursor_x, mousex);
-    EXPECT_EQ(key_step, 8);
+    EXPECT_EQ(mouse.mousex, 319 + 32 - 8);
+    EXPECT_EQ(mouse.mousey, 239 - 8 + 1);
+    EXPECT_EQ(mouse.cursor_x, mouse.mousex);
+    EXPECT_EQ(mouse.key_step, 8);
 }
 
 TEST_F(Emulation, EnterClicksOnceUnlessCapsLockHoldsIt)
 {
+    const Pointer& mouse = pointer();
     play("key Enter\n");
     mouse_read();
-    EXPECT_EQ(mouseb, 1);
+    EXPECT_EQ(mouse.mouseb, 1);
     mouse_read();
-    EXPECT_EQ(mouseb, 0);
+    EXPECT_EQ(mouse.mouseb, 0);
 
     play("capslock on\nkey Enter\n");
     for (int i = 0; i < 5; ++i) {
         mouse_read();
-        EXPECT_EQ(mouseb, 1) << i;
+        EXPECT_EQ(mouse.mouseb, 1) << i;
     }
     play("key Enter\n");
     mouse_read();
-    EXPECT_EQ(mouseb, 0);
+    EXPECT_EQ(mouse.mouseb, 0);
 }
 
 TEST_F(Emulation, SpaceAndEscStandForTheOtherButtons)
 {
     play("shift on\nkey Space\nkey Esc\n");
     mouse_read();
-    EXPECT_EQ(mouseb, 2);
+    EXPECT_EQ(pointer().mouseb, 2);
     mouse_read();
-    EXPECT_EQ(mouseb, 6);
+    EXPECT_EQ(pointer().mouseb, 6);
 }
 
 TEST_F(Emulation, LeftAtTheLeftEdgeStopsAtZero)
@@ -292,15 +298,15 @@ TEST_F(Emulation, LeftAtTheLeftEdgeStopsAtZero)
     play("key PgUp\nkey Left\n");
     mouse_read();
     mouse_read();
-    EXPECT_EQ(mousex, 0);
-    EXPECT_EQ(mousey, 100);
+    EXPECT_EQ(pointer().mousex, 0);
+    EXPECT_EQ(pointer().mousey, 100);
 }
 
 TEST_F(Emulation, OtherKeyIsOfferedOnceThenDropped)
 {
     play("key x\n");
     mouse_read();
-    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(pointer().key_pending, 1);
     EXPECT_EQ(mkbhit(), 1);
     EXPECT_EQ(mkbhit(), 0);
     EXPECT_EQ(platform::getch(), 'x');   // still in the buffer for the application
@@ -316,15 +322,16 @@ TEST_F(Emulation, OtherKeyIsOfferedOnceThenDropped)
 // wait for (and swallow) a key that is not there yet.
 TEST_F(Emulation, OfferedKeyReadElsewhereIsNotDroppedTwice)
 {
+    const Pointer& mouse = pointer();
     play("key x\n");
     mouse_read();
-    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(mouse.key_pending, 1);
     EXPECT_EQ(platform::getch(), 'x');
     mouse_read();
-    EXPECT_EQ(key_pending, 0);
+    EXPECT_EQ(mouse.key_pending, 0);
     platform::feed_key(31, 's');
     mouse_read();
-    EXPECT_EQ(key_pending, 1);
+    EXPECT_EQ(mouse.key_pending, 1);
     EXPECT_EQ(mkbhit(), 1);
     EXPECT_EQ(platform::getch(), 's');
 }

@@ -62,10 +62,10 @@ protected:
 
     static void send(int code, int x = 0, int y = 0, int buttons = 0)
     {
-        xview::ie_code = static_cast<int16_t>(code);
-        xview::ie_locx = static_cast<int16_t>(x);
-        xview::ie_locy = static_cast<int16_t>(y);
-        xview::ie_shiftcode = static_cast<int16_t>(buttons);
+        xview::toolkit().ie_code = static_cast<int16_t>(code);
+        xview::toolkit().ie_locx = static_cast<int16_t>(x);
+        xview::toolkit().ie_locy = static_cast<int16_t>(y);
+        xview::toolkit().ie_shiftcode = static_cast<int16_t>(buttons);
         plots::EventsTime(nullptr);
     }
     static int column(long double t) { return static_cast<int>(std::lround(time_plot.at * t + time_plot.bt)); }

@@ -48,13 +48,13 @@ TEST_F(PlotWindowsInToolkit, RedrawClosesTheWindowsAboveAndRepaints)
     xview::open_window(main);
     xview::open_window(froots);
     xview::open_window(parameters);
-    ASSERT_EQ(xview::active_w, parameters);
+    ASSERT_EQ(xview::toolkit().active_w, parameters);
     plots::FrequencyParameters s = plots::frequency_parameters();
     s.tgmax = 20;
     plots::store_frequency_parameters(s);
 
     plots::RedrawFrequency();
-    EXPECT_EQ(xview::active_w, main);
+    EXPECT_EQ(xview::toolkit().active_w, main);
     EXPECT_FALSE(parameters->is_open);
     EXPECT_FALSE(froots->is_open);
     EXPECT_EQ(plots::fxmax, cfrequency->width - 5);
@@ -70,7 +70,7 @@ TEST_F(PlotWindowsInToolkit, PolesAndZerosOpensThenRepaints)
     design::filter[0].designed = 1;
 
     plots::ShowPolesAndZeros();
-    EXPECT_EQ(xview::active_w, froots);
+    EXPECT_EQ(xview::toolkit().active_w, froots);
     EXPECT_EQ(plots::rymax, croots->height - 11);
 
     plots::xcsr = 7;

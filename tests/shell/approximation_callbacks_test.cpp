@@ -134,8 +134,8 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
     EXPECT_FALSE(flplimits->is_open);
     EXPECT_TRUE(fbplimits->is_open);
     EXPECT_DOUBLE_EQ(tlpf1->real_value, 1.5);
-    EXPECT_EQ(xview::active_w, fapproximation);
-    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().xv_end, 0);
     tlpf1->real_value = 1;
 }
 
@@ -146,7 +146,7 @@ TEST_F(ApproximationCallbacks, SelectingADesignWhenItsWindowIsTheOnlyOneKeepsThe
     ASSERT_EQ(fapproximation->below, fapproximation);
     SelectDesign(tnumber);
     EXPECT_TRUE(fapproximation->is_open);
-    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_EQ(xview::toolkit().xv_end, 0);
 }
 
 TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)

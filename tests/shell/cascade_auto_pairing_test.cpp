@@ -126,7 +126,7 @@ TEST_F(AutoPairing, FifthOrderDigitalElliptic)
     auto radius = [&](int k) { return std::hypot(d.poles.re[d.biquad[k].pole[0]], d.poles.im[d.biquad[k].pole[0]]); };
     for (int k = 1; k < d.nbiquads; ++k)
         EXPECT_GT(std::fabs(1 - radius(k)), std::fabs(1 - radius(d.nbiquads))) << slots(d);
-    EXPECT_EQ(xview::active_w, shell::ffrequency);
+    EXPECT_EQ(xview::toolkit().active_w, shell::ffrequency);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
 }
 

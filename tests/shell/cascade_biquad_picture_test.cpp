@@ -66,7 +66,7 @@ TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
 {
     ::setenv("BMP", kPicture.parent_path().c_str(), 1);
     xview::open_window(shell::fcircuit);
-    ASSERT_EQ(xview::active_w, shell::fcircuit);
+    ASSERT_EQ(xview::toolkit().active_w, shell::fcircuit);
     const std::vector<unsigned char> b = file_bytes(kPicture);
     const int left = shell::fcircuit->x + 5 + shell::mcircuit->x, top = shell::fcircuit->y + 22 + shell::mcircuit->y;
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);

@@ -213,7 +213,7 @@ TEST_F(DesignBiquadsTest, WarningsComeAfterTheCurves)
     cascade::DesignBiquads(nullptr);
     EXPECT_EQ(messages.text(), "* Section 2 output has no peak on the displayed frequencies: its gain is kept\n"
                                "* Section 3 output has no peak on the displayed frequencies: its gain is kept\n");
-    ASSERT_EQ(xview::active_w, shell::fmessages);
+    ASSERT_EQ(xview::toolkit().active_w, shell::fmessages);
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
     const xview::xv_object* f = shell::fmessages;
     int curve_pixels = 0;

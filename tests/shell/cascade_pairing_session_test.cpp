@@ -96,7 +96,7 @@ protected:
         ASSERT_EQ(design::filter[0].designed, 1);
         ASSERT_EQ(design::filter[0].sampling, 10);
         play(menu_command(8));
-        ASSERT_EQ(xview::active_w, fbiquad);
+        ASSERT_EQ(xview::toolkit().active_w, fbiquad);
         play(type_pole(1, 0, "3") + type_pole(2, 0, "2") + type_pole(3, 0, "1") + tick_zero(1, 3) +
              tick_zero(2, 1) + tick_zero(3, 2));
     }
@@ -141,7 +141,7 @@ TEST_F(PairingSession, DesignBiquadsEqualisesEverySectionAndDrawsItsOutput)
     const design::Design& d = design::filter[0];
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::active_w, ffrequency);
+    EXPECT_EQ(xview::toolkit().active_w, ffrequency);
 
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);

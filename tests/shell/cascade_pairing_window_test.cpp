@@ -55,19 +55,20 @@ struct PairingCase {
 
 void give(const Step& step)
 {
+    xview::Toolkit& tk = xview::toolkit();
     using namespace xview;
-    ie_locy = static_cast<int16_t>(12 * step.row + 6);
+    tk.ie_locy = static_cast<int16_t>(12 * step.row + 6);
     switch (step.kind) {
     case 'k':
-        ie_code = step.key;
-        ie_locx = static_cast<int16_t>(15 * (step.at + 3) + 7);
+        tk.ie_code = step.key;
+        tk.ie_locx = static_cast<int16_t>(15 * (step.at + 3) + 7);
         break;
     case 'p':
     case 'm':
-        ie_code = step.kind == 'p' ? 1001 : 1004;
-        ie_locx = static_cast<int16_t>(15 * (step.at + 7) + 7);
+        tk.ie_code = step.kind == 'p' ? 1001 : 1004;
+        tk.ie_locx = static_cast<int16_t>(15 * (step.at + 7) + 7);
         break;
-    default: ie_code = LOC_MOVE;
+    default: tk.ie_code = LOC_MOVE;
     }
     cascade::EventsBiquads(shell::cbiquad);
 }
@@ -180,18 +181,19 @@ TEST_F(PairingTable, EventsOnADesignNotCompletedChangeNothing)
 
 TEST_F(PairingTable, BoxesInTheSectionColoursAndTickedZeros)
 {
+    xview::Toolkit& tk = xview::toolkit();
     design::Design& d = six_poles();
     pair(d, 1, 1, 6, 1, 5);
     cascade::NotifyBiquads(shell::cbiquad);
     // Inside corners, clear of the numbers written at the left of each box.
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(platform::getpixel(28, 12 * row + 10), static_cast<unsigned>(plots::cor[row % 7])) << row;
-    EXPECT_EQ(platform::getpixel(15 * 3, 12), static_cast<unsigned>(xview::c_black));   // an outline
-    EXPECT_EQ(platform::getpixel(15 * 4 - 2, 22), static_cast<unsigned>(xview::c_white));
+    EXPECT_EQ(platform::getpixel(15 * 3, 12), static_cast<unsigned>(tk.c_black));   // an outline
+    EXPECT_EQ(platform::getpixel(15 * 4 - 2, 22), static_cast<unsigned>(tk.c_white));
     for (int z = 1; z <= 5; ++z) {
         const bool ticked = z == 1 || z == 5;
         EXPECT_EQ(platform::getpixel(15 * (z + 7) + 13, 22),
-                  static_cast<unsigned>(ticked ? plots::cor[6] : xview::c_white))
+                  static_cast<unsigned>(ticked ? plots::cor[6] : tk.c_white))
             << z;
     }
     EXPECT_EQ(platform::getpixel(15 * 13 + 13, 22), 0u) << "no box beyond the last zero";

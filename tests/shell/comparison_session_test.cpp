@@ -86,7 +86,7 @@ protected:
              click(button_place(bapplyapprox)));
         ASSERT_TRUE(design::filter[0].designed);
         ASSERT_TRUE(design::filter[1].designed);
-        ASSERT_EQ(xview::active_w, ffrequency);
+        ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     }
     const std::vector<std::pair<int, std::string>> legend{{0, "1 filter1 Butterworth 5"}, {1, "2 ell6 elliptic 6"}};
 };

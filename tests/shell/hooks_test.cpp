@@ -130,7 +130,7 @@ TEST_F(Hooks, MessagesGoToTheConnectedTerminal)
     testing_support::MessagesSince since;
     messages::XPRINTF("Order: %d\n", 5);
     messages::XPRINTF("%s\n", std::string(300, 'z').c_str());
-    EXPECT_EQ(xview::active_w, fmessages);
+    EXPECT_EQ(xview::toolkit().active_w, fmessages);
     EXPECT_EQ(since.text(), "Order: 5\n" + std::string(300, 'z') + "\n");
 }
 

@@ -45,10 +45,10 @@ TEST_F(Interaction, PressMadeWhileEditingIsDroppedNotReplayedAfterEnter)
 
 TEST_F(Interaction, RightPressOverAFrameBelowOpensTheMenuWithoutRaisingIt)
 {
-    ASSERT_EQ(xview::active_w, fapproximation);
+    ASSERT_EQ(xview::toolkit().active_w, fapproximation);
     MessagesSince messages;
     play(kOverThePlot + "press right\nrelease\nkey Esc\n");
-    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
     EXPECT_EQ(messages.text(), "");
 }
 
@@ -59,7 +59,7 @@ TEST_F(Interaction, PressOutsideTheMenuRunsNothing)
     play("move 400 62\npress right\nrelease\nmove 420 " + std::to_string(62 + 8 * 6 + 11) + "\nmove 600 420\n" +
          "press left\nrelease\n");
     EXPECT_EQ(messages.text(), "");
-    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
 }
 
 TEST_F(Interaction, PlotKeysFollowThePointerWhateverWindowIsOnTop)
@@ -68,7 +68,7 @@ TEST_F(Interaction, PlotKeysFollowThePointerWhateverWindowIsOnTop)
     const long beeps = platform::beep_count();
     play(kOverThePlot + "key +\n");
     EXPECT_DOUBLE_EQ(tgmax->real_value, -35);   // halfway from 10 down to -80
-    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
     EXPECT_EQ(screen_rectangle(7, 24, 452, 201), panel) << "the Approximation window was drawn over";
     EXPECT_EQ(platform::beep_count(), beeps);
 }
@@ -83,7 +83,7 @@ TEST_F(Interaction, ParametersWindowShowsTheLimitsTheKeysSet)
     const double wmin = twmin->real_value, wmax = twmax->real_value;
     // (100, 350) shows the plot below the limits window.
     play("move 100 350\nkey +\nkey A\n");
-    EXPECT_EQ(xview::active_w, fparameters);
+    EXPECT_EQ(xview::toolkit().active_w, fparameters);
     EXPECT_DOUBLE_EQ(tgmax->real_value, (gmax + gmin) / 2);
     EXPECT_DOUBLE_EQ(twmax->real_value, wmin * std::sqrt(wmax / wmin));
     char shown[32];
@@ -96,7 +96,7 @@ TEST_F(Interaction, ParametersWindowShowsTheLimitsTheKeysSet)
 TEST_F(Interaction, ZoomKeysNeverLeaveAnInfiniteViewAndZGoesBack)
 {
     play(click(button_place(bapplyapprox)));
-    ASSERT_EQ(xview::active_w, ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     const long beeps = platform::beep_count();
     std::string keys = "move 300 200\n";
     for (int i = 0; i < 12; ++i)

@@ -24,7 +24,7 @@ using namespace testing_support;
 // Builds the keys that walk the pointer from where it is: large steps first, then small.
 class Walk {
 public:
-    Walk() : x_(mickey::cursor_x), y_(mickey::cursor_y) {}
+    Walk() : x_(mickey::pointer().cursor_x), y_(mickey::pointer().cursor_y) {}
 
     std::string to(Place p)
     {
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
 {
-    ASSERT_EQ(mickey::no_mouse, 1);
+    ASSERT_EQ(mickey::pointer().no_mouse, 1);
     Walk walk;
     MessagesSince messages;
     // The walk follows the pointer, so the keys are built in the order they are pressed.
@@ -150,16 +150,17 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 // of a choice and the text of a field each one stop, and comes round to the first.
 TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 {
+    const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.to({fapproximation->x + 440, fapproximation->y + 150}) + "key Tab\n");
     const Place first = choice_place(stype, 1);
-    EXPECT_EQ(mickey::cursor_x, first.x);
-    EXPECT_EQ(mickey::cursor_y, first.y);
+    EXPECT_EQ(mouse.cursor_x, first.x);
+    EXPECT_EQ(mouse.cursor_y, first.y);
     play("key Tab\n");
-    EXPECT_EQ(mickey::cursor_x, choice_place(spolynomial, 1).x);
+    EXPECT_EQ(mouse.cursor_x, choice_place(spolynomial, 1).x);
     int presses = 2;
     const Place design_place = button_place(bapplyapprox);
-    while (presses < 20 && (mickey::cursor_x != design_place.x || mickey::cursor_y != design_place.y)) {
+    while (presses < 20 && (mouse.cursor_x != design_place.x || mouse.cursor_y != design_place.y)) {
         play("key Tab\n");
         ++presses;
     }
@@ -173,21 +174,22 @@ TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 // and F2 again gives them back to the pointer.
 TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
 {
+    const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.click(button_place(bapplyapprox)));
     ASSERT_EQ(design::filter[0].designed, 1);
-    ASSERT_EQ(xview::active_w, ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
     const int cursor = plots::fcsr;
-    const int x = mickey::cursor_x, y = mickey::cursor_y;
+    const int x = mouse.cursor_x, y = mouse.cursor_y;
     play("key F2\nkey Right\nkey Right\nkey Up\n");
     EXPECT_EQ(plots::fcsr, cursor + 2);
-    EXPECT_EQ(mickey::cursor_x, x);
-    EXPECT_EQ(mickey::cursor_y, y);
+    EXPECT_EQ(mouse.cursor_x, x);
+    EXPECT_EQ(mouse.cursor_y, y);
     play("key F2\nkey Right\n");
     EXPECT_EQ(plots::fcsr, cursor + 2);
-    EXPECT_EQ(mickey::cursor_x, x + mickey::key_step);
-    EXPECT_EQ(mickey::arrows_to_window, 0);
+    EXPECT_EQ(mouse.cursor_x, x + mouse.key_step);
+    EXPECT_EQ(mouse.arrows_to_window, 0);
 }
 
 }  // namespace

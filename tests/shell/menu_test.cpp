@@ -67,7 +67,7 @@ TEST_F(Menu, WindowCommandsOpenTheirWindowOnTop)
     for (const OpenCase& c : cases) {
         choose(c.item);
         EXPECT_TRUE((*c.frame)->is_open) << c.item;
-        EXPECT_EQ(xview::active_w, *c.frame) << c.item;
+        EXPECT_EQ(xview::toolkit().active_w, *c.frame) << c.item;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
     xview::close_window(fapproximation);
     choose(1);
     EXPECT_TRUE(fapproximation->is_open);
-    EXPECT_EQ(xview::active_w, fhplimits);
+    EXPECT_EQ(xview::toolkit().active_w, fhplimits);
     EXPECT_FALSE(flplimits->is_open);
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(messages.text(), "");
@@ -89,7 +89,7 @@ TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
     for (int item : {0, shell::kMenuSaveDesignFile + 1, -1}) {
         choose(item);
         EXPECT_EQ(messages.text(), "");
-        EXPECT_EQ(xview::active_w, fapproximation);
+        EXPECT_EQ(xview::toolkit().active_w, fapproximation);
     }
 }
 

@@ -45,6 +45,7 @@ class Notice : public testing_support::StartedProgram {};
 
 TEST_F(Notice, NoKeepsEverythingAndYesEndsTheLoop)
 {
+    xview::Toolkit& tk = xview::toolkit();
     const std::vector<uint8_t> before = screen();
     int width = 0;
     {
@@ -53,9 +54,9 @@ TEST_F(Notice, NoKeepsEverythingAndYesEndsTheLoop)
     }
     EXPECT_EQ(width, 179);   // "Quit?" is far narrower than the minimum
     EXPECT_FALSE(quit_confirmed());
-    EXPECT_EQ(xview::xv_end, 0);
-    EXPECT_EQ(xview::active_w, fapproximation);
-    EXPECT_EQ(xview::wallpaper, 0);
+    EXPECT_EQ(tk.xv_end, 0);
+    EXPECT_EQ(tk.active_w, fapproximation);
+    EXPECT_EQ(tk.wallpaper, 0);
     EXPECT_EQ(fnotice, nullptr);
     EXPECT_TRUE(screen() == before) << "the notice left pixels behind";
 
@@ -64,8 +65,8 @@ TEST_F(Notice, NoKeepsEverythingAndYesEndsTheLoop)
         ask_to_quit();
     }
     EXPECT_TRUE(quit_confirmed());
-    EXPECT_EQ(xview::xv_end, 1);
-    xview::xv_end = 0;
+    EXPECT_EQ(tk.xv_end, 1);
+    tk.xv_end = 0;
 }
 
 TEST_F(Notice, OpensWithThePointerOnNo)
@@ -110,8 +111,8 @@ TEST_F(Notice, WithoutInputTheAnswerIsNoAndTheScreenIsRestored)
 {
     const std::vector<uint8_t> before = screen();
     EXPECT_EQ(notice("Quit?"), 0);
-    EXPECT_EQ(xview::active_w, fapproximation);
-    EXPECT_EQ(xview::xv_end, 0);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().xv_end, 0);
     EXPECT_TRUE(screen() == before) << "the notice stayed on the screen";
 }
 
@@ -146,7 +147,7 @@ TEST_F(Notice, OnlyOneNoticeAtATime)
     EXPECT_NE(outer, nullptr);
     EXPECT_EQ(during, outer);
     EXPECT_EQ(fnotice, nullptr);
-    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ inline std::string menu_command(int item)
 inline void play(const std::string& script)
 {
     ASSERT_TRUE(platform::use_script_text(script, "session", [] {}));
-    xview::xv_main_loop(xview::active_w ? xview::active_w : shell::fapproximation);
+    xview::xv_main_loop(xview::toolkit().active_w ? xview::toolkit().active_w : shell::fapproximation);
     platform::use_headless_host();
 }
 

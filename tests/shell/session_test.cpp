@@ -69,7 +69,7 @@ TEST_F(Session, ButterworthFromThePanel)
     EXPECT_EQ(design::filter[0].designed, 1);
     EXPECT_EQ(design::filter[0].npoles, 5);
     // The repaint after completion leaves the main frame on top.
-    EXPECT_EQ(xview::active_w, ffrequency);
+    EXPECT_EQ(xview::toolkit().active_w, ffrequency);
 }
 
 // The start-up mask, 1 dB to 1 rad/s and 40 dB from 1.2 rad/s, needs scipy's buttord 29.
@@ -254,7 +254,7 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
 {
     play(click(button_place(bapplyapprox)) + menu_command(3));
     EXPECT_TRUE(froots->is_open);
-    EXPECT_EQ(xview::active_w, froots);
+    EXPECT_EQ(xview::toolkit().active_w, froots);
     // Chosen again while open, the window is redrawn where it is.
     const int16_t x = froots->x, y = froots->y;
     MessagesSince messages;
@@ -265,7 +265,7 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
     EXPECT_EQ(messages.text(), "");
     play(menu_command(8));
     EXPECT_TRUE(fbiquad->is_open);
-    EXPECT_EQ(xview::active_w, fbiquad);
+    EXPECT_EQ(xview::toolkit().active_w, fbiquad);
 }
 
 // The rectangle is the one the pointer left when the button came up, however many moves
@@ -273,7 +273,7 @@ TEST_F(Session, PolesAndZerosOpenAndRedrawForADesignedFilter)
 TEST_F(Session, ZoomRectangleEndsWhereTheDragEnds)
 {
     play(click(button_place(bapplyapprox)));
-    ASSERT_EQ(xview::active_w, ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     const long double wmin = twmin->real_value, wmax = twmax->real_value;
     const long double gmin = tgmin->real_value, gmax = tgmax->real_value;
     play("move 200 300\npress left\nmove 300 250\nmove 400 350\nrelease\n");
@@ -292,11 +292,11 @@ TEST_F(Session, ZoomRectangleEndsWhereTheDragEnds)
 TEST_F(Session, BiquadStructurePictureHasNoMenu)
 {
     play(menu_command(12));
-    ASSERT_EQ(xview::active_w, fcircuit);
+    ASSERT_EQ(xview::toolkit().active_w, fcircuit);
     // A right press on its title bar, then a left press where "frequency response" would be.
     play("move 100 10\npress right\nrelease\nmove 120 37\npress left\nrelease\n");
     EXPECT_FALSE(fparameters->is_open);
-    EXPECT_EQ(xview::active_w, fcircuit);
+    EXPECT_EQ(xview::toolkit().active_w, fcircuit);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(StartUp, FirstWindowsAreOpenWithTheApproximationOnTop)
     EXPECT_TRUE(flplimits->is_open);
     EXPECT_TRUE(fmessages->is_open);
     EXPECT_TRUE(fapproximation->is_open);
-    EXPECT_EQ(xview::active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
     for (xview::xv_object* closed : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision,
                                      firregular, fbiquad, fcircuit})
         EXPECT_FALSE(closed->is_open) << closed->label;

@@ -85,7 +85,7 @@ TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
     play(menu_command(8) + click(button_place(bhelpbiquad)));
-    ASSERT_EQ(xview::active_w, fmessages);
+    ASSERT_EQ(xview::toolkit().active_w, fmessages);
     ASSERT_EQ(fmessages->below, fbiquad);
     std::string keys;
     for (int row = 1; row <= 6; ++row)
@@ -123,7 +123,7 @@ TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
     play(r.script());
     EXPECT_EQ(design::filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::active_w, fmessages);
+    EXPECT_EQ(xview::toolkit().active_w, fmessages);
     EXPECT_TRUE(fapproximation->is_open);
     // The line is on the screen: text pixels in the terminal's last rows.
     const int bottom = fmessages->y + 22 + tty1->y + tty1->pen_y;
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged
 TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 {
     play(menu_command(2));
-    ASSERT_EQ(xview::active_w, fparameters);
+    ASSERT_EQ(xview::toolkit().active_w, fparameters);
     for (const char* typed : {"0", "-5", "400"}) {
         MessagesSince messages;
         play(type_into(tsegmf, typed));
@@ -191,7 +191,7 @@ TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
 {
     play(design_button());
-    ASSERT_EQ(xview::active_w, ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     play(move(on_canvas(cfrequency, 300, 200)) + "key Space\n");
     ASSERT_GT(canvas_pixels_of(plots::cor[6], ffrequency), 0);
     play(menu_command(1) + click(choice_place(stype, 2)));
@@ -236,7 +236,7 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
     play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 3)) + design_button());
     ASSERT_EQ(design::filter[0].designed, 1);
     play(menu_command(3));
-    ASSERT_EQ(xview::active_w, froots);
+    ASSERT_EQ(xview::toolkit().active_w, froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
     play(move(on_canvas(croots, 150, 100)) + "type \"+\"\nkey Right\n");
     const int left = froots->viewport[0], top = froots->viewport[1];
@@ -321,16 +321,16 @@ TEST_F(WindowSession, QuitNoticeMovesTheHostPointerToNo)
     auto owned = std::make_unique<PointerHost>(platform::set_host(nullptr));
     PointerHost* host = owned.get();
     platform::set_host(std::move(owned));
-    xview::xv_main_loop(xview::active_w);
-    EXPECT_FALSE(xview::xv_end);
+    xview::xv_main_loop(xview::toolkit().active_w);
+    EXPECT_FALSE(xview::toolkit().xv_end);
     ASSERT_FALSE(host->warps.empty());
     const Place no = host->warps.back();
     // The right half of the box centred on the screen, where "no " lies.
     EXPECT_GT(no.x, platform::getmaxx() / 2);
     EXPECT_LT(no.x, (platform::getmaxx() + 179) / 2);
     EXPECT_NEAR(no.y, platform::getmaxy() / 2 + 8, 12);
-    EXPECT_EQ(mickey::mousex, no.x);
-    EXPECT_EQ(mickey::mousey, no.y);
+    EXPECT_EQ(mickey::pointer().mousex, no.x);
+    EXPECT_EQ(mickey::pointer().mousey, no.y);
     platform::use_headless_host();
 }
 

@@ -18,6 +18,7 @@ void proc_a(xv_object*) {}
 
 TEST_F(Attributes, DefaultsOfEveryType)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = create(nullptr, FRAME, 0);
     EXPECT_EQ(f->owner, f);
     EXPECT_EQ(f->height, 99);
@@ -29,13 +30,13 @@ TEST_F(Attributes, DefaultsOfEveryType)
     EXPECT_EQ(f->min_height, 99);
     EXPECT_EQ(f->save_area, nullptr);
     EXPECT_EQ(f->next, nullptr);
-    EXPECT_EQ(w_base, f);
+    EXPECT_EQ(tk.w_base, f);
 
     xv_object* t = create(f, PANEL_TEXT, 0);
     EXPECT_EQ(t->owner, f);
     EXPECT_EQ(t->height, 12);
-    EXPECT_EQ(t->fg_color, c_black);
-    EXPECT_EQ(t->bg_color, c_white);
+    EXPECT_EQ(t->fg_color, tk.c_black);
+    EXPECT_EQ(t->bg_color, tk.c_white);
     EXPECT_EQ(t->notify_proc, nothing);
     EXPECT_EQ(t->event_proc, nothing);
     EXPECT_EQ(t->display_length, 16);
@@ -44,7 +45,7 @@ TEST_F(Attributes, DefaultsOfEveryType)
     EXPECT_EQ(t->value_type, VALUE_TEXT);
     EXPECT_STREQ(t->text_value, "");
 
-    normal_bsize = 300;
+    tk.normal_bsize = 300;
     xv_object* tty = create(f, TTY, 0);
     EXPECT_EQ(tty->buffer_size, 300);
     ASSERT_NE(tty->buffer, nullptr);
@@ -55,7 +56,7 @@ TEST_F(Attributes, DefaultsOfEveryType)
     xv_object* c = create(f, CANVAS, 0);
     EXPECT_EQ(c->extend_width, 1);
     EXPECT_EQ(c->extend_height, 1);
-    EXPECT_EQ(o_base, c);
+    EXPECT_EQ(tk.o_base, c);
 }
 
 // An int attribute lands in its field; codes that name variant words write them whatever

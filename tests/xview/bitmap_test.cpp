@@ -131,12 +131,12 @@ TEST_F(Bitmaps, RowsPaddedToEightPixelsDrawnBottomUp)
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(platform::entry_rgb(i), test_colour(i) | (test_colour(i) >> 6 & 0x030303)) << i;
     }
-    EXPECT_EQ(base_pal, 0);
+    EXPECT_EQ(toolkit().base_pal, 0);
 }
 
 TEST_F(Bitmaps, ThePaletteIsLeftAloneWhenNotWanted)
 {
-    use_palette = 0;
+    toolkit().use_palette = 0;
     const std::string path = write("p.bmp", bitmap_bytes(8, 2));
     int16_t w = 0, h = 0;
     drawbitmap(0, 0, w, h, cache(), path.c_str());
@@ -154,11 +154,11 @@ class PaletteBase : public Bitmaps, public ::testing::WithParamInterface<BaseCas
 
 TEST_P(PaletteBase, EachPictureTakesTheNextSixteenEntries)
 {
-    base_pal = static_cast<int16_t>(GetParam().before);
+    toolkit().base_pal = static_cast<int16_t>(GetParam().before);
     const std::string path = write("p.bmp", bitmap_bytes(8, 2));
     int16_t w = 0, h = 0;
     drawbitmap(10, 10, w, h, cache(), path.c_str());
-    EXPECT_EQ(base_pal, GetParam().after);
+    EXPECT_EQ(toolkit().base_pal, GetParam().after);
     EXPECT_TRUE(shows_rows(10, 10, 8, 0, 1, GetParam().before));
 }
 
@@ -286,6 +286,7 @@ TEST_F(Bitmaps, PicturesAreClippedToTheViewport)
 
 TEST_F(Bitmaps, ImageButtonsAndMessages)
 {
+    xview::Toolkit& tk = xview::toolkit();
     write("b.bmp", bitmap_bytes(16, 10));
     ::setenv("BMP", dir_.c_str(), 1);
     xv_object* f = create(nullptr, FRAME, XV_X, 0, XV_Y, 0, XV_WIDTH, 300, XV_HEIGHT, 200, 0);
@@ -303,8 +304,8 @@ TEST_F(Bitmaps, ImageButtonsAndMessages)
     EXPECT_EQ(missing->width, 99);   // no picture: the size it had, not six more each time
     EXPECT_EQ(missing->height, 12);
     const int x = 5 + 10, y = 22 + 10;
-    EXPECT_EQ(pixel(x, y + 5), c_light);    // bevel only
-    EXPECT_EQ(pixel(x + 21, y + 5), c_shadow);
+    EXPECT_EQ(pixel(x, y + 5), tk.c_light);    // bevel only
+    EXPECT_EQ(pixel(x + 21, y + 5), tk.c_shadow);
     EXPECT_TRUE(shows_rows(x + 3, y + 3, 16, 0, 9, 0));
     EXPECT_TRUE(shows_rows(5 + 100, 22 + 10, 16, 0, 9, 0));
     ASSERT_NE(b->image, nullptr);
@@ -312,7 +313,7 @@ TEST_F(Bitmaps, ImageButtonsAndMessages)
 
     close_window(f);
     fs::remove(dir_ / "b.bmp");
-    xv_end = 0;
+    tk.xv_end = 0;
     open_window(f);
     EXPECT_EQ(b->width, 21);
     EXPECT_EQ(missing->height, 12);

@@ -53,13 +53,13 @@ TEST_P(Editing, KeysChangeTheText)
     const EditCase& c = GetParam();
     char text[kLabelSize] = {};
     std::memcpy(text, c.text.data(), c.text.size());
-    insert = static_cast<int16_t>(c.insert_mode);
+    toolkit().insert = static_cast<int16_t>(c.insert_mode);
     for (const char* k : c.keys)
         script->key(k);
     script->key("Enter").key("x");   // the key after Enter is not read
     Editar(text, 100, 100, c.pos, 16);
     EXPECT_EQ(std::string(text), c.expect);
-    EXPECT_EQ(std::string(ulttxt), c.expect);
+    EXPECT_EQ(std::string(toolkit().ulttxt), c.expect);
     EXPECT_FALSE(script->used_up());
 }
 
@@ -86,9 +86,9 @@ TEST_F(EditorTest, CtrlRRestoresTheLastConfirmedText)
 
 TEST_F(EditorTest, CtrlRWithAShorterTextKeepsTypingInsideIt)
 {
-    std::strcpy(ulttxt, "0.5");
+    std::strcpy(toolkit().ulttxt, "0.5");
     char text[kLabelSize] = "123456789";
-    insert = 1;
+    toolkit().insert = 1;
     script->key("End").key("Ctrl+R").type("7").key("Enter");
     Editar(text, 100, 100, 10, 16);
     EXPECT_STREQ(text, "0.57");
@@ -99,7 +99,7 @@ TEST_F(EditorTest, UnterminatedTextIsCutToItsBuffer)
     // 60 bytes and a guard: nothing past the 60 may change.
     char block[kLabelSize + 4];
     std::memset(block, 'q', sizeof block);
-    insert = 1;
+    toolkit().insert = 1;
     script->key("End").type("xyz").key("Enter");
     Editar(block, 100, 100, 60, 16);
     EXPECT_EQ(std::strlen(block), 59u);
@@ -109,11 +109,11 @@ TEST_F(EditorTest, UnterminatedTextIsCutToItsBuffer)
 
 TEST_F(EditorTest, InsertModeIsKeptFromOneEditToTheNext)
 {
-    insert = 0;
+    toolkit().insert = 0;
     char text[kLabelSize] = "ab";
     script->key("Ins").key("Enter");
     Editar(text, 100, 100, 3, 16);
-    EXPECT_EQ(insert, 1);
+    EXPECT_EQ(toolkit().insert, 1);
     script->key("Home").key("Home").type("x").key("Enter");
     Editar(text, 100, 100, 3, 16);
     EXPECT_STREQ(text, "xab");
@@ -121,12 +121,12 @@ TEST_F(EditorTest, InsertModeIsKeptFromOneEditToTheNext)
 
 TEST_F(EditorTest, EndsWhenInputIsUsedUp)
 {
-    std::strcpy(ulttxt, "before");
+    std::strcpy(toolkit().ulttxt, "before");
     char text[kLabelSize] = "ab";
     script->key("End").type("c");
     Editar(text, 100, 100, 3, 16);
     EXPECT_STREQ(text, "abc");
-    EXPECT_STREQ(ulttxt, "before");   // never confirmed
+    EXPECT_STREQ(toolkit().ulttxt, "before");   // never confirmed
     EXPECT_TRUE(script->used_up());
 }
 
@@ -134,11 +134,12 @@ TEST_F(EditorTest, EndsWhenInputIsUsedUp)
 // "fgh" and the cursor, and nothing is drawn past the fourth cell.
 TEST_F(EditorTest, ShowsLenCharactersAroundTheCursor)
 {
+    xview::Toolkit& tk = xview::toolkit();
     platform::setviewport(0, 0, 639, 479, 1);
     platform::setfillstyle(platform::SOLID_FILL, 5);
     platform::bar(90, 95, 200, 115);
     char text[kLabelSize] = "abcdefgh";
-    insert = 0;
+    tk.insert = 0;
     int cells[5][16] = {};
     script->key("End").then([&] {
         for (int cell = 0; cell < 5; ++cell)
@@ -149,11 +150,11 @@ TEST_F(EditorTest, ShowsLenCharactersAroundTheCursor)
     script->key("Enter");
     Editar(text, 100, 100, 1, 4);
     for (int cell = 0; cell < 3; ++cell) {
-        EXPECT_GT(cells[cell][c_edit], 0) << cell;
-        EXPECT_EQ(cells[cell][c_edit] + cells[cell][c_normal], 64) << cell;
+        EXPECT_GT(cells[cell][tk.c_edit], 0) << cell;
+        EXPECT_EQ(cells[cell][tk.c_edit] + cells[cell][tk.c_normal], 64) << cell;
     }
-    EXPECT_GT(cells[3][c_overwrite], 0);   // "_" in the cursor colour of overwrite mode
-    EXPECT_EQ(cells[3][c_overwrite] + cells[3][c_normal], 64);
+    EXPECT_GT(cells[3][tk.c_overwrite], 0);   // "_" in the cursor colour of overwrite mode
+    EXPECT_EQ(cells[3][tk.c_overwrite] + cells[3][tk.c_normal], 64);
     EXPECT_EQ(cells[4][5], 64);            // untouched beyond the field
 }
 

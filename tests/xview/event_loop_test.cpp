@@ -17,10 +17,10 @@ struct Seen {
     int16_t code, shiftcode, locx, locy;
 };
 std::vector<Seen> seen;
-void record() { seen.push_back({ie_code, ie_shiftcode, ie_locx, ie_locy}); }
+void record() { seen.push_back({toolkit().ie_code, toolkit().ie_shiftcode, toolkit().ie_locx, toolkit().ie_locy}); }
 
 std::vector<std::string> calls;
-void note(xv_object* o) { calls.push_back(std::string(o->label) + ":" + std::to_string(ie_code)); }
+void note(xv_object* o) { calls.push_back(std::string(o->label) + ":" + std::to_string(toolkit().ie_code)); }
 
 class EventLoopTest : public ToolkitTest {
 protected:
@@ -70,7 +70,7 @@ TEST_P(EventCodes, ReachTheInterposer)
     xv_object* f = frame_with_button("Codes", 10, 10);
     script->move(400, 400);
     GetParam().steps(*script);
-    interposer = record;
+    toolkit().interposer = record;
     run(f);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().code, 256);   // the first move to the desktop
@@ -96,7 +96,7 @@ TEST_F(EventLoopTest, WithoutAMouseTheKeyboardStandsForIt)
     xv_init(0, 0);
     xv_object* f = frame_with_button("Codes", 10, 10);
     script->key("Right").key("a").key("Enter").key("b").key("Up");
-    interposer = record;
+    toolkit().interposer = record;
     run(f);
     platform::set_mouse_driver_installed(true);
     std::vector<int16_t> codes;
@@ -105,15 +105,15 @@ TEST_F(EventLoopTest, WithoutAMouseTheKeyboardStandsForIt)
     // An arrow moves the pointer, Enter clicks (released at the next read), other keys
     // reach the program.
     EXPECT_EQ(codes, (std::vector<int16_t>{256, 97, 1001, 1010, 98, 256}));
-    EXPECT_EQ(mickey::mousex, 319 + 8);
-    EXPECT_EQ(mickey::mousey, 239 - 8);
+    EXPECT_EQ(mickey::pointer().mousex, 319 + 8);
+    EXPECT_EQ(mickey::pointer().mousey, 239 - 8);
 }
 
 TEST_F(EventLoopTest, ShiftcodeIsTheButtonStateAfterTheEvent)
 {
     xv_object* f = frame_with_button("Codes", 10, 10);
     script->move(400, 400).press(2).release();
-    interposer = record;
+    toolkit().interposer = record;
     run(f);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[1].shiftcode, 2);
@@ -125,7 +125,7 @@ TEST_F(EventLoopTest, InterposerSeesThePreviousEventsPosition)
     xv_object* f = frame_with_button("Frame", 100, 100);
     // Two moves in an empty part of the client area: relative to the client origin (105, 122).
     script->move(250, 200).move(260, 210);
-    interposer = record;
+    toolkit().interposer = record;
     run(f);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].locx, 250 - 105);
@@ -135,6 +135,7 @@ TEST_F(EventLoopTest, InterposerSeesThePreviousEventsPosition)
 
 TEST_F(EventLoopTest, PressOnAButtonCallsItsNotifyAfterRelease)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = frame_with_button("Frame", 100, 100);
     xv_object* button = f->next;
     int16_t pressed_pixel = -1;
@@ -142,20 +143,21 @@ TEST_F(EventLoopTest, PressOnAButtonCallsItsNotifyAfterRelease)
     run(f);
     // The release is spent by the button itself: no event follows the press.
     EXPECT_EQ(calls, (std::vector<std::string>{"Go:256", "Go:1001"}));
-    EXPECT_EQ(active_o, button);
+    EXPECT_EQ(tk.active_o, button);
     // While held, the button's face is the pressed colour; released, the raised one.
-    EXPECT_EQ(pressed_pixel, c_active);
-    EXPECT_EQ(pixel(116, 133), c_normal);
+    EXPECT_EQ(pressed_pixel, tk.c_active);
+    EXPECT_EQ(pixel(116, 133), tk.c_normal);
 }
 
 TEST_F(EventLoopTest, ItemEventsCarryPositionsRelativeToTheItem)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = frame_with_button("Frame", 100, 100);
     script->move(120, 137);
-    interposer = [] {};
+    tk.interposer = [] {};
     run(f);
-    EXPECT_EQ(ie_locx, 120 - 105 - 10);
-    EXPECT_EQ(ie_locy, 137 - 122 - 10);
+    EXPECT_EQ(tk.ie_locx, 120 - 105 - 10);
+    EXPECT_EQ(tk.ie_locy, 137 - 122 - 10);
 }
 
 TEST_F(EventLoopTest, PressOnALowerFrameRaisesItAndPressesItsButton)
@@ -165,7 +167,7 @@ TEST_F(EventLoopTest, PressOnALowerFrameRaisesItAndPressesItsButton)
     open_window(lower);
     script->move(65, 82).press(1).release();
     run(upper);
-    EXPECT_EQ(active_w, lower);
+    EXPECT_EQ(toolkit().active_w, lower);
     EXPECT_EQ(calls, (std::vector<std::string>{"Lower:256", "Go:1001"}));
 }
 
@@ -181,7 +183,7 @@ TEST_F(EventLoopTest, RaisingWithoutMemoryBeepsAndPressesNothing)
     run(upper);
     platform::set_memory_budget(platform::kDefaultMemoryBudget);
     EXPECT_EQ(platform::beep_count(), beeps + 1);
-    EXPECT_EQ(active_w, upper);
+    EXPECT_EQ(toolkit().active_w, upper);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Go:1001"), 0);
 }
 
@@ -196,7 +198,7 @@ TEST_F(EventLoopTest, KeysGoWhereThePointerIs)
     run(upper);
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"Canvas:256", "Canvas:120", "Lower:256", "Lower:121"}));
-    EXPECT_EQ(active_w, upper);
+    EXPECT_EQ(toolkit().active_w, upper);
 }
 
 TEST_F(EventLoopTest, CanvasGetsItsLeftPressAsAnEvent)
@@ -239,7 +241,7 @@ TEST_P(Closing, PressOutsideTheItems)
     script->move(250, 200).shift(c.shifted).press(c.buttons).then([&] { EXPECT_TRUE(f->is_open); }).release();
     run(f);
     EXPECT_EQ(f->is_open, c.closes ? 0 : 1);
-    EXPECT_EQ(active_w, c.closes ? back : f);
+    EXPECT_EQ(toolkit().active_w, c.closes ? back : f);
     // A closed frame's notify procedure is called once, after the close.
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Front:" + std::to_string(1000 + (c.shifted ? 4 : c.buttons))),
               c.closes ? 1 : 0);
@@ -258,8 +260,8 @@ TEST_F(EventLoopTest, ClosingTheLastFrameEndsTheLoop)
     xv_object* f = frame_with_button("Only", 100, 100);
     script->move(250, 200).press(4).release().move(260, 210).move(270, 220);
     run(f);
-    EXPECT_EQ(xv_end, 1);
-    EXPECT_EQ(active_w, nullptr);
+    EXPECT_EQ(toolkit().xv_end, 1);
+    EXPECT_EQ(toolkit().active_w, nullptr);
     EXPECT_FALSE(script->used_up());   // the loop ended with the close, not with the input
 }
 
@@ -268,7 +270,7 @@ TEST_F(EventLoopTest, HostQuitRequestEndsTheLoop)
     xv_object* f = frame_with_button("Only", 100, 100);
     script->move(250, 200).then(platform::request_quit).move(260, 210).move(270, 220);
     run(f);
-    EXPECT_EQ(xv_end, 1);
+    EXPECT_EQ(toolkit().xv_end, 1);
     EXPECT_FALSE(script->used_up());
 }
 
@@ -279,23 +281,24 @@ TEST_F(EventLoopTest, QuitRequestGoesToTheInstalledProcedure)
 {
     xv_object* f = frame_with_button("Only", 100, 100);
     quit_asks = 0;
-    quit_proc = refuse_quit;
+    toolkit().quit_proc = refuse_quit;
     script->move(250, 200).then(platform::request_quit).move(260, 210);
     run(f);
     EXPECT_EQ(quit_asks, 1);
-    EXPECT_EQ(xv_end, 0);
+    EXPECT_EQ(toolkit().xv_end, 0);
     EXPECT_TRUE(script->used_up());
 }
 
 xv_object* modal = nullptr;
 void run_modal(xv_object* o)
 {
+    xview::Toolkit& tk = xview::toolkit();
     note(o);
-    xv_object* saved = active_w;
-    active_w = nullptr;
+    xv_object* saved = tk.active_w;
+    tk.active_w = nullptr;
     xv_main_loop(modal);
-    active_w = saved;
-    xv_end = 0;
+    tk.active_w = saved;
+    tk.xv_end = 0;
 }
 void close_modal(xv_object* o)
 {
@@ -318,7 +321,7 @@ TEST_F(EventLoopTest, ModalWindowRunsANestedLoop)
         .move(150, 180).key("k");    // the outer loop goes on
     run(f);
     EXPECT_EQ(calls, (std::vector<std::string>{"Go:1001", "Ok:1001", "Outer:256", "Outer:107"}));
-    EXPECT_EQ(active_w, f);
+    EXPECT_EQ(toolkit().active_w, f);
     EXPECT_FALSE(modal->is_open);
 }
 
@@ -387,12 +390,12 @@ TEST_F(EventLoopTest, WaitButtonReturnsWhenReleasedOrInputEnds)
     platform::feed_buttons(1);
     script->move(5, 5).release().move(9, 9);
     wait_button();
-    EXPECT_EQ(mickey::mouseb, 0);
+    EXPECT_EQ(mickey::pointer().mouseb, 0);
     EXPECT_FALSE(script->used_up());
     platform::feed_buttons(2);
     wait_button();   // the button is never released: returns when input is used up
     EXPECT_TRUE(script->used_up());
-    EXPECT_EQ(mickey::mouseb, 2);
+    EXPECT_EQ(mickey::pointer().mouseb, 2);
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ protected:
                 delete[] o->buffer;
             delete o;
         }
-        xview::active_w = nullptr;
-        xview::interposer = xview::nointerpose;
-        xview::quit_proc = xview::end_loops;
+        xview::toolkit().active_w = nullptr;
+        xview::toolkit().interposer = xview::nointerpose;
+        xview::toolkit().quit_proc = xview::end_loops;
         platform::set_host(std::move(previous_host_));
     }
 

@@ -63,7 +63,7 @@ TEST_F(FrameDragTest, TitleBarDragMovesThePicture)
     }).move(260, 150).release();
     run(f);
     // The outline is drawn in XOR with white over what is there.
-    EXPECT_EQ(band, shown[120 * platform::kScreenWidth + 230] ^ c_white);
+    EXPECT_EQ(band, shown[120 * platform::kScreenWidth + 230] ^ toolkit().c_white);
     EXPECT_EQ(inside, shown[121 * platform::kScreenWidth + 230]);
     EXPECT_EQ(f->x, 160);
     EXPECT_EQ(f->y, 140);
@@ -143,8 +143,8 @@ TEST_P(Resizing, BorderFollowsThePointer)
     EXPECT_EQ(f->height, c.h);
     EXPECT_EQ(drag_repaints, 2);   // drawn again at its new size
     mickey::cursor_off();
-    EXPECT_EQ(pixel(c.x + c.w, c.y + c.h), c_shadow);   // the raised body's far corner
-    EXPECT_EQ(pixel(c.x, c.y), c_light);
+    EXPECT_EQ(pixel(c.x + c.w, c.y + c.h), toolkit().c_shadow);   // the raised body's far corner
+    EXPECT_EQ(pixel(c.x, c.y), toolkit().c_light);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Resizing, ::testing::ValuesIn(kResize), [](const auto& info) {
@@ -180,7 +180,7 @@ TEST_F(FrameDragTest, NoMemoryForTheSaveAreaRefusesTheMove)
     script->move(120, 30).press(1).move(420, 230).release();
     run(upper);
     platform::set_memory_budget(platform::kDefaultMemoryBudget);
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(toolkit().xv_ok, 0);
     EXPECT_EQ(platform::beep_count(), beeps + 1);
     EXPECT_EQ(upper->x, 20);
     EXPECT_EQ(final_screen(), both);
@@ -199,7 +199,7 @@ TEST_F(FrameDragTest, NoMemoryForThePictureDrawsTheFrameAnew)
     EXPECT_EQ(drag_repaints, 2);
     mickey::cursor_off();
     EXPECT_EQ(pixel(100, 100), desktop[100 * platform::kScreenWidth + 100]);   // the desktop at the old place
-    EXPECT_EQ(pixel(160 + 200, 140 + 150), c_shadow);
+    EXPECT_EQ(pixel(160 + 200, 140 + 150), toolkit().c_shadow);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(MenuTest, CancelledSubmenuReturnsToItsParent)
 
 TEST_F(MenuTest, MenuNearTheCornerIsMovedOntoTheScreen)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* g = create(nullptr, FRAME, XV_LABEL, "Corner", XV_X, 300, XV_Y, 250, XV_WIDTH, 339, XV_HEIGHT, 229,
                           WIN_MENU, menu);
     // "three" and the submenu mark: 8 x 5 + 4 + 16 = 60 wide, 8 x 3 + 16 = 40 high.
@@ -138,9 +139,9 @@ TEST_F(MenuTest, MenuNearTheCornerIsMovedOntoTheScreen)
     }).press(4).release();
     run(g);
     ASSERT_EQ(corner.size(), 3u);
-    EXPECT_EQ(corner[0], c_light);    // the raised box's top left corner
-    EXPECT_EQ(corner[1], c_shadow);   // and its bottom right, on the last pixel of the screen
-    EXPECT_NE(corner[2], c_light);
+    EXPECT_EQ(corner[0], tk.c_light);    // the raised box's top left corner
+    EXPECT_EQ(corner[1], tk.c_shadow);   // and its bottom right, on the last pixel of the screen
+    EXPECT_NE(corner[2], tk.c_light);
 }
 
 TEST_F(MenuTest, NoMemoryBeepsAndALaterMenuStillReports)
@@ -163,8 +164,8 @@ TEST_F(MenuTest, DefaultItemIsHighlighted)
     script->move(150, 150).press(2).release().then([&] {
         for (int x = 153; x < 170; ++x)
             for (int y = 0; y < 8; ++y) {
-                white_row1 += pixel(x, 150 + 15 + y) == c_white;
-                white_row2 += pixel(x, 150 + 23 + y) == c_white;
+                white_row1 += pixel(x, 150 + 15 + y) == toolkit().c_white;
+                white_row2 += pixel(x, 150 + 23 + y) == toolkit().c_white;
             }
     }).press(4).release();
     run(f);

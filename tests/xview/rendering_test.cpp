@@ -68,18 +68,19 @@ protected:
 
 TEST_F(Rendering, FrameBodyTitleBarAndTitle)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = panel();
     open_window(f);
     const int x = 100, y = 50, w = 300, h = 200;
-    EXPECT_EQ(pixel(x, y + 100), c_light);        // raised body
-    EXPECT_EQ(pixel(x + 100, y), c_light);
-    EXPECT_EQ(pixel(x + w, y + 100), c_shadow);
-    EXPECT_EQ(pixel(x + 100, y + h), c_shadow);
-    EXPECT_EQ(pixel(x + 150, y + 120), c_normal);
-    EXPECT_EQ(pixel(x + 5, y + 10), c_shadow);     // sunken title bar
-    EXPECT_EQ(pixel(x + 20, y + 17), c_light);
-    EXPECT_EQ(pixel(x + w - 5, y + 10), c_light);
-    EXPECT_EQ(pixel(x + 7, y + 7), c_active);
+    EXPECT_EQ(pixel(x, y + 100), tk.c_light);        // raised body
+    EXPECT_EQ(pixel(x + 100, y), tk.c_light);
+    EXPECT_EQ(pixel(x + w, y + 100), tk.c_shadow);
+    EXPECT_EQ(pixel(x + 100, y + h), tk.c_shadow);
+    EXPECT_EQ(pixel(x + 150, y + 120), tk.c_normal);
+    EXPECT_EQ(pixel(x + 5, y + 10), tk.c_shadow);     // sunken title bar
+    EXPECT_EQ(pixel(x + 20, y + 17), tk.c_light);
+    EXPECT_EQ(pixel(x + w - 5, y + 10), tk.c_light);
+    EXPECT_EQ(pixel(x + 7, y + 7), tk.c_active);
     EXPECT_TRUE(shows_text(x + w / 2 - 20, y + 8, 5, "Panel", f->fg_color));
     const int16_t expected_view[5] = {105, 72, 395, 245, 1};
     EXPECT_EQ(0, std::memcmp(f->viewport, expected_view, sizeof expected_view));
@@ -95,21 +96,22 @@ TEST_F(Rendering, ANarrowFrameCutsItsTitle)
     EXPECT_TRUE(shows_text(207, 208, 10, "ABCDEFGHIJ", 0));
     for (int px = 290; px < 294; ++px) {
         for (int py = 208; py < 216; ++py) {
-            EXPECT_EQ(pixel(px, py), c_normal) << px << "," << py;
+            EXPECT_EQ(pixel(px, py), toolkit().c_normal) << px << "," << py;
         }
     }
 }
 
 TEST_F(Rendering, CornerMarksOfAResizableFrame)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = frame(100, 100, 200, 120);
     open_window(f);
     struct Mark { int dx, dy, colour; };
     const Mark marks[] = {
-        {191, 118, c_light}, {194, 116, c_light}, {196, 113, c_light}, {198, 111, c_light},
-        {191, 2, c_light}, {194, 4, c_shadow}, {196, 7, c_light}, {198, 9, c_shadow},
-        {9, 2, c_shadow}, {6, 4, c_shadow}, {4, 7, c_shadow}, {2, 9, c_shadow},
-        {9, 118, c_shadow}, {6, 116, c_light}, {4, 113, c_shadow}, {2, 111, c_light},
+        {191, 118, tk.c_light}, {194, 116, tk.c_light}, {196, 113, tk.c_light}, {198, 111, tk.c_light},
+        {191, 2, tk.c_light}, {194, 4, tk.c_shadow}, {196, 7, tk.c_light}, {198, 9, tk.c_shadow},
+        {9, 2, tk.c_shadow}, {6, 4, tk.c_shadow}, {4, 7, tk.c_shadow}, {2, 9, tk.c_shadow},
+        {9, 118, tk.c_shadow}, {6, 116, tk.c_light}, {4, 113, tk.c_shadow}, {2, 111, tk.c_light},
     };
     for (const Mark& m : marks) {
         EXPECT_EQ(pixel(100 + m.dx, 100 + m.dy), m.colour) << m.dx << "," << m.dy;
@@ -118,26 +120,28 @@ TEST_F(Rendering, CornerMarksOfAResizableFrame)
 
 TEST_F(Rendering, ButtonsReleasedAndPressed)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = panel();
     xv_object* b = create(f, PANEL_BUTTON, XV_LABEL, "OK", XV_X, 10, XV_Y, 10, XV_WIDTH, 5, 0);
     open_window(f);
     const int x = cx + 10, y = cy + 10;
     EXPECT_EQ(b->width, 20);
-    EXPECT_EQ(pixel(x, y + 5), c_light);
-    EXPECT_EQ(pixel(x + 5, y), c_light);
-    EXPECT_EQ(pixel(x + 20, y + 5), c_shadow);
-    EXPECT_EQ(pixel(x + 5, y + 12), c_shadow);
+    EXPECT_EQ(pixel(x, y + 5), tk.c_light);
+    EXPECT_EQ(pixel(x + 5, y), tk.c_light);
+    EXPECT_EQ(pixel(x + 20, y + 5), tk.c_shadow);
+    EXPECT_EQ(pixel(x + 5, y + 12), tk.c_shadow);
     EXPECT_TRUE(shows_text(x + 3, y + 3, 2, "OK", 0));
     window_view(f);
     draw_object(b, 1);
-    EXPECT_EQ(pixel(x + 1, y + 1), c_active);
-    EXPECT_EQ(pixel(x, y + 5), c_shadow);
-    EXPECT_EQ(pixel(x + 20, y + 5), c_light);
+    EXPECT_EQ(pixel(x + 1, y + 1), tk.c_active);
+    EXPECT_EQ(pixel(x, y + 5), tk.c_shadow);
+    EXPECT_EQ(pixel(x + 20, y + 5), tk.c_light);
     EXPECT_TRUE(shows_text(x + 3, y + 3, 2, "OK", 0));
 }
 
 TEST_F(Rendering, TextFieldsShowTheirValueInItsBox)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = panel();
     xv_object* n = create(f, PANEL_TEXT, XV_LABEL, "N", XV_X, 10, XV_Y, 40,
                           PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT,
@@ -152,9 +156,9 @@ TEST_F(Rendering, TextFieldsShowTheirValueInItsBox)
     EXPECT_STREQ(n->text_value, "42");
     EXPECT_EQ(n->width, 12 + 36);
     EXPECT_TRUE(shows_text(x + 3, y + 3, 1, "N", 0));
-    EXPECT_EQ(pixel(x + 20, y + 10), c_light);   // raised bar under the value
-    EXPECT_EQ(pixel(x + 20, y + 11), c_normal);
-    EXPECT_EQ(pixel(x + 20, y + 12), c_shadow);
+    EXPECT_EQ(pixel(x + 20, y + 10), tk.c_light);   // raised bar under the value
+    EXPECT_EQ(pixel(x + 20, y + 11), tk.c_normal);
+    EXPECT_EQ(pixel(x + 20, y + 12), tk.c_shadow);
     EXPECT_TRUE(shows_text(x + 15, y, 4, "42", 0));
     EXPECT_STREQ(r->text_value, "0.25");
     EXPECT_STREQ(z->text_value, "0");
@@ -203,6 +207,7 @@ class Choices : public Rendering, public ::testing::WithParamInterface<ChoiceCas
 
 TEST_P(Choices, SelectedBoxesAreSunken)
 {
+    xview::Toolkit& tk = xview::toolkit();
     const ChoiceCase& c = GetParam();
     xv_object* f = panel();
     xv_object* ch = create(f, PANEL_CHOICE, XV_LABEL, "C", XV_X, 10, XV_Y, 60,
@@ -213,9 +218,9 @@ TEST_P(Choices, SelectedBoxesAreSunken)
     for (int i = 1; i <= 3; ++i) {
         const int left = cx + 10 + 12 + 21 * (i - 1);
         const bool sunken = std::find(c.sunken.begin(), c.sunken.end(), i) != c.sunken.end();
-        EXPECT_EQ(pixel(left + 1, cy + 61), sunken ? c_active : c_normal) << "box " << i;
-        EXPECT_EQ(pixel(left, cy + 65), sunken ? c_shadow : c_light) << "box " << i;
-        EXPECT_EQ(pixel(left + 20, cy + 65), sunken ? c_light : c_shadow) << "box " << i;
+        EXPECT_EQ(pixel(left + 1, cy + 61), sunken ? tk.c_active : tk.c_normal) << "box " << i;
+        EXPECT_EQ(pixel(left, cy + 65), sunken ? tk.c_shadow : tk.c_light) << "box " << i;
+        EXPECT_EQ(pixel(left + 20, cy + 65), sunken ? tk.c_light : tk.c_shadow) << "box " << i;
     }
     EXPECT_TRUE(shows_text(cx + 10 + 12 + 21 + 3, cy + 63, 2, "cd", 0));
 }
@@ -236,7 +241,7 @@ TEST_F(Rendering, AToggleChoiceHoldsOnlySixteenStrings)
     EXPECT_EQ(ch->count, 20);
     for (int i = 1; i <= 20; ++i) {
         const int left = 5 + 4 + 5 * (i - 1);
-        EXPECT_EQ(pixel(left + 1, 22 + 1), i <= 16 ? c_active : c_normal) << "box " << i;
+        EXPECT_EQ(pixel(left + 1, 22 + 1), i <= 16 ? toolkit().c_active : toolkit().c_normal) << "box " << i;
     }
 }
 
@@ -247,8 +252,8 @@ TEST_F(Rendering, MessagesAreTextWithoutABox)
     open_window(f);
     EXPECT_EQ(m->width, 20);
     EXPECT_TRUE(shows_text(cx + 13, cy + 83, 2, "Hi", 0));
-    EXPECT_EQ(pixel(cx + 10, cy + 80), c_normal);
-    EXPECT_EQ(pixel(cx + 30, cy + 92), c_normal);
+    EXPECT_EQ(pixel(cx + 10, cy + 80), toolkit().c_normal);
+    EXPECT_EQ(pixel(cx + 30, cy + 92), toolkit().c_normal);
 }
 
 TEST_F(Rendering, CanvasFillsToTheFrameAndHandsItsInteriorToTheRepaint)
@@ -282,6 +287,7 @@ TEST_F(Rendering, CanvasFillsToTheFrameAndHandsItsInteriorToTheRepaint)
 
 TEST_F(Rendering, TerminalScrollBarAndArrows)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* f = panel();
     xv_object* t = create(f, TTY, XV_X, 0, XV_Y, 0, 0);
     open_window(f);
@@ -289,14 +295,14 @@ TEST_F(Rendering, TerminalScrollBarAndArrows)
     EXPECT_EQ(t->height, 173);
     EXPECT_EQ(t->text_width, 277);
     const int bar = cx + 277 + 3;   // the trough
-    EXPECT_EQ(pixel(bar, cy + 50), c_shadow);
-    EXPECT_EQ(pixel(bar + 10, cy + 50), c_light);
-    EXPECT_EQ(pixel(bar + 4, cy + 5), c_normal);         // inside the up arrow
-    EXPECT_EQ(pixel(bar + 2, cy + 7), c_light);          // its light left side
-    EXPECT_EQ(pixel(bar + 5, cy + 8), c_shadow);         // its dark base
-    EXPECT_EQ(pixel(bar + 4, cy + 173 - 5), c_normal);   // inside the down arrow
-    EXPECT_EQ(pixel(bar + 5, cy + 173 - 8), c_light);    // its light top
-    EXPECT_EQ(pixel(bar + 8, cy + 173 - 8), c_shadow);   // its dark right side
+    EXPECT_EQ(pixel(bar, cy + 50), tk.c_shadow);
+    EXPECT_EQ(pixel(bar + 10, cy + 50), tk.c_light);
+    EXPECT_EQ(pixel(bar + 4, cy + 5), tk.c_normal);         // inside the up arrow
+    EXPECT_EQ(pixel(bar + 2, cy + 7), tk.c_light);          // its light left side
+    EXPECT_EQ(pixel(bar + 5, cy + 8), tk.c_shadow);         // its dark base
+    EXPECT_EQ(pixel(bar + 4, cy + 173 - 5), tk.c_normal);   // inside the down arrow
+    EXPECT_EQ(pixel(bar + 5, cy + 173 - 8), tk.c_light);    // its light top
+    EXPECT_EQ(pixel(bar + 8, cy + 173 - 8), tk.c_shadow);   // its dark right side
     EXPECT_EQ(pixel(cx, cy + 50), t->fg_color);          // the empty page is outlined
     EXPECT_EQ(pixel(cx + 100, cy + 50), t->bg_color);
 }
@@ -331,18 +337,19 @@ class Columns : public Toolkit, public ::testing::WithParamInterface<ColourColum
 
 TEST_P(Columns, InitAdaptsTheColoursToTheMode)
 {
+    xview::Toolkit& tk = xview::toolkit();
     const ColourColumn& c = GetParam();
     platform::set_max_color(c.max_colour);
     xv_init(0, 0);
-    const int got[] = {c_normal, c_active, c_light, c_shadow, c_white, c_black,
-                       c_overwrite, c_edit, c_insert, c_hatch};
+    const int got[] = {tk.c_normal, tk.c_active, tk.c_light, tk.c_shadow, tk.c_white, tk.c_black,
+                       tk.c_overwrite, tk.c_edit, tk.c_insert, tk.c_hatch};
     const int want[] = {c.normal, c.active, c.light, c.shadow, c.white, c.black,
                         c.overwrite, c.edit, c.insert, c.hatch};
     for (std::size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(got[i], want[i]) << "setting " << i << " with highest colour " << c.max_colour;
     }
-    EXPECT_EQ(active_w, nullptr);
-    EXPECT_EQ(insert, 0);
+    EXPECT_EQ(tk.active_w, nullptr);
+    EXPECT_EQ(tk.insert, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Columns, ::testing::ValuesIn(kColumns),
@@ -353,19 +360,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, Columns, ::testing::ValuesIn(kColumns),
 
 TEST_F(Rendering, TheDesktopIsPaintedUnlessThereIsWallpaper)
 {
+    xview::Toolkit& tk = xview::toolkit();
     platform::setfillstyle(platform::SOLID_FILL, 5);
     platform::bar(0, 0, 639, 479);
-    wallpaper = 1;
+    tk.wallpaper = 1;
     xv_init(0, 0);
     int hatch = 0;
     for (int x = 0; x < 16; ++x) {
-        hatch += pixel(x, 8) == c_hatch;
+        hatch += pixel(x, 8) == tk.c_hatch;
     }
     EXPECT_EQ(hatch, 0);
-    wallpaper = 0;
+    tk.wallpaper = 0;
     xv_init(0, 0);
     for (int x = 0; x < 16; ++x) {
-        hatch += pixel(x, 8) == c_hatch;
+        hatch += pixel(x, 8) == tk.c_hatch;
     }
     EXPECT_GT(hatch, 0);
 }

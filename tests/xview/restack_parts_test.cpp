@@ -41,7 +41,7 @@ TEST_F(Parts, AFlipThatCannotHaveItsFigureChangesNothing)
     leave_bytes(10);
     const long beeps = platform::beep_count();
     Flip(a, 1, 0);
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(toolkit().xv_ok, 0);
     EXPECT_EQ(platform::beep_count(), beeps + 1);
     EXPECT_EQ(a->save_area, nullptr);
     EXPECT_EQ(snapshot(), shown);
@@ -60,7 +60,7 @@ TEST_F(Parts, SomethingBelowLooksUnderTheFrameOnly)
     EXPECT_EQ(something_below(c, 0, 300, 100, 100), 0);     // a place clear of a and b
     EXPECT_EQ(something_below(b, 150, 150, 10, 10), 1);     // a lies below b
     EXPECT_EQ(something_below(b, 300, 0, 200, 200), 0);
-    wallpaper = 1;
+    toolkit().wallpaper = 1;
     EXPECT_EQ(something_below(a, 0, 0, 200, 200), 1);
 }
 
@@ -73,7 +73,7 @@ TEST_F(Parts, RelabellingRedrawsTheItemOrTheTitle)
     xv_set(b, "OK");
     EXPECT_STREQ(b->label, "OK");
     EXPECT_EQ(b->width, 20);
-    EXPECT_EQ(pixel(55 + 10 + 60, 72 + 15), c_normal);   // the old, longer face is gone
+    EXPECT_EQ(pixel(55 + 10 + 60, 72 + 15), toolkit().c_normal);   // the old, longer face is gone
 
     const Screen before = snapshot();
     xv_set(m, "Other");
@@ -83,7 +83,7 @@ TEST_F(Parts, RelabellingRedrawsTheItemOrTheTitle)
     xv_set(f, "New title");
     EXPECT_STREQ(f->label, "New title");
     EXPECT_NE(snapshot(), before);
-    EXPECT_EQ(active_w, f);
+    EXPECT_EQ(toolkit().active_w, f);
 }
 
 TEST_F(Parts, RelabellingAnItemOfAClosedFrameOpensIt)
@@ -95,7 +95,7 @@ TEST_F(Parts, RelabellingAnItemOfAClosedFrameOpensIt)
     leave_bytes(0);
     const Screen before = snapshot();
     xv_set(b, "Stop");
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(toolkit().xv_ok, 0);
     EXPECT_STREQ(b->label, "Stop");   // the text is kept for the next drawing
     EXPECT_EQ(f->is_open, 0);
     EXPECT_EQ(snapshot(), before);
@@ -103,7 +103,7 @@ TEST_F(Parts, RelabellingAnItemOfAClosedFrameOpensIt)
     leave_bytes(1 << 20);
     xv_set(b, "Stop");
     EXPECT_EQ(f->is_open, 1);
-    EXPECT_EQ(active_w, f);
+    EXPECT_EQ(toolkit().active_w, f);
     EXPECT_EQ(b->width, 36);
 }
 

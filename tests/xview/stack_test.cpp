@@ -23,8 +23,8 @@ xv_object* active_seen = nullptr;
 void note_close(xv_object*)
 {
     ++closed_calls;
-    xv_end_seen = xv_end;
-    active_seen = active_w;
+    xv_end_seen = toolkit().xv_end;
+    active_seen = toolkit().active_w;
 }
 
 class Stack : public Toolkit {
@@ -52,15 +52,15 @@ protected:
     static std::vector<xv_object*> order()
     {
         std::vector<xv_object*> frames;
-        if (active_w == nullptr) {
+        if (toolkit().active_w == nullptr) {
             return frames;
         }
-        xv_object* p = active_w;
+        xv_object* p = toolkit().active_w;
         do {
             frames.push_back(p);
             EXPECT_EQ(p->below->above, p);
             p = p->below;
-        } while (p != active_w && frames.size() < 20);
+        } while (p != toolkit().active_w && frames.size() < 20);
         return frames;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(Stack, ALoneFrameKeepsNoSaveAreaAndLeavesTheDesktop)
     xv_object* a = busy_frame(50, 50, "A");
     const long before = charged();
     open_window(a);
-    EXPECT_EQ(xv_ok, 1);
+    EXPECT_EQ(toolkit().xv_ok, 1);
     EXPECT_EQ(a->is_open, 1);
     EXPECT_EQ(a->save_area, nullptr);
     EXPECT_EQ(charged(), before);
@@ -96,7 +96,7 @@ TEST_F(Stack, ClosingAFrameOverAnotherRestoresItExactly)
     EXPECT_EQ(repaints, a_repaints + 1);   // only b's own canvas was painted, once
     EXPECT_EQ(b->save_area, nullptr);
     EXPECT_EQ(order(), (std::vector<xv_object*>{a}));
-    EXPECT_EQ(active_w, a);
+    EXPECT_EQ(toolkit().active_w, a);
 }
 
 // Restacking must give the very screen that opening the frames afresh in the new order
@@ -139,7 +139,7 @@ TEST_P(Restack, GivesTheScreenOfAFreshOpening)
     for (xv_object* f : frames) {
         ASSERT_EQ(f->is_open, 0);
     }
-    xv_end = 0;
+    toolkit().xv_end = 0;
 
     for (int i : c.opened) {
         open_window(frames[static_cast<std::size_t>(i)]);
@@ -151,7 +151,7 @@ TEST_P(Restack, GivesTheScreenOfAFreshOpening)
         } else {
             open_window(frames[static_cast<std::size_t>(i)]);
         }
-        ASSERT_EQ(xv_ok, 1);
+        ASSERT_EQ(toolkit().xv_ok, 1);
     }
     EXPECT_EQ(repaints, 0);
     std::vector<xv_object*> expected;
@@ -199,14 +199,14 @@ TEST_F(Stack, OpeningTheTopFrameChangesNothing)
     open_window(a);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(repaints, 0);
-    EXPECT_EQ(xv_ok, 1);
+    EXPECT_EQ(toolkit().xv_ok, 1);
 }
 
 TEST_F(Stack, ClosingTheOnlyFrameEndsTheLoopBeforeItsNotifyProcedure)
 {
     xv_object* a = create(nullptr, FRAME, XV_X, 10, XV_Y, 10, PANEL_NOTIFY_PROC, note_close, 0);
     open_window(a);
-    xv_end = 0;
+    toolkit().xv_end = 0;
     close_window(a);
     EXPECT_EQ(closed_calls, 1);
     EXPECT_EQ(xv_end_seen, 1);
@@ -217,7 +217,7 @@ TEST_F(Stack, ClosingTheOnlyFrameEndsTheLoopBeforeItsNotifyProcedure)
 
 TEST_F(Stack, WallpaperKeepsASaveAreaUnderEveryFrame)
 {
-    wallpaper = 1;
+    toolkit().wallpaper = 1;
     platform::setfillstyle(platform::SOLID_FILL, 5);
     platform::bar(0, 0, 639, 479);
     const Screen picture = snapshot();
@@ -230,21 +230,22 @@ TEST_F(Stack, WallpaperKeepsASaveAreaUnderEveryFrame)
 
 TEST_F(Stack, OpeningBoundsTheFrameAndWarpsThePointer)
 {
+    const mickey::Pointer& mouse = mickey::pointer();
     xv_object* a = frame(-20, 400, 100, 120);
     xv_object* b = create(a, PANEL_BUTTON, XV_LABEL, "Go", XV_X, 30, XV_Y, 10, 0);
     a->warp_target = b;
     open_window(a);
     EXPECT_EQ(a->x, 0);
     EXPECT_EQ(a->y, 479 - 120);
-    EXPECT_EQ(mickey::mousex, 0 + 30 + 20 / 2 + 5);   // button width 8 x 2 + 4
-    EXPECT_EQ(mickey::mousey, 359 + 10 + 28);
+    EXPECT_EQ(mouse.mousex, 0 + 30 + 20 / 2 + 5);   // button width 8 x 2 + 4
+    EXPECT_EQ(mouse.mousey, 359 + 10 + 28);
 
     xv_object* c = frame(300, 100, 101, 50);
     c->warp_target = c;
     open_window(c);
     EXPECT_EQ(c->height, 99);   // min_height
-    EXPECT_EQ(mickey::mousex, 300 + 50);
-    EXPECT_EQ(mickey::mousey, 111);
+    EXPECT_EQ(mouse.mousex, 300 + 50);
+    EXPECT_EQ(mouse.mousey, 111);
 }
 
 struct AdjustCase {
@@ -322,7 +323,7 @@ TEST_F(Refusals, OpeningWithoutRoomForItsSaveAreaChangesNothing)
     leave_bytes(figuresize(0, 0, b->width, b->height) - 1);
     const long beeps = platform::beep_count();
     open_window(b);
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(toolkit().xv_ok, 0);
     EXPECT_EQ(platform::beep_count(), beeps + 1);
     EXPECT_EQ(b->is_open, 0);
     EXPECT_EQ(b->save_area, nullptr);
@@ -331,23 +332,25 @@ TEST_F(Refusals, OpeningWithoutRoomForItsSaveAreaChangesNothing)
 
     leave_bytes(figuresize(0, 0, b->width, b->height));
     open_window(b);
-    EXPECT_EQ(xv_ok, 1);
+    EXPECT_EQ(toolkit().xv_ok, 1);
     EXPECT_EQ(b->is_open, 1);
 }
 
 TEST_F(Refusals, ARefusedFirstFrameLeavesTheStackEmpty)
 {
-    wallpaper = 1;
+    xview::Toolkit& tk = xview::toolkit();
+    tk.wallpaper = 1;
     xv_object* a = busy_frame(50, 50, "A");
     leave_bytes(100);
     open_window(a);
-    EXPECT_EQ(xv_ok, 0);
-    EXPECT_EQ(active_w, nullptr);
+    EXPECT_EQ(tk.xv_ok, 0);
+    EXPECT_EQ(tk.active_w, nullptr);
     EXPECT_EQ(a->is_open, 0);
 }
 
 TEST_F(Refusals, RaisingWithoutRoomChangesNeitherStackNorScreen)
 {
+    xview::Toolkit& tk = xview::toolkit();
     xv_object* a = busy_frame(40, 40, "A");
     xv_object* b = busy_frame(110, 80, "B");
     xv_object* c = busy_frame(180, 120, "C");
@@ -360,16 +363,16 @@ TEST_F(Refusals, RaisingWithoutRoomChangesNeitherStackNorScreen)
     leave_bytes(need - 1);
     const long beeps = platform::beep_count();
     open_window(a);
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(tk.xv_ok, 0);
     EXPECT_EQ(platform::beep_count(), beeps + 1);
     EXPECT_EQ(order(), (std::vector<xv_object*>{c, b, a}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(a->save_area, nullptr);
     EXPECT_EQ(platform::maxavail(), need - 1);   // nothing was taken and kept
 
-    xv_end = 0;
+    tk.xv_end = 0;
     close_window(a);   // closing raises first, so it is refused too
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(tk.xv_ok, 0);
     EXPECT_EQ(a->is_open, 1);
     EXPECT_EQ(snapshot(), before);
 }
@@ -383,7 +386,7 @@ TEST_F(Refusals, LoweringWithoutRoomChangesNeitherStackNorScreen)
     const Screen before = snapshot();
     leave_bytes(0);
     Back();
-    EXPECT_EQ(xv_ok, 0);
+    EXPECT_EQ(toolkit().xv_ok, 0);
     EXPECT_EQ(order(), (std::vector<xv_object*>{b, a}));
     EXPECT_EQ(snapshot(), before);
 }

@@ -71,11 +71,11 @@ protected:
     void SetUp() override
     {
         ToolkitTest::SetUp();
-        saved_bsize_ = normal_bsize;
-        normal_bsize = 20000;
+        saved_bsize_ = toolkit().normal_bsize;
+        toolkit().normal_bsize = 20000;
         frame = create(nullptr, FRAME, XV_LABEL, "Messages", XV_X, 330, XV_Y, 240, XV_WIDTH, 309, XV_HEIGHT, 239);
         tty = create(frame, TTY);
-        normal_bsize = saved_bsize_;
+        toolkit().normal_bsize = saved_bsize_;
         open_window(frame);
     }
 
@@ -208,15 +208,16 @@ TEST_F(TerminalTest, EmptyTextClearsThePage)
 
 TEST_F(TerminalTest, RedrawShowsOnePage)
 {
+    xview::Toolkit& tk = xview::toolkit();
     write_lines(60);
     tty_redraw(tty, tty->oldest_index);
     EXPECT_EQ(tty->top_index, 0);
     EXPECT_EQ(tty->draw_index, 26 * 3);
-    EXPECT_EQ(redraw_mode, -1);
+    EXPECT_EQ(tk.redraw_mode, -1);
     // The thumb: 192 track rows x 78 of 180 characters = 83 rows from the top of the track.
     const int bar_x = 286 + 8;
-    EXPECT_EQ(pixel(kLeft + bar_x, kTop + 10 + 40), c_normal);
-    EXPECT_EQ(pixel(kLeft + bar_x, kTop + 10 + 83 + 5), c_active);
+    EXPECT_EQ(pixel(kLeft + bar_x, kTop + 10 + 40), tk.c_normal);
+    EXPECT_EQ(pixel(kLeft + bar_x, kTop + 10 + 83 + 5), tk.c_active);
 }
 
 struct ScrollCase {
@@ -264,7 +265,7 @@ TEST_F(TerminalTest, OutputOpensAClosedFrame)
     ASSERT_FALSE(frame->is_open);
     ttysw_output(tty, "hello\n");
     EXPECT_TRUE(frame->is_open);
-    EXPECT_EQ(active_w, frame);
+    EXPECT_EQ(toolkit().active_w, frame);
     EXPECT_EQ(kept(), "hello\n");
 }
 
@@ -276,9 +277,9 @@ TEST_F(TerminalTest, OutputIsLostWhenTheFrameCannotBeRaised)
     platform::set_memory_budget(0);
     ttysw_output(tty, "lost\n");
     platform::set_memory_budget(platform::kDefaultMemoryBudget);
-    EXPECT_EQ(active_w, cover);
+    EXPECT_EQ(toolkit().active_w, cover);
     EXPECT_EQ(kept(), "kept\n");
-    EXPECT_EQ(redraw_mode, -1);
+    EXPECT_EQ(toolkit().redraw_mode, -1);
 }
 
 }  // namespace

@@ -19,30 +19,30 @@ using Screen = std::vector<std::uint8_t>;
 
 inline void restore_first_settings()
 {
-    using namespace xview;
-    wallpaper = 0;
-    normal_bsize = 1000;
-    normal_length = 16;
-    c_normal = 7;
-    c_active = 2;
-    c_light = 15;
-    c_shadow = 0;
-    c_white = 15;
-    c_black = 0;
-    c_overwrite = 12;
-    c_edit = 1;
-    c_insert = 14;
-    c_hatch = 3;
-    type_hatch = 8;
-    use_palette = 1;
-    normal_client_data = nullptr;
-    nlines = 60;
-    base_pal = 0;
-    tab_size = 40;
-    o_base = w_base = active_w = active_o = nullptr;
-    redrawing_frame = 0;
-    xv_end = 0;
-    xv_ok = 1;
+    xview::Toolkit& tk = xview::toolkit();
+    tk.wallpaper = 0;
+    tk.normal_bsize = 1000;
+    tk.normal_length = 16;
+    tk.c_normal = 7;
+    tk.c_active = 2;
+    tk.c_light = 15;
+    tk.c_shadow = 0;
+    tk.c_white = 15;
+    tk.c_black = 0;
+    tk.c_overwrite = 12;
+    tk.c_edit = 1;
+    tk.c_insert = 14;
+    tk.c_hatch = 3;
+    tk.type_hatch = 8;
+    tk.use_palette = 1;
+    tk.normal_client_data = nullptr;
+    tk.nlines = 60;
+    tk.base_pal = 0;
+    tk.tab_size = 40;
+    tk.o_base = tk.w_base = tk.active_w = tk.active_o = nullptr;
+    tk.redrawing_frame = 0;
+    tk.xv_end = 0;
+    tk.xv_ok = 1;
 }
 
 class Toolkit : public ::testing::Test {
