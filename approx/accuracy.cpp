@@ -111,7 +111,8 @@ void compare(const Reading& r, long double omega, const Specified& specified, bo
             continue;
         if (off > report.worst_db) {
             report.worst_db = off;
-            report.worst_frequency = report.hertz ? point.frequency / (2 * kPi) : point.frequency;
+            const long double f = physical_frequency(r.d, w);
+            report.worst_frequency = report.hertz ? f / (2 * kPi) : f;
             r.worst = {got, specified};
         }
     }

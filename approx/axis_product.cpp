@@ -40,27 +40,4 @@ AxisProduct::AxisProduct(const numeric::RootList& roots, int count)
     }
 }
 
-// Two alternating products, so that the multiplications overlap.
-long double AxisProduct::at(long double w, long double u) const
-{
-    long double even = 1, odd = 1;
-    int k = 0;
-    for (; k + 1 < pairs_; k += 2) {
-        const long double a = u + square_re_[k], b = u + square_re_[k + 1];
-        even *= a * a + square_im2_[k];
-        odd *= b * b + square_im2_[k + 1];
-    }
-    if (k < pairs_) {
-        const long double a = u + square_re_[k];
-        even *= a * a + square_im2_[k];
-    }
-    for (int i = 0; i < singles_; ++i) {
-        const long double off = w - im_[i];
-        odd *= re_[i] * re_[i] + off * off;
-    }
-    for (int i = 0; i < origin_; ++i)
-        even *= u;
-    return even * odd;
-}
-
 }  // namespace approx

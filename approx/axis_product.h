@@ -15,7 +15,8 @@ public:
     // root and at its mirror place, where a list sorted by imaginary part holds it.
     AxisProduct(const numeric::RootList& roots, int count);
 
-    // The product at jw (u = w * w).
+    // The product at jw (u = w * w). Inline: the checks call it at every point, and an
+    // extended real passed out of line goes through memory.
     long double at(long double w, long double u) const;
     long double at(long double w) const { return at(w, w * w); }
 
@@ -27,5 +28,28 @@ private:
     long double square_re_[numeric::kMaxDegree / 2 + 1], square_im2_[numeric::kMaxDegree / 2 + 1];
     long double re_[numeric::kMaxDegree + 1], im_[numeric::kMaxDegree + 1];
 };
+
+// Two alternating products, so that the multiplications overlap.
+inline long double AxisProduct::at(long double w, long double u) const
+{
+    long double even = 1, odd = 1;
+    int k = 0;
+    for (; k + 1 < pairs_; k += 2) {
+        const long double a = u + square_re_[k], b = u + square_re_[k + 1];
+        even *= a * a + square_im2_[k];
+        odd *= b * b + square_im2_[k + 1];
+    }
+    if (k < pairs_) {
+        const long double a = u + square_re_[k];
+        even *= a * a + square_im2_[k];
+    }
+    for (int i = 0; i < singles_; ++i) {
+        const long double off = w - im_[i];
+        odd *= re_[i] * re_[i] + off * off;
+    }
+    for (int i = 0; i < origin_; ++i)
+        even *= u;
+    return even * odd;
+}
 
 }  // namespace approx

@@ -32,13 +32,14 @@ Images prototype_images(long double omega, int16_t type, long double b);
 
 struct DesignPoint {
     std::complex<long double> v;   // where the product form is evaluated
-    long double frequency;         // in rad/s
     bool infinite = false;         // the continuous response at infinite frequency: its limit
 };
 
 // Maps a normalised continuous frequency to the design's own variable; false when the
 // domain has no image of it (beyond the fold of the LDI map).
 bool place(const design::Design& d, long double w, DesignPoint& point);
+// The frequency in rad/s of the point place gives for w, for a report.
+long double physical_frequency(const design::Design& d, long double w);
 
 // The point of a frequency given in rad/s; false at or beyond half the sampling
 // frequency of a digital design.
