@@ -11,18 +11,27 @@ bool conjugates(const numeric::RootList& roots, int i, int j)
 
 }  // namespace
 
+int conjugate_partner(const numeric::RootList& roots, int count, int i, const bool* used)
+{
+    if (i + 1 <= count && !used[i + 1] && conjugates(roots, i, i + 1))
+        return i + 1;
+    if (count + 1 - i > i && !used[count + 1 - i] && conjugates(roots, i, count + 1 - i))
+        return count + 1 - i;
+    for (int j = i + 2; j <= count; ++j) {
+        if (!used[j] && conjugates(roots, i, j))
+            return j;
+    }
+    return 0;
+}
+
 AxisProduct::AxisProduct(const numeric::RootList& roots, int count)
 {
     bool used[numeric::kMaxDegree + 2] = {};
     for (int i = 1; i <= count; ++i) {
         if (used[i])
             continue;
-        int partner = 0;
-        if (i + 1 <= count && !used[i + 1] && conjugates(roots, i, i + 1))
-            partner = i + 1;
-        else if (count + 1 - i > i && !used[count + 1 - i] && conjugates(roots, i, count + 1 - i))
-            partner = count + 1 - i;
         used[i] = true;
+        const int partner = conjugate_partner(roots, count, i, used);
         if (roots.re[i] == 0 && roots.im[i] == 0) {
             ++origin_;
             continue;

@@ -9,10 +9,14 @@
 
 namespace approx {
 
+// The conjugate of root i among the roots after it not yet used, looked for first next
+// to it and at its mirror place, where a list sorted by imaginary part holds it; 0 when
+// there is none.
+int conjugate_partner(const numeric::RootList& roots, int count, int i, const bool* used);
+
 class AxisProduct {
 public:
-    // The first count roots of the list; a conjugate partner is looked for next to a
-    // root and at its mirror place, where a list sorted by imaginary part holds it.
+    // The first count roots of the list, paired by conjugate_partner.
     AxisProduct(const numeric::RootList& roots, int count);
 
     // The product at jw (u = w * w). Inline: the checks call it at every point, and an

@@ -161,9 +161,10 @@ long double attenuation_at(const Design& d, const DesignPoint& point)
 }
 
 PowerRatio::PowerRatio(const Design& d)
-    : d_(d), continuous_(d.anadig <= design::kContinuous),
+    : continuous_(d.anadig <= design::kContinuous),
       poles_count_(continuous_ ? d.Es.degree : d.Ez.degree), zeros_count_(continuous_ ? d.Ps.degree : d.Pz.degree),
-      gain2_(0), poles_(d.poles, continuous_ ? poles_count_ : 0), zeros_(d.tzeros, continuous_ ? zeros_count_ : 0)
+      gain2_(0), poles_(d.poles, continuous_ ? poles_count_ : 0), zeros_(d.tzeros, continuous_ ? zeros_count_ : 0),
+      digital_poles_(d.poles, continuous_ ? 0 : poles_count_), digital_zeros_(d.tzeros, continuous_ ? 0 : zeros_count_)
 {
     const numeric::Polynomial& E = continuous_ ? d.Es : d.Ez;
     const numeric::Polynomial& P = continuous_ ? d.Ps : d.Pz;
@@ -182,8 +183,7 @@ long double PowerRatio::at(const DesignPoint& point) const
         const long double w = point.v.imag(), u = w * w;
         return gain2_ * poles_.at(w, u) / zeros_.at(w, u);
     }
-    return gain2_ * squared_distances(d_.poles, poles_count_, point.v) /
-           squared_distances(d_.tzeros, zeros_count_, point.v);
+    return gain2_ * digital_poles_.at(point.v) / digital_zeros_.at(point.v);
 }
 
 }  // namespace approx

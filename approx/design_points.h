@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "approx/axis_product.h"
+#include "approx/circle_product.h"
 #include "design/design.h"
 
 namespace approx {
@@ -60,7 +61,7 @@ long double attenuation_at(const design::Design& d, const DesignPoint& point);
 
 // |E|^2 / |P|^2 with the constant factors, the power ratio 10^(A/10) of the attenuation
 // A, at placed points: what the accuracy check compares with the specification, with no
-// logarithm at each point. A continuous design's products are read in conjugate pairs.
+// logarithm at each point. The products are read in conjugate pairs.
 class PowerRatio {
 public:
     explicit PowerRatio(const design::Design& d);
@@ -68,11 +69,11 @@ public:
     long double at(const DesignPoint& point) const;
 
 private:
-    const design::Design& d_;
     bool continuous_;
     int poles_count_, zeros_count_;
     long double gain2_;
     AxisProduct poles_, zeros_;
+    CircleProduct digital_poles_, digital_zeros_;
 };
 
 }  // namespace approx
