@@ -13,6 +13,7 @@
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 
 namespace cascade {
@@ -23,7 +24,11 @@ using messages::XSHORTFALL;
 
 namespace {
 
-int point_column(int i) { return static_cast<int>(std::floor(i * plots::ah + plots::bh + 0.5L)); }
+int point_column(int i)
+{
+    const plots::FrequencyView& v = plots::views().frequency;
+    return static_cast<int>(std::floor(i * v.ah + v.bh + 0.5L));
+}
 
 // The equalisation divides every starting gain out again, so any usable one will do; one
 // that is zero or not a number would leave nothing to divide.
@@ -49,7 +54,7 @@ void walk_grid(const Design& d, const plots::FrequencyParameters& settings, Visi
         visit(i, magnitude);
         w = plots::next_frequency(w, settings);
     }
-    plots::ultpt = static_cast<int16_t>(n);
+    plots::views().frequency.ultpt = static_cast<int16_t>(n);
 }
 
 void find_peaks(Design& d, const plots::FrequencyParameters& settings)
@@ -87,10 +92,11 @@ void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections 
 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
 {
-    walk_grid(d, settings, [&d](int i, const SectionMagnitudes& magnitude) {
+    const plots::FrequencyView& v = plots::views().frequency;
+    walk_grid(d, settings, [&d, &v](int i, const SectionMagnitudes& magnitude) {
         for (int k = 1; k <= d.nbiquads; ++k) {
             design::Section& s = d.biquad[k];
-            const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), plots::ag, plots::bg);
+            const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), v.ag, v.bg);
             platform::setcolor(plots::cor[k % 7]);
             if (i >= 1)
                 platform::line(point_column(i - 1), s.ylast, point_column(i), y);

@@ -11,6 +11,7 @@
 #include "design/files.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
+#include "plots/views.h"
 
 namespace cascade {
 
@@ -18,8 +19,6 @@ using messages::XPRINTF;
 using messages::XREFUSE;
 
 namespace {
-
-NumberFormat multiplier_format;
 
 bool finite(const Multipliers& m)
 {
@@ -73,7 +72,7 @@ NumberFormat listing_format(const design::Design& d)
             first_order.push_back(d.biquad[i].a2 == 0 && d.biquad[i].b2 == 0);
         }
     }
-    return multiplier_word(multiplier_format, all, first_order);
+    return multiplier_word(plots::views().biquads.multiplier_format, all, first_order);
 }
 
 // The listed sections run in the multiplier structure with every signal in the
@@ -101,6 +100,7 @@ void ComputeMultipliers(design::Design* d)
     file.add("SR %20.3Lf\nNB %d\n", d->sampling, d->nbiquads);
     XPRINTF("Biquad multipliers:\n");
     const NumberFormat format = listing_format(*d);
+    const NumberFormat& multiplier_format = plots::views().biquads.multiplier_format;
     if (format.name != multiplier_format.name)
         XPRINTF("Rounded to %s: the %s word with the integer bits the multipliers need\n", format.name.c_str(),
                 multiplier_format.name.c_str());
@@ -126,6 +126,6 @@ void ComputeMultipliers(design::Design* d)
         report_structure(*d, format);
 }
 
-void set_multiplier_format(NumberFormat format) { multiplier_format = std::move(format); }
+void set_multiplier_format(NumberFormat format) { plots::views().biquads.multiplier_format = std::move(format); }
 
 }  // namespace cascade

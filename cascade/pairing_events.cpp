@@ -2,6 +2,7 @@
 
 #include "cascade/pairing_window.h"
 #include "design/design.h"
+#include "plots/views.h"
 
 namespace cascade {
 
@@ -11,17 +12,6 @@ using design::Section;
 namespace {
 
 constexpr long double kRealRoot = 1e-12L;   // largest imaginary part of a root taken as real
-
-// A pole number being typed: it is checked against the other sections only when the
-// next event that is neither a digit nor a press ends it. The pointer may leave the
-// canvas meanwhile and another design become the current one: an entry ends only in the
-// design it was typed in.
-struct Entry {
-    bool pending = false;
-    int16_t value = 0;
-    int row = 0, slot = 0;
-    int16_t in_design = 0;
-} entry;
 
 bool is_complex(const numeric::RootList& roots, int index)
 {
@@ -51,6 +41,7 @@ void tick_zero(Design& d, int row, int z)
 
 void type_digit(Design& d, int row, int slot, int digit)
 {
+    PoleEntry& entry = plots::views().biquads.entry;
     const bool continued = entry.pending && entry.in_design == design::inuse;
     const int n = continued ? 10 * entry.value + digit : digit;
     if (n > d.npoles) {
@@ -63,6 +54,7 @@ void type_digit(Design& d, int row, int slot, int digit)
 
 void finish_entry(Design& d, xview::xv_object* canvas)
 {
+    PoleEntry& entry = plots::views().biquads.entry;
     entry.pending = false;
     if (entry.in_design != design::inuse)
         return;
@@ -114,7 +106,7 @@ void EventsBiquads(xview::xv_object* object)
             return;
         if (edit_row(d, row, digit))
             NotifyBiquads(object);
-    } else if (entry.pending) {
+    } else if (plots::views().biquads.entry.pending) {
         finish_entry(d, object);
     }
 }

@@ -6,6 +6,7 @@
 #include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
+#include "plots/views.h"
 
 namespace cascade {
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kRow = 12;      // pixels per row of the table
 constexpr int kColumn = 15;   // pixels per column
-
-xview::xv_object* help_terminal = nullptr;
 
 // An outline with its inside one pixel smaller filled in the given colour.
 void box(int left, int top, int fill)
@@ -54,7 +53,7 @@ void draw_row(const design::Design& d, int row)
 
 }  // namespace
 
-void set_help_terminal(xview::xv_object* tty) { help_terminal = tty; }
+void set_help_terminal(xview::xv_object* tty) { plots::views().biquads.connections.help_terminal = tty; }
 
 void NotifyBiquads(xview::xv_object*)
 {
@@ -72,6 +71,7 @@ void NotifyBiquads(xview::xv_object*)
 
 void HelpBiquad(xview::xv_object*)
 {
+    xview::xv_object* help_terminal = plots::views().biquads.connections.help_terminal;
     if (help_terminal != nullptr) {
         help_terminal->pen_y = help_terminal->height;
         xview::ttysw_output(help_terminal, "");

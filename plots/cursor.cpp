@@ -9,31 +9,31 @@
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 
 namespace plots {
-
-int16_t fcsr = 0, fcolcsr = -100, fycsr = -100;
-int16_t fcsr_design = -1;
 
 namespace {
 
 constexpr int kHorizontal = 0;
 
-void draw_marker()
+void draw_marker(const FrequencyView& v)
 {
     platform::setcolor(cor[6]);
-    platform::line(fcolcsr, fymin, fcolcsr, fymax);
+    platform::line(v.fcolcsr, v.fymin, v.fcolcsr, v.fymax);
     platform::setcolor(cor[1]);
-    platform::rectangle(fcolcsr - 4, fycsr - 4, fcolcsr + 4, fycsr + 4);
+    platform::rectangle(v.fcolcsr - 4, v.fycsr - 4, v.fcolcsr + 4, v.fycsr + 4);
 }
 
 // The readout names its design in the design's colour and every value with its unit.
 void readout(const design::Design& d, int k)
 {
+    const FrequencyView& v = views().frequency;
+    const int16_t fcsr = v.fcsr, fxmin = v.fxmin, fymax = v.fymax;
     const bool hertz = frequency_parameters().sHertz == 1;
     char text[5][80];
     std::snprintf(text[0], sizeof text[0], "Design %d %s", k + 1, d.title);
-    std::snprintf(text[1], sizeof text[1], "F:%11.5Lf %s", Frq[fcsr], hertz ? "Hz" : "rad/s");
+    std::snprintf(text[1], sizeof text[1], "F:%11.5Lf %s", v.Frq[fcsr], hertz ? "Hz" : "rad/s");
     std::snprintf(text[2], sizeof text[2], "G:%11.5Lf dB", d.gain[fcsr]);
     std::snprintf(text[3], sizeof text[3], "P:%11.5Lf deg", d.phase[fcsr]);
     std::snprintf(text[4], sizeof text[4], "D:%11.5Lf s", d.delay[fcsr]);
@@ -56,16 +56,19 @@ void readout(const design::Design& d, int k)
 
 void HideCursor()
 {
-    if (fcolcsr == -100 && fycsr == -100)
+    FrequencyView& v = views().frequency;
+    if (v.fcolcsr == -100 && v.fycsr == -100)
         return;
     platform::setwritemode(platform::XOR_PUT);
-    draw_marker();
+    draw_marker(v);
     platform::setwritemode(platform::COPY_PUT);
-    fcolcsr = fycsr = -100;
+    v.fcolcsr = v.fycsr = -100;
 }
 
 void DrawCursor()
 {
+    FrequencyView& v = views().frequency;
+    const int16_t fcsr_design = v.fcsr_design;
     const int k = fcsr_design >= 0 && fcsr_design <= design::ndesigns && design::filter[fcsr_design].designed
                       ? fcsr_design
                       : design::inuse;
@@ -74,13 +77,13 @@ void DrawCursor()
     if (!design::frequency_valid || !d.designed || !design::filter[design::inuse].designed)
         return;
     // A cursor left beyond a shorter grid comes back to its last point.
-    if (fcsr > ultpt)
-        fcsr = ultpt < 0 ? 0 : ultpt;
+    if (v.fcsr > v.ultpt)
+        v.fcsr = v.ultpt < 0 ? 0 : v.ultpt;
     platform::setwritemode(platform::XOR_PUT);
-    draw_marker();
-    fycsr = flimy(d.gain[fcsr], ag, bg);
-    fcolcsr = static_cast<int16_t>(fcsr * ah + bh);
-    draw_marker();
+    draw_marker(v);
+    v.fycsr = flimy(d.gain[v.fcsr], v.ag, v.bg);
+    v.fcolcsr = static_cast<int16_t>(v.fcsr * v.ah + v.bh);
+    draw_marker(v);
     platform::setwritemode(platform::COPY_PUT);
 
     readout(d, k);

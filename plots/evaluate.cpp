@@ -6,12 +6,9 @@
 #include "messages/refusals.h"
 #include "numeric/complex.h"
 #include "numeric/pi.h"
+#include "plots/views.h"
 
 namespace plots {
-
-long double Frq[design::kCurvePoints];
-int16_t ultpt = -1;
-long double dw = 1, ah = 1, bh = 0;
 
 namespace {
 
@@ -87,16 +84,18 @@ void PrepareGrid(const FrequencyParameters& settings, int left, int right)
 {
     long double n = segment_count(settings);
     long double wmin = settings.twmin, wmax = settings.twmax;
+    FrequencyView& v = views().frequency;
     if (settings.slog == 2)
-        dw = std::pow(wmax / wmin, 1 / n);
+        v.dw = std::pow(wmax / wmin, 1 / n);
     else
-        dw = (wmax - wmin) / n;
-    ah = (right - left) / n;
-    bh = left;
+        v.dw = (wmax - wmin) / n;
+    v.ah = (right - left) / n;
+    v.bh = left;
 }
 
 long double next_frequency(long double w, const FrequencyParameters& settings)
 {
+    const long double dw = views().frequency.dw;
     return settings.slog == 2 ? w * dw : w + dw;
 }
 
@@ -181,6 +180,8 @@ Response EvaluateResponse(const design::Design& d, long double w, const Frequenc
 void EvaluationPass(const FrequencyParameters& settings)
 {
     using design::filter;
+    FrequencyView& v = views().frequency;
+    int16_t& ultpt = v.ultpt;
     if (!design::frequency_valid)
         ultpt = -1;
     if (!filter[design::inuse].designed)
@@ -204,7 +205,7 @@ void EvaluationPass(const FrequencyParameters& settings)
                 filter[k].phase[i] = r.phase;
                 filter[k].delay[i] = r.delay;
             }
-            Frq[i] = w;
+            v.Frq[i] = w;
         }
         w = next_frequency(w, settings);
     }

@@ -8,14 +8,6 @@
 
 namespace plots {
 
-// Frequency of each grid point in the unit of "Frequency unit ", as entered and stepped.
-extern long double Frq[design::kCurvePoints];
-// Index of the last point held in the buffers; -1 when none is.
-extern int16_t ultpt;
-// Grid step (a ratio on the logarithmic scale, an increment on the linear one) and the
-// point-to-column map: column of point i is floor(i * ah + bh + 0.5).
-extern long double dw, ah, bh;
-
 struct Response {
     long double gain = 0;    // dB
     long double phase = 0;   // degrees, in (-180, 180]
@@ -29,7 +21,8 @@ int16_t segment_count(const FrequencyParameters& settings);
 // "Frequency scale" setting is switched to linear, in settings and in the window.
 void apply_scale_rule(FrequencyParameters& settings);
 
-// Sets dw, ah and bh for a plot spanning columns left..right.
+// Sets the grid step and the point-to-column map (FrequencyView) for a plot spanning
+// columns left..right.
 void PrepareGrid(const FrequencyParameters& settings, int left, int right);
 long double next_frequency(long double w, const FrequencyParameters& settings);
 
@@ -39,7 +32,7 @@ long double design_frequency(const design::Design& d, long double w, const Frequ
 // One design at grid frequency w, in product form from its roots.
 Response EvaluateResponse(const design::Design& d, long double w, const FrequencyParameters& settings);
 
-// Fills the buffers of every completed design beyond ultpt, unless the current design
+// Fills the buffers of every completed design beyond the last point held, unless the current design
 // is not completed; then every point up to the segment count is valid.
 void EvaluationPass(const FrequencyParameters& settings);
 

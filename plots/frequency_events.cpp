@@ -7,20 +7,17 @@
 #include "plots/frequency_window.h"
 #include "plots/legend.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 
 namespace plots {
 
 namespace {
 
-struct Zoom {
-    bool dragging = false;
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // Frequencies and gains before the last zoom.
-    double saved[4] = {design::kDefaults.wmin, design::kDefaults.wmax, design::kDefaults.gmin,
-                       design::kDefaults.gmax};
-} zoom;
-
-void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
+void outline()
+{
+    const DragOutline& zoom = views().frequency.zoom;
+    platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2);
+}
 
 void repaint(bool invalidate)
 {
@@ -40,11 +37,13 @@ bool finite_view(const FrequencyParameters& s)
 void zoom_to_outline(FrequencyParameters& s)
 {
     bool logarithmic = s.slog == 2;
-    long double f1 = (zoom.x1 - bw) / aw, f2 = (zoom.x2 - bw) / aw;
+    const FrequencyView& v = views().frequency;
+    const DragOutline& zoom = v.zoom;
+    long double f1 = (zoom.x1 - v.bw) / v.aw, f2 = (zoom.x2 - v.bw) / v.aw;
     s.twmin = static_cast<double>(logarithmic ? std::exp(f1) : f1);
     s.twmax = static_cast<double>(logarithmic ? std::exp(f2) : f2);
-    s.tgmin = static_cast<double>((zoom.y2 - bg) / ag);
-    s.tgmax = static_cast<double>((zoom.y1 - bg) / ag);
+    s.tgmin = static_cast<double>((zoom.y2 - v.bg) / v.ag);
+    s.tgmax = static_cast<double>((zoom.y1 - v.bg) / v.ag);
 }
 
 // Only a rectangle that zooms saves the view it leaves, so a plain click keeps the view
@@ -59,15 +58,17 @@ void zoom_in()
         return;
     }
     store_frequency_parameters(s);
-    zoom.saved[0] = before.twmin;
-    zoom.saved[1] = before.twmax;
-    zoom.saved[2] = before.tgmin;
-    zoom.saved[3] = before.tgmax;
+    double (&saved)[4] = views().frequency.saved;
+    saved[0] = before.twmin;
+    saved[1] = before.twmax;
+    saved[2] = before.tgmin;
+    saved[3] = before.tgmax;
     repaint(true);
 }
 
 void drag_event()
 {
+    DragOutline& zoom = views().frequency.zoom;
     xview::Toolkit& tk = xview::toolkit();
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
@@ -99,28 +100,30 @@ void drag_event()
 // pointer.
 void pick_design()
 {
+    FrequencyView& v = views().frequency;
     long double best = 1e38L;
     for (int k = 0; k <= design::ndesigns; ++k) {
         const design::Design& d = design::filter[k];
         if (!d.designed)
             continue;
-        const long double distance = std::fabs(flimy(d.gain[fcsr], ag, bg) - xview::toolkit().ie_locy);
+        const long double distance = std::fabs(flimy(d.gain[v.fcsr], v.ag, v.bg) - xview::toolkit().ie_locy);
         if (distance < best) {
             best = distance;
-            fcsr_design = static_cast<int16_t>(k);
+            v.fcsr_design = static_cast<int16_t>(k);
         }
     }
 }
 
 void move_cursor_to_pointer()
 {
-    long double point = std::floor((xview::toolkit().ie_locx - bh) / ah + 0.5L);
+    FrequencyView& v = views().frequency;
+    long double point = std::floor((xview::toolkit().ie_locx - v.bh) / v.ah + 0.5L);
     if (!(point > 0))
-        fcsr = 0;
-    else if (point > ultpt)
-        fcsr = ultpt < 0 ? 0 : ultpt;
+        v.fcsr = 0;
+    else if (point > v.ultpt)
+        v.fcsr = v.ultpt < 0 ? 0 : v.ultpt;
     else
-        fcsr = static_cast<int16_t>(point);
+        v.fcsr = static_cast<int16_t>(point);
 }
 
 // Pans and stretches of the frequency range; the logarithmic ratio is taken as two
@@ -159,6 +162,7 @@ void set_maximum_frequency(FrequencyParameters& s, bool halve)
 bool settings_key(int code, FrequencyParameters& s, bool& invalidate)
 {
     double gain_quarter = (s.tgmax - s.tgmin) / 4;
+    const double (&saved)[4] = views().frequency.saved;
     invalidate = true;
     switch (code) {
     case xview::KEY_UP: s.tgmin += gain_quarter; s.tgmax += gain_quarter; invalidate = false; break;
@@ -175,10 +179,10 @@ bool settings_key(int code, FrequencyParameters& s, bool& invalidate)
     case 'P': s.splot ^= kPlotPhase; invalidate = false; break;
     case 'D': s.splot ^= kPlotDelay; invalidate = false; break;
     case 'Z':
-        s.twmin = zoom.saved[0];
-        s.twmax = zoom.saved[1];
-        s.tgmin = zoom.saved[2];
-        s.tgmax = zoom.saved[3];
+        s.twmin = saved[0];
+        s.twmax = saved[1];
+        s.tgmin = saved[2];
+        s.tgmax = saved[3];
         break;
     default: return false;
     }
@@ -189,6 +193,8 @@ bool settings_key(int code, FrequencyParameters& s, bool& invalidate)
 
 void EventsFrequency(xview::xv_object*)
 {
+    FrequencyView& v = views().frequency;
+    DragOutline& zoom = v.zoom;
     xview::Toolkit& tk = xview::toolkit();
     if (zoom.dragging) {
         drag_event();
@@ -211,13 +217,13 @@ void EventsFrequency(xview::xv_object*)
         DrawCursor();
         return;
     case xview::KEY_LEFT:
-        if (design::frequency_valid && fcsr >= 1)
-            --fcsr;
+        if (design::frequency_valid && v.fcsr >= 1)
+            --v.fcsr;
         DrawCursor();
         return;
     case xview::KEY_RIGHT:
-        if (design::frequency_valid && fcsr < ultpt)
-            ++fcsr;
+        if (design::frequency_valid && v.fcsr < v.ultpt)
+            ++v.fcsr;
         DrawCursor();
         return;
     case 'K':

@@ -8,36 +8,41 @@
 #include "plots/legend.h"
 #include "plots/evaluate.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 
 namespace plots {
 
 namespace {
 
-void set_value_maps(const FrequencyParameters& s)
+void set_value_maps(FrequencyView& v, const FrequencyParameters& s)
 {
     long double gmin = s.tgmin, gmax = s.tgmax, dmin = s.tdmin, dmax = s.tdmax;
-    ag = (fymax - fymin) / (gmin - gmax);
-    bg = fymax - gmin * ag;
-    ap = (fymin - fymax) / 360.0L;
-    bp = fymax + 180 * ap;
-    ad = (fymax - fymin) / (dmin - dmax);
-    bd = fymax - dmin * ad;
+    v.ag = (v.fymax - v.fymin) / (gmin - gmax);
+    v.bg = v.fymax - gmin * v.ag;
+    v.ap = (v.fymin - v.fymax) / 360.0L;
+    v.bp = v.fymax + 180 * v.ap;
+    v.ad = (v.fymax - v.fymin) / (dmin - dmax);
+    v.bd = v.fymax - dmin * v.ad;
 }
 
-void set_frequency_map(const FrequencyParameters& s)
+void set_frequency_map(FrequencyView& v, const FrequencyParameters& s)
 {
     long double wmin = s.twmin, wmax = s.twmax;
     if (s.slog == 2) {
-        aw = (fxmax - fxmin) / std::log(wmax / wmin);
-        bw = fxmax - aw * std::log(wmax);
+        v.aw = (v.fxmax - v.fxmin) / std::log(wmax / wmin);
+        v.bw = v.fxmax - v.aw * std::log(wmax);
     } else {
-        aw = (fxmax - fxmin) / (wmax - wmin);
-        bw = fxmax - aw * wmax;
+        v.aw = (v.fxmax - v.fxmin) / (wmax - wmin);
+        v.bw = v.fxmax - v.aw * wmax;
     }
 }
 
-int point_column(int i) { return static_cast<int>(std::floor(i * ah + bh + 0.5L)); }
+int point_column(int i)
+{
+    const FrequencyView& v = views().frequency;
+    return static_cast<int>(std::floor(i * v.ah + v.bh + 0.5L));
+}
 
 // Coloured by design, the three curves of a design share its colour: phase is then drawn
 // in dashes and delay in dots of whole segments, which no line pattern could give curves
@@ -64,36 +69,36 @@ void draw_segment(int16_t& last, int16_t y, int i, int colour_by_type, bool by_t
 }
 
 // Design 0 is drawn last, so that it stays on top.
-void draw_curves(const FrequencyParameters& s)
+void draw_curves(const FrequencyView& v, const FrequencyParameters& s)
 {
     bool by_type = s.scolor != 2;
-    for (int i = 0; i <= ultpt; ++i) {
+    for (int i = 0; i <= v.ultpt; ++i) {
         for (int k = design::ndesigns; k >= 0; --k) {
             design::Design& d = design::filter[k];
             if (!d.designed)
                 continue;
             platform::setcolor(cor[k]);
-            draw_segment(d.ygain, flimy(d.gain[i], ag, bg), i, cor[0], by_type);
+            draw_segment(d.ygain, flimy(d.gain[i], v.ag, v.bg), i, cor[0], by_type);
             if (s.splot & kPlotPhase)
-                draw_segment(d.yphase, flimy(d.phase[i], ap, bp), i, cor[1], by_type, Stroke::dashed);
+                draw_segment(d.yphase, flimy(d.phase[i], v.ap, v.bp), i, cor[1], by_type, Stroke::dashed);
             if (s.splot & kPlotDelay)
-                draw_segment(d.ydelay, flimy(d.delay[i], ad, bd), i, cor[3], by_type, Stroke::dotted);
+                draw_segment(d.ydelay, flimy(d.delay[i], v.ad, v.bd), i, cor[3], by_type, Stroke::dotted);
         }
     }
 }
 
 // By type the scale takes the colour of its curves; by design the curves take the
 // designs' colours and the scales stay white.
-void draw_right_scales(const FrequencyParameters& s)
+void draw_right_scales(const FrequencyView& v, const FrequencyParameters& s)
 {
     const bool by_type = s.scolor != 2;
-    int x = fxmax;
+    int x = v.fxmax;
     if (s.splot & kPlotPhase) {
-        DrawRightScale(-180, 180, x, fymin, fymax, by_type ? cor[1] : cor[0], "deg", true);
+        DrawRightScale(-180, 180, x, v.fymin, v.fymax, by_type ? cor[1] : cor[0], "deg", true);
         x += kRightScaleWidth;
     }
     if (s.splot & kPlotDelay)
-        DrawRightScale(s.tdmin, s.tdmax, x, fymin, fymax, by_type ? cor[3] : cor[0], "s", false);
+        DrawRightScale(s.tdmin, s.tdmax, x, v.fymin, v.fymax, by_type ? cor[3] : cor[0], "s", false);
 }
 
 }  // namespace
@@ -105,16 +110,18 @@ void NotifyFrequency(xview::xv_object*)
         return;
     int width = canvas->width, height = canvas->height;
     FrequencyParameters s = frequency_parameters();
+    FrequencyView& v = views().frequency;
+    int16_t &fxmin = v.fxmin, &fxmax = v.fxmax, &fymin = v.fymin, &fymax = v.fymax;
     fxmin = 50;
     fymin = 3;
     // Phase and delay each take a scale of their own right of the plot.
     const int right_scales = ((s.splot & kPlotPhase) != 0) + ((s.splot & kPlotDelay) != 0);
     fxmax = static_cast<int16_t>(width - 5 - right_scales * kRightScaleWidth);
     fymax = static_cast<int16_t>(height - 11);
-    set_value_maps(s);
+    set_value_maps(v, s);
     apply_scale_rule(s);
     PrepareGrid(s, fxmin, fxmax);
-    set_frequency_map(s);
+    set_frequency_map(v, s);
 
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(0, 0, width, height);
@@ -123,13 +130,13 @@ void NotifyFrequency(xview::xv_object*)
     DrawScales(s.twmin, s.twmax, s.tgmin, s.tgmax, fxmin, fxmax, fymin, fymax, s.slog == 2, s.splot & kPlotGrid);
     platform::outtextxy(fxmax - 32, fymax - 9, s.sHertz == 1 ? "Hz" : "rd/s");
     DrawAxisTitles(fxmin, fxmax, fymin, fymax, "", "dB");
-    draw_right_scales(s);
+    draw_right_scales(v, s);
 
-    fcolcsr = fycsr = -100;
+    v.fcolcsr = v.fycsr = -100;
     EvaluationPass(s);
     // The legend names the curves: without them it would name what is not drawn.
     if (design::filter[design::inuse].designed) {
-        draw_curves(s);
+        draw_curves(v, s);
         DrawLegend(kFrequencyLegend, fxmax - 1, fymin + 1);
     }
 }

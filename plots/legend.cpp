@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "plots/colors.h"
+#include "plots/views.h"
 
 namespace plots {
 
@@ -16,15 +17,17 @@ constexpr int kHorizontal = 0;
 constexpr int kLineHeight = 9;
 constexpr int kPadding = 3;
 
-bool shown[3] = {true, true, true};
-
 }  // namespace
 
-bool legend_shown(LegendPlace place) { return shown[place]; }
+bool legend_shown(LegendPlace place) { return views().legends[place]; }
 
-void toggle_legend(LegendPlace place) { shown[place] = !shown[place]; }
+void toggle_legend(LegendPlace place) { views().legends[place] = !views().legends[place]; }
 
-void show_all_legends() { std::fill(std::begin(shown), std::end(shown), true); }
+void show_all_legends()
+{
+    bool (&shown)[3] = views().legends;
+    std::fill(std::begin(shown), std::end(shown), true);
+}
 
 std::string legend_line(const design::Design& d, int k)
 {
@@ -35,7 +38,7 @@ std::string legend_line(const design::Design& d, int k)
 
 void DrawLegend(LegendPlace place, int right, int top)
 {
-    if (!shown[place])
+    if (!legend_shown(place))
         return;
     platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
     std::vector<std::pair<int, std::string>> lines;

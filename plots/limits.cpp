@@ -4,13 +4,14 @@
 #include "plots/colors.h"
 #include "plots/frequency_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 
 namespace plots {
 
 namespace {
 
 int16_t X(long double f) { return flimx(f); }
-int16_t Y(long double g) { return flimy(g, ag, bg); }
+int16_t Y(long double g) { return flimy(g, views().frequency.ag, views().frequency.bg); }
 
 // A region wholly outside the view is clamped to a line on its border: it is not shown.
 void region(int left, int top, int right, int bottom)
@@ -25,6 +26,8 @@ void DrawLimits()
 {
     approx::PanelValues p = approx::panel();
     long double amax = p.tamax, amin = p.tamin;
+    const FrequencyView& v = views().frequency;
+    const int16_t fxmin = v.fxmin, fxmax = v.fxmax, fymin = v.fymin, fymax = v.fymax;
     platform::setfillstyle(platform::LTSLASH_FILL, cor[5]);
     switch (p.stype) {
     case design::kLowPass:

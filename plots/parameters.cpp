@@ -1,26 +1,28 @@
 #include "plots/parameters.h"
 
-namespace plots {
+#include "plots/views.h"
 
-namespace {
-FrequencyParameterHooks hooks;
-FrequencyParameters kept;
-}  // namespace
+namespace plots {
 
 void set_frequency_parameter_hooks(FrequencyParameterHooks connected)
 {
-    hooks = connected;
-    kept = FrequencyParameters{};
+    views().connections.parameters = connected;
+    views().kept = FrequencyParameters{};
 }
 
-FrequencyParameters frequency_parameters() { return hooks.read ? hooks.read() : kept; }
+FrequencyParameters frequency_parameters()
+{
+    const Views& v = views();
+    return v.connections.parameters.read ? v.connections.parameters.read() : v.kept;
+}
 
 void store_frequency_parameters(const FrequencyParameters& values)
 {
-    if (hooks.write)
-        hooks.write(values);
+    Views& v = views();
+    if (v.connections.parameters.write)
+        v.connections.parameters.write(values);
     else
-        kept = values;
+        v.kept = values;
 }
 
 }  // namespace plots

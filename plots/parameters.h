@@ -2,7 +2,7 @@
 // The settings of the "Frequency response parameters" window as the plots use them.
 // They are read at each repaint or command and written back when a command changes
 // them (zoom, pan, scale type): the running program connects both to its fields,
-// tests connect nothing and work on the values kept here.
+// tests connect nothing and work on the values the views keep (plots/views.h).
 #include <cstdint>
 
 #include "design/defaults.h"
@@ -32,7 +32,7 @@ struct FrequencyParameterHooks {
 };
 
 // Connects the window's fields; a default-constructed value goes back to the values
-// kept here, which start as the window's defaults.
+// the views keep, which start as the window's defaults.
 void set_frequency_parameter_hooks(FrequencyParameterHooks hooks);
 FrequencyParameters frequency_parameters();
 void store_frequency_parameters(const FrequencyParameters& values);

@@ -10,6 +10,7 @@
 #include "plots/pixels.h"
 #include "plots/root_readout.h"
 #include "plots/roots_window.h"
+#include "plots/views.h"
 
 namespace plots {
 
@@ -17,21 +18,22 @@ namespace {
 
 constexpr int kHorizontal = 0;
 
-struct Square {
-    bool dragging = false;
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-} square;
-
-void outline() { platform::rectangle(square.x1, square.y1, square.x2, square.y2); }
+void outline()
+{
+    const DragOutline& square = views().roots.square;
+    platform::rectangle(square.x1, square.y1, square.x2, square.y2);
+}
 
 void drag_event()
 {
+    RootsView& r = views().roots;
+    DragOutline& square = r.square;
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
     if (xview::toolkit().ie_code == xview::LOC_DRAG) {
         outline();
         square.y2 = xview::toolkit().ie_locy;
-        square.x2 = clamped_pixel(square.x1 + std::floor((square.y1 - square.y2) * ax / ay + 0.5L),
+        square.x2 = clamped_pixel(square.x1 + std::floor((square.y1 - square.y2) * r.ax / r.ay + 0.5L),
                                   -32000, 32000, square.x1);
         outline();
         return;
@@ -40,19 +42,19 @@ void drag_event()
     outline();
     platform::setwritemode(platform::COPY_PUT);
     if (square.x1 < square.x2 && square.y1 < square.y2) {
-        txmin = (square.x1 - bx) / ax;
-        tymin = (square.y2 - by) / ay;
-        tdelta = (square.y1 - square.y2) / ay;
+        r.txmin = (square.x1 - r.bx) / r.ax;
+        r.tymin = (square.y2 - r.by) / r.ay;
+        r.tdelta = (square.y1 - square.y2) / r.ay;
         NotifyRoots(nullptr);
     }
 }
 
-bool root_found = false;
-
 // Nine pixel rows to a line; the box grows with the lines, two more for a z-plane root.
 void readout()
 {
-    const std::vector<std::string> lines = root_readout(design::filter[ratual], rpolos, ix, rx, ry);
+    const RootsView& r = views().roots;
+    const int16_t rxmax = r.rxmax, rymin = r.rymin;
+    const std::vector<std::string> lines = root_readout(design::filter[r.ratual], r.rpolos, r.ix, r.rx, r.ry);
     const int bottom = rymin + 9 * static_cast<int>(lines.size());
     int x = rxmax + 5;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
@@ -66,27 +68,29 @@ void readout()
 
 void select_nearest_root()
 {
-    rx1 = (xview::toolkit().ie_locx - bx) / ax;
-    ry1 = (xview::toolkit().ie_locy - by) / ay;
-    rdist = 1e38L;
-    root_found = false;
+    RootsView& view = views().roots;
+    view.rx1 = (xview::toolkit().ie_locx - view.bx) / view.ax;
+    view.ry1 = (xview::toolkit().ie_locy - view.by) / view.ay;
+    view.rdist = 1e38L;
+    view.root_found = false;
     for (int k = 0; k <= design::ndesigns; ++k) {
         const design::Design& d = design::filter[k];
         if (!d.designed)
             continue;
         DisplayedRoots r = displayed_roots(d);
-        rnorm = r.scale;
+        view.rnorm = r.scale;
         Testar(k, r.crosses_count, *r.crosses, 1);
         Testar(k, r.zeros_count, d.tzeros, 0);
     }
     // Nothing completed, or no distance that compares (a view that is not a number).
-    if (!root_found)
+    if (!view.root_found)
         return;
+    int16_t &xcsr = view.xcsr, &ycsr = view.ycsr;
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[1]);
     platform::rectangle(xcsr - 5, ycsr - 5, xcsr + 5, ycsr + 5);
-    xcsr = rlimx(rx);
-    ycsr = rlimy(ry);
+    xcsr = rlimx(view.rx);
+    ycsr = rlimy(view.ry);
     platform::rectangle(xcsr - 5, ycsr - 5, xcsr + 5, ycsr + 5);
     platform::setwritemode(platform::COPY_PUT);
     readout();
@@ -96,22 +100,26 @@ void select_nearest_root()
 
 void Testar(int k, int count, const numeric::RootList& roots, int pole)
 {
+    RootsView& v = views().roots;
     for (int i = 1; i <= count; ++i) {
-        long double d = std::fabs(rx1 - roots.re[i] * rnorm) + std::fabs(ry1 - roots.im[i] * rnorm);
-        if (d < rdist) {
-            rdist = d;
-            ratual = static_cast<int16_t>(k);
-            rpolos = static_cast<int16_t>(pole);
-            rx = roots.re[i] * rnorm;
-            ry = roots.im[i] * rnorm;
-            ix = static_cast<int16_t>(i);
-            root_found = true;
+        long double d = std::fabs(v.rx1 - roots.re[i] * v.rnorm) + std::fabs(v.ry1 - roots.im[i] * v.rnorm);
+        if (d < v.rdist) {
+            v.rdist = d;
+            v.ratual = static_cast<int16_t>(k);
+            v.rpolos = static_cast<int16_t>(pole);
+            v.rx = roots.re[i] * v.rnorm;
+            v.ry = roots.im[i] * v.rnorm;
+            v.ix = static_cast<int16_t>(i);
+            v.root_found = true;
         }
     }
 }
 
 void EventsRoots(xview::xv_object*)
 {
+    RootsView& v = views().roots;
+    DragOutline& square = v.square;
+    long double &txmin = v.txmin, &tymin = v.tymin, &tdelta = v.tdelta;
     xview::Toolkit& tk = xview::toolkit();
     if (square.dragging) {
         drag_event();
@@ -141,7 +149,7 @@ void EventsRoots(xview::xv_object*)
     case xview::KEY_RIGHT: txmin += tdelta / 4; break;
     case xview::KEY_LEFT: txmin -= tdelta / 4; break;
     case 'k': case 'K': toggle_legend(kRootsLegend); break;
-    case 'n': case 'N': root_numbers = !root_numbers; break;
+    case 'n': case 'N': v.root_numbers = !v.root_numbers; break;
     default: return;
     }
     NotifyRoots(nullptr);

@@ -14,17 +14,10 @@
 #include "plots/parameters.h"
 #include "plots/pixels.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 
 namespace plots {
-
-long double txmin = -2, tymin = -2, tdelta = 4;
-int16_t rxmin = 50, rxmax = 516, rymin = 3, rymax = 469;
-long double ax = 1, bx = 0, ay = 1, by = 0;
-long double rx1 = 0, ry1 = 0, rdist = 0;
-int16_t ratual = 0, rpolos = 0, ix = 0;
-long double rx = 0, ry = 0, rnorm = 1;
-int16_t xcsr = -100, ycsr = -100;
 
 namespace {
 
@@ -35,17 +28,18 @@ constexpr long double kSameRoot = 1e-12L;
 // Zoomed in closely or panned far, the circle no longer fits the device's coordinates. The
 // part of it near the view is then drawn as short chords, each well under a pixel away
 // from the arc, and only those that lie close to the view, so that no end is clamped.
-void unit_circle_arc(int origin_x, int origin_y)
+void unit_circle_arc(const RootsView& r, int origin_x, int origin_y)
 {
     constexpr int kChords = 64;
-    long double centre_re = txmin + tdelta / 2, centre_im = tymin + tdelta / 2;
-    long double middle = std::atan2(centre_im, centre_re), half_width = 1.5L * tdelta;
+    long double centre_re = r.txmin + r.tdelta / 2, centre_im = r.tymin + r.tdelta / 2;
+    long double middle = std::atan2(centre_im, centre_re), half_width = 1.5L * r.tdelta;
     int x0 = 0, y0 = 0;
     bool have_previous = false;
     for (int i = 0; i <= kChords; ++i) {
         long double angle = middle - half_width + 2 * half_width * i / kChords;
-        long double u = ax * std::cos(angle) + bx, v = ay * std::sin(angle) + by;
-        bool near_view = std::fabs(u - rxmin) < 4 * (rxmax - rxmin) && std::fabs(v - rymin) < 4 * (rymax - rymin);
+        long double u = r.ax * std::cos(angle) + r.bx, v = r.ay * std::sin(angle) + r.by;
+        bool near_view =
+            std::fabs(u - r.rxmin) < 4 * (r.rxmax - r.rxmin) && std::fabs(v - r.rymin) < 4 * (r.rymax - r.rymin);
         int x = 0, y = 0;
         bool usable = near_view && drawable_pixel(u - origin_x, x) && drawable_pixel(v - origin_y, y);
         if (usable && have_previous)
@@ -61,17 +55,18 @@ void unit_circle_arc(int origin_x, int origin_y)
 // viewport of its own, so that it never crosses the labels beside it.
 void unit_circle()
 {
-    if (!(std::isfinite(ax) && std::isfinite(bx) && std::isfinite(by) && ax >= 0))
+    const RootsView& r = views().roots;
+    if (!(std::isfinite(r.ax) && std::isfinite(r.bx) && std::isfinite(r.by) && r.ax >= 0))
         return;   // a view that is not a number has no place for it
     platform::viewporttype canvas;
     platform::getviewsettings(&canvas);
-    platform::setviewport(canvas.left + rxmin, canvas.top + rymin, canvas.left + rxmax, canvas.top + rymax, 1);
-    if (ax >= 32000 || std::fabs(bx) >= 32000 || std::fabs(by) >= 32000) {
+    platform::setviewport(canvas.left + r.rxmin, canvas.top + r.rymin, canvas.left + r.rxmax, canvas.top + r.rymax, 1);
+    if (r.ax >= 32000 || std::fabs(r.bx) >= 32000 || std::fabs(r.by) >= 32000) {
         platform::setlinestyle(platform::SOLID_LINE, 0, 1);
-        unit_circle_arc(rxmin, rymin);
+        unit_circle_arc(r, r.rxmin, r.rymin);
     } else {
         auto nearest = [](long double v) { return static_cast<int>(std::floor(v + 0.5L)); };
-        platform::circle(nearest(bx) - rxmin, nearest(by) - rymin, nearest(ax));
+        platform::circle(nearest(r.bx) - r.rxmin, nearest(r.by) - r.rymin, nearest(r.ax));
     }
     platform::setviewport(canvas.left, canvas.top, canvas.right, canvas.bottom, canvas.clip);
 }
@@ -80,11 +75,12 @@ void axes_of(const design::Design& d)
 {
     platform::setlinestyle(platform::DOTTED_LINE, 0, 1);
     platform::setcolor(cor[5]);
+    const RootsView& r = views().roots;
     if (d.anadig > design::kContinuous) {
         unit_circle();
     } else {
-        platform::line(rxmin, rlimy(0), rxmax, rlimy(0));
-        platform::line(rlimx(0), rymin, rlimx(0), rymax);
+        platform::line(r.rxmin, rlimy(0), r.rxmax, rlimy(0));
+        platform::line(rlimx(0), r.rymin, rlimx(0), r.rymax);
     }
     platform::setlinestyle(platform::SOLID_LINE, 0, 1);
 }
@@ -111,9 +107,17 @@ DisplayedRoots displayed_roots(const design::Design& d)
             (digital ? d.Pz : d.Ps).degree, digital ? 1 : d.normalization};
 }
 
-int16_t rlimx(long double v) { return clamped_pixel(ax * v + bx, rxmin, rxmax, rxmin); }
+int16_t rlimx(long double v)
+{
+    const RootsView& r = views().roots;
+    return clamped_pixel(r.ax * v + r.bx, r.rxmin, r.rxmax, r.rxmin);
+}
 
-int16_t rlimy(long double v) { return clamped_pixel(ay * v + by, rymin, rymax, rymax); }
+int16_t rlimy(long double v)
+{
+    const RootsView& r = views().roots;
+    return clamped_pixel(r.ay * v + r.by, r.rymin, r.rymax, r.rymax);
+}
 
 namespace {
 
@@ -139,10 +143,11 @@ void number_root(const numeric::RootList& roots, int count, int i, int x, int y)
 void plot_roots(const numeric::RootList& roots, int count, int cross, long double scale, bool numbered)
 {
     platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
+    const RootsView& r = views().roots;
     for (int i = 1; i <= count; ++i) {
         // A root outside the view is not shown on its border, where it would seem to lie.
-        const long double u = ax * scale * roots.re[i] + bx, v = ay * scale * roots.im[i] + by;
-        if (!(u >= rxmin - 0.5L && u < rxmax + 0.5L && v >= rymin - 0.5L && v < rymax + 0.5L))
+        const long double u = r.ax * scale * roots.re[i] + r.bx, v = r.ay * scale * roots.im[i] + r.by;
+        if (!(u >= r.rxmin - 0.5L && u < r.rxmax + 0.5L && v >= r.rymin - 0.5L && v < r.rymax + 0.5L))
             continue;
         int x = rlimx(scale * roots.re[i]), y = rlimy(scale * roots.im[i]);
         if (cross) {
@@ -164,8 +169,6 @@ void plot_roots(const numeric::RootList& roots, int count, int cross, long doubl
 
 }  // namespace
 
-int16_t root_numbers = 0;
-
 void PlotRoots(const numeric::RootList& roots, int count, int cross, long double scale)
 {
     plot_roots(roots, count, cross, scale, false);
@@ -177,6 +180,9 @@ void NotifyRoots(xview::xv_object*)
     if (!canvas)
         return;
     int width = canvas->width, height = canvas->height;
+    RootsView& view = views().roots;
+    int16_t &rxmin = view.rxmin, &rxmax = view.rxmax, &rymin = view.rymin, &rymax = view.rymax;
+    const long double txmin = view.txmin, tymin = view.tymin, tdelta = view.tdelta;
     rxmin = 50;
     rymin = 3;
     // The square plot takes the height, unless the readout to its right, 92 pixels and a
@@ -184,13 +190,13 @@ void NotifyRoots(xview::xv_object*)
     const int side = std::max(1, std::min(height - 11 - rymin, width - rxmin - 94));
     rymax = static_cast<int16_t>(rymin + side);
     rxmax = static_cast<int16_t>(rymax - rymin + rxmin);
-    xcsr = ycsr = -100;
+    view.xcsr = view.ycsr = -100;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(0, 0, width - 2, height - 2);
-    ay = (rymax - rymin) / -tdelta;
-    by = rymax - ay * tymin;
-    ax = (rxmax - rxmin) / tdelta;
-    bx = rxmin - ax * txmin;
+    view.ay = (rymax - rymin) / -tdelta;
+    view.by = rymax - view.ay * tymin;
+    view.ax = (rxmax - rxmin) / tdelta;
+    view.bx = rxmin - view.ax * txmin;
     bool grid = frequency_parameters().splot & kPlotGrid;
     DrawScales(txmin, txmin + tdelta, tymin, tymin + tdelta, rxmin, rxmax, rymin, rymax, false, grid);
     for (int k = 0; k <= design::ndesigns; ++k) {
@@ -200,7 +206,7 @@ void NotifyRoots(xview::xv_object*)
         axes_of(d);
         platform::setcolor(cor[k]);
         DisplayedRoots r = displayed_roots(d);
-        const bool numbered = root_numbers && k == design::inuse;
+        const bool numbered = view.root_numbers && k == design::inuse;
         plot_roots(*r.crosses, r.crosses_count, 1, r.scale, numbered);
         plot_roots(d.tzeros, r.zeros_count, 0, r.scale, numbered);
     }

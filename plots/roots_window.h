@@ -9,19 +9,6 @@
 
 namespace plots {
 
-// The view: lower left corner and side of the square, in root units.
-extern long double txmin, tymin, tdelta;
-// Plot edges in canvas pixels and the maps column = ax * re + bx, row = ay * im + by.
-extern int16_t rxmin, rxmax, rymin, rymax;
-extern long double ax, bx, ay, by;
-// The selection: pointer in root units, best distance, design, pole (1) or zero (0),
-// index, the root as shown, the scale of the design being searched, and the centre of
-// the selection square as last drawn (-100: none).
-extern long double rx1, ry1, rdist;
-extern int16_t ratual, rpolos, ix;
-extern long double rx, ry, rnorm;
-extern int16_t xcsr, ycsr;
-
 // Crosses are the denominator roots of the "Function to plot", circles the transmission
 // zeros; a continuous design's roots are shown times its normalisation factor.
 struct DisplayedRoots {
@@ -31,10 +18,6 @@ struct DisplayedRoots {
     long double scale;
 };
 DisplayedRoots displayed_roots(const design::Design& d);
-
-// Nonzero: each root of the design in use carries its number, the index the pairing
-// table takes; the plot's key 'N' switches it.
-extern int16_t root_numbers;
 
 int16_t rlimx(long double v);
 int16_t rlimy(long double v);

@@ -7,11 +7,9 @@
 #include "plots/colors.h"
 #include "plots/parameters.h"
 #include "plots/pixels.h"
+#include "plots/views.h"
 
 namespace plots {
-
-int16_t fxmin = 50, fxmax = 635, fymin = 3, fymax = 469;
-long double aw = 1, bw = 0, ag = 1, bg = 0, ap = 1, bp = 0, ad = 1, bd = 0;
 
 namespace {
 
@@ -80,13 +78,15 @@ bool grid_possible(long double xmin, long double xmax, long double ymin, long do
 int16_t flimx(long double f)
 {
     bool logarithmic = frequency_parameters().slog == 2;
-    long double u = aw * (logarithmic ? std::log(f) : f) + bw;
-    return clamped_pixel(u, fxmin, fxmax, fxmin);
+    const FrequencyView& v = views().frequency;
+    long double u = v.aw * (logarithmic ? std::log(f) : f) + v.bw;
+    return clamped_pixel(u, v.fxmin, v.fxmax, v.fxmin);
 }
 
 int16_t flimy(long double v, long double a, long double b)
 {
-    return clamped_pixel(a * v + b, fymin, fymax, fymax);
+    const FrequencyView& view = views().frequency;
+    return clamped_pixel(a * v + b, view.fymin, view.fymax, view.fymax);
 }
 
 void DrawScales(long double xmin, long double xmax, long double ymin, long double ymax,

@@ -5,12 +5,6 @@
 
 namespace plots {
 
-// Edges of the response plot in canvas pixels and the value-to-pixel maps, recomputed at
-// every repaint: column = aw * f + bw (aw * ln f + bw on the logarithmic scale); rows of
-// gain, phase and delay = a * v + b with (ag, bg), (ap, bp), (ad, bd).
-extern int16_t fxmin, fxmax, fymin, fymax;
-extern long double aw, bw, ag, bg, ap, bp, ad, bd;
-
 // The column of frequency f under the current "Frequency scale", kept inside the plot.
 int16_t flimx(long double f);
 // The row of value v under the map (a, b), kept inside the plot.

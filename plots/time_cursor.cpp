@@ -6,21 +6,20 @@
 #include "plots/colors.h"
 #include "plots/pixels.h"
 #include "plots/time_window.h"
+#include "plots/views.h"
 
 namespace plots {
-
-TimeCursor time_cursor;
 
 namespace {
 
 constexpr int kHorizontal = 0;
 
-void draw_marker()
+void draw_marker(const TimeCursor& cursor, const TimePlot& plot)
 {
     platform::setcolor(cor[6]);
-    platform::line(time_cursor.column, time_plot.top, time_cursor.column, time_plot.bottom);
+    platform::line(cursor.column, plot.top, cursor.column, plot.bottom);
     platform::setcolor(cor[1]);
-    platform::rectangle(time_cursor.column - 4, time_cursor.row - 4, time_cursor.column + 4, time_cursor.row + 4);
+    platform::rectangle(cursor.column - 4, cursor.row - 4, cursor.column + 4, cursor.row + 4);
 }
 
 // The continuous impulse response is a density in time; steps and samples have no unit.
@@ -38,7 +37,8 @@ void readout(const TimeCurve& c, long double t, long double v)
     else
         std::snprintf(text[1], sizeof text[1], "t:%11.5Lg s", t);
     std::snprintf(text[2], sizeof text[2], "v:%11.5Lg%s", v, value_unit(c));
-    const int left = time_plot.left + 3, bottom = time_plot.bottom - 3;
+    const TimePlot& plot = views().time.plot;
+    const int left = plot.left + 3, bottom = plot.bottom - 3;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(left + 1, bottom - 29, left + 119, bottom - 1);
     platform::setcolor(cor[0]);
@@ -54,24 +54,27 @@ void readout(const TimeCurve& c, long double t, long double v)
 
 void DrawTimeCursor(const std::vector<TimeCurve>& curves)
 {
+    TimeView& view = views().time;
+    TimeCursor& cursor = view.cursor;
+    const TimePlot& plot = view.plot;
     const TimeCurve* c = nullptr;
     for (const TimeCurve& each : curves)
-        if (each.design == time_cursor.design)
+        if (each.design == cursor.design)
             c = &each;
     if (!c)
         return;
-    long double t = time_cursor.t;
+    long double t = cursor.t;
     if (c->digital)
         t = std::floor(t * c->sampling + 0.5L) / c->sampling;
     const long double v = c->at(t);
     if (!std::isfinite(v))
         return;
     platform::setwritemode(platform::XOR_PUT);
-    if (time_cursor.column != -100)
-        draw_marker();
-    time_cursor.column = clamped_pixel(time_plot.at * t + time_plot.bt, time_plot.left, time_plot.right, time_plot.left);
-    time_cursor.row = clamped_pixel(time_plot.av * v + time_plot.bv, time_plot.top, time_plot.bottom, time_plot.bottom);
-    draw_marker();
+    if (cursor.column != -100)
+        draw_marker(cursor, plot);
+    cursor.column = clamped_pixel(plot.at * t + plot.bt, plot.left, plot.right, plot.left);
+    cursor.row = clamped_pixel(plot.av * v + plot.bv, plot.top, plot.bottom, plot.bottom);
+    draw_marker(cursor, plot);
     platform::setwritemode(platform::COPY_PUT);
     readout(*c, t, v);
 }

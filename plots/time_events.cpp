@@ -5,42 +5,43 @@
 #include "plots/colors.h"
 #include "plots/legend.h"
 #include "plots/time_window.h"
+#include "plots/views.h"
 
 namespace plots {
 
 namespace {
 
-struct Zoom {
-    bool dragging = false;
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    TimeView saved;   // the view before the last zoom; at first the automatic one
-} zoom;
+void outline()
+{
+    const DragOutline& zoom = views().time.zoom;
+    platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2);
+}
 
-void outline() { platform::rectangle(zoom.x1, zoom.y1, zoom.x2, zoom.y2); }
+long double column_time(int x) { return (x - views().time.plot.bt) / views().time.plot.at; }
+long double row_value(int y) { return (y - views().time.plot.bv) / views().time.plot.av; }
 
-long double column_time(int x) { return (x - time_plot.bt) / time_plot.at; }
-long double row_value(int y) { return (y - time_plot.bv) / time_plot.av; }
-
-bool usable(const TimeView& v)
+bool usable(const TimeAxes& v)
 {
     return std::isfinite(v.tmin) && std::isfinite(v.tmax) && std::isfinite(v.vmin) && std::isfinite(v.vmax) &&
            v.tmin < v.tmax && v.vmin < v.vmax;
 }
 
 // A view the keys or the rectangle would leave unusable is refused, and nothing moves.
-void show(const TimeView& v)
+void show(const TimeAxes& v)
 {
     if (!usable(v)) {
         xview::impossible();
         return;
     }
-    time_view = v;
+    views().time.axes = v;
     NotifyTime(nullptr);
 }
 
 void zoom_in()
 {
-    TimeView v = time_view;
+    TimeView& view = views().time;
+    const DragOutline& zoom = view.zoom;
+    TimeAxes v = view.axes;
     v.automatic = false;
     v.tmin = column_time(zoom.x1);
     v.tmax = column_time(zoom.x2);
@@ -50,12 +51,13 @@ void zoom_in()
         xview::impossible();
         return;
     }
-    zoom.saved = time_view;
+    view.saved = view.axes;
     show(v);
 }
 
 void drag_event()
 {
+    DragOutline& zoom = views().time.zoom;
     xview::Toolkit& tk = xview::toolkit();
     platform::setwritemode(platform::XOR_PUT);
     platform::setcolor(cor[6]);
@@ -77,36 +79,45 @@ void drag_event()
 void cursor_to_pointer()
 {
     const long double t = column_time(xview::toolkit().ie_locx);
-    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    TimeView& view = views().time;
+    const TimeAxes& axes = view.axes;
+    const TimePlot& plot = view.plot;
+    TimeCursor& cursor = view.cursor;
+    const std::vector<TimeCurve> curves = time_curves(axes.kind, axes.tmax);
     long double best = 1e38L;
     for (const TimeCurve& c : curves) {
-        const long double distance = std::fabs(time_plot.av * c.at(t) + time_plot.bv - xview::toolkit().ie_locy);
+        const long double distance = std::fabs(plot.av * c.at(t) + plot.bv - xview::toolkit().ie_locy);
         if (distance < best) {
             best = distance;
-            time_cursor.design = c.design;
+            cursor.design = c.design;
         }
     }
-    time_cursor.t = std::fmin(std::fmax(t, time_view.tmin), time_view.tmax);
+    cursor.t = std::fmin(std::fmax(t, axes.tmin), axes.tmax);
     DrawTimeCursor(curves);
 }
 
 // One sample of a digital design, one column of a continuous one.
 void step_cursor(int direction)
 {
-    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    TimeView& view = views().time;
+    const TimeAxes& axes = view.axes;
+    TimeCursor& cursor = view.cursor;
+    const std::vector<TimeCurve> curves = time_curves(axes.kind, axes.tmax);
     for (const TimeCurve& c : curves) {
-        if (c.design != time_cursor.design)
+        if (c.design != cursor.design)
             continue;
-        const long double step = c.digital ? 1 / c.sampling : 1 / time_plot.at;
-        const long double t = time_cursor.t + direction * step;
-        if (t >= time_view.tmin - step / 2 && t <= time_view.tmax + step / 2)
-            time_cursor.t = t;
+        const long double step = c.digital ? 1 / c.sampling : 1 / view.plot.at;
+        const long double t = cursor.t + direction * step;
+        if (t >= axes.tmin - step / 2 && t <= axes.tmax + step / 2)
+            cursor.t = t;
     }
     DrawTimeCursor(curves);
 }
 
-bool view_key(int code, TimeView& v)
+bool view_key(int code, TimeAxes& v)
 {
+    const TimeView& view = views().time;
+    const TimeAxes& axes = view.axes;
     const long double values = (v.vmax - v.vmin) / 4, times = (v.tmax - v.tmin) / 4;
     v.automatic = false;
     switch (code) {
@@ -118,10 +129,10 @@ bool view_key(int code, TimeView& v)
     case '.': case '>': v.tmin += times; v.tmax += times; break;
     case 'A': v.tmax = v.tmin + 2 * times; break;
     case 'R': v.tmax = v.tmin + 8 * times; break;
-    case 'G': v.grid = !v.grid; v.automatic = time_view.automatic; break;
-    case 'I': v.kind = TimeKind::impulse; v.automatic = time_view.automatic; break;
-    case 'S': v.kind = TimeKind::step; v.automatic = time_view.automatic; break;
-    case 'Z': v = zoom.saved; v.kind = time_view.kind; v.grid = time_view.grid; break;
+    case 'G': v.grid = !v.grid; v.automatic = axes.automatic; break;
+    case 'I': v.kind = TimeKind::impulse; v.automatic = axes.automatic; break;
+    case 'S': v.kind = TimeKind::step; v.automatic = axes.automatic; break;
+    case 'Z': v = view.saved; v.kind = axes.kind; v.grid = axes.grid; break;
     default: return false;
     }
     return true;
@@ -131,6 +142,7 @@ bool view_key(int code, TimeView& v)
 
 void EventsTime(xview::xv_object*)
 {
+    DragOutline& zoom = views().time.zoom;
     xview::Toolkit& tk = xview::toolkit();
     if (zoom.dragging) {
         drag_event();
@@ -154,7 +166,7 @@ void EventsTime(xview::xv_object*)
         return;
     default: break;
     }
-    TimeView v = time_view;
+    TimeAxes v = views().time.axes;
     if (view_key(code, v))
         show(v);
 }

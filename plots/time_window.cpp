@@ -15,9 +15,6 @@
 
 namespace plots {
 
-TimeView time_view;
-TimePlot time_plot;
-
 namespace {
 
 // The automatic view leaves this fraction of the values' range free above and below.
@@ -31,25 +28,33 @@ long double automatic_span(TimeKind kind)
     return span > 0 && std::isfinite(span) ? span : 1;
 }
 
-long double column_time(int x) { return (x - time_plot.bt) / time_plot.at; }
+long double column_time(int x)
+{
+    const TimePlot& plot = views().time.plot;
+    return (x - plot.bt) / plot.at;
+}
 
 // Calls visit(t, v) for the points a curve is drawn through, in time order.
 template <class Visit>
 void walk(const TimeCurve& c, Visit visit)
 {
+    const TimeView& view = views().time;
+    const TimePlot& plot = view.plot;
+    const TimeAxes& axes = view.axes;
     if (!c.digital) {
-        for (int x = time_plot.left; x <= time_plot.right; ++x)
+        for (int x = plot.left; x <= plot.right; ++x)
             visit(column_time(x), c.at(column_time(x)));
         return;
     }
-    const long double first = std::max(0.0L, std::ceil(time_view.tmin * c.sampling));
-    const long double last = std::min(std::floor(time_view.tmax * c.sampling), c.samples.size() - 1.0L);
+    const long double first = std::max(0.0L, std::ceil(axes.tmin * c.sampling));
+    const long double last = std::min(std::floor(axes.tmax * c.sampling), c.samples.size() - 1.0L);
     for (long double n = first; n <= last; ++n)
         visit(n / c.sampling, c.samples[static_cast<std::size_t>(n)]);
 }
 
 void fit_values(const std::vector<TimeCurve>& curves)
 {
+    TimeAxes& axes = views().time.axes;
     long double low = 0, high = 0;
     for (const TimeCurve& c : curves)
         walk(c, [&](long double, long double v) {
@@ -60,30 +65,34 @@ void fit_values(const std::vector<TimeCurve>& curves)
         });
     const long double range = high - low;
     if (!(range > 0)) {
-        time_view.vmin = low - 1;
-        time_view.vmax = high + 1;
+        axes.vmin = low - 1;
+        axes.vmax = high + 1;
         return;
     }
-    time_view.vmin = low - kMargin * range;
-    time_view.vmax = high + kMargin * range;
+    axes.vmin = low - kMargin * range;
+    axes.vmax = high + kMargin * range;
 }
 
 void set_maps()
 {
-    time_plot.at = (time_plot.right - time_plot.left) / (time_view.tmax - time_view.tmin);
-    time_plot.bt = time_plot.left - time_view.tmin * time_plot.at;
-    time_plot.av = (time_plot.bottom - time_plot.top) / (time_view.vmin - time_view.vmax);
-    time_plot.bv = time_plot.bottom - time_view.vmin * time_plot.av;
+    TimeView& view = views().time;
+    TimePlot& plot = view.plot;
+    const TimeAxes& axes = view.axes;
+    plot.at = (plot.right - plot.left) / (axes.tmax - axes.tmin);
+    plot.bt = plot.left - axes.tmin * plot.at;
+    plot.av = (plot.bottom - plot.top) / (axes.vmin - axes.vmax);
+    plot.bv = plot.bottom - axes.vmin * plot.av;
 }
 
 void draw_curve(const TimeCurve& c)
 {
     platform::setcolor(cor[c.design]);
+    const TimePlot& plot = views().time.plot;
     bool have_previous = false;
     int x0 = 0, y0 = 0;
     walk(c, [&](long double t, long double v) {
-        const int x = clamped_pixel(time_plot.at * t + time_plot.bt, time_plot.left, time_plot.right, time_plot.left);
-        const int y = clamped_pixel(time_plot.av * v + time_plot.bv, time_plot.top, time_plot.bottom, time_plot.bottom);
+        const int x = clamped_pixel(plot.at * t + plot.bt, plot.left, plot.right, plot.left);
+        const int y = clamped_pixel(plot.av * v + plot.bv, plot.top, plot.bottom, plot.bottom);
         if (have_previous)
             platform::line(x0, y0, x, y);
         x0 = x;
@@ -92,7 +101,10 @@ void draw_curve(const TimeCurve& c)
     });
 }
 
-const char* kind_title() { return time_view.kind == TimeKind::impulse ? "impulse response" : "step response"; }
+const char* kind_title()
+{
+    return views().time.axes.kind == TimeKind::impulse ? "impulse response" : "step response";
+}
 
 }  // namespace
 
@@ -102,29 +114,32 @@ void NotifyTime(xview::xv_object*)
     if (!canvas)
         return;
     const int width = canvas->width, height = canvas->height;
-    time_plot.left = 50;
-    time_plot.top = 3;
-    time_plot.right = static_cast<int16_t>(std::max(width - 5, time_plot.left + 1));
-    time_plot.bottom = static_cast<int16_t>(std::max(height - 11, time_plot.top + 1));
-    if (time_view.automatic) {
-        time_view.tmin = 0;
-        time_view.tmax = automatic_span(time_view.kind);
+    TimeView& view = views().time;
+    TimePlot& plot = view.plot;
+    TimeAxes& axes = view.axes;
+    plot.left = 50;
+    plot.top = 3;
+    plot.right = static_cast<int16_t>(std::max(width - 5, plot.left + 1));
+    plot.bottom = static_cast<int16_t>(std::max(height - 11, plot.top + 1));
+    if (axes.automatic) {
+        axes.tmin = 0;
+        axes.tmax = automatic_span(axes.kind);
     }
-    const std::vector<TimeCurve> curves = time_curves(time_view.kind, time_view.tmax);
+    const std::vector<TimeCurve> curves = time_curves(axes.kind, axes.tmax);
     set_maps();
-    if (time_view.automatic)
+    if (axes.automatic)
         fit_values(curves);
     set_maps();
-    time_cursor.column = time_cursor.row = -100;
+    view.cursor.column = view.cursor.row = -100;
 
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
     platform::bar(0, 0, width, height);
-    DrawScales(time_view.tmin, time_view.tmax, time_view.vmin, time_view.vmax, time_plot.left, time_plot.right,
-               time_plot.top, time_plot.bottom, false, time_view.grid);
-    DrawAxisTitles(time_plot.left, time_plot.right, time_plot.top, time_plot.bottom, "s", kind_title());
+    DrawScales(axes.tmin, axes.tmax, axes.vmin, axes.vmax, plot.left, plot.right,
+               plot.top, plot.bottom, false, axes.grid);
+    DrawAxisTitles(plot.left, plot.right, plot.top, plot.bottom, "s", kind_title());
     for (auto c = curves.rbegin(); c != curves.rend(); ++c)
         draw_curve(*c);
-    DrawLegend(kTimeLegend, time_plot.right - 1, time_plot.top + 1);
+    DrawLegend(kTimeLegend, plot.right - 1, plot.top + 1);
     DrawTimeCursor(curves);
 }
 

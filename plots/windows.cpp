@@ -1,14 +1,12 @@
 #include "plots/windows.h"
 
+#include "plots/views.h"
+
 namespace plots {
 
-namespace {
-PlotWindows connected;
-}  // namespace
+void set_plot_windows(const PlotWindows& windows) { views().connections.windows = windows; }
 
-void set_plot_windows(const PlotWindows& windows) { connected = windows; }
-
-const PlotWindows& plot_windows() { return connected; }
+const PlotWindows& plot_windows() { return views().connections.windows; }
 
 bool raise_main_frame()
 {

@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 #include "shell/batch_fixed_point.h"
 
@@ -223,18 +224,19 @@ ResponseColumns quantised_columns(const BatchOptions& o, const CascadeExport& e,
 
 void draw_quantised_curves(const BatchOptions& o, const CascadeExport& e)
 {
-    if (!(quantizing(o) || o.simulating) || !e.made || plots::ultpt < 0 || !plots::raise_main_frame())
+    const plots::FrequencyView& v = plots::views().frequency;
+    if (!(quantizing(o) || o.simulating) || !e.made || v.ultpt < 0 || !plots::raise_main_frame())
         return;
     std::vector<ResponsePoint> points;
-    for (int i = 0; i <= plots::ultpt; ++i)
-        points.push_back({plots::Frq[i], 0, 0, 0});
+    for (int i = 0; i <= v.ultpt; ++i)
+        points.push_back({v.Frq[i], 0, 0, 0});
     const ResponseColumns columns = quantised_columns(o, e, points);
     for (std::size_t c = 0; c < columns.values.size(); ++c) {
         platform::setcolor(columns.colours[c]);
-        for (int i = 1; i <= plots::ultpt; ++i) {
-            const auto column = [](int k) { return static_cast<int>(std::floor(k * plots::ah + plots::bh + 0.5L)); };
-            platform::line(column(i - 1), plots::flimy(columns.values[c][i - 1], plots::ag, plots::bg), column(i),
-                           plots::flimy(columns.values[c][i], plots::ag, plots::bg));
+        for (int i = 1; i <= v.ultpt; ++i) {
+            const auto column = [&v](int k) { return static_cast<int>(std::floor(k * v.ah + v.bh + 0.5L)); };
+            platform::line(column(i - 1), plots::flimy(columns.values[c][i - 1], v.ag, v.bg), column(i),
+                           plots::flimy(columns.values[c][i], v.ag, v.bg));
         }
     }
 }

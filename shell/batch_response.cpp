@@ -12,6 +12,7 @@
 #include "platform/file_set.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
+#include "plots/views.h"
 #include "shell/batch_steps.h"
 
 namespace shell {
@@ -29,13 +30,14 @@ std::vector<ResponsePoint> response_points()
     plots::apply_scale_rule(settings);
     // The grid step is set where the window is drawn, and a run without pictures draws
     // nothing; the column map belongs to the window as last drawn and stays as it was.
-    const long double ah = plots::ah, bh = plots::bh;
+    plots::FrequencyView& v = plots::views().frequency;
+    const long double ah = v.ah, bh = v.bh;
     plots::PrepareGrid(settings, 0, 1);
-    plots::ah = ah;
-    plots::bh = bh;
+    v.ah = ah;
+    v.bh = bh;
     plots::EvaluationPass(settings);
-    for (int i = 0; i <= plots::ultpt; ++i)
-        points.push_back({plots::Frq[i], d.gain[i], d.phase[i], d.delay[i]});
+    for (int i = 0; i <= v.ultpt; ++i)
+        points.push_back({v.Frq[i], d.gain[i], d.phase[i], d.delay[i]});
     return points;
 }
 

@@ -11,6 +11,7 @@
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 #include "xview/xview.h"
 
@@ -37,8 +38,8 @@ protected:
         plots::set_frequency_parameter_hooks({});
         panel_values() = approx::PanelValues{};
         approx::set_panel_source([] { return panel_values(); });
-        plots::ultpt = -1;
-        plots::fcsr = 0;
+        plots::views().frequency.ultpt = -1;
+        plots::views().frequency.fcsr = 0;
         frequency_canvas.width = kFrequencyWidth;
         frequency_canvas.height = kFrequencyHeight;
         roots_canvas.width = kRootsWidth;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "numeric/pi.h"
+#include "plots/views.h"
 #include "tests/plots/reference_designs.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/case_name.h"
@@ -37,7 +38,7 @@ protected:
     {
         design::PrepareDesignTable();
         plots::set_frequency_parameter_hooks({});
-        plots::ultpt = -1;
+        plots::views().frequency.ultpt = -1;
     }
     design::Design& load(const std::string& name)
     {
@@ -214,11 +215,12 @@ TEST_P(Grid, WalksFromMinimumToMaximum)
     design::filter[0].designed = 1;
     design::frequency_valid = 0;
     plots::EvaluationPass(s);
-    EXPECT_EQ(plots::ultpt, c.points - 1) << c.what;
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(fv.ultpt, c.points - 1) << c.what;
     EXPECT_EQ(design::frequency_valid, 1);
-    EXPECT_EQ(plots::Frq[0], c.first) << c.what;
-    EXPECT_NEAR(static_cast<double>(plots::Frq[c.points - 1]), static_cast<double>(c.last), 1e-15 * c.last) << c.what;
-    EXPECT_NEAR(static_cast<double>(plots::ah * (c.points - 1) + plots::bh), 635, 1e-9) << c.what;
+    EXPECT_EQ(fv.Frq[0], c.first) << c.what;
+    EXPECT_NEAR(static_cast<double>(fv.Frq[c.points - 1]), static_cast<double>(c.last), 1e-15 * c.last) << c.what;
+    EXPECT_NEAR(static_cast<double>(fv.ah * (c.points - 1) + fv.bh), 635, 1e-9) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Grid, ::testing::ValuesIn(kGrid),
@@ -233,13 +235,14 @@ TEST_F(Evaluation, PassComputesOnlyWhatIsNotCached)
     FrequencyParameters s;
     design::inuse = 1;
     plots::EvaluationPass(s);
-    EXPECT_EQ(plots::ultpt, -1);   // the current design is not completed: nothing at all
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(fv.ultpt, -1);   // the current design is not completed: nothing at all
     EXPECT_EQ(design::frequency_valid, 0);
 
     design::inuse = 0;
     plots::PrepareGrid(s, 50, 635);
     plots::EvaluationPass(s);
-    ASSERT_EQ(plots::ultpt, 299);
+    ASSERT_EQ(fv.ultpt, 299);
     long double first = d.gain[0];
     EXPECT_EQ(first, plots::EvaluateResponse(d, 0.2, s).gain);   // the field's double, widened
 
@@ -250,7 +253,7 @@ TEST_F(Evaluation, PassComputesOnlyWhatIsNotCached)
     design::frequency_valid = 0;
     plots::EvaluationPass(s);
     EXPECT_NE(d.gain[0], first);
-    EXPECT_EQ(d.gain[299], plots::EvaluateResponse(d, plots::Frq[299], s).gain);
+    EXPECT_EQ(d.gain[299], plots::EvaluateResponse(d, fv.Frq[299], s).gain);
 }
 
 // A limit field holds whatever strtod made of the text, "1e999" and "nan" included; such a
@@ -268,7 +271,7 @@ TEST_F(Evaluation, GridWithALimitThatIsNotFiniteIsRefused)
         design::frequency_valid = 0;
         testing_support::MessageCapture messages;
         plots::EvaluationPass(s);
-        EXPECT_EQ(plots::ultpt, -1) << limits[0] << " " << limits[1];
+        EXPECT_EQ(plots::views().frequency.ultpt, -1) << limits[0] << " " << limits[1];
         EXPECT_EQ(design::frequency_valid, 0);
         EXPECT_EQ(messages.text(), "* Minimum and maximum frequency must be finite numbers\n");
     }
@@ -283,7 +286,8 @@ TEST_F(Evaluation, EveryCompletedDesignSharesTheGrid)
     FrequencyParameters s;
     plots::PrepareGrid(s, 50, 635);
     plots::EvaluationPass(s);
-    EXPECT_EQ(design::filter[3].gain[5], plots::EvaluateResponse(design::filter[3], plots::Frq[5], s).gain);
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(design::filter[3].gain[5], plots::EvaluateResponse(design::filter[3], fv.Frq[5], s).gain);
     EXPECT_EQ(design::filter[2].gain[5], 1234);
 }
 

@@ -8,6 +8,7 @@
 
 #include "plots/colors.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/plots/reference_designs.h"
 #include "tests/support/case_name.h"
@@ -49,8 +50,9 @@ protected:
 TEST_F(FrequencyWindow, DefaultLabelsSitAtRoundValues)
 {
     plots::NotifyFrequency(nullptr);
-    EXPECT_EQ(plots::fxmax, kRight);
-    EXPECT_EQ(plots::fymax, kBottom);
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(fv.fxmax, kRight);
+    EXPECT_EQ(fv.fymax, kBottom);
     EXPECT_TRUE(shows_text(kLeft - 4 - 16, 0, "10", platform::DEFAULT_FONT, 1, 15));
     EXPECT_TRUE(shows_text(kLeft - 4 - 16, row_of(0) - 4, " 0", platform::DEFAULT_FONT, 1, 15));
     EXPECT_TRUE(shows_text(kLeft - 4 - 24, row_of(-40) - 4, "-40", platform::DEFAULT_FONT, 1, 15));
@@ -75,7 +77,7 @@ TEST_F(FrequencyWindow, PhaseAndDelayHaveScalesOnTheRight)
     set(s);
     plots::NotifyFrequency(nullptr);
     const int phase = kRight - 88, delay = kRight - 44;
-    EXPECT_EQ(plots::fxmax, phase);
+    EXPECT_EQ(plots::views().frequency.fxmax, phase);
     const auto row = [](long double v, long double lo, long double hi) {
         return static_cast<int>(std::lround(kBottom - (v - lo) * (kBottom - kTop) / (hi - lo)));
     };
@@ -197,8 +199,9 @@ const FlimyCase kFlimy[] = {
 TEST_F(FrequencyWindow, GainRowsAreClampedToTheBorders)
 {
     plots::NotifyFrequency(nullptr);
+    const plots::FrequencyView& fv = plots::views().frequency;
     for (const FlimyCase& c : kFlimy)
-        EXPECT_EQ(plots::flimy(c.value, plots::ag, plots::bg), c.row) << static_cast<double>(c.value);
+        EXPECT_EQ(plots::flimy(c.value, fv.ag, fv.bg), c.row) << static_cast<double>(c.value);
     EXPECT_EQ(plots::flimx(0), kLeft);      // no logarithm of zero
     EXPECT_EQ(plots::flimx(-1), kLeft);     // nor of a negative frequency
     EXPECT_EQ(plots::flimx(1e9L), kRight);
@@ -212,7 +215,7 @@ std::vector<int> curve_colours(int (*pixel)(int, int))
 {
     std::vector<int> seen(16, 0);
     for (int y = kBelowLegend; y < kBottom - 10; ++y)
-        for (int x = kLeft + 1; x < plots::fxmax; ++x)
+        for (int x = kLeft + 1; x < plots::views().frequency.fxmax; ++x)
             ++seen[pixel(x, y)];
     return seen;
 }
@@ -247,7 +250,7 @@ TEST_F(FrequencyWindow, NoCurvesWhileTheCurrentDesignIsNotCompleted)
     plots::NotifyFrequency(nullptr);
     std::vector<int> seen = curve_colours(pixel);
     EXPECT_EQ(seen[0], static_cast<int>((kBottom - 10 - kBelowLegend) * (kRight - kLeft - 1)));
-    EXPECT_EQ(plots::ultpt, -1);
+    EXPECT_EQ(plots::views().frequency.ultpt, -1);
     EXPECT_EQ(design::frequency_valid, 0);
 }
 
@@ -276,29 +279,30 @@ TEST_F(FrequencyWindow, CursorStaysOnComputedPoints)
     plots::NotifyFrequency(nullptr);
     send(' ', 10, 100);   // left of the plot
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr, 0);
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(fv.fcsr, 0);
     send(2075);
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr, 0);
+    EXPECT_EQ(fv.fcsr, 0);
 
     send(' ', column_of(1), 100);
     plots::EventsFrequency(nullptr);
     int expected = static_cast<int>(std::floor((column_of(1) - kLeft) * 299.0L / (kRight - kLeft) + 0.5L));
-    EXPECT_EQ(plots::fcsr, expected);
-    EXPECT_EQ(plots::fcolcsr, static_cast<int>(expected * (kRight - kLeft) / 299.0L + kLeft));
-    EXPECT_EQ(pixel(plots::fcolcsr, kBottom - 60), 13);   // the XOR line on the background
-    EXPECT_EQ(pixel(plots::fcolcsr - 4, plots::fycsr - 4), 14);   // the square's corner
+    EXPECT_EQ(fv.fcsr, expected);
+    EXPECT_EQ(fv.fcolcsr, static_cast<int>(expected * (kRight - kLeft) / 299.0L + kLeft));
+    EXPECT_EQ(pixel(fv.fcolcsr, kBottom - 60), 13);   // the XOR line on the background
+    EXPECT_EQ(pixel(fv.fcolcsr - 4, fv.fycsr - 4), 14);   // the square's corner
 
     send(' ', 5000, 100);
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr, 299);
+    EXPECT_EQ(fv.fcsr, 299);
     // Fifth-order Butterworth with its edge at 2 rad/s, at 5 rad/s.
     char text[32];
     std::snprintf(text, sizeof text, "G:%11.5Lf", -10 * std::log10(1 + std::pow(2.5L, 10)));
     EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 32, text, platform::SMALL_FONT, 4, 15));
     send(2077);
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr, 299);
+    EXPECT_EQ(fv.fcsr, 299);
 }
 
 // The first readout line is written one row above the box's frame: its letters must
@@ -327,16 +331,17 @@ TEST_F(FrequencyWindow, ReadoutNamesTheNearestDesignWithUnits)
     plots::NotifyFrequency(nullptr);
     send(' ', column_of(3), row_of(-3));
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr_design, 1);
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(fv.fcsr_design, 1);
     EXPECT_GT(count(14, kLeft + 6, kBottom - 48, kLeft + 80, kBottom - 42), 20);   // its name in its colour
     char text[48];
-    std::snprintf(text, sizeof text, "G:%11.5Lf dB", design::filter[1].gain[plots::fcsr]);
+    std::snprintf(text, sizeof text, "G:%11.5Lf dB", design::filter[1].gain[fv.fcsr]);
     EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 32, text, platform::SMALL_FONT, 4, 15));
-    std::snprintf(text, sizeof text, "D:%11.5Lf s", design::filter[1].delay[plots::fcsr]);
+    std::snprintf(text, sizeof text, "D:%11.5Lf s", design::filter[1].delay[fv.fcsr]);
     EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 14, text, platform::SMALL_FONT, 4, 15));
     send(' ', column_of(3), row_of(-70));
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr_design, 0);
+    EXPECT_EQ(fv.fcsr_design, 0);
 }
 
 TEST_F(FrequencyWindow, CursorDoesNothingWithoutCurrentCurves)
@@ -344,8 +349,9 @@ TEST_F(FrequencyWindow, CursorDoesNothingWithoutCurrentCurves)
     plots::NotifyFrequency(nullptr);
     send(2077);
     plots::EventsFrequency(nullptr);
-    EXPECT_EQ(plots::fcsr, 0);
-    EXPECT_EQ(plots::fcolcsr, -100);
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(fv.fcsr, 0);
+    EXPECT_EQ(fv.fcolcsr, -100);
 }
 
 TEST_F(FrequencyWindow, ZoomRectangleSetsTheLimitsAndZRestoresThem)
@@ -360,7 +366,7 @@ TEST_F(FrequencyWindow, ZoomRectangleSetsTheLimitsAndZRestoresThem)
     EXPECT_NEAR(s.tgmax, 10 - 47.0 * 90 / 438, 1e-12);
     EXPECT_NEAR(s.tgmin, 10 - 197.0 * 90 / 438, 1e-12);
     EXPECT_EQ(design::frequency_valid, 1);   // computed again for the new range
-    EXPECT_EQ(plots::Frq[0], s.twmin);
+    EXPECT_EQ(plots::views().frequency.Frq[0], s.twmin);
 
     send('z');
     plots::EventsFrequency(nullptr);

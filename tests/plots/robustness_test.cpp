@@ -12,6 +12,7 @@
 #include "plots/pixels.h"
 #include "plots/roots_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/plots/reference_designs.h"
 #include "tests/support/case_name.h"
@@ -42,12 +43,12 @@ protected:
     }
     static void expect_inside_plot()
     {
-        EXPECT_GE(plots::fcolcsr, -100);
+        EXPECT_GE(plots::views().frequency.fcolcsr, -100);
         for (long double v : {0.0L, 1.0L, -1e30L, 1e30L}) {
-            int16_t y = plots::flimy(v, plots::ag, plots::bg);
-            EXPECT_TRUE(y >= plots::fymin && y <= plots::fymax);
+            int16_t y = plots::flimy(v, plots::views().frequency.ag, plots::views().frequency.bg);
+            EXPECT_TRUE(y >= plots::views().frequency.fymin && y <= plots::views().frequency.fymax);
             int16_t x = plots::flimx(v);
-            EXPECT_TRUE(x >= plots::fxmin && x <= plots::fxmax);
+            EXPECT_TRUE(x >= plots::views().frequency.fxmin && x <= plots::views().frequency.fxmax);
         }
     }
 };
@@ -182,6 +183,7 @@ TEST_F(Robustness, DrawScalesOnImpossibleLimits)
 
 TEST_F(Robustness, CanvasesTooSmallForAPlot)
 {
+    const plots::FrequencyView& fv = plots::views().frequency;
     for (int size : {0, 10, 55}) {
         frequency_canvas.width = frequency_canvas.height = static_cast<int16_t>(size);
         roots_canvas.width = roots_canvas.height = static_cast<int16_t>(size);
@@ -192,12 +194,12 @@ TEST_F(Robustness, CanvasesTooSmallForAPlot)
         plots::EventsRoots(nullptr);
         // The plot's edges follow the canvas even when they cross, and the maps keep
         // every value between them.
-        EXPECT_EQ(plots::fxmax, size - 5);
-        EXPECT_EQ(plots::fymax, size - 11);
+        EXPECT_EQ(fv.fxmax, size - 5);
+        EXPECT_EQ(fv.fymax, size - 11);
         for (long double v : {0.0L, 1.0L, -1e30L, 1e30L}) {
-            const int16_t x = plots::flimx(v), y = plots::flimy(v, plots::ag, plots::bg);
-            EXPECT_TRUE(x >= std::min(plots::fxmin, plots::fxmax) && x <= std::max(plots::fxmin, plots::fxmax));
-            EXPECT_TRUE(y >= std::min(plots::fymin, plots::fymax) && y <= std::max(plots::fymin, plots::fymax));
+            const int16_t x = plots::flimx(v), y = plots::flimy(v, fv.ag, fv.bg);
+            EXPECT_TRUE(x >= std::min(fv.fxmin, fv.fxmax) && x <= std::max(fv.fxmin, fv.fxmax));
+            EXPECT_TRUE(y >= std::min(fv.fymin, fv.fymax) && y <= std::max(fv.fymin, fv.fymax));
         }
     }
 }
@@ -221,8 +223,8 @@ protected:
     {
         Robustness::SetUp();
         use_roots_canvas();
-        plots::txmin = plots::tymin = -2;
-        plots::tdelta = 4;
+        plots::views().roots.txmin = plots::views().roots.tymin = -2;
+        plots::views().roots.tdelta = 4;
     }
 };
 
@@ -245,8 +247,9 @@ class RootsPresses : public RootsRobustness, public ::testing::WithParamInterfac
 TEST_P(RootsPresses, RepeatedKeysReturn)
 {
     const RootsPressCase& c = GetParam();
-    plots::tdelta = c.tdelta;
-    plots::txmin = plots::tymin = 1;   // off zero, so that small steps lose resolution
+    plots::RootsView& rv = plots::views().roots;
+    rv.tdelta = c.tdelta;
+    rv.txmin = rv.tymin = 1;   // off zero, so that small steps lose resolution
     for (int i = 0; i < c.times; ++i) {
         send(c.key);
         plots::EventsRoots(nullptr);
@@ -260,8 +263,8 @@ TEST_P(RootsPresses, RepeatedKeysReturn)
     send(xview::LOC_MOVE, 60, 120, 0);
     plots::EventsRoots(nullptr);
     int16_t x = plots::rlimx(0), y = plots::rlimy(0);
-    EXPECT_TRUE(x >= plots::rxmin && x <= plots::rxmax);
-    EXPECT_TRUE(y >= plots::rymin && y <= plots::rymax);
+    EXPECT_TRUE(x >= rv.rxmin && x <= rv.rxmax);
+    EXPECT_TRUE(y >= rv.rymin && y <= rv.rymax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RootsPresses, ::testing::ValuesIn(kRootsPresses),

@@ -13,6 +13,7 @@
 #include "plots/colors.h"
 #include "plots/legend.h"
 #include "plots/root_readout.h"
+#include "plots/views.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/case_name.h"
@@ -34,8 +35,8 @@ protected:
     {
         CanvasTest::SetUp();
         use_roots_canvas();
-        plots::txmin = plots::tymin = -2;
-        plots::tdelta = 4;
+        plots::views().roots.txmin = plots::views().roots.tymin = -2;
+        plots::views().roots.tdelta = 4;
     }
 
     // A continuous design whose poles and zeros are given directly, normalised by 1.
@@ -71,8 +72,9 @@ protected:
 TEST_F(RootsWindow, DefaultViewHasUnitGridAndRoundLabels)
 {
     plots::NotifyRoots(nullptr);
-    EXPECT_EQ(plots::rxmax, kPlotRight);
-    EXPECT_EQ(plots::rymax, kPlotBottom);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.rxmax, kPlotRight);
+    EXPECT_EQ(rv.rymax, kPlotBottom);
     for (long double v : {-1.0L, 0.0L, 1.0L}) {
         EXPECT_GT(count(7, column_of_re(v), kPlotTop, column_of_re(v), kPlotBottom - 1), 50) << static_cast<double>(v);
         EXPECT_GT(count(7, kPlotLeft + 1, row_of_im(v), kPlotRight, row_of_im(v)), 50) << static_cast<double>(v);
@@ -121,9 +123,10 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
 TEST_F(RootsWindow, RootNumbersNameEachRootOfTheDesignInUse)
 {
     continuous(0, {{-1, 0}}, {{0, 1}, {0, 1}, {0, -1}, {0, -1}});
-    plots::root_numbers = 1;
+    plots::RootsView& rv = plots::views().roots;
+    rv.root_numbers = 1;
     plots::NotifyRoots(nullptr);
-    plots::root_numbers = 0;
+    rv.root_numbers = 0;
     EXPECT_TRUE(shows_text(column_of_re(-1) + 6, row_of_im(0) - 11, "1", platform::SMALL_FONT, 4, 15));
     EXPECT_TRUE(shows_text(column_of_re(0) + 6, row_of_im(1) - 11, "1,2", platform::SMALL_FONT, 4, 15));
     EXPECT_TRUE(shows_text(column_of_re(0) + 6, row_of_im(-1) - 11, "3,4", platform::SMALL_FONT, 4, 15));
@@ -165,12 +168,13 @@ TEST_P(Readout, ShowsTheNearestRoot)
     continuous(0, {{-1, 0}, {-0.5L, 1}, {-0.5L, -1}}, {{0, 1.5L}, {0, -1.5L}});
     plots::NotifyRoots(nullptr);
     select_at(c.x + 3, c.y - 2);
-    EXPECT_EQ(plots::ratual, 0) << c.what;
-    EXPECT_EQ(plots::rpolos, c.pole) << c.what;
-    EXPECT_EQ(plots::ix, c.index) << c.what;
-    EXPECT_EQ(plots::rx, c.re) << c.what;
-    EXPECT_EQ(plots::ry, c.im) << c.what;
-    EXPECT_EQ(plots::xcsr, c.x);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.ratual, 0) << c.what;
+    EXPECT_EQ(rv.rpolos, c.pole) << c.what;
+    EXPECT_EQ(rv.ix, c.index) << c.what;
+    EXPECT_EQ(rv.rx, c.re) << c.what;
+    EXPECT_EQ(rv.ry, c.im) << c.what;
+    EXPECT_EQ(rv.xcsr, c.x);
     EXPECT_EQ(pixel(c.x - 5, c.y - 5), 14);   // corner of the selection square
     int column = kPlotRight + 5;
     EXPECT_TRUE(shows_text(column, kPlotTop + 45, c.q_line, platform::SMALL_FONT, 4, 15)) << c.what;
@@ -193,14 +197,15 @@ TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
     continuous(0, {{-1, 0}}, {});
     plots::NotifyRoots(nullptr);
     select_at(column_of_re(-1), row_of_im(0));
-    EXPECT_EQ(plots::ratual, 0);
-    EXPECT_EQ(plots::rpolos, 1);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.ratual, 0);
+    EXPECT_EQ(rv.rpolos, 1);
 
     design::filter[0].designed = 0;
     plots::NotifyRoots(nullptr);
     select_at(column_of_re(-1), row_of_im(0));
-    EXPECT_EQ(plots::ratual, 1);
-    EXPECT_EQ(plots::rpolos, 1);
+    EXPECT_EQ(rv.ratual, 1);
+    EXPECT_EQ(rv.rpolos, 1);
 }
 
 TEST_F(RootsWindow, CharacteristicFunctionShowsTheRootsOfF)
@@ -217,8 +222,9 @@ TEST_F(RootsWindow, CharacteristicFunctionShowsTheRootsOfF)
     EXPECT_EQ(pixel(column_of_re(0) + 2, row_of_im(0.5L) + 2), 15);
     EXPECT_NE(pixel(column_of_re(-1) + 2, row_of_im(0) + 2), 15);
     select_at(column_of_re(-1), row_of_im(0));
-    EXPECT_EQ(plots::rpolos, 1);
-    EXPECT_EQ(plots::ry, 0.5L);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.rpolos, 1);
+    EXPECT_EQ(rv.ry, 0.5L);
 }
 
 TEST_F(RootsWindow, DigitalDesignShowsTheUnitCircle)
@@ -295,9 +301,10 @@ TEST_F(RootsWindow, UnitCircleStaysInPlaceWhenZoomedClose)
     d.Ez.degree = 1;
     d.poles.re[1] = 0.5L;
     d.designed = 1;
-    plots::txmin = 0.8L - 0.0005L;
-    plots::tymin = 0.6L - 0.0005L;
-    plots::tdelta = 0.001L;   // 198000 pixels to the unit: no circle of that radius fits
+    plots::RootsView& rv = plots::views().roots;
+    rv.txmin = 0.8L - 0.0005L;
+    rv.tymin = 0.6L - 0.0005L;
+    rv.tdelta = 0.001L;   // 198000 pixels to the unit: no circle of that radius fits
     plots::NotifyRoots(nullptr);
     for (long double angle : {std::atan2(0.6L, 0.8L), std::atan2(0.6L, 0.8L) + 0.0003L}) {
         int x = plots::rlimx(std::cos(angle)), y = plots::rlimy(std::sin(angle));
@@ -317,18 +324,19 @@ TEST_F(RootsWindow, ZoomSquareBecomesTheView)
     plots::EventsRoots(nullptr);
     send(xview::LOC_MOVE, 10, row_of_im(0), 0);
     plots::EventsRoots(nullptr);
-    EXPECT_NEAR(static_cast<double>(plots::txmin), -1, 0.02);
-    EXPECT_NEAR(static_cast<double>(plots::tymin), 0, 0.02);
-    EXPECT_NEAR(static_cast<double>(plots::tdelta), 1, 0.03);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_NEAR(static_cast<double>(rv.txmin), -1, 0.02);
+    EXPECT_NEAR(static_cast<double>(rv.tymin), 0, 0.02);
+    EXPECT_NEAR(static_cast<double>(rv.tdelta), 1, 0.03);
 
-    long double before = plots::tdelta;
+    long double before = rv.tdelta;
     send(1001, 150, 150, 1);
     plots::EventsRoots(nullptr);
     send(xview::LOC_DRAG, 150, 50, 1);   // upwards
     plots::EventsRoots(nullptr);
     send(xview::LOC_MOVE, 150, 50, 0);
     plots::EventsRoots(nullptr);
-    EXPECT_EQ(plots::tdelta, before);
+    EXPECT_EQ(rv.tdelta, before);
 }
 
 struct ViewKeyCase {
@@ -355,9 +363,10 @@ TEST_P(ViewKeys, MoveTheView)
     const ViewKeyCase& c = GetParam();
     send(c.key);
     plots::EventsRoots(nullptr);
-    EXPECT_EQ(plots::txmin, c.txmin);
-    EXPECT_EQ(plots::tymin, c.tymin);
-    EXPECT_EQ(plots::tdelta, c.tdelta);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.txmin, c.txmin);
+    EXPECT_EQ(rv.tymin, c.tymin);
+    EXPECT_EQ(rv.tdelta, c.tdelta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewKeys, ::testing::ValuesIn(kViewKeys),
@@ -372,9 +381,10 @@ TEST_F(RootsWindow, ZoomInThenOutGivesBackTheView)
         send(key);
         plots::EventsRoots(nullptr);
     }
-    EXPECT_EQ(plots::txmin, -2);
-    EXPECT_EQ(plots::tymin, -2);
-    EXPECT_EQ(plots::tdelta, 4);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.txmin, -2);
+    EXPECT_EQ(rv.tymin, -2);
+    EXPECT_EQ(rv.tdelta, 4);
 }
 
 TEST_F(RootsWindow, MenuCommandNeedsACompletedDesign)
@@ -395,13 +405,14 @@ TEST_F(RootsWindow, SquarePlotAndReadoutStayInsideATallOrWideCanvas)
     struct Size {
         int width, height;
     };
+    const plots::RootsView& rv = plots::views().roots;
     for (const Size size : {Size{344, 212}, Size{344, 460}, Size{190, 460}, Size{630, 150}}) {
         roots_canvas.width = static_cast<int16_t>(size.width);
         roots_canvas.height = static_cast<int16_t>(size.height);
         plots::NotifyRoots(nullptr);
-        EXPECT_EQ(plots::rxmax - plots::rxmin, plots::rymax - plots::rymin) << size.width << "x" << size.height;
-        EXPECT_LE(plots::rxmax + 92, size.width - 2) << size.width << "x" << size.height;
-        EXPECT_LE(plots::rymax, size.height - 11) << size.width << "x" << size.height;
+        EXPECT_EQ(rv.rxmax - rv.rxmin, rv.rymax - rv.rymin) << size.width << "x" << size.height;
+        EXPECT_LE(rv.rxmax + 92, size.width - 2) << size.width << "x" << size.height;
+        EXPECT_LE(rv.rymax, size.height - 11) << size.width << "x" << size.height;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/small_designs.h"
@@ -14,9 +15,6 @@
 namespace {
 
 using plots::TimeKind;
-using plots::time_cursor;
-using plots::time_plot;
-using plots::time_view;
 
 constexpr int kWidth = 389, kHeight = 232;
 
@@ -53,7 +51,7 @@ protected:
         canvas.height = kHeight;
         plots::set_plot_windows({nullptr, nullptr, nullptr, nullptr, nullptr, &canvas});
         platform::setviewport(6, 23, 6 + kWidth - 1, 23 + kHeight - 1, 1);
-        time_view = plots::TimeView{};
+        time_view = plots::TimeAxes{};
         time_cursor = plots::TimeCursor{};
         plots::show_all_legends();
         plots::NotifyTime(nullptr);
@@ -68,11 +66,14 @@ protected:
         xview::toolkit().ie_shiftcode = static_cast<int16_t>(buttons);
         plots::EventsTime(nullptr);
     }
-    static int column(long double t) { return static_cast<int>(std::lround(time_plot.at * t + time_plot.bt)); }
-    static int row(long double v) { return static_cast<int>(std::lround(time_plot.av * v + time_plot.bv)); }
+    int column(long double t) const { return static_cast<int>(std::lround(time_plot.at * t + time_plot.bt)); }
+    int row(long double v) const { return static_cast<int>(std::lround(time_plot.av * v + time_plot.bv)); }
     static int pixel(int x, int y) { return static_cast<int>(platform::getpixel(x, y)); }
 
     xview::xv_object canvas{};
+    plots::TimeAxes& time_view = plots::views().time.axes;
+    plots::TimePlot& time_plot = plots::views().time.plot;
+    plots::TimeCursor& time_cursor = plots::views().time.cursor;
 };
 
 // The first view runs from 0 until the slower design has settled and holds every value
@@ -112,7 +113,7 @@ TEST_F(TimeWindow, CursorReadsTheNearestDesign)
 // before it, and one dragged upwards changes nothing.
 TEST_F(TimeWindow, RectangleZoomAndBack)
 {
-    const plots::TimeView before = time_view;
+    const plots::TimeAxes before = time_view;
     const int x1 = column(1), x2 = column(3), y1 = row(2), y2 = row(1);
     send(xview::LEFT_PRESS, x1, y1, 1);
     send(xview::LOC_DRAG, x2, y2, 1);
@@ -122,7 +123,7 @@ TEST_F(TimeWindow, RectangleZoomAndBack)
     EXPECT_NEAR(static_cast<double>(time_view.tmax), 3, 0.1);
     EXPECT_NEAR(static_cast<double>(time_view.vmin), 1, 0.05);
     EXPECT_NEAR(static_cast<double>(time_view.vmax), 2, 0.05);
-    const plots::TimeView zoomed = time_view;
+    const plots::TimeAxes zoomed = time_view;
     send(xview::LEFT_PRESS, 200, 150, 1);
     send(xview::LOC_DRAG, 250, 100, 1);
     send(xview::LOC_MOVE, 250, 100, 0);
@@ -139,7 +140,7 @@ TEST_F(TimeWindow, KeysMoveTheView)
         int key;
         long double tmin, tmax, vmin, vmax;   // as fractions of the first view's ranges
     };
-    const plots::TimeView first = time_view;
+    const plots::TimeAxes first = time_view;
     const long double dt = first.tmax - first.tmin, dv = first.vmax - first.vmin;
     for (const Case& c : {Case{'.', 0.25L, 1.25L, 0, 1}, Case{',', -0.25L, 0.75L, 0, 1}, Case{'a', 0, 0.5L, 0, 1},
                           Case{'r', 0, 2, 0, 1}, Case{2072, 0, 1, 0.25L, 1.25L}, Case{2080, 0, 1, -0.25L, 0.75L},
@@ -176,7 +177,7 @@ TEST_F(TimeWindow, BeforeTheStartAndOnATinyCanvas)
 // named once under the axis title.
 TEST_F(TimeWindow, SmallValuesAreLabelledInAPowerOfTen)
 {
-    auto power_pixels = [] {
+    auto power_pixels = [&] {
         int n = 0;
         for (int y = time_plot.top + 12; y < time_plot.top + 20; ++y)
             for (int x = time_plot.left + 3; x < time_plot.left + 43; ++x)

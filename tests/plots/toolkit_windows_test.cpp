@@ -7,6 +7,7 @@
 #include "plots/parameters.h"
 #include "plots/roots_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "plots/windows.h"
 #include "tests/plots/canvas_fixture.h"
 #include "tests/support/message_capture.h"
@@ -57,7 +58,7 @@ TEST_F(PlotWindowsInToolkit, RedrawClosesTheWindowsAboveAndRepaints)
     EXPECT_EQ(xview::toolkit().active_w, main);
     EXPECT_FALSE(parameters->is_open);
     EXPECT_FALSE(froots->is_open);
-    EXPECT_EQ(plots::fxmax, cfrequency->width - 5);
+    EXPECT_EQ(plots::views().frequency.fxmax, cfrequency->width - 5);
     EXPECT_TRUE(CanvasTest::shows_text(30, 0, "20", platform::DEFAULT_FONT, 1, 15));
 }
 
@@ -71,11 +72,12 @@ TEST_F(PlotWindowsInToolkit, PolesAndZerosOpensThenRepaints)
 
     plots::ShowPolesAndZeros();
     EXPECT_EQ(xview::toolkit().active_w, froots);
-    EXPECT_EQ(plots::rymax, croots->height - 11);
+    plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(rv.rymax, croots->height - 11);
 
-    plots::xcsr = 7;
+    rv.xcsr = 7;
     plots::ShowPolesAndZeros();
-    EXPECT_EQ(plots::xcsr, -100);   // painted again, since it was open already
+    EXPECT_EQ(rv.xcsr, -100);   // painted again, since it was open already
     EXPECT_EQ(messages.text(), "");
 }
 

@@ -9,6 +9,7 @@
 #include "plots/roots_window.h"
 #include "plots/scales.h"
 #include "plots/time_window.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -97,19 +98,20 @@ TEST_F(ComparisonSession, ResponseWindowHasLegendTicksAndColours)
 {
     two_designs();
     const Origin o = origin_of(ffrequency);
-    EXPECT_TRUE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
-    const int plot_left = o.x + plots::fxmin + 1, plot_right = o.x + plots::fxmax - 1;
-    EXPECT_GT(count(plots::cor[1], plot_left, o.y + 40, plot_right, o.y + plots::fymax - 1), 200);
-    EXPECT_GT(count(plots::cor[0], plot_left, o.y + 40, plot_right, o.y + plots::fymax - 1), 200);
-    EXPECT_TRUE(shows_text(o.x + plots::fxmin - 4 - 24, o.y + plots::flimy(-40, plots::ag, plots::bg) - 4, "-40",
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_TRUE(shows_legend(o, fv.fxmax - 1, fv.fymin + 1, legend));
+    const int plot_left = o.x + fv.fxmin + 1, plot_right = o.x + fv.fxmax - 1;
+    EXPECT_GT(count(plots::cor[1], plot_left, o.y + 40, plot_right, o.y + fv.fymax - 1), 200);
+    EXPECT_GT(count(plots::cor[0], plot_left, o.y + 40, plot_right, o.y + fv.fymax - 1), 200);
+    EXPECT_TRUE(shows_text(o.x + fv.fxmin - 4 - 24, o.y + plots::flimy(-40, fv.ag, fv.bg) - 4, "-40",
                            platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(o.x + plots::flimx(1) - 4, o.y + plots::fymax + 2, "1", platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(o.x + plots::flimx(0.5L) - 12, o.y + plots::fymax + 2, "0.5", platform::DEFAULT_FONT, 1,
+    EXPECT_TRUE(shows_text(o.x + plots::flimx(1) - 4, o.y + fv.fymax + 2, "1", platform::DEFAULT_FONT, 1, 15));
+    EXPECT_TRUE(shows_text(o.x + plots::flimx(0.5L) - 12, o.y + fv.fymax + 2, "0.5", platform::DEFAULT_FONT, 1,
                            15));
     play("move 300 300\nkey K\n");
-    EXPECT_FALSE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
+    EXPECT_FALSE(shows_legend(o, fv.fxmax - 1, fv.fymin + 1, legend));
     play("key K\n");
-    EXPECT_TRUE(shows_legend(o, plots::fxmax - 1, plots::fymin + 1, legend));
+    EXPECT_TRUE(shows_legend(o, fv.fxmax - 1, fv.fymin + 1, legend));
 }
 
 // The menu's "time response" and "poles and zeros" show the same legend over their plots.
@@ -119,18 +121,20 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
     play(menu_command(kMenuTimeResponse));
     ASSERT_TRUE(ftimeplot->is_open);
     const Origin t = origin_of(ftimeplot);
-    EXPECT_TRUE(shows_legend(t, plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
-    EXPECT_TRUE(shows_text(t.x + plots::time_plot.left + 3, t.y + plots::time_plot.top + 2, "impulse response",
+    const plots::TimeView& tv = plots::views().time;
+    EXPECT_TRUE(shows_legend(t, tv.plot.right - 1, tv.plot.top + 1, legend));
+    EXPECT_TRUE(shows_text(t.x + tv.plot.left + 3, t.y + tv.plot.top + 2, "impulse response",
                            platform::DEFAULT_FONT, 1, 15));
-    EXPECT_TRUE(shows_text(t.x + plots::time_plot.right - 8, t.y + plots::time_plot.bottom - 9, "s",
+    EXPECT_TRUE(shows_text(t.x + tv.plot.right - 8, t.y + tv.plot.bottom - 9, "s",
                            platform::DEFAULT_FONT, 1, 15));
     play("move 400 150\nkey s\n");
-    EXPECT_TRUE(shows_text(t.x + plots::time_plot.left + 3, t.y + plots::time_plot.top + 2, "step response",
+    EXPECT_TRUE(shows_text(t.x + tv.plot.left + 3, t.y + tv.plot.top + 2, "step response",
                            platform::DEFAULT_FONT, 1, 15));
 
     play(menu_command(kMenuPolesAndZeros));
     ASSERT_TRUE(froots->is_open);
-    EXPECT_TRUE(shows_legend(origin_of(froots), plots::rxmax - 1, plots::rymin + 1, legend));
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_TRUE(shows_legend(origin_of(froots), rv.rxmax - 1, rv.rymin + 1, legend));
 }
 
 // Clearing design 2 (a new filter type) takes it out of the time and pole-zero windows
@@ -143,13 +147,15 @@ TEST_F(ComparisonSession, ClearingADesignRepaintsTheTimeAndPoleZeroWindows)
     ASSERT_TRUE(ftimeplot->is_open && froots->is_open);
     const Origin r = origin_of(froots);
     const int below_limits = fhplimits->y + fhplimits->height + 1;
-    ASSERT_GT(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
+    const plots::RootsView& rv = plots::views().roots;
+    ASSERT_GT(count(plots::cor[1], r.x + rv.rxmin, below_limits, r.x + rv.rxmax, r.y + rv.rymax), 0);
     play(menu_command(1) + click(choice_place(stype, 2)));
     ASSERT_EQ(design::filter[1].designed, 0);
     const std::vector<std::pair<int, std::string>> first{legend[0]};
-    EXPECT_TRUE(shows_legend(origin_of(ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, first));
-    EXPECT_FALSE(shows_legend(origin_of(ftimeplot), plots::time_plot.right - 1, plots::time_plot.top + 1, legend));
-    EXPECT_EQ(count(plots::cor[1], r.x + plots::rxmin, below_limits, r.x + plots::rxmax, r.y + plots::rymax), 0);
+    const plots::TimeView& tv = plots::views().time;
+    EXPECT_TRUE(shows_legend(origin_of(ftimeplot), tv.plot.right - 1, tv.plot.top + 1, first));
+    EXPECT_FALSE(shows_legend(origin_of(ftimeplot), tv.plot.right - 1, tv.plot.top + 1, legend));
+    EXPECT_EQ(count(plots::cor[1], r.x + rv.rxmin, below_limits, r.x + rv.rxmax, r.y + rv.rymax), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "plots/frequency_window.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 
@@ -128,7 +129,7 @@ TEST_F(Interaction, CursorLeavesNoTraceAfterTheBiquadOutputs)
     for (int i = 0; i < 10; ++i)
         keys += "key Left\n";
     play(keys);
-    EXPECT_NE(plots::fcolcsr, -100);
+    EXPECT_NE(plots::views().frequency.fcolcsr, -100);
     EXPECT_EQ(screen_rectangle(column - 1, 30, column + 1, 440), clean);
 }
 

@@ -13,6 +13,7 @@
 #include "mickey/mickey.h"
 #include "plots/frequency_window.h"
 #include "platform/input.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 
@@ -180,14 +181,15 @@ TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
     ASSERT_EQ(design::filter[0].designed, 1);
     ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
-    const int cursor = plots::fcsr;
+    const plots::FrequencyView& fv = plots::views().frequency;
+    const int cursor = fv.fcsr;
     const int x = mouse.cursor_x, y = mouse.cursor_y;
     play("key F2\nkey Right\nkey Right\nkey Up\n");
-    EXPECT_EQ(plots::fcsr, cursor + 2);
+    EXPECT_EQ(fv.fcsr, cursor + 2);
     EXPECT_EQ(mouse.cursor_x, x);
     EXPECT_EQ(mouse.cursor_y, y);
     play("key F2\nkey Right\n");
-    EXPECT_EQ(plots::fcsr, cursor + 2);
+    EXPECT_EQ(fv.fcsr, cursor + 2);
     EXPECT_EQ(mouse.cursor_x, x + mouse.key_step);
     EXPECT_EQ(mouse.arrows_to_window, 0);
 }

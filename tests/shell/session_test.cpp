@@ -12,6 +12,7 @@
 
 #include "design/design.h"
 #include "design/files.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "platform/graphics.h"
 #include "plots/scales.h"
@@ -278,9 +279,10 @@ TEST_F(Session, ZoomRectangleEndsWhereTheDragEnds)
     const long double gmin = tgmin->real_value, gmax = tgmax->real_value;
     play("move 200 300\npress left\nmove 300 250\nmove 400 350\nrelease\n");
     // Canvas pixels: the client area starts 5 right of and 22 below the screen corner.
-    const long double span = plots::fxmax - plots::fxmin, height = plots::fymax - plots::fymin;
-    auto frequency = [&](int x) { return wmin * std::pow(wmax / wmin, (x - 5 - plots::fxmin) / span); };
-    auto gain = [&](int y) { return gmax - (gmax - gmin) * (y - 22 - plots::fymin) / height; };
+    const plots::FrequencyView& fv = plots::views().frequency;
+    const long double span = fv.fxmax - fv.fxmin, height = fv.fymax - fv.fymin;
+    auto frequency = [&](int x) { return wmin * std::pow(wmax / wmin, (x - 5 - fv.fxmin) / span); };
+    auto gain = [&](int y) { return gmax - (gmax - gmin) * (y - 22 - fv.fymin) / height; };
     EXPECT_NEAR(twmin->real_value, frequency(200), 1e-9);
     EXPECT_NEAR(twmax->real_value, frequency(400), 1e-9);
     EXPECT_NEAR(tgmin->real_value, gain(350), 1e-9);

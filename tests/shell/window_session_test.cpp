@@ -17,6 +17,7 @@
 #include "plots/frequency_window.h"
 #include "plots/roots_window.h"
 #include "plots/scales.h"
+#include "plots/views.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 #include "shell/notice.h"
@@ -240,8 +241,9 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
     play(move(on_canvas(croots, 150, 100)) + "type \"+\"\nkey Right\n");
     const int left = froots->viewport[0], top = froots->viewport[1];
-    EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + plots::rxmin - 1, top + plots::rymax), 0);
-    EXPECT_GT(pixels_of(plots::cor[5], left + plots::rxmin, top, left + plots::rxmax, top + plots::rymax), 20);
+    const plots::RootsView& rv = plots::views().roots;
+    EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + rv.rxmin - 1, top + rv.rymax), 0);
+    EXPECT_GT(pixels_of(plots::cor[5], left + rv.rxmin, top, left + rv.rxmax, top + rv.rymax), 20);
 }
 
 // A low-pass mask whose stopband begins beyond the view shows no hatching at its right
@@ -251,13 +253,14 @@ TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
     play(design_button() + menu_command(2) + type_into(twmax, "1.1") + type_into(tgmax, "-0.01") +
          click(button_place(bapplyparameters)));
     const int left = ffrequency->viewport[0], top = ffrequency->viewport[1];
-    EXPECT_EQ(pixels_of(plots::cor[5], left + plots::fxmax, top + plots::fymin, left + plots::fxmax,
-                        top + plots::fymax),
+    const plots::FrequencyView& fv = plots::views().frequency;
+    EXPECT_EQ(pixels_of(plots::cor[5], left + fv.fxmax, top + fv.fymin, left + fv.fxmax,
+                        top + fv.fymax),
               0);
-    EXPECT_GT(pixels_of(plots::cor[5], left + plots::fxmin, top + plots::fymin, left + plots::fxmax,
-                        top + plots::fymax),
+    EXPECT_GT(pixels_of(plots::cor[5], left + fv.fxmin, top + fv.fymin, left + fv.fxmax,
+                        top + fv.fymax),
               100);
-    EXPECT_EQ(pixels_of(15, left, top + plots::fymin, left + 7, top + plots::fymin + 7), 0)
+    EXPECT_EQ(pixels_of(15, left, top + fv.fymin, left + 7, top + fv.fymin + 7), 0)
         << "a minus sign before 0.0";
     play(menu_command(2) + type_into(twmax, "10") +
          type_into(tgmax, "10") + click(button_place(bapplyparameters)));
