@@ -15,17 +15,6 @@ constexpr int kMaxSteps = 80;
 // millionth of that distance leaves an error of about its square.
 constexpr long double kCloseEnough = 1e-6L;
 
-// ln x. The confirming pass and the normalisation read logarithms of values within
-// rounding of 1, where the series of ln(1 + t) to t^4 is exact to the rounding of t and
-// costs a tenth of the library's logarithm.
-long double log_of(long double x)
-{
-    const long double t = x - 1;
-    if (std::fabs(t) < 0x1p-16L)
-        return t * (1 - t * (0.5L - t * (1.0L / 3 - t / 4)));
-    return std::log(x);
-}
-
 }  // namespace
 
 long double log_slope(const Side& side, long double u, long double& slope)
@@ -51,7 +40,7 @@ long double log_slope(const Side& side, long double u, long double& slope)
     return g;
 }
 
-long double log_value(const Side& side, long double u, long double alpha, long double over)
+long double log_value(const Side& side, long double u, long double alpha)
 {
     const numeric::ProductForm& num = *side.num;
     const numeric::ProductForm& den = *side.den;
@@ -68,7 +57,7 @@ long double log_value(const Side& side, long double u, long double alpha, long d
         for (int k = 0; k < num.origin; ++k)
             value *= w;
     }
-    return log_of(std::fabs(value / (divisor * over)));
+    return std::log(std::fabs(value / divisor));
 }
 
 long double extreme_between(const Side& side, long double lower, long double upper, long double seed)

@@ -19,8 +19,8 @@ struct Side {
 // d/du ln|f(u)| and its slope.
 long double log_slope(const Side& side, long double u, long double& slope);
 
-// ln|alpha f(u) / over|: over a peak value, the residual of its equation.
-long double log_value(const Side& side, long double u, long double alpha, long double over = 1);
+// ln|alpha f(u)|.
+long double log_value(const Side& side, long double u, long double alpha);
 
 // The zero in (a, b) of f, positive towards a and negative towards b: Newton's method
 // from u (the middle when u lies outside), kept in the bracket by bisection. f(v, slope)

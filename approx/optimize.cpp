@@ -174,7 +174,7 @@ int fill_residuals(LinearSystem& m, int first, const SideState& s, long double a
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
         if (is_equation(s, i))
-            m[row++][q + 1] = -log_value(s.side, s.e[i], alpha, std::fabs(s.v[i]));
+            m[row++][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, s.e[i], alpha);
     }
     return row;
 }
@@ -192,27 +192,6 @@ int fill_side(LinearSystem& m, int first, const SideState& s, const Layout& othe
             fill_slopes(m, row++, s, other_layout, edge, i, own_col, other_col);
     }
     return row;
-}
-
-// The slopes of one row alone: the rounding floor of a residual above the tolerance
-// needs no other, and a pass that takes no step no matrix.
-void fill_row(LinearSystem& m, int row, const SideState& sx, const SideState& sy, const Layout& lx,
-              const Layout& ly, int ycol)
-{
-    int r = 0;
-    for (const SideState* s : {&sx, &sy}) {
-        const bool first = s == &sx;
-        const Layout& other = first ? ly : lx;
-        for (int i = 1; i <= s->layout->extremes; ++i) {
-            if (!is_equation(*s, i) || ++r != row)
-                continue;
-            EdgeTerms edge;
-            edge_terms(*s->side.num, *s->layout, edge.own);
-            edge_terms(*s->side.den, other, edge.other);
-            fill_slopes(m, row, *s, other, edge, i, first ? 1 : ycol, first ? ycol : 1);
-            return;
-        }
-    }
 }
 
 // p moved by lambda times the cluster steps from column col of the solution; false
@@ -294,8 +273,7 @@ bool newton_pass(design::Design& d, Problem& pb)
         residual = std::max(residual, r);
         if (r <= tolerance)
             continue;
-        if (!sloped)
-            fill_row(m, row, pb.sx, pb.sy, pb.lx, pb.ly, ycol);
+        slopes();
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
     // Peaks met to the rounding of their roots need no step: it would only move rounding

@@ -214,10 +214,22 @@ PrototypeCheck check_prototype(const design::Design& d)
     const Products products(d);
     for (long double w : grid())
         check_at(d, products, w, 0, true, check);
-    // A conjugate pair has one frequency; a root that is not a number is checked as it is.
+    // A pole moved by delta changes |E(jw)|^2 by up to 2 |delta| / |jw - p|: at a frequency
+    // within |Re p| of its own the change is at least half of what it is there, and the
+    // pole's own frequency adds nothing. The others are checked at theirs. A conjugate
+    // pair has one frequency; a root that is not a number is checked as it is.
+    long double checked[kGridPoints + numeric::kMaxDegree];
+    int count = 0;
+    for (long double w : grid())
+        checked[count++] = w;
     for (int i = 1; i <= d.Es.degree; ++i) {
-        if (!(d.poles.im[i] < 0))
-            check_at(d, products, std::fabs(d.poles.im[i]), i, false, check);
+        if (d.poles.im[i] < 0)
+            continue;
+        const long double w = std::fabs(d.poles.im[i]), near = std::fabs(d.poles.re[i]);
+        if (std::any_of(checked, checked + count, [&](long double f) { return std::fabs(f - w) <= near; }))
+            continue;
+        check_at(d, products, w, i, false, check);
+        checked[count++] = w;
     }
     return check;
 }
