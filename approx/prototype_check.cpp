@@ -4,19 +4,14 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <complex>
 #include <limits>
 
 #include "approx/axis_product.h"
-#include "numeric/complex.h"
 #include "numeric/pi.h"
 
 namespace approx {
 
 namespace {
-
-using Value = std::complex<long double>;
-using numeric::plain_modulus;
 
 // Frequencies tan(k pi / 16), k = 0..7: around 1 rad/s, reaching 5 rad/s; the pole
 // frequencies are added, where a wrong pole shows most.
@@ -26,11 +21,11 @@ constexpr int kGridPoints = 8;
 // which this margin keeps ten million times below the tolerance's reach.
 constexpr long double kRoundingMargin = 1e7L;
 
-// |p(jw)| from the coefficients, and beside it the bound of its rounding: the sum of
-// the moduli of the terms times the rounding of as many products. The even and the odd
-// coefficients give the real and the imaginary part, each by Horner's rule in -w^2, side
-// by side: half as long a chain of products, and w^2 rounds once.
-long double magnitude_from_coefficients(const numeric::Polynomial& p, long double w, long double& rounding)
+// |p(jw)|^2 from the coefficients, and beside it the bound of the rounding of |p(jw)|:
+// the sum of the moduli of the terms times the rounding of as many products. The even
+// and the odd coefficients give the real and the imaginary part, each by Horner's rule
+// in -w^2, side by side: half as long a chain of products, and w^2 rounds once.
+long double squared_from_coefficients(const numeric::Polynomial& p, long double w, long double& rounding)
 {
     const long double w2 = w * w, u = -w2;
     long double re = 0, im = 0, even_terms = 0, odd_terms = 0;
@@ -44,7 +39,18 @@ long double magnitude_from_coefficients(const numeric::Polynomial& p, long doubl
     }
     const long double terms = even_terms + w * odd_terms;
     rounding = 2 * (p.degree + 1) * LDBL_EPSILON * terms * std::fabs(p.cte);
-    return plain_modulus(Value(re, w * im)) * std::fabs(p.cte);
+    const long double odd = w * im;
+    return (re * re + odd * odd) * (p.cte * p.cte);
+}
+
+// |a - b| / scale from the squares of all three: (a + b)^2 is 2 (a^2 + b^2) - (a - b)^2,
+// so that where a and b agree to the tolerance the difference is exact far below it, and
+// where they do not it is still within a factor sqrt(2) of it. One square root for three.
+long double magnitude_difference(long double a2, long double b2, long double scale2)
+{
+    if (a2 == b2)
+        return 0;
+    return std::fabs(a2 - b2) / std::sqrt(2 * (a2 + b2) * scale2);
 }
 
 const std::array<long double, kGridPoints>& grid()
@@ -197,11 +203,12 @@ void check_at(const design::Design& d, const Products& products, long double w, 
     long double differences[3] = {relative_mismatch(products.poles.at(w, u) * products.e2 / e2), 0, 0};
     if (coefficients) {
         long double f_rounding, p_rounding;
-        const long double f_coefficients = magnitude_from_coefficients(d.Fs, w, f_rounding);
-        const long double p_coefficients = magnitude_from_coefficients(d.Ps, w, p_rounding);
-        const long double scale = std::max(std::sqrt(e2), kRoundingMargin * (f_rounding + p_rounding));
-        differences[1] = std::fabs(std::sqrt(p2) - p_coefficients) / scale;
-        differences[2] = std::fabs(std::sqrt(f2) - f_coefficients) / scale;
+        const long double f_coefficients = squared_from_coefficients(d.Fs, w, f_rounding);
+        const long double p_coefficients = squared_from_coefficients(d.Ps, w, p_rounding);
+        const long double margin = kRoundingMargin * (f_rounding + p_rounding);
+        const long double scale2 = std::max(e2, margin * margin);
+        differences[1] = magnitude_difference(p2, p_coefficients, scale2);
+        differences[2] = magnitude_difference(f2, f_coefficients, scale2);
     }
     judge(d, w, pole, differences, check);
 }
