@@ -172,19 +172,5 @@ PowerRatio::PowerRatio(const Design& d)
     gain2_ = gain * gain;
 }
 
-long double PowerRatio::at(const DesignPoint& point) const
-{
-    if (point.infinite) {
-        if (poles_count_ != zeros_count_)
-            return poles_count_ > zeros_count_ ? INFINITY : 0;
-        return gain2_;
-    }
-    if (continuous_) {
-        const long double w = point.v.imag(), u = w * w;
-        return gain2_ * poles_.at(w, u) / zeros_.at(w, u);
-    }
-    return gain2_ * digital_poles_.at(point.v) / digital_zeros_.at(point.v);
-}
-
 }  // namespace approx
 

@@ -3,6 +3,7 @@
 // design that correspond to one frequency of its low-pass prototype, the point of the
 // design's own plane (s or z) for each, and the attenuation there from the roots and
 // constant factors, the product form the response is drawn from.
+#include <cmath>
 #include <complex>
 #include <cstdint>
 
@@ -65,7 +66,8 @@ long double attenuation_at(const design::Design& d, const DesignPoint& point);
 class PowerRatio {
 public:
     explicit PowerRatio(const design::Design& d);
-    // At infinite frequency the limit, as attenuation_at gives it.
+    // At infinite frequency the limit, as attenuation_at gives it. Inline, as the products
+    // it reads are.
     long double at(const DesignPoint& point) const;
 
 private:
@@ -75,5 +77,19 @@ private:
     AxisProduct poles_, zeros_;
     CircleProduct digital_poles_, digital_zeros_;
 };
+
+inline long double PowerRatio::at(const DesignPoint& point) const
+{
+    if (point.infinite) {
+        if (poles_count_ != zeros_count_)
+            return poles_count_ > zeros_count_ ? INFINITY : 0;
+        return gain2_;
+    }
+    if (continuous_) {
+        const long double w = point.v.imag(), u = w * w;
+        return gain2_ * poles_.at(w, u) / zeros_.at(w, u);
+    }
+    return gain2_ * digital_poles_.at(point.v) / digital_zeros_.at(point.v);
+}
 
 }  // namespace approx
