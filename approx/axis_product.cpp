@@ -31,11 +31,11 @@ AxisProduct::AxisProduct(const numeric::RootList& roots, int count)
         if (used[i])
             continue;
         used[i] = true;
-        const int partner = conjugate_partner(roots, count, i, used);
         if (roots.re[i] == 0 && roots.im[i] == 0) {
             ++origin_;
             continue;
         }
+        const int partner = conjugate_partner(roots, count, i, used);
         if (partner == 0) {
             re_[singles_] = roots.re[i];
             im_[singles_++] = roots.im[i];

@@ -43,14 +43,23 @@ long double squared_from_coefficients(const numeric::Polynomial& p, long double 
     return (re * re + odd * odd) * (p.cte * p.cte);
 }
 
-// |a - b| / scale from the squares of all three: (a + b)^2 is 2 (a^2 + b^2) - (a - b)^2,
-// so that where a and b agree to the tolerance the difference is exact far below it, and
-// where they do not it is still within a factor sqrt(2) of it. One square root for three.
-long double magnitude_difference(long double a2, long double b2, long double scale2)
+// The larger of |a - b| / scale and |c - d| / scale from the squares of all five:
+// (a + b)^2 is 2 (a^2 + b^2) - (a - b)^2, so that where a and b agree to the tolerance the
+// difference is exact far below it, and where they do not it is still within a factor
+// sqrt(2) of it. Both are held to the same tolerance: one division and one square root
+// for the pair.
+long double larger_difference(long double a2, long double b2, long double c2, long double d2, long double scale2)
 {
-    if (a2 == b2)
+    const long double ab = (a2 - b2) * (a2 - b2), ab_sum = 2 * (a2 + b2);
+    const long double cd = (c2 - d2) * (c2 - d2), cd_sum = 2 * (c2 + d2);
+    if (std::isnan(ab) || std::isnan(cd))
+        return NAN;
+    // 0 / 0 where both sides are 0 is no difference.
+    const bool first = !(cd * ab_sum > ab * cd_sum);
+    const long double top = first ? ab : cd, bottom = first ? ab_sum : cd_sum;
+    if (top == 0)
         return 0;
-    return std::fabs(a2 - b2) / std::sqrt(2 * (a2 + b2) * scale2);
+    return std::sqrt(top / (bottom * scale2));
 }
 
 const std::array<long double, kGridPoints>& grid()
@@ -134,11 +143,11 @@ private:
 
 // Each mismatch at w against what long double reaches there; the conditioning is only
 // worked out for a mismatch above the flat tolerances, which exact roots rarely show.
-void judge(const design::Design& d, long double w, int pole, const long double (&differences)[3],
+void judge(const design::Design& d, long double w, int pole, const long double (&differences)[2],
            PrototypeCheck& check)
 {
     long double zeros = -1;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
         const long double difference = differences[k];
         // A root that is not a number describes no filter at all, and max would drop it.
         if (std::isnan(difference)) {
@@ -200,15 +209,14 @@ void check_at(const design::Design& d, const Products& products, long double w, 
     const long double f2 = products.azeros.at(w, u) * products.f2;
     const long double p2 = products.tzeros.at(w, u) * products.p2;
     const long double e2 = f2 + p2;
-    long double differences[3] = {relative_mismatch(products.poles.at(w, u) * products.e2 / e2), 0, 0};
+    long double differences[2] = {relative_mismatch(products.poles.at(w, u) * products.e2 / e2), 0};
     if (coefficients) {
         long double f_rounding, p_rounding;
         const long double f_coefficients = squared_from_coefficients(d.Fs, w, f_rounding);
         const long double p_coefficients = squared_from_coefficients(d.Ps, w, p_rounding);
         const long double margin = kRoundingMargin * (f_rounding + p_rounding);
         const long double scale2 = std::max(e2, margin * margin);
-        differences[1] = magnitude_difference(p2, p_coefficients, scale2);
-        differences[2] = magnitude_difference(f2, f_coefficients, scale2);
+        differences[1] = larger_difference(p2, p_coefficients, f2, f_coefficients, scale2);
     }
     judge(d, w, pole, differences, check);
 }
