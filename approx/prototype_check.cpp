@@ -21,26 +21,34 @@ constexpr int kGridPoints = 8;
 // which this margin keeps ten million times below the tolerance's reach.
 constexpr long double kRoundingMargin = 1e7L;
 
-// |p(jw)|^2 from the coefficients, and beside it the bound of the rounding of |p(jw)|:
-// the sum of the moduli of the terms times the rounding of as many products. The even
-// and the odd coefficients give the real and the imaginary part, each by Horner's rule
-// in -w^2, side by side: half as long a chain of products, and w^2 rounds once.
-long double squared_from_coefficients(const numeric::Polynomial& p, long double w, long double& rounding)
+// |p(jw)|^2 from the coefficients. The even and the odd coefficients give the real and
+// the imaginary part, each by Horner's rule in -w^2, side by side: half as long a chain
+// of products, and w^2 rounds once.
+long double squared_from_coefficients(const numeric::Polynomial& p, long double w)
 {
-    const long double w2 = w * w, u = -w2;
-    long double re = 0, im = 0, even_terms = 0, odd_terms = 0;
+    const long double u = -w * w;
+    long double re = 0, im = 0;
     for (int k = p.degree / 2; k >= 0; --k) {
         re = re * u + p.a[2 * k];
-        even_terms = even_terms * w2 + std::fabs(p.a[2 * k]);
-        if (2 * k + 1 <= p.degree) {
+        if (2 * k + 1 <= p.degree)
             im = im * u + p.a[2 * k + 1];
-            odd_terms = odd_terms * w2 + std::fabs(p.a[2 * k + 1]);
-        }
     }
-    const long double terms = even_terms + w * odd_terms;
-    rounding = 2 * (p.degree + 1) * LDBL_EPSILON * terms * std::fabs(p.cte);
     const long double odd = w * im;
     return (re * re + odd * odd) * (p.cte * p.cte);
+}
+
+// The bound of the rounding of |p(jw)| from its coefficients: the sum of the moduli of
+// the terms times the rounding of as many products.
+long double coefficient_rounding(const numeric::Polynomial& p, long double w)
+{
+    const long double w2 = w * w;
+    long double even_terms = 0, odd_terms = 0;
+    for (int k = p.degree / 2; k >= 0; --k) {
+        even_terms = even_terms * w2 + std::fabs(p.a[2 * k]);
+        if (2 * k + 1 <= p.degree)
+            odd_terms = odd_terms * w2 + std::fabs(p.a[2 * k + 1]);
+    }
+    return 2 * (p.degree + 1) * LDBL_EPSILON * (even_terms + w * odd_terms) * std::fabs(p.cte);
 }
 
 // The larger of |a - b| / scale and |c - d| / scale from the squares of all five:
@@ -211,12 +219,16 @@ void check_at(const design::Design& d, const Products& products, long double w, 
     const long double e2 = f2 + p2;
     long double differences[2] = {relative_mismatch(products.poles.at(w, u) * products.e2 / e2), 0};
     if (coefficients) {
-        long double f_rounding, p_rounding;
-        const long double f_coefficients = squared_from_coefficients(d.Fs, w, f_rounding);
-        const long double p_coefficients = squared_from_coefficients(d.Ps, w, p_rounding);
-        const long double margin = kRoundingMargin * (f_rounding + p_rounding);
-        const long double scale2 = std::max(e2, margin * margin);
-        differences[1] = larger_difference(p2, p_coefficients, f2, f_coefficients, scale2);
+        const long double f_coefficients = squared_from_coefficients(d.Fs, w);
+        const long double p_coefficients = squared_from_coefficients(d.Ps, w);
+        differences[1] = larger_difference(p2, p_coefficients, f2, f_coefficients, e2);
+        // Within the tolerance measured against |E| alone, the difference is within it
+        // against the larger scale too; only beyond it is the rounding worked out.
+        if (!(differences[1] <= kPrototypeTolerance)) {
+            const long double margin =
+                kRoundingMargin * (coefficient_rounding(d.Fs, w) + coefficient_rounding(d.Ps, w));
+            differences[1] = larger_difference(p2, p_coefficients, f2, f_coefficients, std::max(e2, margin * margin));
+        }
     }
     judge(d, w, pole, differences, check);
 }

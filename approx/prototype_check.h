@@ -23,7 +23,9 @@ constexpr long double kClosedFormTolerance = 1e-15L;
 constexpr long double kClosedFormRoundings = 1e2L;
 
 struct PrototypeCheck {
-    long double response_error = 0;   // the largest relative mismatch found
+    // The largest relative mismatch found; one of F or P with their coefficients that is
+    // within the tolerance as measured against |E| alone is taken so.
+    long double response_error = 0;
     bool accurate = true;             // every mismatch within what long double reaches there
     bool exact = true;                // accurate, and |E| within kClosedFormTolerance or kClosedFormRoundings
 };
