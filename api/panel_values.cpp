@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "approx/band_edges.h"
+#include "approx/field_words.h"
 #include "design/design.h"
+#include "design/text_file.h"
 #include "messages/refusals.h"
+#include "xview/field_refusals.h"
 
 namespace api {
 
@@ -14,6 +18,8 @@ using messages::XREFUSE;
 using vorin::Type;
 
 namespace {
+
+namespace words = approx::words;
 
 // The labels of the fields that hold each edge, passband edges first.
 struct EdgeFields {
@@ -26,20 +32,26 @@ EdgeFields edge_fields(Type t)
 {
     switch (t) {
     case Type::lowpass:
-    case Type::highpass: return {1, {"passband border"}, {"stopband border"}};
+    case Type::highpass: return {1, {words::kPassbandBorder}, {words::kStopbandBorder}};
     case Type::bandpass:
     case Type::bandreject:
-        return {2, {"lower passband border", "upper passband border"}, {"lower stopband border", "upper stopband border"}};
+        return {2, {words::kLowerPassbandBorder, words::kUpperPassbandBorder},
+                {words::kLowerStopbandBorder, words::kUpperStopbandBorder}};
     }
     return {};
 }
 
-bool number(double v, const char* label)
+bool refuse(const std::string& reason)
 {
-    if (std::isfinite(v))
-        return true;
-    XREFUSE("%s must be a number\n", label);
+    XREFUSE("%s\n", reason.c_str());
     return false;
+}
+
+bool number(double v, const char* label) { return std::isfinite(v) || refuse(xview::number_refusal(label)); }
+
+bool integer(int v, const char* label, int least, int most)
+{
+    return (v >= least && v <= most) || refuse(xview::integer_refusal(label, least, most));
 }
 
 bool edges(const std::vector<double>& given, std::size_t count, const char* const* labels, const char* band,
@@ -55,26 +67,33 @@ bool edges(const std::vector<double>& given, std::size_t count, const char* cons
     return all;
 }
 
+bool precision_accepted(const vorin::Precision& p)
+{
+    const int most = xview::kLargestFieldInteger;
+    bool all = integer(p.timax, words::kTimax, words::kLeastIterations, most);
+    all = number(p.ttolr, words::kTtolr) && all;
+    all = number(p.ttolrmax, words::kTtolrmax) && all;
+    all = integer(p.tikmax, words::kTikmax, words::kLeastIterations, most) && all;
+    return number(p.ttolo, words::kTtolo) && all;
+}
+
 }  // namespace
 
 bool fields_accept(const vorin::Specification& s)
 {
-    bool all = true;
-    if (s.order < 1 || s.order > 40) {
-        XREFUSE("Order of low-pass prototype must be an integer from 1 to 40\n");
-        all = false;
-    }
-    all = number(s.fs, "Sampling frequency (Hz)") && all;
-    all = number(s.amin, "Min stopband attenuation (dB)") && all;
-    all = number(s.amax, "Max passband attenuation (dB)") && all;
+    bool all = integer(s.order, words::kOrder, words::kLeastOrder, words::kMostOrder);
+    all = number(s.fs, words::kSampling) && all;
+    all = number(s.amin, words::kAmin) && all;
+    all = number(s.amax, words::kAmax) && all;
+    all = design::usable_base_name(design::title_as_typed(s.title.c_str()).c_str()) && all;
     const EdgeFields f = edge_fields(s.type);
     all = edges(s.passband, f.count, f.pass, "passband", false) && all;
     all = edges(s.stopband, f.count, f.stop, "stopband", true) && all;
     for (const std::vector<double>* peaks : {&s.irregular.fx, &s.irregular.fy}) {
         for (double p : *peaks)
-            all = number(p, "to") && all;
+            all = number(p, words::kPeakTo) && all;
     }
-    return all;
+    return precision_accepted(s.precision) && all;
 }
 
 approx::PanelValues panel_values(const vorin::Specification& s)
@@ -94,7 +113,7 @@ approx::PanelValues panel_values(const vorin::Specification& s)
     v.tsampling = s.fs;
     v.tamax = s.amax;
     v.tamin = s.amin;
-    std::snprintf(v.ttitle, sizeof v.ttitle, "%s", "vorin");
+    std::snprintf(v.ttitle, sizeof v.ttitle, "%s", design::title_as_typed(s.title.c_str()).c_str());
     v.sHertz = s.unit == vorin::Unit::hertz ? 1 : 2;
     // A missing edge is 0, which the mask report passes over and the checks refuse.
     const approx::BorderFields fields = approx::border_fields(v.stype);

@@ -5,6 +5,7 @@
 #include "approx/characteristic.h"
 #include "messages/messages.h"
 #include "numeric/pi_fractions.h"
+#include "numeric/workspace.h"
 
 namespace approx {
 
@@ -69,21 +70,17 @@ Counts counts_of(int16_t n, int16_t nx, int16_t ny)
 }
 
 // The start and the poles of one design both need the degree equation, the dearest step
-// of either: the last answer of this thread is kept for the next question.
+// of either: the call's workspace keeps its last answer for the next question.
 EllipticParameters elliptic_parameters(int16_t n, long double alpha)
 {
-    struct Answer {
-        int16_t n = 0;
-        long double alpha = 0;
-        EllipticParameters parameters;
-    };
-    thread_local Answer last;
-    if (last.n == n && last.alpha == alpha)
-        return last.parameters;
     const long double k1 = 1 / (alpha * alpha);
     const Modulus discrimination{k1, std::sqrt((1 - k1) * (1 + k1))};
-    last = {n, alpha, {degree_equation(n, discrimination), discrimination}};
-    return last.parameters;
+    numeric::Workspace::DegreeEquation& last = numeric::workspace().degree_equation;
+    if (last.n != n || last.alpha != alpha) {
+        const Modulus selectivity = degree_equation(n, discrimination);
+        last = {n, alpha, selectivity.k, selectivity.kc};
+    }
+    return {{last.k, last.kc}, discrimination};
 }
 
 void InitialApproximation(design::Design& d)

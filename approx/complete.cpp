@@ -12,6 +12,7 @@
 #include "approx/outcome.h"
 #include "approx/synthesis.h"
 #include "approx/transform.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "numeric/pi.h"
@@ -124,7 +125,7 @@ bool result_finite(const Design& d, const MaskReport& mask)
 void leave_not_designed(Design& d)
 {
     d.designed = 0;
-    design::frequency_valid = 0;
+    design::table().frequency_valid = 0;
     redraw_frequency();
 }
 
@@ -132,7 +133,7 @@ namespace {
 
 // In the window the response window is repainted once the record changed; a record of
 // the caller's own is all that is written otherwise.
-Outcome complete(Design& d, const PanelValues& v, bool window)
+Outcome complete(Design& d, const PanelValues& v, bool window, MaskReport* measured)
 {
     messages::Recording recording;
     if (!completion_inputs_usable(d, v)) {
@@ -164,6 +165,8 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
         } else {
             const MaskReport mask = MeasureMask(d, v, w0, accuracy);
             ReportMask(mask);
+            if (measured)
+                *measured = mask;
             if (!result_finite(d, mask))
                 d.designed = 0;
         }
@@ -171,7 +174,7 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
     prepare_cascade(d);
     XPRINTF("Design complete\n");
     if (window) {
-        design::frequency_valid = 0;
+        design::table().frequency_valid = 0;
         redraw_frequency();
     }
     if (!d.designed)
@@ -183,9 +186,12 @@ Outcome complete(Design& d, const PanelValues& v, bool window)
 
 }  // namespace
 
-Outcome complete_design(Design& d, const PanelValues& v) { return complete(d, v, true); }
+Outcome complete_design(Design& d, const PanelValues& v) { return complete(d, v, true, nullptr); }
 
-Outcome complete_detached(Design& d, const PanelValues& v) { return complete(d, v, false); }
+Outcome complete_detached(Design& d, const PanelValues& v, MaskReport* mask)
+{
+    return complete(d, v, false, mask);
+}
 
 Outcome CompleteDesign(Design& d) { return complete_design(d, panel()); }
 

@@ -2,6 +2,7 @@
 // Carries a design from its approximation parameters to a finished filter:
 // initial approximation, normalised low-pass synthesis, type and domain
 // transformations, a check against the specification and the empty biquad cascade.
+#include "approx/mask.h"
 #include "approx/outcome.h"
 #include "approx/panel.h"
 #include "design/design.h"
@@ -14,8 +15,8 @@ namespace approx {
 Outcome complete_design(design::Design& d, const PanelValues& v);
 // The same on a record of the caller's own, away from the window: nothing but d is
 // written, so designs on several threads (each in its own numeric::WorkspaceScope) never
-// meet.
-Outcome complete_detached(design::Design& d, const PanelValues& v);
+// meet. The mask report the completion measured goes to mask, when one is given.
+Outcome complete_detached(design::Design& d, const PanelValues& v, MaskReport* mask = nullptr);
 // complete_design with the values read through approx::panel().
 Outcome CompleteDesign(design::Design& d);
 

@@ -1,27 +1,33 @@
 #include "approx/panel.h"
 
+#include "design/table.h"
+
 namespace approx {
 
 namespace {
-PanelSource current_source = nullptr;
-IrregularPanelHooks current_irregular;
-void (*current_redraw)() = nullptr;
+
+design::Connections& connected() { return design::table().connections; }
+
 }  // namespace
 
-void set_panel_source(PanelSource source) { current_source = source; }
+void set_panel_source(PanelSource source) { connected().panel_source = source; }
 
-PanelValues panel() { return current_source ? current_source() : PanelValues{}; }
+PanelValues panel()
+{
+    const PanelSource source = connected().panel_source;
+    return source ? source() : PanelValues{};
+}
 
-void set_irregular_panel(IrregularPanelHooks hooks) { current_irregular = hooks; }
+void set_irregular_panel(IrregularPanelHooks hooks) { connected().irregular = hooks; }
 
-IrregularPanelHooks irregular_panel() { return current_irregular; }
+IrregularPanelHooks irregular_panel() { return connected().irregular; }
 
-void set_redraw_frequency(void (*redraw)()) { current_redraw = redraw; }
+void set_redraw_frequency(void (*redraw)()) { connected().redraw_frequency = redraw; }
 
 void redraw_frequency()
 {
-    if (current_redraw)
-        current_redraw();
+    if (void (*redraw)() = connected().redraw_frequency)
+        redraw();
 }
 
 }  // namespace approx

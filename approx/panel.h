@@ -2,7 +2,8 @@
 // The panel controls that completion and the driver read, read at each use: the running
 // program connects them to its windows, tests and the batch designer connect their own.
 // The driver also writes a few controls of the irregular-filter window back; it does so
-// through the hooks below, which do nothing until something is connected.
+// through the hooks below, which do nothing until something is connected. What is
+// connected belongs to the design table in use (design/table.h).
 #include <cstdint>
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 
 #include "cascade/auto_pairing.h"
 #include "cascade/design_biquads.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "plots/evaluate.h"
 #include "plots/parameters.h"
 
@@ -19,8 +19,8 @@ constexpr int kPoles = 40;
 design::Design& largest_design()
 {
     design::PrepareDesignTable();
-    design::inuse = 0;
-    design::Design& d = design::filter[0];
+    design::table().inuse = 0;
+    design::Design& d = design::table().filter[0];
     d.designed = 1;
     d.anadig = 2;
     d.sampling = 10;

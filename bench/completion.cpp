@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "approx/panel.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "messages/messages.h"
 
 namespace {
@@ -26,8 +26,8 @@ void run_design(benchmark::State& state, int16_t type, int16_t order, int16_t an
     for (auto _ : state) {
         design::PrepareDesignTable();
         design::ApplyApprox();
-        benchmark::DoNotOptimize(design::filter[0].poles);
-        if (!design::filter[0].designed)
+        benchmark::DoNotOptimize(design::table().filter[0].poles);
+        if (!design::table().filter[0].designed)
             state.SkipWithError("design not completed");
     }
     approx::set_panel_source(nullptr);

@@ -6,8 +6,8 @@
 
 #include "approx/panel.h"
 #include "cascade/export.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "messages/messages.h"
 
 namespace {
@@ -32,16 +32,16 @@ void run_design(benchmark::State& state, int16_t polynomial, int16_t rational, i
     design::PrepareDesignTable();
     bool exported = true;
     for (auto _ : state) {
-        design::filter[0].designed = 0;
+        design::table().filter[0].designed = 0;
         design::ApplyApprox();
-        benchmark::DoNotOptimize(design::filter[0].poles);
+        benchmark::DoNotOptimize(design::table().filter[0].poles);
         if (sections) {
             cascade::ExportedCascade cascade;
-            exported = cascade::export_cascade(design::filter[0], cascade);
+            exported = cascade::export_cascade(design::table().filter[0], cascade);
             benchmark::DoNotOptimize(cascade.sections.data());
         }
     }
-    if (!design::filter[0].designed)
+    if (!design::table().filter[0].designed)
         state.SkipWithError("design not completed");
     else if (!exported)
         state.SkipWithError("sections not made");

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "numeric/pi.h"
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
@@ -24,7 +24,7 @@ void prepare_designs()
     design::PrepareDesignTable();
     const long double pi = numeric::kPi;
     for (int k = 0; k < design::kTableSize; ++k) {
-        design::Design& d = design::filter[k];
+        design::Design& d = design::table().filter[k];
         bool digital = k >= 3;
         d.anadig = digital ? 2 : 1;
         d.normalization = 1 + k;
@@ -64,9 +64,9 @@ void BM_EvaluationPass(benchmark::State& state)
     plots::FrequencyParameters s = full_grid();
     plots::PrepareGrid(s, 50, 624);
     for (auto _ : state) {
-        design::frequency_valid = 0;
+        design::table().frequency_valid = 0;
         plots::EvaluationPass(s);
-        benchmark::DoNotOptimize(design::filter[4].gain[399]);
+        benchmark::DoNotOptimize(design::table().filter[4].gain[399]);
     }
 }
 BENCHMARK(BM_EvaluationPass)->Unit(benchmark::kMicrosecond);

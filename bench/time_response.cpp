@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "plots/time_series.h"
 #include "plots/time_span.h"
 
@@ -18,7 +18,7 @@ constexpr int kPoles = 40;
 design::Design& band_pass(bool digital)
 {
     design::PrepareDesignTable();
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.designed = 1;
     d.anadig = digital ? design::kBilinear : design::kContinuous;
     d.normalization = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cascade/design_biquads.h"
+#include "design/table.h"
 
 namespace cascade {
 
@@ -172,7 +173,7 @@ void pair_automatically(Design& d)
 
 void AutoPairBiquads(xview::xv_object* object)
 {
-    Design& d = design::filter[design::inuse];
+    Design& d = design::current();
     if (!d.designed)
         return;
     pair_automatically(d);

@@ -5,7 +5,7 @@
 #include "cascade/coefficients.h"
 #include "cascade/placement.h"
 #include "cascade/section_response.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/graphics.h"
@@ -41,10 +41,10 @@ void usable_starting_gains(Design& d)
     }
 }
 
-// Both passes visit the displayed grid the same way, point by point, with every
-// section's output magnitude there; the grid ends at ultpt.
+// Both passes visit the grid the same way, point by point, with every section's output
+// magnitude there: the grid of the settings with its step.
 template <class Visit>
-void walk_grid(const Design& d, const plots::FrequencyParameters& settings, Visit visit)
+void walk_grid(const Design& d, const plots::FrequencyParameters& settings, long double step, Visit visit)
 {
     const int n = plots::segment_count(settings);
     long double w = settings.twmin;
@@ -52,14 +52,13 @@ void walk_grid(const Design& d, const plots::FrequencyParameters& settings, Visi
     for (int i = 0; i <= n; ++i) {
         section_magnitudes(d, w, settings, magnitude);
         visit(i, magnitude);
-        w = plots::next_frequency(w, settings);
+        w = settings.slog == 2 ? w * step : w + step;
     }
-    plots::views().frequency.ultpt = static_cast<int16_t>(n);
 }
 
-void find_peaks(Design& d, const plots::FrequencyParameters& settings)
+void find_peaks(Design& d, const plots::FrequencyParameters& settings, long double step)
 {
-    walk_grid(d, settings, [&d](int, const SectionMagnitudes& magnitude) {
+    walk_grid(d, settings, step, [&d](int, const SectionMagnitudes& magnitude) {
         for (int k = 1; k <= d.nbiquads; ++k)
             if (magnitude[k] > d.biquad[k].peak)
                 d.biquad[k].peak = magnitude[k];
@@ -93,7 +92,7 @@ void report_kept_gains(const Design& d, const bool (&kept)[design::kMaxSections 
 void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
 {
     const plots::FrequencyView& v = plots::views().frequency;
-    walk_grid(d, settings, [&d, &v](int i, const SectionMagnitudes& magnitude) {
+    walk_grid(d, settings, v.dw, [&d, &v](int i, const SectionMagnitudes& magnitude) {
         for (int k = 1; k <= d.nbiquads; ++k) {
             design::Section& s = d.biquad[k];
             const int16_t y = plots::flimy(20 * std::log10(magnitude[k]), v.ag, v.bg);
@@ -105,33 +104,65 @@ void draw_section_outputs(Design& d, const plots::FrequencyParameters& settings)
     });
 }
 
+// A completed design whose every root has its place; the peaks start afresh.
+bool sections_ready(Design& d)
+{
+    if (!d.designed)
+        return false;
+    for (int k = 1; k <= d.nbiquads; ++k)
+        d.biquad[k].peak = 0;
+    return roots_placed(d);
+}
+
+void equalise_over(Design& d, const plots::FrequencyParameters& settings, long double step,
+                   bool (&kept)[design::kMaxSections + 1])
+{
+    usable_starting_gains(d);
+    find_peaks(d, settings, step);
+    equalise(d, kept);
+}
+
+void finish_sections(Design& d, const bool (&kept)[design::kMaxSections + 1])
+{
+    compute_coefficients(d);
+    d.biquadsdesigned = 1;
+    report_kept_gains(d, kept);
+}
+
 }  // namespace
+
+bool design_biquads(Design& d, const plots::FrequencyParameters& settings)
+{
+    if (!sections_ready(d))
+        return false;
+    bool kept[design::kMaxSections + 1] = {};
+    equalise_over(d, settings, plots::grid_step(settings), kept);
+    finish_sections(d, kept);
+    return true;
+}
 
 void DesignBiquads(xview::xv_object*)
 {
-    Design& d = design::filter[design::inuse];
-    if (!d.designed)
-        return;
-    for (int k = 1; k <= d.nbiquads; ++k)
-        d.biquad[k].peak = 0;
-    if (!roots_placed(d))
+    Design& d = design::current();
+    if (!sections_ready(d))
         return;
     // When the main frame cannot be brought to the top, the cascade is still designed,
     // only not drawn.
     const bool visible = plots::raise_main_frame();
     const plots::FrequencyParameters settings = plots::frequency_parameters();
-    usable_starting_gains(d);
-    find_peaks(d, settings);
+    const int16_t last_point = static_cast<int16_t>(plots::segment_count(settings));
     bool kept[design::kMaxSections + 1] = {};
-    equalise(d, kept);
+    plots::FrequencyView& view = plots::views().frequency;
+    // The grid of the last painting of the response window.
+    equalise_over(d, settings, view.dw, kept);
+    view.ultpt = last_point;
     if (visible) {
         // The curves of an earlier cascade and the cursor's readout go with a fresh plot.
         plots::NotifyFrequency(nullptr);
         draw_section_outputs(d, settings);
+        view.ultpt = last_point;
     }
-    compute_coefficients(d);
-    d.biquadsdesigned = 1;
-    report_kept_gains(d, kept);
+    finish_sections(d, kept);
 }
 
 }  // namespace cascade

@@ -61,7 +61,7 @@ Conversion section_multipliers(design::Section s, Multipliers& m)
 namespace {
 
 // q15 and q31 keep their word and give the multipliers the integer bits they need.
-NumberFormat listing_format(const design::Design& d)
+NumberFormat listing_format(const design::Design& d, const NumberFormat& requested)
 {
     std::vector<Multipliers> all;
     std::vector<bool> first_order;
@@ -72,7 +72,7 @@ NumberFormat listing_format(const design::Design& d)
             first_order.push_back(d.biquad[i].a2 == 0 && d.biquad[i].b2 == 0);
         }
     }
-    return multiplier_word(plots::views().biquads.multiplier_format, all, first_order);
+    return multiplier_word(requested, all, first_order);
 }
 
 // The listed sections run in the multiplier structure with every signal in the
@@ -94,18 +94,17 @@ void report_structure(const design::Design& d, const NumberFormat& format)
 
 }  // namespace
 
-void ComputeMultipliers(design::Design* d)
+design::TextFile list_multipliers(const design::Design& d, const NumberFormat& requested)
 {
     design::TextFile file;
-    file.add("SR %20.3Lf\nNB %d\n", d->sampling, d->nbiquads);
+    file.add("SR %20.3Lf\nNB %d\n", d.sampling, d.nbiquads);
     XPRINTF("Biquad multipliers:\n");
-    const NumberFormat format = listing_format(*d);
-    const NumberFormat& multiplier_format = plots::views().biquads.multiplier_format;
-    if (format.name != multiplier_format.name)
+    const NumberFormat format = listing_format(d, requested);
+    if (format.name != requested.name)
         XPRINTF("Rounded to %s: the %s word with the integer bits the multipliers need\n", format.name.c_str(),
-                multiplier_format.name.c_str());
-    for (int i = 1; i <= d->nbiquads; ++i) {
-        const design::Section& s = d->biquad[i];
+                requested.name.c_str());
+    for (int i = 1; i <= d.nbiquads; ++i) {
+        const design::Section& s = d.biquad[i];
         const bool first_order = s.a2 == 0 && s.b2 == 0;
         XPRINTF("Section %d: %s %s\n", i, first_order ? "first" : "second", "order");
         Multipliers m;
@@ -121,7 +120,15 @@ void ComputeMultipliers(design::Design* d)
         add_multipliers(file, i, m);
         XPRINTF(kLines, i, m.A, i, m.C, i, m.F, i, m.L, i, m.B, i, m.H);
     }
+    return file;
+}
+
+void ComputeMultipliers(design::Design* d)
+{
+    const NumberFormat& multiplier_format = plots::views().biquads.multiplier_format;
+    const design::TextFile file = list_multipliers(*d, multiplier_format);
     design::save_text(d->title, "mul", file, "Biquad multipliers");
+    const NumberFormat format = listing_format(*d, multiplier_format);
     if (format.kind == NumberFormat::Kind::fixed)
         report_structure(*d, format);
 }

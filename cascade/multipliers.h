@@ -4,6 +4,7 @@
 // second-order section; x + F and H x + B for a first-order one.
 #include "cascade/number_format.h"
 #include "design/design.h"
+#include "design/text_file.h"
 
 namespace cascade {
 
@@ -23,6 +24,10 @@ Conversion section_multipliers(design::Section s, Multipliers& m);
 // Lists the multipliers of every section that can be converted and saves them in
 // "%s.mul" from the title; a section that cannot is reported and left out of the file.
 void ComputeMultipliers(design::Design* d);
+
+// The listing and the text of that file, the multipliers rounded to the format asked for
+// (q15 and q31 with the integer bits the multipliers need; exact by default).
+design::TextFile list_multipliers(const design::Design& d, const NumberFormat& requested = {});
 
 // The format ComputeMultipliers rounds the multipliers to before it lists and saves
 // them; exact (the default) leaves them as computed.

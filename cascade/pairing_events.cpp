@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "cascade/pairing_window.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "plots/views.h"
 
 namespace cascade {
@@ -42,21 +42,21 @@ void tick_zero(Design& d, int row, int z)
 void type_digit(Design& d, int row, int slot, int digit)
 {
     PoleEntry& entry = plots::views().biquads.entry;
-    const bool continued = entry.pending && entry.in_design == design::inuse;
+    const bool continued = entry.pending && entry.in_design == design::table().inuse;
     const int n = continued ? 10 * entry.value + digit : digit;
     if (n > d.npoles) {
         entry.pending = false;
         return;
     }
     place(d.biquad[row].pole, slot, n, d.poles, d.npoles);
-    entry = {n != 0, static_cast<int16_t>(n), row, slot, design::inuse};
+    entry = {n != 0, static_cast<int16_t>(n), row, slot, design::table().inuse};
 }
 
 void finish_entry(Design& d, xview::xv_object* canvas)
 {
     PoleEntry& entry = plots::views().biquads.entry;
     entry.pending = false;
-    if (entry.in_design != design::inuse)
+    if (entry.in_design != design::table().inuse)
         return;
     for (int k = 1; k <= d.nbiquads; ++k) {
         Section& s = d.biquad[k];
@@ -95,7 +95,7 @@ bool edit_row(Design& d, int row, bool digit)
 
 void EventsBiquads(xview::xv_object* object)
 {
-    Design& d = design::filter[design::inuse];
+    Design& d = design::current();
     if (!d.designed)
         return;
     const int code = xview::toolkit().ie_code;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
@@ -57,7 +57,7 @@ void set_help_terminal(xview::xv_object* tty) { plots::views().biquads.connectio
 
 void NotifyBiquads(xview::xv_object*)
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     if (!d.designed)
         return;
     platform::settextstyle(platform::SMALL_FONT, 0, 4);

@@ -2,8 +2,8 @@
 
 #include "circuit/design_ladder.h"
 #include "circuit/netlist.h"
-#include "design/design.h"
 #include "design/files.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "numeric/pi.h"
@@ -36,7 +36,7 @@ Sweep plotted_range()
 
 void CircuitCommand(int16_t index)
 {
-    const design::Design& d = design::filter[index];
+    const design::Design& d = design::table().filter[index];
     if (!d.designed) {
         XPRINTF("No filter designed.\n");
         return;

@@ -11,12 +11,12 @@ add_library(vorin_web_numbers OBJECT platform/web_divide.cpp platform/web_math.c
 # The same layers as the desktop build (CMakeLists.txt), without SDL and libpng.
 vorin_library(vorin_messages GLOBS messages/*.cpp)
 vorin_library(vorin_numeric GLOBS numeric/*.cpp LINKS vorin_messages vorin_web_numbers)
-vorin_library(vorin_core GLOBS approx/*.cpp FILES design/design.cpp LINKS vorin_numeric)
+vorin_library(vorin_core GLOBS approx/*.cpp FILES design/design.cpp design/table.cpp LINKS vorin_numeric)
 vorin_library(vorin_platform
   GLOBS platform/*.cpp
   EXCLUDE platform/sdl_.* platform/window_host.cpp platform/png_libpng.cpp
           platform/web_host.cpp platform/web_divide.cpp platform/web_math.cpp)
-vorin_library(vorin_design GLOBS design/*.cpp EXCLUDE design/design.cpp LINKS vorin_core vorin_platform)
+vorin_library(vorin_design GLOBS design/*.cpp EXCLUDE design/design.cpp design/table.cpp LINKS vorin_core vorin_platform)
 vorin_library(vorin_toolkit GLOBS mickey/*.cpp xview/*.cpp LINKS vorin_platform)
 vorin_library(vorin_plots GLOBS cascade/*.cpp plots/*.cpp LINKS vorin_design vorin_toolkit)
 vorin_library(vorin_circuit GLOBS circuit/*.cpp LINKS vorin_plots)

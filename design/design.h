@@ -1,5 +1,5 @@
 #pragma once
-// The design table: five Design records, the current one filter[inuse].
+// The design record: what one design of the table (design/table.h) holds.
 #include <cstdint>
 
 #include "numeric/polynomial.h"
@@ -66,17 +66,6 @@ struct Design {
     int16_t designed = 0;
     int16_t biquadsdesigned = 0;
 };
-
-extern Design filter[kTableSize];
-extern int16_t inuse;
-extern int16_t ndesigns;
-extern int16_t frequency_valid;
-
-// Gives every record its curve buffers and the defaults of a fresh run; ndesigns
-// becomes the index of the last record prepared.
-void PrepareDesignTable();
-
-void InvalidateDesign();
 
 // The approximation as the legends and the exports name it; "imported" for a design read
 // back from coefficients, which has none chosen.

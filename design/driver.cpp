@@ -8,7 +8,7 @@
 #include "approx/complete.h"
 #include "approx/panel.h"
 #include "approx/input_checks.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 
@@ -139,20 +139,15 @@ approx::Outcome apply_approximation(Design& d, const approx::PanelValues& values
     return outcome;
 }
 
-namespace {
-
-approx::Outcome last;
-
-}  // namespace
-
 approx::Outcome ApplyApprox()
 {
-    last = apply_approximation(filter[inuse], approx::panel(), approx::irregular_panel());
-    return last;
+    Table& t = table();
+    t.last = apply_approximation(t.filter[t.inuse], approx::panel(), approx::irregular_panel());
+    return t.last;
 }
 
-const approx::Outcome& last_outcome() { return last; }
+const approx::Outcome& last_outcome() { return table().last; }
 
-void set_last_outcome(approx::Outcome outcome) { last = std::move(outcome); }
+void set_last_outcome(approx::Outcome outcome) { table().last = std::move(outcome); }
 
 }  // namespace design

@@ -23,7 +23,7 @@ approx::Outcome prepare_detached(Design& d, const approx::PanelValues& values);
 // An irregular filter is completed only once its extremes have been set.
 bool awaits_peaks(const Design& d);
 
-// The button's entry: acts on filter[inuse]; the panel is read through approx::panel()
+// The button's entry: acts on the design in use; the panel is read through approx::panel()
 // and the irregular-filter window written through approx::irregular_panel(). Its
 // outcome is also kept as the last outcome.
 approx::Outcome ApplyApprox();

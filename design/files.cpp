@@ -1,6 +1,7 @@
 #include "design/files.h"
 
 #include "design/listing.h"
+#include "design/table.h"
 
 namespace design {
 
@@ -27,7 +28,7 @@ bool SaveRoots(const char* base, const char* extension, const numeric::RootList&
 
 void SaveDesign(int16_t index)
 {
-    Design& d = filter[index];
+    Design& d = table().filter[index];
     if (!d.designed || !usable_base_name(d.title))
         return;
     const char* base = d.title;

@@ -8,7 +8,7 @@
 
 namespace design {
 
-// Nothing when filter[index] is not designed. Refuses, with one "* " line, a title that
+// Nothing when record index of the table is not designed. Refuses, with one "* " line, a title that
 // is empty or holds a path separator.
 void SaveDesign(int16_t index);
 

@@ -7,13 +7,9 @@ namespace design {
 
 using messages::XPRINTF;
 
-namespace {
-CascadeOutput current_cascade;
-}
+void set_cascade_output(CascadeOutput output) { table().connections.cascade = output; }
 
-void set_cascade_output(CascadeOutput output) { current_cascade = output; }
-
-CascadeOutput cascade_output() { return current_cascade; }
+CascadeOutput cascade_output() { return table().connections.cascade; }
 
 void list_design(Design& d, int number)
 {
@@ -34,12 +30,13 @@ void list_design(Design& d, int number)
         approx::ListRoots(p_name, d.tzeros, P);
         approx::ListRoots(e_name, d.poles, E);
     }
-    if (d.biquadsdesigned == 1 && current_cascade.list)
-        current_cascade.list(&d);
+    const CascadeOutput cascade = cascade_output();
+    if (d.biquadsdesigned == 1 && cascade.list)
+        cascade.list(&d);
     if (!digital)
         XPRINTF("Normalization factor: %Lg\n", d.normalization);
 }
 
-void ListDesign(int16_t index) { list_design(filter[index], index + 1); }
+void ListDesign(int16_t index) { list_design(table().filter[index], index + 1); }
 
 }  // namespace design

@@ -5,22 +5,17 @@
 // approx::ListRoots, which the synthesis shares.
 #include <cstdint>
 
-#include "design/design.h"
+#include "design/table.h"
 
 namespace design {
 
 // The listing of d under its number in the table (from 1); nothing when d is not designed.
 void list_design(Design& d, int number);
 
-// The menu's entry: lists filter[index].
+// The menu's entry: lists record index of the table.
 void ListDesign(int16_t index);
 
-// The cascade's own listing and file, for a design whose biquads are designed; both
-// do nothing until the cascade connects them.
-struct CascadeOutput {
-    void (*list)(Design*) = nullptr;
-    void (*save)(Design*) = nullptr;
-};
+// Connects the cascade's own listing and file (design/table.h).
 void set_cascade_output(CascadeOutput output);
 CascadeOutput cascade_output();
 

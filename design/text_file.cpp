@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/escaped.h"
@@ -28,12 +29,10 @@ struct SaveSet::Pending {
 
 namespace {
 
-std::string save_directory;
-std::unique_ptr<SaveSet::Pending> open_set;
-
 std::string path_of(const char* name)
 {
-    return save_directory.empty() ? std::string(name) : save_directory + "/" + name;
+    const std::string& directory = table().save_directory;
+    return directory.empty() ? std::string(name) : directory + "/" + name;
 }
 
 const char* reported_name(const SaveSet::Pending& p, const std::string& path)
@@ -103,10 +102,12 @@ std::string file_number(long double value)
     return exponent;
 }
 
-SaveSet::SaveSet() : outermost_(!open_set)
+SaveSet::SaveSet() : table_(table()), outermost_(!table_.open_set)
 {
-    if (outermost_)
-        open_set = std::make_unique<Pending>();
+    if (outermost_) {
+        pending_ = std::make_unique<Pending>();
+        table_.open_set = this;
+    }
 }
 
 SaveSet::~SaveSet() { commit(); }
@@ -114,18 +115,20 @@ SaveSet::~SaveSet() { commit(); }
 bool SaveSet::commit()
 {
     if (!outermost_)
-        return !open_set->failed;
+        return !table_.open_set->pending_->failed;
     if (committed_)
         return false;
     committed_ = true;
-    const std::unique_ptr<Pending> set = std::move(open_set);
+    const std::unique_ptr<Pending> set = std::move(pending_);
+    table_.open_set = nullptr;
     return finish(*set);
 }
 
 bool save_text(const char* base, const char* extension, const TextFile& file, const char* what)
 {
     SaveSet::Pending single;
-    SaveSet::Pending& p = open_set ? *open_set : single;
+    SaveSet* open = table().open_set;
+    SaveSet::Pending& p = open ? *open->pending_ : single;
     if (p.failed)
         return false;
     if (!usable_base_name(base))
@@ -164,6 +167,20 @@ bool save_text_at(const char* path, const TextFile& file, const char* what)
     if (std::strcmp(path, "-") != 0)
         XPRINTF("%s saved in file %s\n", what, platform::escaped(path).c_str());
     return true;
+}
+
+std::string title_as_typed(const char* text)
+{
+    std::string title = text + std::strspn(text, " ");
+    std::size_t cut = 8;
+    if (title.size() > cut) {
+        while (cut > 0 && (static_cast<unsigned char>(title[cut]) & 0xC0) == 0x80)
+            --cut;
+        title.resize(cut);
+    }
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    return title;
 }
 
 bool usable_base_name(const char* base)
@@ -208,6 +225,6 @@ void TextFile::refuse(std::string reason)
         refusal_ = std::move(reason);
 }
 
-void set_save_directory(std::string directory) { save_directory = std::move(directory); }
+void set_save_directory(std::string directory) { table().save_directory = std::move(directory); }
 
 }  // namespace design

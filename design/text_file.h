@@ -8,6 +8,8 @@
 
 namespace design {
 
+struct Table;
+
 // A text file assembled in memory from bounded formats, then written in one piece.
 class TextFile {
 public:
@@ -42,8 +44,12 @@ public:
     struct Pending;
 
 private:
+    Table& table_;   // the table the set was opened in
     bool outermost_;
+    std::unique_ptr<Pending> pending_;   // the outermost set's files until it commits
     bool committed_ = false;
+
+    friend bool save_text(const char*, const char*, const TextFile&, const char*);
 };
 
 // A number as every file writes it: "%20.15Lf" when that keeps at least 15 significant
@@ -67,6 +73,11 @@ bool save_text_at(const char* path, const TextFile& file, const char* what);
 // True for a title that names a plain file in the save directory; otherwise writes
 // the refusal.
 bool usable_base_name(const char* base);
+
+// A title as the title field takes it: a file base name of at most 8 bytes, cut before a
+// character of several bytes that would not fit whole, so the name stays the UTF-8 text
+// it was; the blanks around it are no part of it.
+std::string title_as_typed(const char* text);
 
 // A control character in a title would end up in a file name.
 bool holds_control_character(const char* title);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/batch_options.h"
 #include "shell/batch_run.h"
 #include "shell/startup.h"
@@ -219,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             at_line_start = text.back() == '\n';
         messages += text;
     });
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     if (d.designed && !finite_design(d))
         finding("a completed design holds a value that is not finite", args);
     if (status != 0 && !refused)

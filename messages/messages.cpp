@@ -10,9 +10,10 @@ namespace {
 
 thread_local const MessageSink* thread_sink = nullptr;
 
+// Each thread's program connects its own sink: one that never connected one writes to stdout.
 MessageSink& connected()
 {
-    static MessageSink current = [](std::string_view text) {
+    thread_local MessageSink current = [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
     };
     return current;

@@ -13,7 +13,8 @@ namespace messages {
 void XPRINTF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 using MessageSink = std::function<void(std::string_view text)>;
-// The sink that receives every message; an empty sink discards them.
+// The sink that receives every message of this thread (stdout until one is connected);
+// an empty sink discards them.
 void set_message_sink(MessageSink sink);
 // The sink now connected, so that one who replaces it for a while can put it back.
 MessageSink message_sink();

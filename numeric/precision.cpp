@@ -4,17 +4,14 @@
 
 namespace numeric {
 
-namespace {
-PrecisionSource current_source = nullptr;
-}
-
-void set_precision_source(PrecisionSource source) { current_source = source; }
+void set_precision_source(PrecisionSource source) { workspace().precision_source = source; }
 
 Precision precision()
 {
-    if (const std::optional<Precision>& own = workspace().precision)
-        return *own;
-    return current_source ? current_source() : Precision{};
+    const Workspace& w = workspace();
+    if (w.precision)
+        return *w.precision;
+    return w.precision_source ? w.precision_source() : Precision{};
 }
 
 }  // namespace numeric

@@ -15,8 +15,9 @@ struct Precision {
 
 using PrecisionSource = Precision (*)();
 
-// Connects the source read at each use; nullptr restores the defaults. A workspace
-// that holds precision parameters of its own overrides it for its call.
+// Connects the source read at each use to the running call's workspace (numeric/
+// workspace.h); nullptr restores the defaults. A workspace that holds precision
+// parameters of its own overrides it for its call.
 void set_precision_source(PrecisionSource source);
 Precision precision();
 

@@ -13,12 +13,6 @@
 
 namespace numeric {
 
-thread_local long double tolr1 = 0;
-thread_local long double ul = 0, vl = 0;
-thread_local long double dl = 0;
-thread_local long double tl = 0;
-thread_local int16_t nl = 0;
-
 namespace {
 
 bool finite_coefficients(const Register& p)
@@ -63,7 +57,7 @@ constexpr const char* kRootsNotFinite = "a root is not finite";
 
 // The tolerance grows tenfold at a restart only while below the maximum; the stored
 // doubles times ten are exact in extended precision, so the steps are reproducible.
-void relax_tolerance()
+void relax_tolerance(long double& tolr1)
 {
     if (tolr1 < precision().ttolrmax) {
         tolr1 = 10 * tolr1;
@@ -75,13 +69,16 @@ void relax_tolerance()
 void Resolve()
 {
     WorkRootList& zt = workspace().zt;
+    RootFinderState& s = workspace().roots;
+    const long double ul = s.ul, vl = s.vl;
+    int16_t& nl = s.nl;
     // The two roots go to zt[nl - 1] and zt[nl]: a degree that leaves no room for both
     // in the working list is refused rather than written past it.
     if (nl < 2 || nl > WorkRootList::capacity) {
         roots_not_found("no quadratic factor to resolve");
         return;
     }
-    dl = ul * ul - 4 * vl;
+    const long double dl = s.dl = ul * ul - 4 * vl;
     if (dl >= 0) {
         const long double root = std::sqrt(dl);
         zt.re[nl] = (root - ul) / 2;
@@ -100,14 +97,15 @@ void Resolve()
 
 namespace {
 
-thread_local long double a[kRegisterDegree + 1], b[kRegisterDegree + 1], g[kRegisterDegree + 1];
-
 // One Bairstow step on the factor s^2 + ul s + vl of a[0..nl]; leaves b, the quotient
 // shifted by two, for the deflation.
-void bairstow_step()
+void bairstow_step(RootFinderState& s)
 {
-    const int n = nl;
-    const long double u = ul, v = vl;
+    const long double* const a = s.a;
+    long double* const b = s.b;
+    long double* const g = s.g;
+    const int n = s.nl;
+    const long double u = s.ul, v = s.vl;
     // Both divisions in one sweep, their last two terms kept in registers: each is a
     // chain of dependent steps, and side by side they overlap.
     long double b2 = a[n], b1 = a[n - 1] - u * b2;
@@ -133,17 +131,17 @@ void bairstow_step()
         du = (b[0] / g[2] - b[1] / g[3]) / (g[2] / g[3] - g[1] / g[2]);
         dv = (b[1] / g[2] - b[0] / g[1]) / (g[2] / g[1] - g[3] / g[2]);
     } else {
-        dl = g[2] * g[2] - g[1] * g[3];
-        du = (b[0] * g[3] - b[1] * g[2]) / dl;
-        dv = (b[1] * g[1] - b[0] * g[2]) / dl;
+        s.dl = g[2] * g[2] - g[1] * g[3];
+        du = (b[0] * g[3] - b[1] * g[2]) / s.dl;
+        dv = (b[1] * g[1] - b[0] * g[2]) / s.dl;
     }
-    ul -= du;
-    vl -= dv;
-    tl = std::fabs(du) + std::fabs(dv);
+    s.ul -= du;
+    s.vl -= dv;
+    s.tl = std::fabs(du) + std::fabs(dv);
 }
 
 // Iterates until the correction is within tolr1; false after too many restarts.
-bool converge_factor()
+bool converge_factor(RootFinderState& s)
 {
     int k = 0;
     int restarts = 0;
@@ -152,20 +150,22 @@ bool converge_factor()
             if (++restarts > kMaxRestarts) {
                 return false;
             }
-            relax_tolerance();
-            vl = random_restart_value();
-            ul = random_restart_value();
+            relax_tolerance(s.tolr1);
+            s.vl = random_restart_value();
+            s.ul = random_restart_value();
             k = 0;
         }
         ++k;
-        bairstow_step();
-    } while (!(tl <= tolr1));  // a NaN correction is not convergence
+        bairstow_step(s);
+    } while (!(s.tl <= s.tolr1));  // a NaN correction is not convergence
     return true;
 }
 
-void take_roots_at_origin()
+void take_roots_at_origin(RootFinderState& s)
 {
     WorkRootList& zt = workspace().zt;
+    long double* const a = s.a;
+    int16_t& nl = s.nl;
     while (a[0] == 0 && nl > 1) {
         zt.re[nl] = 0;
         zt.im[nl] = 0;
@@ -178,28 +178,29 @@ void take_roots_at_origin()
 
 // Quadratic factors off a[0..nl], each from where the last one converged, down to a
 // linear or quadratic rest; false when a factor does not converge.
-bool factor_down()
+bool factor_down(RootFinderState& s)
 {
     WorkRootList& zt = workspace().zt;
+    long double* const a = s.a;
     for (;;) {
-        if (nl == 1) {
+        if (s.nl == 1) {
             zt.re[1] = -a[0] / a[1];
             zt.im[1] = 0;
             return true;
         }
-        if (nl == 2) {
-            ul = a[1] / a[2];
-            vl = a[0] / a[2];
+        if (s.nl == 2) {
+            s.ul = a[1] / a[2];
+            s.vl = a[0] / a[2];
             Resolve();
             return true;
         }
-        if (!converge_factor()) {
+        if (!converge_factor(s)) {
             return false;
         }
         Resolve();
-        tolr1 = precision().ttolr;
-        for (int i = 0; i <= nl; ++i) {
-            a[i] = b[i + 2];
+        s.tolr1 = precision().ttolr;
+        for (int i = 0; i <= s.nl; ++i) {
+            a[i] = s.b[i + 2];
         }
     }
 }
@@ -209,25 +210,26 @@ bool factor_down()
 bool RootsLib()
 {
     Register& x = workspace().x;
+    RootFinderState& s = workspace().roots;
     // Restarts are drawn afresh for every call: the same polynomial gives the same roots
     // whatever was computed before it in the run.
     seed_random(1);
-    nl = x.degree;
-    if (nl <= 0) {
+    s.nl = x.degree;
+    if (s.nl <= 0) {
         return true;
     }
     if (!finite_coefficients(x)) {
         return roots_not_found(kNotFinite);
     }
     const int16_t degree = x.degree;
-    tolr1 = precision().ttolr;
-    for (int i = 0; i <= nl; ++i) {
-        a[i] = x.a[i];
+    s.tolr1 = precision().ttolr;
+    for (int i = 0; i <= s.nl; ++i) {
+        s.a[i] = x.a[i];
     }
-    vl = 2.42L;
-    ul = 0;
-    take_roots_at_origin();
-    if (!factor_down()) {
+    s.vl = 2.42L;
+    s.ul = 0;
+    take_roots_at_origin(s);
+    if (!factor_down(s)) {
         return roots_not_converged();
     }
     return finite_roots(degree) || roots_not_found(kRootsNotFinite);
@@ -243,16 +245,6 @@ Complex operator+(Complex p, Complex q) { return {p.re + q.re, p.im + q.im}; }
 
 long double norm1(Complex c) { return std::fabs(c.re) + std::fabs(c.im); }
 
-struct BirgeVieta {
-    int n = 0;
-    int m = 0;                            // derivative steps taken at the current root
-    Complex A[kRegisterDegree + 1];
-    Complex saved[kRegisterDegree + 1];   // the coefficients before the first derivative step
-    Complex z;
-};
-
-thread_local BirgeVieta bv;
-
 // p(z), p'(z) and half p''(z) by Horner's scheme, each with the rounding bound of its
 // evaluation (4n LDBL_EPSILON times the same sums taken over |A_i| and |z|).
 struct Evaluation {
@@ -260,7 +252,7 @@ struct Evaluation {
     long double noise_D = 0, noise_H = 0;
 };
 
-Evaluation evaluate()
+Evaluation evaluate(const BirgeVieta& bv)
 {
     // Locals, so that the sums stay in registers rather than in the shared state.
     const Complex z = bv.z;
@@ -295,7 +287,7 @@ Evaluation evaluate()
 // p' and p'' must stand above their rounding, or the ratios say nothing: on clusters
 // that the coefficients resolve only to working precision a value test would see
 // multiple roots everywhere.
-bool at_multiple_root(const Evaluation& e, long double td, long double tp)
+bool at_multiple_root(const Evaluation& e, const BirgeVieta& bv, long double td, long double tp)
 {
     const long double d = norm1(e.D), h2 = 2 * norm1(e.H), rho = norm1(bv.z);
     if (d <= e.noise_D || norm1(e.H) <= e.noise_H) {
@@ -304,7 +296,7 @@ bool at_multiple_root(const Evaluation& e, long double td, long double tp)
     return d < td * h2 * rho && norm1(e.P) < tp * h2 * rho * rho;
 }
 
-void store_equal_roots()
+void store_equal_roots(const BirgeVieta& bv)
 {
     WorkRootList& zt = workspace().zt;
     for (int index = bv.n + bv.m; index >= bv.n; --index) {
@@ -314,7 +306,7 @@ void store_equal_roots()
     }
 }
 
-void derivative_step()
+void derivative_step(BirgeVieta& bv)
 {
     if (bv.m == 0) {
         std::copy(bv.A, bv.A + kRegisterDegree + 1, bv.saved);
@@ -328,7 +320,7 @@ void derivative_step()
     messages::XPRINTF("+");
 }
 
-void deflate()
+void deflate(BirgeVieta& bv)
 {
     for (int i = bv.n - 1; i >= 1; --i) {
         bv.A[i] = bv.A[i] + bv.A[i + 1] * bv.z;
@@ -339,15 +331,15 @@ void deflate()
     }
 }
 
-void accept_root()
+void accept_root(BirgeVieta& bv)
 {
-    store_equal_roots();
+    store_equal_roots(bv);
     if (bv.m > 0) {
         std::copy(bv.saved, bv.saved + kRegisterDegree + 1, bv.A);
         bv.n += bv.m;
     }
     for (int i = 0; i <= bv.m; ++i) {
-        deflate();
+        deflate(bv);
     }
     // Next start: the conjugate of a complex root, or off the axis after a real one.
     if (std::fabs(bv.z.im) <= 0.01L) {
@@ -361,30 +353,31 @@ void accept_root()
     bv.m = 0;
 }
 
-void store_linear_root()
+void store_linear_root(BirgeVieta& bv)
 {
     const long double re = Cdiv(-bv.A[0].re, -bv.A[0].im, bv.A[1].re, bv.A[1].im);
     bv.z = {re, Imag};
-    store_equal_roots();
+    store_equal_roots(bv);
 }
 
 // Newton's iteration down to the last linear factor; false after too many restarts
 // for one root.
-bool iterate_biv(long double td, long double tp)
+bool iterate_biv(RootFinderState& s, long double td, long double tp)
 {
+    BirgeVieta& bv = s.bv;
     int k = 0;
     int restarts = 0;
     while (bv.n > 1) {
-        const Evaluation e = evaluate();
+        const Evaluation e = evaluate(bv);
         const long double qre = Cdiv(e.P.re, e.P.im, e.D.re, e.D.im);
         const Complex Q{qre, Imag};
-        if (at_multiple_root(e, td, tp)) {
-            derivative_step();
+        if (at_multiple_root(e, bv, td, tp)) {
+            derivative_step(bv);
             continue;
         }
         bv.z = {bv.z.re - Q.re, bv.z.im - Q.im};
-        if (norm1(Q) < tolr1) {
-            accept_root();
+        if (norm1(Q) < s.tolr1) {
+            accept_root(bv);
             k = 0;
             restarts = 0;
             continue;
@@ -393,17 +386,17 @@ bool iterate_biv(long double td, long double tp)
             if (++restarts > kMaxRestarts) {
                 return false;
             }
-            relax_tolerance();
+            relax_tolerance(s.tolr1);
             bv.z.re = random_restart_value();
             bv.z.im = random_restart_value();
             k = 0;
         }
     }
-    store_linear_root();
+    store_linear_root(bv);
     return true;
 }
 
-void remove_roots_at_origin()
+void remove_roots_at_origin(BirgeVieta& bv)
 {
     WorkRootList& zt = workspace().zt;
     while (bv.n > 1 && bv.A[0].re == 0) {
@@ -422,6 +415,8 @@ void remove_roots_at_origin()
 bool RootsBiv(int16_t multiple)
 {
     Register& x = workspace().x;
+    RootFinderState& s = workspace().roots;
+    BirgeVieta& bv = s.bv;
     // As in RootsLib: the same polynomial, the same restarts.
     seed_random(1);
     bv.n = x.degree;
@@ -433,7 +428,7 @@ bool RootsBiv(int16_t multiple)
         return roots_not_found(kNotFinite);
     }
     const int16_t degree = x.degree;
-    tolr1 = precision().ttolr;
+    s.tolr1 = precision().ttolr;
     const long double td = multiple ? 1e-7L : 1e-12L;
     const long double tp = 1e-12L;
     // Nothing reads the working coefficients above the degree.
@@ -443,8 +438,8 @@ bool RootsBiv(int16_t multiple)
     bv.m = 0;
     bv.z = {-1.1L, 1.1L};
     messages::XPRINTF("Roots: [");
-    remove_roots_at_origin();
-    const bool converged = iterate_biv(td, tp);
+    remove_roots_at_origin(bv);
+    const bool converged = iterate_biv(s, td, tp);
     messages::XPRINTF("]\n");
     if (!converged) {
         return roots_not_converged();

@@ -1,19 +1,14 @@
 #pragma once
 // The two root finders of real polynomials (Bairstow's RootsLib, silent; Birge-Vieta's
 // RootsBiv, with progress messages) and the ordering of root lists. Both read the
-// register x of numeric::workspace() and write the roots to its zt[1..x.degree].
+// register x of numeric::workspace() and write the roots to its zt[1..x.degree]; they
+// keep their state (tolr1, ul, vl ...) in its roots (numeric/root_finder_state.h).
+// Resolve splits the factor s^2 + ul s + vl into zt[nl - 1] and zt[nl].
 #include <cstdint>
 
 #include "numeric/polynomial.h"
 
 namespace numeric {
-
-// State of the root finders, valid during one call, each thread's own.
-extern thread_local long double tolr1;   // current convergence tolerance
-extern thread_local long double ul, vl;  // Bairstow's factor s^2 + ul s + vl
-extern thread_local long double dl;      // discriminant in Resolve; determinant in RootsLib
-extern thread_local long double tl;      // size of the last Bairstow correction
-extern thread_local int16_t nl;          // degree still to be factored in RootsLib
 
 // Restarts allowed for one root (or one quadratic factor) before the finder gives up:
 // far more than any convergent case needs, few enough to return at once on a

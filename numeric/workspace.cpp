@@ -14,7 +14,11 @@ Workspace& workspace()
     return active ? *active : own;
 }
 
-WorkspaceScope::WorkspaceScope() : outer_(active) { active = &own_; }
+WorkspaceScope::WorkspaceScope() : outer_(active)
+{
+    own_.precision_source = workspace().precision_source;
+    active = &own_;
+}
 
 WorkspaceScope::~WorkspaceScope() { active = outer_; }
 

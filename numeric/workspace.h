@@ -1,16 +1,19 @@
 #pragma once
 // The working storage of one design: the four registers of the reverse-Polish stack, the
 // working root list and the failure flag of the register operations, with the pass
-// count and convergence flag of the optimisation. A call that designs owns one for its
-// life (WorkspaceScope); the carried-over routines (Somar, Enter, HdeK ...) work on the
-// one the running call owns on this thread, so designs on several threads, or a design
-// started while another is under way, never share it.
+// count and convergence flag of the optimisation, the root finders' state and the
+// sequence they restart from, and the last degree equation an elliptic design solved.
+// A call that designs owns one for its life (WorkspaceScope); the carried-over routines
+// (Somar, Enter, HdeK ...) work on the one the running call owns on this thread, so
+// designs on several threads, or a design started while another is under way, never
+// share it.
 #include <cstdint>
 
 #include <optional>
 
 #include "numeric/polynomial.h"
 #include "numeric/precision.h"
+#include "numeric/root_finder_state.h"
 
 namespace numeric {
 
@@ -24,6 +27,19 @@ struct Workspace {
     // The call's own precision parameters; without them numeric::precision() reads the
     // connected source.
     std::optional<Precision> precision;
+    // Where precision() reads when the call has none of its own; a scope's workspace
+    // starts with the one around it, so that a step run in its own workspace reads the
+    // same precision window.
+    PrecisionSource precision_source = nullptr;
+    RootFinderState roots;
+    uint32_t random_state = 1;   // the generator's state (numeric/random.h)
+    // The start and the poles of an elliptic design both ask for the selectivity k of
+    // n K'(k)/K(k) = K'(k1)/K(k1) with k1 = 1/alpha^2, the dearest step of either.
+    struct DegreeEquation {
+        int16_t n = 0;
+        long double alpha = 0;
+        long double k = 0, kc = 1;
+    } degree_equation;
 };
 
 // The workspace of the call running on this thread; outside any WorkspaceScope, one the

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
@@ -68,13 +68,14 @@ void HideCursor()
 void DrawCursor()
 {
     FrequencyView& v = views().frequency;
+    const design::Table& t = design::table();
     const int16_t fcsr_design = v.fcsr_design;
-    const int k = fcsr_design >= 0 && fcsr_design <= design::ndesigns && design::filter[fcsr_design].designed
+    const int k = fcsr_design >= 0 && fcsr_design <= t.ndesigns && t.filter[fcsr_design].designed
                       ? fcsr_design
-                      : design::inuse;
-    const design::Design& d = design::filter[k];
+                      : t.inuse;
+    const design::Design& d = t.filter[k];
     // The buffers of a design that is not completed hold nothing worth reading.
-    if (!design::frequency_valid || !d.designed || !design::filter[design::inuse].designed)
+    if (!t.frequency_valid || !d.designed || !design::current().designed)
         return;
     // A cursor left beyond a shorter grid comes back to its last point.
     if (v.fcsr > v.ultpt)

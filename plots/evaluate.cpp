@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "numeric/complex.h"
@@ -80,15 +81,18 @@ void apply_scale_rule(FrequencyParameters& settings)
     }
 }
 
+long double grid_step(const FrequencyParameters& settings)
+{
+    const long double n = segment_count(settings);
+    const long double wmin = settings.twmin, wmax = settings.twmax;
+    return settings.slog == 2 ? std::pow(wmax / wmin, 1 / n) : (wmax - wmin) / n;
+}
+
 void PrepareGrid(const FrequencyParameters& settings, int left, int right)
 {
     long double n = segment_count(settings);
-    long double wmin = settings.twmin, wmax = settings.twmax;
     FrequencyView& v = views().frequency;
-    if (settings.slog == 2)
-        v.dw = std::pow(wmax / wmin, 1 / n);
-    else
-        v.dw = (wmax - wmin) / n;
+    v.dw = grid_step(settings);
     v.ah = (right - left) / n;
     v.bh = left;
 }
@@ -179,12 +183,12 @@ Response EvaluateResponse(const design::Design& d, long double w, const Frequenc
 
 void EvaluationPass(const FrequencyParameters& settings)
 {
-    using design::filter;
+    design::Table& t = design::table();
     FrequencyView& v = views().frequency;
     int16_t& ultpt = v.ultpt;
-    if (!design::frequency_valid)
+    if (!t.frequency_valid)
         ultpt = -1;
-    if (!filter[design::inuse].designed)
+    if (!design::current().designed)
         return;
     // The fields keep what strtod made of the text ("1e999", "nan"): no point of such a
     // grid can be computed, and nothing is left cached.
@@ -197,20 +201,21 @@ void EvaluationPass(const FrequencyParameters& settings)
     long double w = settings.twmin;
     for (int i = 0; i <= n; ++i) {
         if (i > ultpt) {
-            for (int k = 0; k <= design::ndesigns; ++k) {
-                if (!filter[k].designed)
+            for (int k = 0; k <= t.ndesigns; ++k) {
+                design::Design& d = t.filter[k];
+                if (!d.designed)
                     continue;
-                Response r = EvaluateResponse(filter[k], w, settings);
-                filter[k].gain[i] = r.gain;
-                filter[k].phase[i] = r.phase;
-                filter[k].delay[i] = r.delay;
+                Response r = EvaluateResponse(d, w, settings);
+                d.gain[i] = r.gain;
+                d.phase[i] = r.phase;
+                d.delay[i] = r.delay;
             }
             v.Frq[i] = w;
         }
         w = next_frequency(w, settings);
     }
     ultpt = n;
-    design::frequency_valid = 1;
+    t.frequency_valid = 1;
 }
 
 }  // namespace plots

@@ -21,6 +21,9 @@ int16_t segment_count(const FrequencyParameters& settings);
 // "Frequency scale" setting is switched to linear, in settings and in the window.
 void apply_scale_rule(FrequencyParameters& settings);
 
+// The grid step a plot of these settings has: a ratio on the logarithmic scale, an
+// increment on the linear one.
+long double grid_step(const FrequencyParameters& settings);
 // Sets the grid step and the point-to-column map (FrequencyView) for a plot spanning
 // columns left..right.
 void PrepareGrid(const FrequencyParameters& settings, int left, int right);

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/evaluate.h"
@@ -22,7 +23,7 @@ void outline()
 void repaint(bool invalidate)
 {
     if (invalidate)
-        design::frequency_valid = 0;
+        design::table().frequency_valid = 0;
     NotifyFrequency(nullptr);
 }
 
@@ -102,8 +103,8 @@ void pick_design()
 {
     FrequencyView& v = views().frequency;
     long double best = 1e38L;
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        const design::Design& d = design::filter[k];
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        const design::Design& d = design::table().filter[k];
         if (!d.designed)
             continue;
         const long double distance = std::fabs(flimy(d.gain[v.fcsr], v.ag, v.bg) - xview::toolkit().ie_locy);
@@ -210,19 +211,19 @@ void EventsFrequency(xview::xv_object*)
         zoom.dragging = true;
         return;
     case ' ': case xview::MIDDLE_PRESS: case xview::LOC_DRAG:
-        if (design::frequency_valid) {
+        if (design::table().frequency_valid) {
             move_cursor_to_pointer();
             pick_design();
         }
         DrawCursor();
         return;
     case xview::KEY_LEFT:
-        if (design::frequency_valid && v.fcsr >= 1)
+        if (design::table().frequency_valid && v.fcsr >= 1)
             --v.fcsr;
         DrawCursor();
         return;
     case xview::KEY_RIGHT:
-        if (design::frequency_valid && v.fcsr < v.ultpt)
+        if (design::table().frequency_valid && v.fcsr < v.ultpt)
             ++v.fcsr;
         DrawCursor();
         return;

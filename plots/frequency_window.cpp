@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/axis_labels.h"
 #include "plots/colors.h"
@@ -73,8 +74,8 @@ void draw_curves(const FrequencyView& v, const FrequencyParameters& s)
 {
     bool by_type = s.scolor != 2;
     for (int i = 0; i <= v.ultpt; ++i) {
-        for (int k = design::ndesigns; k >= 0; --k) {
-            design::Design& d = design::filter[k];
+        for (int k = design::table().ndesigns; k >= 0; --k) {
+            design::Design& d = design::table().filter[k];
             if (!d.designed)
                 continue;
             platform::setcolor(cor[k]);
@@ -135,7 +136,7 @@ void NotifyFrequency(xview::xv_object*)
     v.fcolcsr = v.fycsr = -100;
     EvaluationPass(s);
     // The legend names the curves: without them it would name what is not drawn.
-    if (design::filter[design::inuse].designed) {
+    if (design::current().designed) {
         draw_curves(v, s);
         DrawLegend(kFrequencyLegend, fxmax - 1, fymin + 1);
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/views.h"
@@ -43,10 +44,10 @@ void DrawLegend(LegendPlace place, int right, int top)
     platform::settextstyle(platform::SMALL_FONT, kHorizontal, 4);
     std::vector<std::pair<int, std::string>> lines;
     int width = 0;
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        if (!design::filter[k].designed)
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        if (!design::table().filter[k].designed)
             continue;
-        lines.emplace_back(k, legend_line(design::filter[k], k));
+        lines.emplace_back(k, legend_line(design::table().filter[k], k));
         width = std::max(width, platform::textwidth(lines.back().second.c_str()));
     }
     if (lines.empty())

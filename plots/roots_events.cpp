@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
@@ -54,7 +54,7 @@ void readout()
 {
     const RootsView& r = views().roots;
     const int16_t rxmax = r.rxmax, rymin = r.rymin;
-    const std::vector<std::string> lines = root_readout(design::filter[r.ratual], r.rpolos, r.ix, r.rx, r.ry);
+    const std::vector<std::string> lines = root_readout(design::table().filter[r.ratual], r.rpolos, r.ix, r.rx, r.ry);
     const int bottom = rymin + 9 * static_cast<int>(lines.size());
     int x = rxmax + 5;
     platform::setfillstyle(platform::SOLID_FILL, cor[8]);
@@ -73,8 +73,8 @@ void select_nearest_root()
     view.ry1 = (xview::toolkit().ie_locy - view.by) / view.ay;
     view.rdist = 1e38L;
     view.root_found = false;
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        const design::Design& d = design::filter[k];
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        const design::Design& d = design::table().filter[k];
         if (!d.designed)
             continue;
         DisplayedRoots r = displayed_roots(d);

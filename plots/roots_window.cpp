@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/axis_labels.h"
@@ -199,14 +199,14 @@ void NotifyRoots(xview::xv_object*)
     view.bx = rxmin - view.ax * txmin;
     bool grid = frequency_parameters().splot & kPlotGrid;
     DrawScales(txmin, txmin + tdelta, tymin, tymin + tdelta, rxmin, rxmax, rymin, rymax, false, grid);
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        const design::Design& d = design::filter[k];
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        const design::Design& d = design::table().filter[k];
         if (!d.designed)
             continue;
         axes_of(d);
         platform::setcolor(cor[k]);
         DisplayedRoots r = displayed_roots(d);
-        const bool numbered = view.root_numbers && k == design::inuse;
+        const bool numbered = view.root_numbers && k == design::table().inuse;
         plot_roots(*r.crosses, r.crosses_count, 1, r.scale, numbered);
         plot_roots(d.tzeros, r.zeros_count, 0, r.scale, numbered);
     }
@@ -216,7 +216,7 @@ void NotifyRoots(xview::xv_object*)
 
 void ShowPolesAndZeros()
 {
-    if (!design::filter[design::inuse].designed) {
+    if (!design::current().designed) {
         messages::XPRINTF("No filter designed.\n");
         return;
     }

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/pixels.h"
@@ -31,7 +31,7 @@ const char* value_unit(const TimeCurve& c)
 void readout(const TimeCurve& c, long double t, long double v)
 {
     char text[3][80];
-    std::snprintf(text[0], sizeof text[0], "Design %d %s", c.design + 1, design::filter[c.design].title);
+    std::snprintf(text[0], sizeof text[0], "Design %d %s", c.design + 1, design::table().filter[c.design].title);
     if (c.digital)
         std::snprintf(text[1], sizeof text[1], "t:%11.5Lg s (n %.0Lf)", t, std::floor(t * c.sampling + 0.5L));
     else

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/table.h"
 #include "plots/time_span.h"
 
 namespace plots {
@@ -28,8 +29,8 @@ long double TimeCurve::span() const
 std::vector<TimeCurve> time_curves(TimeKind kind, long double tlast)
 {
     std::vector<TimeCurve> curves;
-    for (int k = 0; k <= design::ndesigns; ++k) {
-        const design::Design& d = design::filter[k];
+    for (int k = 0; k <= design::table().ndesigns; ++k) {
+        const design::Design& d = design::table().filter[k];
         if (!d.designed)
             continue;
         TimeCurve c;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "platform/graphics.h"
 #include "plots/axis_labels.h"
@@ -145,7 +145,7 @@ void NotifyTime(xview::xv_object*)
 
 void ShowTimeResponse()
 {
-    if (!design::filter[design::inuse].designed) {
+    if (!design::current().designed) {
         messages::XPRINTF("No filter designed.\n");
         return;
     }

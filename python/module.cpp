@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include "python/classical.h"
 #include "vorin/vorin.h"
 
 namespace py = pybind11;
@@ -82,12 +83,13 @@ PYBIND11_MODULE(_vorin, m)
         .def_readwrite("passband", &vorin::Specification::passband)
         .def_readwrite("stopband", &vorin::Specification::stopband)
         .def_readwrite("keep_messages", &vorin::Specification::keep_messages)
+        .def_readwrite("title", &vorin::Specification::title)
         .def_property(
             "nx", [](const vorin::Specification& s) { return s.irregular.nx; },
-            [](vorin::Specification& s, int v) { s.irregular.nx = v; })
+            [](vorin::Specification& s, std::optional<int> v) { s.irregular.nx = v; })
         .def_property(
             "ny", [](const vorin::Specification& s) { return s.irregular.ny; },
-            [](vorin::Specification& s, int v) { s.irregular.ny = v; })
+            [](vorin::Specification& s, std::optional<int> v) { s.irregular.ny = v; })
         .def_property(
             "fx", [](const vorin::Specification& s) { return s.irregular.fx; },
             [](vorin::Specification& s, std::vector<double> v) { s.irregular.fx = std::move(v); })
@@ -162,7 +164,8 @@ PYBIND11_MODULE(_vorin, m)
         .value("cmsis_df1_f32", vorin::Export::cmsis_df1_f32)
         .value("cmsis_df2t_f32", vorin::Export::cmsis_df2t_f32)
         .value("cmsis_q15", vorin::Export::cmsis_q15)
-        .value("cmsis_q31", vorin::Export::cmsis_q31);
+        .value("cmsis_q31", vorin::Export::cmsis_q31)
+        .value("multipliers", vorin::Export::multipliers);
     m.def(
         "export_text",
         [](const vorin::Result& r, vorin::Export kind) {
@@ -170,5 +173,9 @@ PYBIND11_MODULE(_vorin, m)
             return py::make_tuple(e.text, e.reasons);
         },
         py::arg("result"), py::arg("kind"));
+    m.def("export_file_name", &vorin::export_file_name, py::arg("result"), py::arg("kind"));
     m.def("design", &run_design, py::arg("specification"), "One design; the GIL is released while it runs.");
+    vorin_python::add_classical(m);
+    m.def("whole_order", &vorin_python::whole_order,
+          "The order as the order field reads a number: anything but a whole number is 0, which it refuses.");
 }

@@ -11,7 +11,7 @@
 #include "circuit/netlist.h"
 #include "circuit/standard_values.h"
 #include "circuit/tolerance.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "numeric/pi.h"
@@ -32,13 +32,13 @@ namespace {
 circuit::Grid plot_grid(const BatchOptions& o)
 {
     const long double to_rad = o.unit == 1 ? 2 * numeric::kPi : 1;
-    return circuit::judged_grid(design::filter[design::inuse], o.fmin * to_rad, o.fmax * to_rad, o.segments,
+    return circuit::judged_grid(design::current(), o.fmin * to_rad, o.fmax * to_rad, o.segments,
                                 o.fscale == 2);
 }
 
 void report_snapped(const BatchOptions& o, CircuitRun& run)
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     run.snapped = circuit::snapped_values(run.ladder.circuit, o.circuit.eseries);
     const circuit::Circuit snapped = circuit::with_values(run.ladder.circuit, run.snapped);
     const circuit::Deviation dev = circuit::deviation_of(d, snapped, plot_grid(o));
@@ -159,13 +159,13 @@ BatchCircuit::BatchCircuit(const BatchOptions& o) : options_(o), run_(std::make_
         active.family = o.circuit.active == 2 ? circuit::ActiveFamily::mfb : circuit::ActiveFamily::sallen_key;
         active.capacitor = o.circuit.capacitor;
         active.rl = o.circuit.rl;
-        run_->made = circuit::make_active(design::filter[design::inuse], active, run_->ladder.circuit);
+        run_->made = circuit::make_active(design::current(), active, run_->ladder.circuit);
     } else {
     circuit::LadderOptions ladder;
     ladder.rs = o.circuit.rs;
     ladder.rl = o.circuit.rl;
     ladder.first_series = o.circuit.first_series;
-        run_->made = circuit::make_ladder(design::filter[design::inuse], ladder, run_->ladder);
+        run_->made = circuit::make_ladder(design::current(), ladder, run_->ladder);
     }
     if (run_->made && o.circuit.eseries)
         report_snapped(o, *run_);
@@ -187,7 +187,7 @@ bool BatchCircuit::write() const
     const char* kind = c.active == 0   ? "LC ladder"
                        : c.active == 1 ? "Sallen-Key sections"
                                        : "multiple-feedback sections";
-    const std::string what = std::string(design::filter[design::inuse].title) + ": " + kind;
+    const std::string what = std::string(design::current().title) + ": " + kind;
     bool ok = true;
     if (!c.table.empty())
         ok = design::save_text_at(c.table.c_str(), circuit::element_table(run_->ladder.circuit, what, run_->snapped),

@@ -9,7 +9,7 @@
 #include "cascade/quantize.h"
 #include "cascade/scaling.h"
 #include "cascade/simulate_report.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/graphics.h"
@@ -114,7 +114,7 @@ CascadeExport make_export(const BatchOptions& o)
     if (o.sos.empty() && o.matlab.empty() && o.c_header.empty() && !quantizing(o) && !o.simulating &&
         o.test_vectors.empty())
         return e;
-    if (!cascade::export_cascade(design::filter[design::inuse], e.exact))
+    if (!cascade::export_cascade(design::current(), e.exact))
         return e;
     // The norms are those of a sampled impulse response: a continuous cascade keeps its
     // 0 dB peaks.
@@ -138,7 +138,7 @@ bool write_exports(const BatchOptions& o, const CascadeExport& e)
         return true;
     if (!e.made)
         return false;
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     const std::string rounding = rounding_text(o, e.rounded);
     bool ok = true;
     if (!o.sos.empty()) {
@@ -161,7 +161,7 @@ namespace {
 
 long double response_angle(const ResponsePoint& p)
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     return plots::design_frequency(d, p.frequency, plots::frequency_parameters()) / d.sampling;
 }
 

@@ -14,8 +14,8 @@
 #include "cascade/simulate_measure.h"
 #include "cascade/simulate_report.h"
 #include "cascade/simulate_run.h"
-#include "design/design.h"
 #include "design/files.h"
+#include "design/table.h"
 #include "design/text_file.h"
 
 namespace shell {
@@ -127,7 +127,7 @@ bool simulate_outputs(const BatchOptions& o, CascadeExport& e, int& shortfalls)
     bool ok = true;
     if (o.simulating) {
         ShortfallCount count(shortfalls);
-        cascade::report_simulation(design::filter[design::inuse], approx::panel(), e.exact, e.target);
+        cascade::report_simulation(design::current(), approx::panel(), e.exact, e.target);
     }
     if (!o.test_vectors.empty())
         ok = design::save_text_at(o.test_vectors.c_str(), test_vectors(e.target), "Test vectors");

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/escaped.h"
@@ -27,7 +27,7 @@ bool reported(bool written, const std::string& failure)
 
 bool designed_for(const char* path)
 {
-    if (design::filter[design::inuse].designed)
+    if (design::current().designed)
         return true;
     XREFUSE("No filter designed: %s not written\n", platform::escaped(path).c_str());
     return false;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/escaped.h"
@@ -22,7 +22,7 @@ using messages::XREFUSE;
 
 std::vector<ResponsePoint> response_points()
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     std::vector<ResponsePoint> points;
     if (!d.designed)
         return points;

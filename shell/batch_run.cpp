@@ -5,6 +5,7 @@
 #include "cascade/multipliers.h"
 #include "design/driver.h"
 #include "design/files.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -35,9 +36,9 @@ void start_afresh()
                          fcircuit, fmessages, ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
-    const int16_t prepared = design::ndesigns;
+    const int16_t prepared = design::table().ndesigns;
     design::PrepareDesignTable();
-    design::ndesigns = prepared;
+    design::table().ndesigns = prepared;
     forget_saved_designs();
     tnumber->int_value = 1;
     numeric::seed_random(1);
@@ -61,10 +62,10 @@ void menu_command(MenuItem item)
 bool design_filter(const BatchOptions& o)
 {
     const bool title_taken = set_panels(o);
-    const bool name_usable = !o.save || design::usable_base_name(design::filter[design::inuse].title);
+    const bool name_usable = !o.save || design::usable_base_name(design::current().title);
     if (imports(o)) {
         install_imported(*o.design_file);
-        const bool installed = design::filter[design::inuse].designed != 0;
+        const bool installed = design::current().designed != 0;
         design::set_last_outcome({installed ? approx::Status::completed : approx::Status::not_possible, {}});
         return title_taken && name_usable;
     }
@@ -82,7 +83,7 @@ bool design_cascade(const BatchOptions& o)
     menu_command(kMenuBiquadCascade);
     if (fbiquad->is_open)
         press(paired ? bbiquad : bautobiquad);
-    return design::filter[design::inuse].biquadsdesigned != 0;
+    return design::current().biquadsdesigned != 0;
 }
 
 namespace {
@@ -188,7 +189,7 @@ int run_batch(const BatchOptions& o, messages::MessageSink print)
     // Imported coefficients have no mask of their own to meet.
     if (imports(o))
         return short_of_asked ? 3 : 0;
-    return approx::MeasureMask(design::filter[design::inuse], approx::panel()).met() && !short_of_asked && as_saved
+    return approx::MeasureMask(design::current(), approx::panel()).met() && !short_of_asked && as_saved
                ? 0
                : 3;
 }

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "platform/file_set.h"
@@ -41,7 +41,7 @@ bool table_text(const plots::TimeSeries& s, std::string& text, long double& at)
 
 bool write_time_response(const char* path, plots::TimeKind kind, const BatchOptions& options)
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     if (!designed_for(path))
         return false;
     plots::TimeSeries series;

@@ -1,11 +1,12 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "approx/minimum_order.h"
 #include "approx/panel.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -68,8 +69,8 @@ void OpenFrequency(xv_object* object)
 
 void SelectDesign(xv_object*)
 {
-    design::inuse = static_cast<int16_t>(tnumber->int_value - 1);
-    const design::Design& d = design::filter[design::inuse];
+    design::table().inuse = static_cast<int16_t>(tnumber->int_value - 1);
+    const design::Design& d = design::current();
     stype->value = d.type;
     spolynomial->value = d.polynomial;
     sinverse->value = d.inverse;
@@ -115,32 +116,20 @@ void ApplyMinimumOrder(xv_object*)
     design::ApplyApprox();
 }
 
-// Titles are file base names of at most 8 bytes, cut before a character of several
-// bytes that would not fit whole, so the name stays the UTF-8 text it was. The blanks
-// around a typed title are no part of it, and a title is refused here by the rule a
-// save would refuse it by, not only when the files are written.
+// A title is refused here by the rule a save would refuse it by, not only when the
+// files are written.
 bool take_title(xv_object* field)
 {
-    char* text = field->text_value;
-    const std::size_t lead = std::strspn(text, " ");
-    std::memmove(text, text + lead, std::strlen(text + lead) + 1);
-    std::size_t cut = 8;
-    if (std::strlen(text) > cut) {
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;
-        text[cut] = '\0';
-    }
-    std::size_t end = std::strlen(text);
-    while (end > 0 && text[end - 1] == ' ')
-        text[--end] = '\0';
-    design::Design& d = design::filter[design::inuse];
-    if (!design::usable_base_name(text)) {
+    const std::string text = design::title_as_typed(field->text_value);
+    design::Design& d = design::current();
+    if (!design::usable_base_name(text.c_str())) {
         std::snprintf(field->text_value, sizeof field->text_value, "%s", d.title);
         redisplay(field);
         return false;
     }
+    std::snprintf(field->text_value, sizeof field->text_value, "%s", text.c_str());
     redisplay(field);
-    std::snprintf(d.title, sizeof d.title, "%s", text);
+    std::snprintf(d.title, sizeof d.title, "%s", text.c_str());
     return true;
 }
 

@@ -1,10 +1,10 @@
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
 
 namespace shell {
 
-void InvalidateFrequency(xv_object*) { design::frequency_valid = 0; }
+void InvalidateFrequency(xv_object*) { design::table().frequency_valid = 0; }
 
 // The band edges are read from the limits windows when they are used, so applying them
 // is only a repaint: nothing is copied and the design stays valid.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "design/coefficient_import.h"
-#include "design/design.h"
 #include "design/design_file.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -58,7 +58,7 @@ std::string fingerprint(const design::Design& d)
 // A design never saved counts as changed once it has been completed.
 bool changed(int index)
 {
-    const design::Design& d = design::filter[index];
+    const design::Design& d = design::table().filter[index];
     return saved_as[index].empty() ? d.designed != 0 : fingerprint(d) != saved_as[index];
 }
 
@@ -69,10 +69,10 @@ void open_into_current(const design::DesignFile& file, const char* name)
     BatchOptions o;
     options_from_design_file(file, o);
     o.title = ttitle->text_value;
-    design::Design& d = design::filter[design::inuse];
+    design::Design& d = design::current();
     d.designed = 0;
     d.biquadsdesigned = 0;
-    design::frequency_valid = 0;
+    design::table().frequency_valid = 0;
     XPRINTF("Opening %s\n", name);
     design_filter(o);
     design_cascade(o);
@@ -84,7 +84,7 @@ void open_into_current(const design::DesignFile& file, const char* name)
     xview::open_window(fapproximation);
     xview::toolkit().xv_end = ending;
     OpenFrequency(nullptr);
-    note_design_saved(design::inuse);
+    note_design_saved(design::table().inuse);
 }
 
 }  // namespace
@@ -136,10 +136,10 @@ void save_design_file()
     design::TextFile file;
     file.add_bytes(design::design_file_text(f));
     if (design::save_text(ttitle->text_value, "vorin", file, "Design"))
-        note_design_saved(design::inuse);
+        note_design_saved(design::table().inuse);
 }
 
-void note_design_saved(int16_t index) { saved_as[index] = fingerprint(design::filter[index]); }
+void note_design_saved(int16_t index) { saved_as[index] = fingerprint(design::table().filter[index]); }
 
 void forget_saved_designs()
 {
@@ -151,7 +151,7 @@ std::string quit_question()
 {
     std::string numbers;
     int count = 0;
-    for (int k = 0; k <= design::ndesigns; ++k)
+    for (int k = 0; k <= design::table().ndesigns; ++k)
         if (changed(k)) {
             numbers += (count ? ", " : "") + std::to_string(k + 1);
             ++count;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "design/coefficient_import.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -19,7 +19,7 @@ using messages::XREFUSE;
 
 namespace {
 
-design::Design& current() { return design::filter[design::inuse]; }
+design::Design& current() { return design::current(); }
 
 int16_t panel_approximation()
 {

@@ -1,6 +1,6 @@
 #include "shell/design_table.h"
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/memory.h"
 
 namespace shell {
@@ -29,7 +29,7 @@ bool prepare_design_table()
     int prepared = 0;
     while (prepared < design::kTableSize && obtain_curve_buffers())
         ++prepared;
-    design::ndesigns = static_cast<int16_t>(prepared - 1);
+    design::table().ndesigns = static_cast<int16_t>(prepared - 1);
     return prepared > 0;
 }
 

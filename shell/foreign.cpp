@@ -1,5 +1,6 @@
 #include "shell/foreign.h"
 
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "shell/imported_design.h"
@@ -12,7 +13,7 @@ void ApplyApprox(xv_object*)
 {
     if (imported_in_use()) {
         messages::XREFUSE("Design %d is imported: choose an approximation to design a filter in its place\n",
-                          design::inuse + 1);
+                          design::table().inuse + 1);
         return;
     }
     design::ApplyApprox();

@@ -6,8 +6,8 @@
 #include "cascade/files.h"
 #include "cascade/listing.h"
 #include "cascade/pairing_window.h"
-#include "design/design.h"
 #include "design/listing.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
@@ -106,7 +106,7 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
 // why, so the plot is only repainted where it lies.
 void show_completion()
 {
-    if (design::filter[design::inuse].designed)
+    if (design::current().designed)
         RedrawFrequency();
     else
         redraw_in_place(ffrequency);

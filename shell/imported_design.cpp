@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "approx/panel.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "numeric/polynomial.h"
 #include "numeric/roots.h"
@@ -59,7 +59,7 @@ void spread_gain(design::Design& d, long double gain)
 
 void install_imported(const design::DesignFile& f)
 {
-    design::Design& d = design::filter[design::inuse];
+    design::Design& d = design::current();
     // Coefficients do not say which map made a digital design: the panel's choice, if digital.
     const bool digital = f.anadig > design::kContinuous;
     int16_t domain = design::kContinuous;
@@ -89,13 +89,13 @@ void install_imported(const design::DesignFile& f)
     std::snprintf(torder->text_value, sizeof torder->text_value, "%d", d.order);
     messages::XPRINTF("Imported design: %d poles, %d zeros\n", d.npoles, d.nzeros);
     show_whether_imported();
-    design::frequency_valid = 0;
+    design::table().frequency_valid = 0;
     approx::redraw_frequency();
 }
 
 bool imported_in_use()
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && spolynomial->value == 0 &&
            sinverse->value == 0 && srational->value == 0;
 }

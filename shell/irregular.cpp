@@ -3,8 +3,9 @@
 
 #include "approx/characteristic.h"
 #include "approx/complete.h"
-#include "design/design.h"
+#include "approx/field_words.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "shell/attenuation.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kMaxExtremes = 20;
 
-design::Design& current() { return design::filter[design::inuse]; }
+design::Design& current() { return design::current(); }
 
 void redisplay(xv_object* control) { xv_set(control, control->label); }
 
@@ -48,7 +49,7 @@ void set_root_count(xv_object* field, int16_t& count, numeric::PointList& peaks,
     design::Design& d = current();
     int k = field->int_value;
     if ((k - d.n) % 2 != 0) {
-        XPRINTF("%s", refusal);
+        XPRINTF("%s\n", refusal);
         field->int_value = count;
         redisplay(field);
         return;
@@ -59,8 +60,8 @@ void set_root_count(xv_object* field, int16_t& count, numeric::PointList& peaks,
 
 }  // namespace
 
-void Npx(xv_object*) { set_root_count(tpx, current().nx, current().fx, "Wrong parity in X(w) roots at 0\n"); }
-void Npy(xv_object*) { set_root_count(tpy, current().ny, current().fy, "Wrong parity in Y(w) roots at 0\n"); }
+void Npx(xv_object*) { set_root_count(tpx, current().nx, current().fx, approx::words::kWrongParityX); }
+void Npy(xv_object*) { set_root_count(tpy, current().ny, current().fy, approx::words::kWrongParityY); }
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "approx/field_words.h"
 #include "design/defaults.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "numeric/precision.h"
 #include "platform/graphics.h"
 #include "shell/callbacks.h"
@@ -14,6 +15,7 @@ namespace shell {
 
 using namespace xview;
 using design::kDefaults;
+namespace words = approx::words;
 
 xv_object* menu1;
 xv_object *ffrequency, *cfrequency;
@@ -119,22 +121,22 @@ void create_approximation()
                           PANEL_NOTIFY_PROC, ProcessRational, 0);
     tnumber = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Design #", XV_X, 310, XV_Y, 135,
                         WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
-                        PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::ndesigns},
+                        PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::table().ndesigns},
                         PANEL_NOTIFY_PROC, SelectDesign, 0);
-    torder = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Order of low-pass prototype", XV_Y, 60,
+    torder = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kOrder, XV_Y, 60,
                        PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
-                       PANEL_MAX_VALUE, 40, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+                       PANEL_MAX_VALUE, words::kMostOrder, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
     sanadig = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Time", XV_Y, 75, PANEL_CHOOSE_ONE, 1,
                         PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
                         PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    tsampling = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Sampling frequency (Hz)", XV_Y, 90,
+    tsampling = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kSampling, XV_Y, 90,
                           PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
                           PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    tamin = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Min stopband attenuation (dB)", XV_Y, 105,
+    tamin = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kAmin, XV_Y, 105,
                       PANEL_VALUE_TYPE, VALUE_REAL, 0);
-    tamax = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Max passband attenuation (dB)", XV_Y, 120,
+    tamax = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kAmax, XV_Y, 120,
                       PANEL_VALUE_TYPE, VALUE_REAL, 0);
-    ttitle = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Title", XV_X, 80, XV_Y, 135,
+    ttitle = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kTitle, XV_X, 80, XV_Y, 135,
                        PANEL_NOTIFY_PROC, AdjustTitle, 0);
     bapplyapprox = button(fapproximation, "Design", 0, 135, ApplyApprox);
     // Beside the order field it fills; created last so the controls before it keep their places.
@@ -146,27 +148,27 @@ void create_approximation()
 void create_limits()
 {
     fbplimits = frame("Band-Pass frequency limits", 7, 202, 319, 101);
-    tbpf1 = real_field(fbplimits, "lower stopband border", 0, 0, kDefaults.bandpass[0], nothing);
-    tbpf2 = real_field(fbplimits, "lower passband border", 0, 15, kDefaults.bandpass[1], nothing);
-    tbpf3 = real_field(fbplimits, "upper passband border", 0, 30, kDefaults.bandpass[2], nothing);
-    tbpf4 = real_field(fbplimits, "upper stopband border", 0, 45, kDefaults.bandpass[3], nothing);
+    tbpf1 = real_field(fbplimits, words::kLowerStopbandBorder, 0, 0, kDefaults.bandpass[0], nothing);
+    tbpf2 = real_field(fbplimits, words::kLowerPassbandBorder, 0, 15, kDefaults.bandpass[1], nothing);
+    tbpf3 = real_field(fbplimits, words::kUpperPassbandBorder, 0, 30, kDefaults.bandpass[2], nothing);
+    tbpf4 = real_field(fbplimits, words::kUpperStopbandBorder, 0, 45, kDefaults.bandpass[3], nothing);
     bapplyfBP = button(fbplimits, "Apply", 0, 62, ProcessfBP);
 
     fbrlimits = frame("Band-Reject frequency limits", 7, 202, 319, 100);
-    tbrf1 = real_field(fbrlimits, "lower passband border", 0, 0, kDefaults.bandreject[0], nothing);
-    tbrf2 = real_field(fbrlimits, "lower stopband border", 0, 15, kDefaults.bandreject[1], nothing);
-    tbrf3 = real_field(fbrlimits, "upper stopband border", 0, 30, kDefaults.bandreject[2], nothing);
-    tbrf4 = real_field(fbrlimits, "upper passband border", 0, 45, kDefaults.bandreject[3], nothing);
+    tbrf1 = real_field(fbrlimits, words::kLowerPassbandBorder, 0, 0, kDefaults.bandreject[0], nothing);
+    tbrf2 = real_field(fbrlimits, words::kLowerStopbandBorder, 0, 15, kDefaults.bandreject[1], nothing);
+    tbrf3 = real_field(fbrlimits, words::kUpperStopbandBorder, 0, 30, kDefaults.bandreject[2], nothing);
+    tbrf4 = real_field(fbrlimits, words::kUpperPassbandBorder, 0, 45, kDefaults.bandreject[3], nothing);
     bapplyfbr = button(fbrlimits, "Apply", 0, 60, Processfbr);
 
     flplimits = frame("Low-Pass filter frequency limits", 7, 202, 319, 69, 27);
-    tlpf1 = real_field(flplimits, "passband border", 0, 0, kDefaults.lowpass[0], nothing);
-    tlpf2 = real_field(flplimits, "stopband border", 0, 15, kDefaults.lowpass[1], nothing);
+    tlpf1 = real_field(flplimits, words::kPassbandBorder, 0, 0, kDefaults.lowpass[0], nothing);
+    tlpf2 = real_field(flplimits, words::kStopbandBorder, 0, 15, kDefaults.lowpass[1], nothing);
     bapplyflp = button(flplimits, "Apply", 0, 30, ProcessfLP);
 
     fhplimits = frame("High-Pass filter frequency limits", 7, 202, 319, 70, 27);
-    thpf1 = real_field(fhplimits, "stopband border", 0, 0, kDefaults.highpass[0], nothing);
-    thpf2 = real_field(fhplimits, "passband border", 0, 15, kDefaults.highpass[1], nothing);
+    thpf1 = real_field(fhplimits, words::kStopbandBorder, 0, 0, kDefaults.highpass[0], nothing);
+    thpf2 = real_field(fhplimits, words::kPassbandBorder, 0, 15, kDefaults.highpass[1], nothing);
     bapplyfhp = button(fhplimits, "Apply", 0, 30, ProcessfHP);
 }
 
@@ -222,23 +224,23 @@ void create_precision()
 {
     const numeric::Precision precision;
     fprecision = frame("Precision control parameters", 0, 0, 319, 100);
-    timax = int_field(fprecision, "Max. number of iterations", 0, 5, precision.timax, 1, nothing);
-    ttolr = real_field(fprecision, "Min. tol. for roots", 0, 15, precision.ttolr, nothing);
-    ttolrmax = real_field(fprecision, "Max. tol. for roots", 0, 30, precision.ttolrmax, nothing);
-    tikmax = int_field(fprecision, "Max. iter. before inversion", 45, 5, precision.tikmax, 1, nothing);
-    ttolo = real_field(fprecision, "Tol. for optimization", 0, 60, precision.ttolo, nothing);
+    timax = int_field(fprecision, words::kTimax, 0, 5, precision.timax, words::kLeastIterations, nothing);
+    ttolr = real_field(fprecision, words::kTtolr, 0, 15, precision.ttolr, nothing);
+    ttolrmax = real_field(fprecision, words::kTtolrmax, 0, 30, precision.ttolrmax, nothing);
+    tikmax = int_field(fprecision, words::kTikmax, 45, 5, precision.tikmax, words::kLeastIterations, nothing);
+    ttolo = real_field(fprecision, words::kTtolo, 0, 60, precision.ttolo, nothing);
 }
 
 void create_irregular()
 {
     firregular = frame("Irregular filter specifications", 56, 63, 278, 129);
-    tpx = int_field(firregular, "Atten. zeros at zero    ", 0, 5, 0, 0, Npx);
-    tpy = int_field(firregular, "Trans. zeros at infinity", 15, 5, 0, 0, Npy);
-    tchangefx = int_field(firregular, "Change fx", 30, 4, 1, 1, Ntchangefx);
-    tfxto = real_field(firregular, "to", 112, 30, 0, Changefx);
+    tpx = int_field(firregular, words::kRootsX, 0, 5, 0, 0, Npx);
+    tpy = int_field(firregular, words::kRootsY, 15, 5, 0, 0, Npy);
+    tchangefx = int_field(firregular, words::kChangeFx, 30, 4, 1, 1, Ntchangefx);
+    tfxto = real_field(firregular, words::kPeakTo, 112, 30, 0, Changefx);
     tchangeAx = real_field(firregular, "Passband att(dB)", 0, 45, 0, ChangeAx);
-    tchangefy = int_field(firregular, "Change fy", 60, 4, 1, 1, Ntchangefy);
-    tfyto = real_field(firregular, "to", 112, 60, 0, Changefy);
+    tchangefy = int_field(firregular, words::kChangeFy, 60, 4, 1, 1, Ntchangefy);
+    tfyto = real_field(firregular, words::kPeakTo, 112, 60, 0, Changefy);
     tchangeAy = real_field(firregular, "Stopband att(dB)", 0, 75, 0, ChangeAy);
     blistf = button(firregular, "List extremes", 0, 90, ListExtremes);
     bcomplete = button(firregular, "Complete design", 114, 90, Complete);

@@ -2,7 +2,7 @@
 
 #include "cascade/export_command.h"
 #include "circuit/circuit_command.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_menu.h"
@@ -19,7 +19,7 @@ namespace {
 
 bool confirmed = false;
 
-design::Design& current() { return design::filter[design::inuse]; }
+design::Design& current() { return design::current(); }
 
 void show_roots()
 {
@@ -80,14 +80,14 @@ void ProcessMenu1(xv_object* menu)
         break;
     case kMenuFrequencyResponse: open_window(fparameters); break;
     case kMenuPolesAndZeros: show_roots(); break;
-    case kMenuListDesign: ListDesign(design::inuse); break;
-    case kMenuSaveDesign: SaveDesign(design::inuse); break;
+    case kMenuListDesign: ListDesign(design::table().inuse); break;
+    case kMenuSaveDesign: SaveDesign(design::table().inuse); break;
     case kMenuListAllDesigns:
-        for (int k = 0; k <= design::ndesigns; ++k)
+        for (int k = 0; k <= design::table().ndesigns; ++k)
             ListDesign(static_cast<int16_t>(k));
         break;
     case kMenuSaveAllDesigns:
-        for (int k = 0; k <= design::ndesigns; ++k)
+        for (int k = 0; k <= design::table().ndesigns; ++k)
             SaveDesign(static_cast<int16_t>(k));
         break;
     case kMenuBiquadCascade: open_biquad_window(); break;
@@ -99,7 +99,7 @@ void ProcessMenu1(xv_object* menu)
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;
     case kMenuTimeResponse: plots::ShowTimeResponse(); break;
-    case kMenuCircuit: circuit::CircuitCommand(design::inuse); break;
+    case kMenuCircuit: circuit::CircuitCommand(design::table().inuse); break;
     case kMenuOpenDesignFile: open_design_file(); break;
     case kMenuSaveDesignFile: save_design_file(); break;
     default: break;

@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/layout.h"
 
 namespace shell {
 
 bool changes_design(const xview::xv_object* control)
 {
-    const design::Design& d = design::filter[design::inuse];
+    const design::Design& d = design::current();
     // A design not yet made keeps nothing to lose; its record may still hold an older one.
     if (!d.designed)
         return true;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "numeric/random.h"
 #include "platform/graphics.h"
@@ -39,7 +39,7 @@ bool start_up(bool echo_messages)
         std::fprintf(stderr, "* Not enough memory for a single design\n");
         return false;
     }
-    design::inuse = 0;
+    design::table().inuse = 0;
     // The root finders restart from random points; the same seed repeats a run exactly.
     numeric::seed_random(1);
     tk.normal_bsize = 20000;
@@ -54,7 +54,7 @@ bool start_up(bool echo_messages)
     XPRINTF("Vorin\n");
     XPRINTF("Version %s\n", VORIN_VERSION);
     XPRINTF("Free memory: %ld bytes\n", static_cast<long>(maxavail()));
-    XPRINTF("Maximum number of designs: %d\n", design::ndesigns);
+    XPRINTF("Maximum number of designs: %d\n", design::table().ndesigns);
     SelectDesign(tnumber);
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "design/design.h"
 #include "design/design_file.h"
+#include "design/table.h"
 #include "shell/design_file_menu.h"
 #include "shell/design_file_steps.h"
 
@@ -19,7 +19,7 @@ void share_design_with_page()
     // Only a completed design is one a link can complete again; until the next one the
     // link keeps the last.
     std::string text = shared;
-    if (design::filter[design::inuse].designed)
+    if (design::current().designed)
         text = design::design_file_text(capture_design_file());
     const bool changed = quit_question() != "Quit?";
     if (text == shared && changed == shared_changed)

@@ -18,6 +18,9 @@ no response, no plot) beside scipy's design of the same filter in-process, as ze
 and gain. The band-pass design is timed once more with the second-order sections `--sos`
 writes (paired and each scaled to peak at 0 dB) beside scipy's output="sos" (paired, not
 scaled). Vorin's figure is the median of five repetitions, scipy's the best of five.
+
+The third table, printed when the Python module imports (PYTHONPATH=build/python), is the
+same call made through `vorin` and through scipy.signal in this process, best of five each.
 """
 import json
 import subprocess
@@ -59,8 +62,8 @@ ARGUMENTS = {
 }
 
 
-def scipy_microseconds(run):
-    timer = timeit.Timer(run)
+def scipy_microseconds(run, namespace=None):
+    timer = timeit.Timer(run, globals=namespace)
     count, _ = timer.autorange()
     return min(timer.repeat(5, count)) / count * 1e6
 
@@ -122,6 +125,28 @@ def design_table(program):
         print(f"{name:40} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f}")
 
 
+MODULE_CALLS = {
+    "ellip(10, 0.5, 60, 0.3, output='zpk')": "ellip(10, 0.5, 60, 0.3, output='zpk')",
+    "ellip(10, 0.5, 60, 0.3) (ba)": "ellip(10, 0.5, 60, 0.3)",
+    "ellip(10, 0.5, 60, 0.3, output='sos')": "ellip(10, 0.5, 60, 0.3, output='sos')",
+    "ellip(10, 0.5, 60, 1, analog=True, output='zpk')": "ellip(10, 0.5, 60, 1, analog=True, output='zpk')",
+    "butter(10, 0.3, output='zpk')": "butter(10, 0.3, output='zpk')",
+}
+
+
+def module_table():
+    try:
+        import vorin
+    except ImportError:
+        return
+    print(f"\n{'call':50} {'vorin (us)':>11} {'scipy (us)':>11} {'scipy/vorin':>12}")
+    for name, call in MODULE_CALLS.items():
+        namespace = {"vorin": vorin, "signal": signal}
+        ours = scipy_microseconds("vorin." + call, namespace)
+        theirs = scipy_microseconds("signal." + call, namespace)
+        print(f"{name:50} {ours:11.1f} {theirs:11.1f} {theirs / ours:12.1f}")
+
+
 def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_batch"
     program = sys.argv[2] if len(sys.argv) > 2 else "build/vorin"
@@ -136,6 +161,7 @@ def main():
             continue
         print(f"{name:30} {vorin[name]:11.1f} {s:11.1f} {s / vorin[name]:12.1f} {peak_kib(program, ARGUMENTS[name]):11d}")
     design_table(designs)
+    module_table()
 
 
 if __name__ == "__main__":

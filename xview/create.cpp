@@ -1,6 +1,7 @@
 #include <cstring>
 #include <new>
 
+#include "xview/field_refusals.h"
 #include "xview/xview.h"
 
 namespace xview {
@@ -72,8 +73,8 @@ bool set_variant_defaults(xv_object* o)
         o->text_value[0] = '\0';
         o->int_value = 0;
         o->real_value = 0.0;
-        o->min_value = -32767;
-        o->max_value = 32767;
+        o->min_value = -kLargestFieldInteger;
+        o->max_value = kLargestFieldInteger;
         o->value_type = VALUE_TEXT;
         break;
     case PANEL_CHOICE:

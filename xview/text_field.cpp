@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "xview/event.h"
+#include "xview/field_refusals.h"
 
 namespace xview {
 
@@ -39,16 +40,6 @@ bool decimal_number(const char* text)
     return *p == '\0';
 }
 
-// The label as a sentence's subject: blanks that align it in its window are not part of
-// its name.
-std::string field_name(const xv_object* field)
-{
-    std::string name = field->label;
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    return name;
-}
-
 // Blanks typed around a number are no part of it.
 void trim(char* text)
 {
@@ -64,13 +55,12 @@ void trim(char* text)
 // The typed text as the field's value, or a "* " line naming the field and what it takes.
 bool take_value(xv_object* field)
 {
-    const std::string name = field_name(field);
     trim(field->text_value);
     const bool number = decimal_number(field->text_value);
     const long double value = number ? std::strtold(field->text_value, nullptr) : 0;
     if (field->value_type == VALUE_INT) {
         if (!number || value > field->max_value || value < field->min_value || value != std::trunc(value)) {
-            report("* %s must be an integer from %d to %d\n", name.c_str(), field->min_value, field->max_value);
+            report("* %s\n", integer_refusal(field->label, field->min_value, field->max_value).c_str());
             return false;
         }
         field->real_value = static_cast<double>(value);
@@ -79,7 +69,7 @@ bool take_value(xv_object* field)
     }
     // A value beyond the range of a double would be stored as an infinity.
     if (!number || !std::isfinite(static_cast<double>(value))) {
-        report("* %s must be a number\n", name.c_str());
+        report("* %s\n", number_refusal(field->label).c_str());
         return false;
     }
     field->real_value = static_cast<double>(value);

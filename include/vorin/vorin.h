@@ -7,6 +7,7 @@
 #include <array>
 #include <complex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,11 @@ struct Precision {
     double ttolo = 1e-11;     // largest movement of an extreme that counts as converged
 };
 
-// An irregular filter's own shape: the roots of X(w) and Y(w) at the origin (a negative
-// count keeps the family's) and the peak values of the characteristic function at the
-// passband and stopband extremes, from the first on (fewer keep the defaults after them).
+// An irregular filter's own shape: the roots of X(w) and Y(w) at the origin (none given
+// keeps the family's) and the peak values of the characteristic function at the passband
+// and stopband extremes, from the first on (fewer keep the defaults after them).
 struct IrregularPeaks {
-    int nx = -1, ny = -1;
+    std::optional<int> nx, ny;
     std::vector<double> fx, fy;
 };
 
@@ -49,6 +50,9 @@ struct Specification {
     std::vector<double> passband, stopband;
     IrregularPeaks irregular;
     Precision precision;
+    // The design's title, as the title field takes it: it names the exported files and
+    // heads the listing.
+    std::string title = "vorin";
     // Without them the result's messages stay empty and the design runs faster: formatting
     // extended reals costs as much as a low-order design.
     bool keep_messages = true;
@@ -117,13 +121,20 @@ Cascade sections(const Result& result);
 
 // The text of a file as Vorin writes it, the cascade's exact coefficients in the cascade
 // forms: the design listing ("list design"), scipy's sos CSV, a MATLAB/Octave script, a
-// CMSIS-DSP C header. Empty, with the reasons, when it cannot be made.
-enum class Export { listing, sos_csv, matlab, cmsis_df1_f32, cmsis_df2t_f32, cmsis_q15, cmsis_q31 };
+// CMSIS-DSP C header, and the multipliers file (TITLE.mul) of a digital design's biquad
+// cascade as the pairing window's "Auto" designs it over the response window's starting
+// grid in the result's unit. Empty, with the reasons, when it cannot be made.
+enum class Export { listing, sos_csv, matlab, cmsis_df1_f32, cmsis_df2t_f32, cmsis_q15, cmsis_q31, multipliers };
 struct ExportText {
     std::string text;
     std::vector<std::string> reasons;
 };
 ExportText export_text(const Result& result, Export kind);
+// The name the window gives that file, from the design's title: TITLE.sos.csv, TITLE.m
+// (TITLE_sos.m where Octave already has a function of that name), TITLE.h, TITLE.mul;
+// TITLE.txt for the listing, which the window shows instead of saving. Empty for a design
+// not completed.
+std::string export_file_name(const Result& result, Export kind);
 
 // H at each frequency, given in the result's unit: H(j w) for a continuous design,
 // H(e^{j w / fs}) (w in rad/s) for a digital one. Empty for a design not completed.

@@ -2,7 +2,6 @@
 import numpy as np
 
 from . import _vorin
-from ._errors import raise_for
 
 _BANDS = {"band": "bandpass", "bandpass": "bandpass", "pass": "bandpass", "bp": "bandpass",
           "bs": "bandstop", "bandstop": "bandstop", "bands": "bandstop", "stop": "bandstop",
@@ -12,12 +11,10 @@ _FAMILIES = {"butter": "butter", "butterworth": "butter",
              "cheby1": "cheby1", "chebyshev1": "cheby1", "chebyshevi": "cheby1",
              "cheby2": "cheby2", "chebyshev2": "cheby2", "chebyshevii": "cheby2",
              "ellip": "ellip", "elliptic": "ellip", "cauer": "ellip"}
-_TYPES = {"lowpass": _vorin.Type.lowpass, "highpass": _vorin.Type.highpass,
-          "bandpass": _vorin.Type.bandpass, "bandstop": _vorin.Type.bandreject}
-# Butterworth's Wn is where the gain is 1/sqrt(2): Vorin's passband edge at 10 log10(2) dB.
-_HALF_POWER_DB = 10 * np.log10(np.longdouble(2))
-# A digital design is made at fs = 2, where the normalised Wn is in Hz.
-_FS = 2.0
+# The compiled half's codes: its families in this order, vorin.Type's types, the outputs.
+_FAMILY_CODES = {"butter": 0, "cheby1": 1, "cheby2": 2, "ellip": 3}
+_TYPE_CODES = {"lowpass": 0, "highpass": 1, "bandpass": 2, "bandstop": 3}
+_OUTPUT_CODES = {"zpk": 0, "ba": 1, "sos": 2}
 
 
 def _checked(N, Wn, rp, rs, btype, analog, ftype, output, fs):
@@ -59,95 +56,15 @@ def _checked(N, Wn, rp, rs, btype, analog, ftype, output, fs):
         raise ValueError("Must specify a single critical frequency Wn for lowpass or highpass filter")
     if btype in ("bandpass", "bandstop") and len(Wn) != 2:
         raise ValueError("Wn must specify start and stop frequencies for bandpass or bandstop filter")
-    if int(N) != N:
-        raise ValueError("Order of low-pass prototype must be an integer from 1 to 40")
-    return int(N), Wn, family, btype, output
-
-
-def _warp(w, analog):
-    """Edges as the analog prototype sees them (rad/s): the bilinear map's prewarp at fs = 2."""
-    w = np.asarray(w, dtype=np.longdouble)
-    return w if analog else 2 * _FS * np.tan(np.pi * w / _FS)
-
-
-def _unwarp(w, analog):
-    w = np.asarray(w, dtype=np.longdouble)
-    return w if analog else _FS / np.pi * np.arctan(w / (2 * _FS))
-
-
-def _inverse_chebyshev_passband(N, rs, amax, Wn, btype, analog):
-    """scipy's cheby2 Wn are stopband edges (attenuation first reaching rs); Vorin shapes the
-    design by its passband edges (attenuation amax). The two sit apart by the ratio of the
-    inverse Chebyshev response, in the analog prototype's frequencies."""
-    ten = np.longdouble(10)
-    ratio = np.cosh(np.arccosh(np.sqrt((ten ** (rs / ten) - 1) / (ten ** (amax / ten) - 1))) / N)
-    s = _warp(Wn, analog)
-    if btype == "lowpass":
-        p = s / ratio
-    elif btype == "highpass":
-        p = s * ratio
-    else:
-        width = (s[1] - s[0]) / ratio if btype == "bandpass" else (s[1] - s[0]) * ratio
-        low = (-width + np.sqrt(width * width + 4 * s[0] * s[1])) / 2
-        p = np.array([low, low + width], dtype=np.longdouble)
-    return _unwarp(p, analog)
-
-
-def specification(N, Wn, rp, rs, family, btype, analog):
-    s = _vorin.Specification()
-    s.family = {"butter": _vorin.Family.butterworth, "cheby1": _vorin.Family.chebyshev,
-                "cheby2": _vorin.Family.inverse_chebyshev, "ellip": _vorin.Family.elliptic}[family]
-    s.type = _TYPES[btype]
-    s.domain = _vorin.Domain.continuous if analog else _vorin.Domain.bilinear
-    s.unit = _vorin.Unit.radians_per_second if analog else _vorin.Unit.hertz
-    s.order = N
-    s.fs = _FS
-    s.keep_messages = False
-    edges = Wn
-    if family == "butter":
-        s.amax, s.amin = float(_HALF_POWER_DB), float(_HALF_POWER_DB) + 40
-    elif family == "cheby1":
-        s.amax, s.amin = float(rp), float(rp) + 40
-    elif family == "ellip":
-        s.amax, s.amin = float(rp), float(rs)
-    else:
-        s.amax = float(min(_HALF_POWER_DB, rs / 2))
-        s.amin = float(rs)
-        edges = _inverse_chebyshev_passband(N, np.longdouble(rs), np.longdouble(s.amax), Wn, btype, analog)
-    s.passband = [float(e) for e in edges]
-    return s
-
-
-def _ba(result):
-    """b and a in descending powers, a[0] = 1: Vorin's own polynomials of H = P/E, built in
-    80 bits from the roots, the constants folded in."""
-    E, P = result.E, result.P
-    lead = E["constant"] * E["a"][-1]
-    return P["constant"] * P["a"][::-1] / lead, E["constant"] * E["a"][::-1] / lead
-
-
-def output_of(result, output, dtype=np.float64):
-    z, p = result.zeros, result.poles
-    k = result.gain[0]
-    real = np.dtype(dtype)
-    complex_type = np.result_type(real, np.complex64)
-    if output == "zpk":
-        return z.astype(complex_type), p.astype(complex_type), real.type(k)
-    if output == "ba":
-        b, a = _ba(result)
-        return b.astype(real), a.astype(real)
-    sos, reasons = result.cascade(scaled=False)
-    if reasons:
-        raise ValueError("; ".join(reasons))
-    return sos.astype(real)
+    return float(N), Wn, family, btype, output
 
 
 def iirfilter(N, Wn, rp=None, rs=None, btype="band", analog=False, ftype="butter", output="ba", fs=None):
     """scipy.signal.iirfilter's design of order N with critical frequencies Wn."""
     N, Wn, family, btype, output = _checked(N, Wn, rp, rs, btype, analog, ftype, output, fs)
-    result = _vorin.design(specification(N, Wn, rp, rs, family, btype, analog))
-    raise_for(result)
-    return output_of(result, output)
+    return _vorin.classical(_FAMILY_CODES[family], _TYPE_CODES[btype], bool(analog), N,
+                            0.0 if rp is None else float(rp), 0.0 if rs is None else float(rs), Wn[0], Wn[-1],
+                            _OUTPUT_CODES[output])
 
 
 def butter(N, Wn, btype="low", analog=False, output="ba", fs=None):

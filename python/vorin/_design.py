@@ -1,4 +1,6 @@
 """vorin.design: a design in Vorin's own terms, as the command line's `vorin design` takes it."""
+import os
+
 import numpy as np
 
 from . import _vorin
@@ -16,7 +18,8 @@ _WORDS = {
 }
 _EXPORTS = {"listing": _vorin.Export.listing, "sos.csv": _vorin.Export.sos_csv, "m": _vorin.Export.matlab,
             "cmsis-df1-f32": _vorin.Export.cmsis_df1_f32, "cmsis-df2t-f32": _vorin.Export.cmsis_df2t_f32,
-            "cmsis-q15": _vorin.Export.cmsis_q15, "cmsis-q31": _vorin.Export.cmsis_q31}
+            "cmsis-q15": _vorin.Export.cmsis_q15, "cmsis-q31": _vorin.Export.cmsis_q31,
+            "mul": _vorin.Export.multipliers}
 
 
 def _word(kind, value):
@@ -24,6 +27,12 @@ def _word(kind, value):
     if value not in words:
         raise ValueError("%s %r: the value must be one of %s" % (kind, value, ", ".join(words)))
     return words[value]
+
+
+def _count(value):
+    """A root count as its field reads it: one that is not whole is out of its range, -1."""
+    value = float(value)
+    return int(value) if value.is_integer() and abs(value) <= 1000 else -1
 
 
 class Design:
@@ -66,42 +75,58 @@ class Design:
 
     def export(self, kind="listing", path=None):
         """The text of one of Vorin's files ("listing", "sos.csv", "m", "cmsis-df1-f32",
-        "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31"); written to path when one is given."""
+        "cmsis-df2t-f32", "cmsis-q15", "cmsis-q31", and "mul": the multipliers of a digital
+        design's biquad cascade as the window's "biquad multipliers" saves them after the
+        pairing window's "Auto"); written to path when one is given, and to a directory
+        under the name the window gives it from the design's title (TITLE.sos.csv,
+        TITLE.m, TITLE.h, TITLE.mul; TITLE.txt for the listing)."""
         if kind not in _EXPORTS:
             raise ValueError("export %r: the value must be one of %s" % (kind, ", ".join(_EXPORTS)))
         text, reasons = _vorin.export_text(self._result, _EXPORTS[kind])
         if reasons:
             raise ValueError("; ".join(reasons))
         if path is not None:
+            if os.path.isdir(path):
+                path = os.path.join(path, _vorin.export_file_name(self._result, _EXPORTS[kind]))
             with open(path, "w") as f:
                 f.write(text)
         return text
 
 
-def design(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0, amin=40.0,
-           fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
-           dtype=np.float64):
-    """One design with everything Vorin has, in the words of `vorin design`: approx, type,
-    time (continuous, bilinear, ldi) and unit (hz, rad) as its options; passband and
-    stopband the band edges; nx, ny, fx, fy an irregular filter's shape. Raises ValueError
-    for a refused value, DesignError for a design that is not possible."""
+def specification(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0,
+                  amin=40.0, fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
+                  title="vorin"):
+    """The library's specification of design()'s arguments (dtype apart)."""
     s = _vorin.Specification()
     s.family = _word("approx", approx)
     s.type = _word("type", type)
     s.domain = _word("time", time)
     s.unit = _word("unit", unit)
-    if int(order) != order:
-        raise ValueError("Order of low-pass prototype must be an integer from 1 to 40")
-    s.order = int(order)
+    s.order = _vorin.whole_order(float(order))
     s.amax, s.amin, s.fs = float(amax), float(amin), float(fs)
     s.passband = [float(e) for e in np.atleast_1d(passband)]
     s.stopband = [float(e) for e in np.atleast_1d(stopband)] if len(np.atleast_1d(stopband)) else []
-    s.nx = -1 if nx is None else int(nx)
-    s.ny = -1 if ny is None else int(ny)
+    s.nx = None if nx is None else _count(nx)
+    s.ny = None if ny is None else _count(ny)
     s.fx = [float(v) for v in fx]
     s.fy = [float(v) for v in fy]
+    s.title = str(title)
     if precision is not None:
         s.precision = dict(precision)
-    result = _vorin.design(s)
+    return s
+
+
+def design(approx="butterworth", order=5, *, type="lowpass", time="continuous", unit="rad", amax=1.0, amin=40.0,
+           fs=10.0, passband=(1.0,), stopband=(), nx=None, ny=None, fx=(), fy=(), precision=None,
+           title="vorin", dtype=np.float64):
+    """One design with everything Vorin has, in the words of `vorin design`: approx, type,
+    time (continuous, bilinear, ldi) and unit (hz, rad) as its options; passband and
+    stopband the band edges; nx, ny, fx, fy an irregular filter's shape; title the
+    design's title, which names its files and heads its listing. Raises ValueError for a
+    refused value, in the window's words, and DesignError for a design that is not
+    possible."""
+    result = _vorin.design(specification(approx, order, type=type, time=time, unit=unit, amax=amax, amin=amin, fs=fs,
+                                         passband=passband, stopband=stopband, nx=nx, ny=ny, fx=fx, fy=fy,
+                                         precision=precision, title=title))
     raise_for(result)
     return Design(result, dtype)

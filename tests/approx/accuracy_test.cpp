@@ -6,7 +6,7 @@
 #include "approx/accuracy.h"
 #include "approx/characteristic.h"
 #include "approx/complete.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
 #include "tests/support/case_name.h"
@@ -21,8 +21,8 @@ namespace {
 Design& completed(int16_t anadig)
 {
     design::PrepareDesignTable();
-    design::inuse = 0;
-    Design& d = design::filter[0];
+    design::table().inuse = 0;
+    Design& d = design::table().filter[0];
     d.n = d.order = 5;
     d.nx = d.ny = 1;
     d.anadig = anadig;

@@ -7,7 +7,7 @@
 #include "approx/characteristic.h"
 #include "approx/complete.h"
 #include "approx/panel.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "numeric/pi.h"
 #include "tests/approx/prototype_fixtures.h"
 #include "tests/support/message_capture.h"
@@ -27,8 +27,8 @@ using numeric::kPi;
 Design& prepared(int16_t n, int16_t nx, int16_t ny, long double amax = 1, long double amin = 40, int16_t anadig = 1)
 {
     design::PrepareDesignTable();
-    design::inuse = 0;
-    Design& d = design::filter[0];
+    design::table().inuse = 0;
+    Design& d = design::table().filter[0];
     d.n = d.order = n;
     d.nx = nx;
     d.ny = ny;
@@ -101,7 +101,7 @@ TEST_F(Completion, FirstDigitalHighPassDesignAnnouncesEveryStage)
               "Preparing cascade design...\n"
               "Design complete\n");
     EXPECT_EQ(d.designed, 1);
-    EXPECT_EQ(design::frequency_valid, 0);
+    EXPECT_EQ(design::table().frequency_valid, 0);
     EXPECT_EQ(redraws, 1);
 }
 

@@ -5,7 +5,7 @@
 
 #include "approx/panel.h"
 #include "approx/transform.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "numeric/pi.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
@@ -45,8 +45,8 @@ void load_roots(numeric::RootList& list, const FixtureCase& c, const std::string
 Design& load_prototype(const FixtureCase& c)
 {
     design::PrepareDesignTable();
-    design::inuse = 0;
-    Design& d = design::filter[0];
+    design::table().inuse = 0;
+    Design& d = design::table().filter[0];
     load_polynomial(d.Es, c, "E");
     load_polynomial(d.Ps, c, "P");
     load_polynomial(d.Fs, c, "F");

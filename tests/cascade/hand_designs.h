@@ -6,7 +6,8 @@
 #include <complex>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
+
 
 namespace testing_support {
 
@@ -21,7 +22,7 @@ using Roots = std::vector<std::complex<long double>>;
 // continuous design (anadig 1) they lie in the normalised variable, here with factor 1.
 inline design::Design& hand_design(const Roots& poles, const Roots& zeros, int16_t anadig = 2)
 {
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.designed = 1;
     d.anadig = anadig;
     d.sampling = 10;

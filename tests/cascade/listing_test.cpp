@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cascade/listing.h"
+#include "design/table.h"
 #include "hand_designs.h"
 #include "tests/support/message_capture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "circuit/circuit_command.h"
+#include "design/table.h"
 #include "design/text_file.h"
 #include "tests/circuit/circuit_designs.h"
 
@@ -39,7 +40,7 @@ TEST_F(CircuitCommand, ListsTheLadderAndSavesItWithTheDesign)
 {
     const design::Design& d = designer_.make({design::kLowPass, Family::chebyshev, 3, 0.5, 20});
     testing_support::MessageCapture messages;
-    circuit::CircuitCommand(design::inuse);
+    circuit::CircuitCommand(design::table().inuse);
     const std::string& text = messages.text();
     EXPECT_NE(text.find("LC ladder, source 50 ohm, load 50 ohm:\n  Rs   in n2  50 ohm\n  C1   n2 0  "),
               std::string::npos)
@@ -55,7 +56,7 @@ TEST_F(CircuitCommand, ADesignWithoutALadderSavesNothing)
 {
     designer_.make({design::kLowPass, Family::elliptic, 4, 0.5, 40});
     testing_support::MessageCapture messages;
-    circuit::CircuitCommand(design::inuse);
+    circuit::CircuitCommand(design::table().inuse);
     EXPECT_EQ(messages.text().rfind("* No LC ladder between resistors", 0), 0u) << messages.text();
     EXPECT_EQ(files(), 0u);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "approx/complete.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
 
@@ -53,7 +53,7 @@ public:
         v.sHertz = 2;
         testing_support::MessageCapture quiet;
         design::ApplyApprox();
-        design::Design& d = design::filter[design::inuse];
+        design::Design& d = design::current();
         if (c.family == Family::irregular)
             approx::CompleteDesign(d);
         return d;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <complex>
 
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
@@ -55,7 +55,7 @@ TEST_P(DesignReference, MatchesScipy)
     PrepareDesignTable();
     testing_support::MessageCapture messages;
     ApplyApprox();
-    const Design& d = filter[0];
+    const Design& d = table().filter[0];
     ASSERT_EQ(d.designed, 1) << messages.text();
     const bool digital = d.anadig > 1;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;

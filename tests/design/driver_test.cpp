@@ -6,8 +6,8 @@
 
 #include "approx/complete.h"
 #include "approx/panel.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
 #include "tests/support/case_name.h"
@@ -54,7 +54,7 @@ TEST_F(Driver, ButterworthPrintsTheFamilyAndBothFactorsThenCompletes)
     EXPECT_TRUE(starts_with(messages.text(), "Butterworth filter\nepsilon:   0.508847\nalpha:    14.018304\n"))
         << messages.text();
     EXPECT_TRUE(ends_with(messages.text(), "Preparing cascade design...\nDesign complete\n"));
-    const Design& d = filter[0];
+    const Design& d = table().filter[0];
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(std::string(d.title), "lowpass");
     EXPECT_EQ(d.n, 5);
@@ -80,7 +80,7 @@ TEST_P(Family, SetsTheRootCountsAtZero)
     MessageCapture messages;
     ApplyApprox();
     EXPECT_TRUE(starts_with(messages.text(), c.message));
-    const Design& d = filter[0];
+    const Design& d = table().filter[0];
     EXPECT_EQ(d.n, c.order);
     EXPECT_EQ(d.nx, c.nx);
     EXPECT_EQ(d.ny, c.ny);
@@ -113,7 +113,7 @@ TEST_F(Driver, EllipticDefaultsAlternateTowardsTheBandEdge)
     panel().spolynomial = 0;
     panel().srational = 1;
     ApplyApprox();
-    const Design& d = filter[0];
+    const Design& d = table().filter[0];
     EXPECT_EQ(d.fx[1], 1);
     EXPECT_EQ(d.fx[2], -1);
     EXPECT_EQ(d.fy[1], 1);
@@ -129,14 +129,14 @@ TEST_F(Driver, IrregularStopsBeforeCompletionAndOpensTheEditor)
     EXPECT_EQ(editor_openings, 1);
     EXPECT_EQ(messages.text().find("Design complete"), std::string::npos);
     EXPECT_EQ(messages.text().find("X(w)"), std::string::npos);
-    EXPECT_EQ(filter[0].designed, 0);
+    EXPECT_EQ(table().filter[0].designed, 0);
 }
 
 TEST_F(Driver, DesignedIrregularKeepsTheUsersCountsAndPeaks)
 {
     panel().spolynomial = 0;
     panel().srational = 2;
-    Design& d = filter[0];
+    Design& d = table().filter[0];
     d.designed = 1;
     d.nx = 3;
     d.ny = 1;
@@ -159,13 +159,13 @@ TEST_F(Driver, IrregularWithDefaultPeaksCompletesAsTheElliptic)
     panel().spolynomial = 0;
     panel().srational = 1;
     ApplyApprox();
-    const Design elliptic = filter[0];
+    const Design elliptic = table().filter[0];
     ASSERT_EQ(elliptic.designed, 1);
     PrepareDesignTable();
     panel().srational = 2;
     ApplyApprox();
-    approx::CompleteDesign(filter[inuse]);
-    const Design& d = filter[0];
+    approx::CompleteDesign(current());
+    const Design& d = table().filter[0];
     ASSERT_EQ(d.designed, 1);
     for (int i = 1; i <= elliptic.npoles; ++i) {
         EXPECT_NEAR(d.poles.re[i], elliptic.poles.re[i], 1e-12L);
@@ -178,12 +178,12 @@ TEST_F(Driver, PressingDesignAgainReusesTheValidApproximation)
     panel().spolynomial = 0;
     panel().srational = 1;
     ApplyApprox();
-    ASSERT_EQ(filter[0].designed, 1);
-    filter[0].fx[1] = 0.999L;   // kept: only a design that is not valid gets the defaults
+    ASSERT_EQ(table().filter[0].designed, 1);
+    table().filter[0].fx[1] = 0.999L;   // kept: only a design that is not valid gets the defaults
     MessageCapture messages;
     ApplyApprox();
     EXPECT_EQ(messages.text().find("X(w): "), std::string::npos);
-    EXPECT_EQ(filter[0].fx[1], 0.999L);
+    EXPECT_EQ(table().filter[0].fx[1], 0.999L);
     EXPECT_EQ(limit_calls, 1);
 }
 
@@ -216,11 +216,11 @@ TEST_P(BadInput, IsRefusedWithOneLine)
     panel().srational = c.rational;
     panel().tamax = c.amax;
     panel().tamin = c.amin;
-    filter[0].designed = 1;
+    table().filter[0].designed = 1;
     MessageCapture messages;
     ApplyApprox();
     EXPECT_EQ(messages.text(), c.messages) << c.what;
-    EXPECT_EQ(filter[0].designed, 0);
+    EXPECT_EQ(table().filter[0].designed, 0);
     EXPECT_EQ(editor_openings, 0);
 }
 
@@ -237,7 +237,7 @@ TEST_F(Driver, ButterworthIgnoresAminEvenWhenItHasNoMeaning)
         panel().tamin = amin;
         MessageCapture messages;
         ApplyApprox();
-        EXPECT_EQ(filter[0].designed, 1) << amin << "\n" << messages.text();
+        EXPECT_EQ(table().filter[0].designed, 1) << amin << "\n" << messages.text();
         EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
     }
 }
@@ -255,13 +255,13 @@ TEST_F(Driver, TheValuesAndTheIrregularWindowGivenAreTheOnesUsed)
     static int given_openings;
     given_openings = 0;
     MessageCapture messages;
-    apply_approximation(filter[3], values, {nullptr, [] { ++given_openings; }});
+    apply_approximation(table().filter[3], values, {nullptr, [] { ++given_openings; }});
     EXPECT_EQ(given_openings, 1);
     EXPECT_EQ(editor_openings, 0);
-    EXPECT_EQ(filter[3].order, 7);
-    EXPECT_STREQ(filter[3].title, "given");
-    EXPECT_EQ(filter[0].order, 5);   // the current design is not the one given
-    EXPECT_STREQ(filter[0].title, "filter1");
+    EXPECT_EQ(table().filter[3].order, 7);
+    EXPECT_STREQ(table().filter[3].title, "given");
+    EXPECT_EQ(table().filter[0].order, 5);   // the current design is not the one given
+    EXPECT_STREQ(table().filter[0].title, "filter1");
 }
 
 // A digital design completed in a record other than the current one is the design the
@@ -273,19 +273,19 @@ TEST_F(Driver, ADigitalDesignDoesNotDependOnWhichRecordIsCurrent)
     values.tsampling = 3;
     values.stype = kBandPass;
     MessageCapture messages;
-    inuse = 2;
-    apply_approximation(filter[2], values, {});
-    ASSERT_EQ(filter[2].designed, 1) << messages.text();
-    inuse = 0;
-    filter[0].sampling = 100;   // the current record holds another sampling frequency
-    apply_approximation(filter[1], values, {});
-    ASSERT_EQ(filter[1].designed, 1) << messages.text();
-    ASSERT_EQ(filter[1].npoles, filter[2].npoles);
-    for (int i = 1; i <= filter[1].npoles; ++i) {
-        EXPECT_EQ(filter[1].poles.re[i], filter[2].poles.re[i]) << i;
-        EXPECT_EQ(filter[1].poles.im[i], filter[2].poles.im[i]) << i;
+    table().inuse = 2;
+    apply_approximation(table().filter[2], values, {});
+    ASSERT_EQ(table().filter[2].designed, 1) << messages.text();
+    table().inuse = 0;
+    table().filter[0].sampling = 100;   // the current record holds another sampling frequency
+    apply_approximation(table().filter[1], values, {});
+    ASSERT_EQ(table().filter[1].designed, 1) << messages.text();
+    ASSERT_EQ(table().filter[1].npoles, table().filter[2].npoles);
+    for (int i = 1; i <= table().filter[1].npoles; ++i) {
+        EXPECT_EQ(table().filter[1].poles.re[i], table().filter[2].poles.re[i]) << i;
+        EXPECT_EQ(table().filter[1].poles.im[i], table().filter[2].poles.im[i]) << i;
     }
-    EXPECT_EQ(filter[1].normalization, filter[2].normalization);
+    EXPECT_EQ(table().filter[1].normalization, table().filter[2].normalization);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "approx/complete.h"
-#include "design/design.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "numeric/pi.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/root_matching.h"
@@ -128,7 +128,7 @@ protected:
         panel_.values().stype = type;
         MessageCapture capture;
         ApplyApprox();
-        Design& d = filter[inuse];
+        Design& d = current();
         if (c.fx_zero)
             d.fx[c.fx_zero] = 0;
         if (c.fy_zero)
@@ -208,7 +208,7 @@ TEST(ZeroPeaksEverywhere, GiveTheButterworthFilter)
     panel.values().torder = 5;
     MessageCapture messages;
     ApplyApprox();
-    Design& d = filter[inuse];
+    Design& d = current();
     for (int i = 1; i <= 2; ++i)
         d.fx[i] = d.fy[i] = 0;
     approx::CompleteDesign(d);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "messages/messages.h"
 #include "messages/refusals.h"
@@ -71,6 +72,22 @@ TEST(Messages, AnEmptySinkDiscardsAndTheOldOneCanBePutBack)
     messages::set_message_sink(connected);
     XPRINTF("kept\n");
     EXPECT_EQ(capture.text(), "kept\n");
+}
+
+// Two programs on two threads each connect their own sink; neither hears the other.
+TEST(Messages, EachThreadConnectsItsOwnSink)
+{
+    MessageCapture here;
+    std::string there;
+    std::thread other([&there] {
+        messages::set_message_sink([&there](std::string_view text) { there.append(text); });
+        XPRINTF("there\n");
+        messages::set_message_sink(nullptr);
+    });
+    other.join();
+    XPRINTF("here\n");
+    EXPECT_EQ(here.text(), "here\n");
+    EXPECT_EQ(there, "there\n");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "approx/panel.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"

@@ -11,7 +11,7 @@
 
 #include "approx/characteristic.h"
 #include "approx/complete.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "plots/evaluate.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
@@ -65,8 +65,8 @@ public:
     design::Design& prepared(const CompletedCase& c)
     {
         design::PrepareDesignTable();
-        design::inuse = 0;
-        design::Design& d = design::filter[0];
+        design::table().inuse = 0;
+        design::Design& d = design::table().filter[0];
         d.n = d.order = 5;
         d.nx = d.ny = c.elliptic ? 1 : 5;
         d.polynomial = c.elliptic ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "design/table.h"
 #include "numeric/pi.h"
 #include "plots/views.h"
 #include "tests/plots/reference_designs.h"
@@ -42,8 +43,8 @@ protected:
     }
     design::Design& load(const std::string& name)
     {
-        references().at(name).load_into(design::filter[0]);
-        return design::filter[0];
+        references().at(name).load_into(design::table().filter[0]);
+        return design::table().filter[0];
     }
 };
 
@@ -149,7 +150,7 @@ class OnRoot : public Evaluation, public ::testing::WithParamInterface<OnRootCas
 TEST_P(OnRoot, StoresAnInfiniteGainAndFiniteRest)
 {
     const OnRootCase& c = GetParam();
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.anadig = static_cast<int16_t>(c.anadig);
     d.sampling = 10;
     bool digital = c.anadig > 1;
@@ -212,12 +213,12 @@ TEST_P(Grid, WalksFromMinimumToMaximum)
     EXPECT_EQ(s.slog, c.slog_after) << c.what;
     EXPECT_EQ(plots::frequency_parameters().slog, c.slog_after) << c.what;   // the window shows it
     plots::PrepareGrid(s, 50, 635);
-    design::filter[0].designed = 1;
-    design::frequency_valid = 0;
+    design::table().filter[0].designed = 1;
+    design::table().frequency_valid = 0;
     plots::EvaluationPass(s);
     const plots::FrequencyView& fv = plots::views().frequency;
     EXPECT_EQ(fv.ultpt, c.points - 1) << c.what;
-    EXPECT_EQ(design::frequency_valid, 1);
+    EXPECT_EQ(design::table().frequency_valid, 1);
     EXPECT_EQ(fv.Frq[0], c.first) << c.what;
     EXPECT_NEAR(static_cast<double>(fv.Frq[c.points - 1]), static_cast<double>(c.last), 1e-15 * c.last) << c.what;
     EXPECT_NEAR(static_cast<double>(fv.ah * (c.points - 1) + fv.bh), 635, 1e-9) << c.what;
@@ -233,13 +234,13 @@ TEST_F(Evaluation, PassComputesOnlyWhatIsNotCached)
 {
     design::Design& d = load("butterworth5");
     FrequencyParameters s;
-    design::inuse = 1;
+    design::table().inuse = 1;
     plots::EvaluationPass(s);
     const plots::FrequencyView& fv = plots::views().frequency;
     EXPECT_EQ(fv.ultpt, -1);   // the current design is not completed: nothing at all
-    EXPECT_EQ(design::frequency_valid, 0);
+    EXPECT_EQ(design::table().frequency_valid, 0);
 
-    design::inuse = 0;
+    design::table().inuse = 0;
     plots::PrepareGrid(s, 50, 635);
     plots::EvaluationPass(s);
     ASSERT_EQ(fv.ultpt, 299);
@@ -250,7 +251,7 @@ TEST_F(Evaluation, PassComputesOnlyWhatIsNotCached)
     plots::EvaluationPass(s);
     EXPECT_EQ(d.gain[0], first);
 
-    design::frequency_valid = 0;
+    design::table().frequency_valid = 0;
     plots::EvaluationPass(s);
     EXPECT_NE(d.gain[0], first);
     EXPECT_EQ(d.gain[299], plots::EvaluateResponse(d, fv.Frq[299], s).gain);
@@ -268,27 +269,28 @@ TEST_F(Evaluation, GridWithALimitThatIsNotFiniteIsRefused)
         s.twmax = limits[1];
         s.slog = 1;
         plots::PrepareGrid(s, 50, 635);
-        design::frequency_valid = 0;
+        design::table().frequency_valid = 0;
         testing_support::MessageCapture messages;
         plots::EvaluationPass(s);
         EXPECT_EQ(plots::views().frequency.ultpt, -1) << limits[0] << " " << limits[1];
-        EXPECT_EQ(design::frequency_valid, 0);
+        EXPECT_EQ(design::table().frequency_valid, 0);
         EXPECT_EQ(messages.text(), "* Minimum and maximum frequency must be finite numbers\n");
     }
 }
 
 TEST_F(Evaluation, EveryCompletedDesignSharesTheGrid)
 {
-    references().at("butterworth5").load_into(design::filter[0]);
-    references().at("chebyshev3_bp").load_into(design::filter[3]);
-    design::filter[3].gain[5] = 1234;   // stays unless design 4 is evaluated
-    design::filter[2].gain[5] = 1234;
+    design::Design* filter = design::table().filter;
+    references().at("butterworth5").load_into(filter[0]);
+    references().at("chebyshev3_bp").load_into(filter[3]);
+    filter[3].gain[5] = 1234;   // stays unless design 4 is evaluated
+    filter[2].gain[5] = 1234;
     FrequencyParameters s;
     plots::PrepareGrid(s, 50, 635);
     plots::EvaluationPass(s);
     const plots::FrequencyView& fv = plots::views().frequency;
-    EXPECT_EQ(design::filter[3].gain[5], plots::EvaluateResponse(design::filter[3], fv.Frq[5], s).gain);
-    EXPECT_EQ(design::filter[2].gain[5], 1234);
+    EXPECT_EQ(filter[3].gain[5], plots::EvaluateResponse(filter[3], fv.Frq[5], s).gain);
+    EXPECT_EQ(filter[2].gain[5], 1234);
 }
 
 }  // namespace

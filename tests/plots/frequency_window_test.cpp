@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "design/table.h"
 #include "plots/colors.h"
 #include "plots/scales.h"
 #include "plots/views.h"
@@ -35,7 +36,7 @@ protected:
     void load(const char* name, int index = 0)
     {
         static const auto designs = plots_test::load_reference_designs();
-        designs.at(name).load_into(design::filter[index]);
+        designs.at(name).load_into(design::table().filter[index]);
     }
     void plot_only(int16_t toggles)
     {
@@ -223,7 +224,7 @@ std::vector<int> curve_colours(int (*pixel)(int, int))
 TEST_F(FrequencyWindow, CurvesAreColouredByTypeOrByDesign)
 {
     load("butterworth5", 1);
-    design::inuse = 1;
+    design::table().inuse = 1;
     FrequencyParameters s = settings();
     s.splot = plots::kPlotPhase | plots::kPlotDelay;
     s.scolor = 1;
@@ -251,25 +252,25 @@ TEST_F(FrequencyWindow, NoCurvesWhileTheCurrentDesignIsNotCompleted)
     std::vector<int> seen = curve_colours(pixel);
     EXPECT_EQ(seen[0], static_cast<int>((kBottom - 10 - kBelowLegend) * (kRight - kLeft - 1)));
     EXPECT_EQ(plots::views().frequency.ultpt, -1);
-    EXPECT_EQ(design::frequency_valid, 0);
+    EXPECT_EQ(design::table().frequency_valid, 0);
 }
 
 TEST_F(FrequencyWindow, DisplayTogglesNeverRecompute)
 {
     load("butterworth5");
     plots::NotifyFrequency(nullptr);
-    ASSERT_EQ(design::frequency_valid, 1);
-    long double before = design::filter[0].gain[100];
-    design::filter[0].normalization = 7;   // would change every value if evaluated again
+    ASSERT_EQ(design::table().frequency_valid, 1);
+    long double before = design::table().filter[0].gain[100];
+    design::table().filter[0].normalization = 7;   // would change every value if evaluated again
     for (int key : {int{'m'}, int{'G'}, int{'p'}, int{'D'}, 2072, int{'+'}}) {
         send(key);
         plots::EventsFrequency(nullptr);
-        EXPECT_EQ(design::frequency_valid, 1) << key;
+        EXPECT_EQ(design::table().frequency_valid, 1) << key;
     }
-    EXPECT_EQ(design::filter[0].gain[100], before);
+    EXPECT_EQ(design::table().filter[0].gain[100], before);
     send('.');
     plots::EventsFrequency(nullptr);
-    EXPECT_NE(design::filter[0].gain[100], before);
+    EXPECT_NE(design::table().filter[0].gain[100], before);
 }
 
 TEST_F(FrequencyWindow, CursorStaysOnComputedPoints)
@@ -325,8 +326,8 @@ TEST_F(FrequencyWindow, ReadoutNamesTheNearestDesignWithUnits)
 {
     load("butterworth5", 0);
     load("butterworth5", 1);
-    design::filter[1].normalization = 4;   // its edge an octave higher
-    std::snprintf(design::filter[1].title, sizeof design::filter[1].title, "second");
+    design::table().filter[1].normalization = 4;   // its edge an octave higher
+    std::snprintf(design::table().filter[1].title, sizeof design::table().filter[1].title, "second");
     plot_only(0);
     plots::NotifyFrequency(nullptr);
     send(' ', column_of(3), row_of(-3));
@@ -335,9 +336,9 @@ TEST_F(FrequencyWindow, ReadoutNamesTheNearestDesignWithUnits)
     EXPECT_EQ(fv.fcsr_design, 1);
     EXPECT_GT(count(14, kLeft + 6, kBottom - 48, kLeft + 80, kBottom - 42), 20);   // its name in its colour
     char text[48];
-    std::snprintf(text, sizeof text, "G:%11.5Lf dB", design::filter[1].gain[fv.fcsr]);
+    std::snprintf(text, sizeof text, "G:%11.5Lf dB", design::table().filter[1].gain[fv.fcsr]);
     EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 32, text, platform::SMALL_FONT, 4, 15));
-    std::snprintf(text, sizeof text, "D:%11.5Lf s", design::filter[1].delay[fv.fcsr]);
+    std::snprintf(text, sizeof text, "D:%11.5Lf s", design::table().filter[1].delay[fv.fcsr]);
     EXPECT_TRUE(shows_text(kLeft + 6, kBottom - 14, text, platform::SMALL_FONT, 4, 15));
     send(' ', column_of(3), row_of(-70));
     plots::EventsFrequency(nullptr);
@@ -365,7 +366,7 @@ TEST_F(FrequencyWindow, ZoomRectangleSetsTheLimitsAndZRestoresThem)
     EXPECT_NEAR(s.twmax, 0.2 * std::pow(25.0, 250.0 / 574), 1e-12);
     EXPECT_NEAR(s.tgmax, 10 - 47.0 * 90 / 438, 1e-12);
     EXPECT_NEAR(s.tgmin, 10 - 197.0 * 90 / 438, 1e-12);
-    EXPECT_EQ(design::frequency_valid, 1);   // computed again for the new range
+    EXPECT_EQ(design::table().frequency_valid, 1);   // computed again for the new range
     EXPECT_EQ(plots::views().frequency.Frq[0], s.twmin);
 
     send('z');
@@ -449,7 +450,7 @@ TEST_P(Keys, ChangeTheParameterFields)
     const KeyCase& c = GetParam();
     load("butterworth5");
     plots::NotifyFrequency(nullptr);
-    design::filter[0].gain[0] = 999;   // stays unless the curves are computed again
+    design::table().filter[0].gain[0] = 999;   // stays unless the curves are computed again
     send(c.key);
     plots::EventsFrequency(nullptr);
     FrequencyParameters s = settings();
@@ -459,7 +460,7 @@ TEST_P(Keys, ChangeTheParameterFields)
     EXPECT_DOUBLE_EQ(s.tgmax, c.tgmax);
     EXPECT_EQ(s.slog, c.slog);
     EXPECT_EQ(s.splot, c.splot);
-    EXPECT_EQ(design::filter[0].gain[0] != 999, c.recomputed);
+    EXPECT_EQ(design::table().filter[0].gain[0] != 999, c.recomputed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::ValuesIn(kKeys),

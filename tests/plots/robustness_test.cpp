@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 
+#include "design/table.h"
 #include "plots/colors.h"
 #include "plots/frequency_window.h"
 #include "plots/pixels.h"
@@ -31,8 +32,8 @@ protected:
     {
         CanvasTest::SetUp();
         static const auto designs = plots_test::load_reference_designs();
-        designs.at("butterworth5").load_into(design::filter[0]);
-        designs.at("chebyshev3_bp").load_into(design::filter[1]);
+        designs.at("butterworth5").load_into(design::table().filter[0]);
+        designs.at("chebyshev3_bp").load_into(design::table().filter[1]);
     }
     static void press(int key, int times)
     {

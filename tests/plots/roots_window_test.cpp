@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/table.h"
 #include "numeric/pi.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
@@ -44,7 +45,7 @@ protected:
                            std::initializer_list<std::pair<long double, long double>> zeros,
                            long double normalization = 1)
     {
-        design::Design& d = design::filter[k];
+        design::Design& d = design::table().filter[k];
         d.anadig = 1;
         d.normalization = normalization;
         d.Es.degree = static_cast<int16_t>(poles.size());
@@ -108,7 +109,7 @@ TEST_F(RootsWindow, ButterworthPolesAreCrossesOnTheHalfCircle)
     // Scaled by 2 pi every pole leaves the view: none is drawn, not even on the border,
     // where it would seem to lie.
     // The legend is hidden and the rows of the axis titles left out: they are white too.
-    design::filter[0].normalization = 2 * numeric::kPi;
+    design::table().filter[0].normalization = 2 * numeric::kPi;
     plots::toggle_legend(plots::kRootsLegend);
     plots::NotifyRoots(nullptr);
     plots::show_all_legends();
@@ -201,7 +202,7 @@ TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
     EXPECT_EQ(rv.ratual, 0);
     EXPECT_EQ(rv.rpolos, 1);
 
-    design::filter[0].designed = 0;
+    design::table().filter[0].designed = 0;
     plots::NotifyRoots(nullptr);
     select_at(column_of_re(-1), row_of_im(0));
     EXPECT_EQ(rv.ratual, 1);
@@ -211,7 +212,7 @@ TEST_F(RootsWindow, TiesGoToTheLowerDesignAndToPolesFirst)
 TEST_F(RootsWindow, CharacteristicFunctionShowsTheRootsOfF)
 {
     continuous(0, {{-1, 0}}, {});
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.Fs.degree = 1;
     d.azeros.re[1] = 0;
     d.azeros.im[1] = 0.5L;
@@ -229,7 +230,7 @@ TEST_F(RootsWindow, CharacteristicFunctionShowsTheRootsOfF)
 
 TEST_F(RootsWindow, DigitalDesignShowsTheUnitCircle)
 {
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.anadig = 2;
     d.Ez.degree = 1;
     d.poles.re[1] = 0.5L;
@@ -250,7 +251,7 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 // 10 Hz, and from s = fs (u - 1/u), u = sqrt(z), under the LDI map.
 TEST_F(RootsWindow, DigitalRootReadsAsItsZPlaneAndSPlaneValues)
 {
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.anadig = 2;
     d.sampling = 10;
     d.Ez.degree = 2;
@@ -282,7 +283,7 @@ TEST_F(RootsWindow, DigitalRootReadsAsItsZPlaneAndSPlaneValues)
 
 TEST_F(RootsWindow, ImagesOfInfinityAndOfTheImaginaryAxisHaveNoFiniteValue)
 {
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.anadig = 2;
     d.sampling = 10;
     std::vector<std::string> lines = plots::root_readout(d, 0, 1, -1, 0);
@@ -296,7 +297,7 @@ TEST_F(RootsWindow, ImagesOfInfinityAndOfTheImaginaryAxisHaveNoFiniteValue)
 
 TEST_F(RootsWindow, UnitCircleStaysInPlaceWhenZoomedClose)
 {
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     d.anadig = 2;
     d.Ez.degree = 1;
     d.poles.re[1] = 0.5L;

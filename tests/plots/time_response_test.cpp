@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/table.h"
 #include "numeric/roots.h"
 #include "plots/time_series.h"
 #include "plots/time_span.h"
@@ -49,7 +50,7 @@ void load_roots(const FixtureCase& c, const std::string& key, numeric::RootList&
 design::Design& load(const FixtureCase& c)
 {
     design::PrepareDesignTable();
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     const bool digital = c.number("domain") > 1;
     d.anadig = static_cast<int16_t>(digital ? design::kBilinear : design::kContinuous);
     d.normalization = c.number("normalization");

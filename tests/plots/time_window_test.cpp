@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
@@ -24,18 +25,18 @@ void two_designs()
 {
     design::Design continuous = testing_support::small_continuous_design();
     testing_support::small_digital_design();
-    design::Design& d = design::filter[2];
+    design::Design& d = design::table().filter[2];
     d.sampling = 10;
     d.npoles = d.Ez.degree;
     d.nzeros = d.Pz.degree;
     d.nbiquads = 1;
-    continuous.gain = design::filter[1].gain;
-    continuous.phase = design::filter[1].phase;
-    continuous.delay = design::filter[1].delay;
+    continuous.gain = design::table().filter[1].gain;
+    continuous.phase = design::table().filter[1].phase;
+    continuous.delay = design::table().filter[1].delay;
     continuous.npoles = 2;
     continuous.nbiquads = 1;
     std::snprintf(continuous.title, sizeof continuous.title, "analog");
-    design::filter[1] = continuous;
+    design::table().filter[1] = continuous;
 }
 
 long double exact_impulse(long double t) { return 3.125L * std::exp(-6.25L * t) * std::sin(6.25L * t); }
@@ -185,8 +186,8 @@ TEST_F(TimeWindow, SmallValuesAreLabelledInAPowerOfTen)
         return n;
     };
     EXPECT_EQ(power_pixels(), 0);
-    design::filter[2].designed = 0;
-    design::filter[1].Ps.cte *= 1e-3L;
+    design::table().filter[2].designed = 0;
+    design::table().filter[1].Ps.cte *= 1e-3L;
     plots::NotifyTime(nullptr);
     EXPECT_LT(time_view.vmax, 2e-3L);
     EXPECT_GT(power_pixels(), 20);   // "x1e-3"
@@ -195,8 +196,8 @@ TEST_F(TimeWindow, SmallValuesAreLabelledInAPowerOfTen)
 // 'K' hides the legend and shows it again; the legend names each design in its colour.
 TEST_F(TimeWindow, LegendHidesWithK)
 {
-    EXPECT_EQ(plots::legend_line(design::filter[1], 1), "2 analog Butterworth 5");
-    design::Design imported = design::filter[1];
+    EXPECT_EQ(plots::legend_line(design::table().filter[1], 1), "2 analog Butterworth 5");
+    design::Design imported = design::table().filter[1];
     imported.polynomial = imported.inverse = imported.rational = 0;
     EXPECT_EQ(plots::legend_line(imported, 1), "2 analog imported 5");
     auto legend_pixels = [&] {

@@ -2,7 +2,7 @@
 // menu's "poles and zeros".
 #include <gtest/gtest.h>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "plots/frequency_window.h"
 #include "plots/parameters.h"
 #include "plots/roots_window.h"
@@ -66,9 +66,9 @@ TEST_F(PlotWindowsInToolkit, PolesAndZerosOpensThenRepaints)
 {
     testing_support::MessageCapture messages;
     xview::open_window(main);
-    design::filter[0].Es.degree = 1;
-    design::filter[0].poles.re[1] = -1;
-    design::filter[0].designed = 1;
+    design::table().filter[0].Es.degree = 1;
+    design::table().filter[0].poles.re[1] = -1;
+    design::table().filter[0].designed = 1;
 
     plots::ShowPolesAndZeros();
     EXPECT_EQ(xview::toolkit().active_w, froots);

@@ -6,6 +6,7 @@
 
 #include "cascade/multipliers.h"
 #include "cascade/number_format.h"
+#include "design/table.h"
 #include "plots/legend.h"
 #include "plots/roots_window.h"
 #include "tests/plots/canvas_fixture.h"
@@ -31,7 +32,7 @@ protected:
     {
         CanvasTest::SetUp();
         static const auto designs = plots_test::load_reference_designs();
-        designs.at("butterworth5").load_into(design::filter[0]);
+        designs.at("butterworth5").load_into(design::table().filter[0]);
     }
     // What the shell does at start-up for the views it owns.
     void connect()
@@ -165,7 +166,7 @@ TEST_F(ViewOwnership, TwoViewsKeepSeparateCursors)
         use_roots_canvas();
         plots::NotifyRoots(nullptr);
         key_roots('-');
-        const plots::DisplayedRoots r = plots::displayed_roots(design::filter[0]);
+        const plots::DisplayedRoots r = plots::displayed_roots(design::table().filter[0]);
         key_roots(' ', plots::rlimx(r.scale * r.crosses->re[1]), plots::rlimy(r.scale * r.crosses->im[1]));
     });
     EXPECT_EQ(a.roots.tdelta, 8);

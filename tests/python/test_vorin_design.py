@@ -96,15 +96,58 @@ def cli(*args, cwd):
                           capture_output=True, text=True, timeout=120)
 
 
+# (export, the command line's options for it, the file they write): the same design, its
+# title naming the file and written in it.
+EXPORTS = [
+    ("sos.csv", ["--sos", "out"], "out"),
+    ("m", ["--matlab", "out.m"], "out.m"),
+    ("cmsis-q15", ["--c-header", "out.h", "--c-format", "cmsis-q15"], "out.h"),
+    ("mul", ["--multipliers"], "bp6.mul"),
+]
+DESIGNS = [
+    (dict(approx="elliptic", order=6, time="bilinear", fs=10, unit="hz", amax=0.5, amin=60, passband=[1],
+          stopband=[1.2], title="bp6"),
+     ["--approx", "elliptic", "--order", "6", "--time", "bilinear", "--fs", "10", "--unit", "hz", "--amax", "0.5",
+      "--amin", "60", "--edges", "1,1.2", "--title", "bp6"]),
+    (dict(approx="chebyshev", order=4, type="bandpass", time="ldi", fs=10, passband=[0.8, 1.25],
+          stopband=[0.5, 2], title="bp6"),
+     ["--approx", "chebyshev", "--order", "4", "--type", "bandpass", "--time", "ldi", "--fs", "10",
+      "--edges", "0.5,0.8,1.25,2", "--title", "bp6"]),
+]
+
+
 @pytest.mark.skipif(not os.environ.get("VORIN_BINARY"), reason="the program is not named in VORIN_BINARY")
-@pytest.mark.parametrize("kind,option", [("sos.csv", "--sos"), ("m", "--matlab")])
-def test_exports_are_the_command_lines_files(kind, option):
-    d = vorin.design("elliptic", 6, time="bilinear", fs=10, unit="hz", amax=0.5, amin=60, passband=[1])
+@pytest.mark.parametrize("kind,options,written", EXPORTS, ids=[e[0] for e in EXPORTS])
+@pytest.mark.parametrize("kwargs,design_options", DESIGNS, ids=["elliptic-bilinear-hz", "chebyshev-bandpass-ldi"])
+def test_exports_are_the_command_lines_files(kind, options, written, kwargs, design_options):
+    d = vorin.design(**kwargs)
     with tempfile.TemporaryDirectory() as where:
-        run = cli("--approx", "elliptic", "--order", "6", "--time", "bilinear", "--fs", "10", "--unit", "hz",
-                  "--amax", "0.5", "--amin", "60", "--edges", "1,1.2", "--title", "vorin", option, "out", cwd=where)
+        run = cli(*design_options, *options, cwd=where)
         assert run.returncode in (0, 3), run.stdout + run.stderr
-        assert d.export(kind) == open(os.path.join(where, "out")).read()
+        assert d.export(kind) == open(os.path.join(where, written)).read()
+
+
+FILE_NAMES = [("sos.csv", "bp6", "bp6.sos.csv"), ("m", "bp6", "bp6.m"), ("m", "filter", "filter_sos.m"),
+              ("cmsis-q31", "bp6", "bp6.h"), ("mul", "bp6", "bp6.mul"), ("listing", "bp6", "bp6.txt")]
+
+
+@pytest.mark.parametrize("kind,title,name", FILE_NAMES, ids=[n for _, _, n in FILE_NAMES])
+def test_an_export_to_a_directory_is_named_from_the_title_as_the_window_names_it(kind, title, name):
+    d = vorin.design("elliptic", 4, time="bilinear", title=title)
+    with tempfile.TemporaryDirectory() as where:
+        text = d.export(kind, where)
+        assert os.listdir(where) == [name]
+        assert open(os.path.join(where, name)).read() == text
+
+
+def test_a_continuous_design_has_no_multipliers():
+    with pytest.raises(ValueError, match="^Multipliers are only for digital filters.$"):
+        vorin.design("elliptic", 5).export("mul")
+
+
+def test_the_title_is_taken_as_its_field_takes_it():
+    listing = vorin.design("butterworth", 3, title="  longtitle").export("listing")
+    assert "Design #1 - longtitl:" in listing.splitlines()
 
 
 def test_designs_on_threads_are_the_designs_alone():

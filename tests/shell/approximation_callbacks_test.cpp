@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "started_program.h"
@@ -14,9 +14,9 @@ class ApproximationCallbacks : public testing_support::StartedProgram {
 protected:
     void designed()
     {
-        design::filter[design::inuse].designed = 1;
-        design::filter[design::inuse].biquadsdesigned = 1;
-        design::frequency_valid = 1;
+        design::current().designed = 1;
+        design::current().biquadsdesigned = 1;
+        design::table().frequency_valid = 1;
     }
     testing_support::MessageCapture messages;
 };
@@ -47,9 +47,9 @@ TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDes
         EXPECT_EQ(sinverse->value, c.expect_inverse);
         EXPECT_EQ(srational->value, c.expect_rational);
         EXPECT_EQ(messages.text(), "Design cleared\n");
-        EXPECT_EQ(design::filter[0].designed, 0);
-        EXPECT_EQ(design::filter[0].biquadsdesigned, 0);
-        EXPECT_EQ(design::frequency_valid, 0);
+        EXPECT_EQ(design::table().filter[0].designed, 0);
+        EXPECT_EQ(design::table().filter[0].biquadsdesigned, 0);
+        EXPECT_EQ(design::table().frequency_valid, 0);
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesi
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(windows[k]->is_open, k == type - 1 ? 1 : 0) << type << " " << windows[k]->label;
         EXPECT_EQ(messages.text(), type == 1 ? "" : "Design cleared\n") << type;
-        EXPECT_EQ(design::filter[0].designed, type == 1 ? 1 : 0) << type;
+        EXPECT_EQ(design::table().filter[0].designed, type == 1 ? 1 : 0) << type;
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(ApproximationCallbacks, MenuOpensTheSameLimitsWindowAndKeepsTheDesign)
     EXPECT_TRUE(fbplimits->is_open);
     EXPECT_FALSE(flplimits->is_open);
     EXPECT_EQ(messages.text(), "");
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 // Each control cleared the design when it was told of a value other than the design's,
@@ -100,7 +100,7 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged
             messages.clear();
             c.control->notify_proc(c.control);
             EXPECT_EQ(messages.text(), changed ? "Design cleared\n" : "") << c.control->label;
-            EXPECT_EQ(design::filter[0].designed, changed ? 0 : 1) << c.control->label;
+            EXPECT_EQ(design::table().filter[0].designed, changed ? 0 : 1) << c.control->label;
             c.set(false);
         }
     }
@@ -109,7 +109,7 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged
 // The limits window follows the design's type; the band edges in it are not touched.
 TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWindow)
 {
-    design::Design& second = design::filter[1];
+    design::Design& second = design::table().filter[1];
     second.type = 3;
     second.polynomial = 0;
     second.rational = 1;
@@ -121,7 +121,7 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
     tlpf1->real_value = 1.5;
     tnumber->int_value = 2;
     SelectDesign(tnumber);
-    EXPECT_EQ(design::inuse, 1);
+    EXPECT_EQ(design::table().inuse, 1);
     EXPECT_EQ(stype->value, 3);
     EXPECT_EQ(spolynomial->value, 0);
     EXPECT_EQ(srational->value, 1);
@@ -154,10 +154,10 @@ TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)
     std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", "lowpass123");
     AdjustTitle(ttitle);
     EXPECT_STREQ(ttitle->text_value, "lowpass1");
-    EXPECT_STREQ(design::filter[0].title, "lowpass1");
+    EXPECT_STREQ(design::table().filter[0].title, "lowpass1");
     std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", "lp");
     AdjustTitle(ttitle);
-    EXPECT_STREQ(design::filter[0].title, "lp");
+    EXPECT_STREQ(design::table().filter[0].title, "lp");
 }
 
 struct TitleCase {
@@ -180,11 +180,11 @@ const TitleCase kTitles[] = {
 TEST_F(ApproximationCallbacks, TitleIsCutWholeAndRefusedWhenNoFileName)
 {
     for (const TitleCase& c : kTitles) {
-        std::snprintf(design::filter[0].title, sizeof design::filter[0].title, "%s", "old");
+        std::snprintf(design::table().filter[0].title, sizeof design::table().filter[0].title, "%s", "old");
         std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", c.typed);
         testing_support::MessageCapture messages;
         AdjustTitle(ttitle);
-        EXPECT_STREQ(design::filter[0].title, c.title) << c.typed;
+        EXPECT_STREQ(design::table().filter[0].title, c.title) << c.typed;
         EXPECT_STREQ(ttitle->text_value, c.title) << c.typed;
         EXPECT_EQ(messages.text(), c.message) << c.typed;
     }
@@ -194,11 +194,11 @@ TEST_F(ApproximationCallbacks, FrequencyParametersInvalidateOnlyTheCurves)
 {
     designed();
     for (xview::xv_object* control : {twmin, twmax, slog, sHertz, tsegmf, sfunction}) {
-        design::frequency_valid = 1;
+        design::table().frequency_valid = 1;
         control->notify_proc(control);
-        EXPECT_EQ(design::frequency_valid, 0) << control->label;
+        EXPECT_EQ(design::table().frequency_valid, 0) << control->label;
     }
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
     EXPECT_EQ(messages.text(), "");
 }
 

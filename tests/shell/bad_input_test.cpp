@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 
@@ -31,7 +31,7 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
             MessagesSince messages;
             play(type_into(field, text) + click(button_place(bapplyapprox)));
             const std::string out = messages.text();
-            bool completed = design::filter[0].designed == 1;
+            bool completed = design::table().filter[0].designed == 1;
             bool refused = out.find("\n* ") != std::string::npos || out.rfind("* ", 0) == 0;
             EXPECT_TRUE(completed || refused) << field->label << " = \"" << text << "\":\n" << out;
         }
@@ -40,7 +40,7 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
     testing_support::reset_designs();
     testing_support::reset_windows();
     play(type_into(tlpf1, "1") + type_into(tlpf2, "1.2") + click(button_place(bapplyapprox)));
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 // A text that is not a whole decimal number is refused by name, and the field keeps its

@@ -9,6 +9,7 @@
 
 #include "batch_run.h"
 #include "cascade/placement.h"
+#include "design/table.h"
 #include "program_run.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/case_name.h"
@@ -26,7 +27,7 @@ TEST_F(BatchCascade, AutomaticPairingPlacesEveryRoot)
     for (const char* type : {"lowpass", "bandpass", "bandreject"}) {
         const BatchResult r = run_design({"--approx", "elliptic", "--order", "7", "--type", type, "--biquads"});
         ASSERT_EQ(r.status, 0) << type << "\n" << r.messages;
-        const design::Design& d = design::filter[0];
+        const design::Design& d = design::table().filter[0];
         EXPECT_EQ(d.biquadsdesigned, 1) << type;
         EXPECT_TRUE(cascade::roots_placed(d)) << type;
     }
@@ -45,7 +46,7 @@ TEST_F(BatchCascade, SectionsTogetherAreTheScipyFilter)
         args.push_back(w);
     const BatchResult r = run_design(args);
     ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     const std::vector<std::string>& points = c->lines.at("point");
     std::vector<long double> offsets;
     for (std::size_t i = 0; i < points.size(); i += 4) {

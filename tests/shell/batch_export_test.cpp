@@ -19,6 +19,7 @@
 #include "cascade/export_command.h"
 #include "cascade/export_files.h"
 #include "cascade/quantize.h"
+#include "design/table.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
 #include "platform/graphics.h"
@@ -189,7 +190,7 @@ std::vector<long double> cmsis_q15(const std::vector<std::string>& values, int s
 
 class Exports : public testing_support::BatchSession {
 protected:
-    const design::Design& design() { return design::filter[design::inuse]; }
+    const design::Design& design() { return design::current(); }
     ExportedCascade exported()
     {
         ExportedCascade c;
@@ -311,7 +312,7 @@ TEST_F(Exports, Q15RoundingIsScipysOnTheSameCascade)
     const FixtureCase& c = reference().back();
     ASSERT_EQ(c.name, "quantized");
     run(c);
-    design::Design& d = design::filter[design::inuse];
+    design::Design& d = design::current();
     const std::vector<std::string>& pairing = c.lines.at("pairing");
     ASSERT_EQ(pairing.size(), static_cast<std::size_t>(d.nbiquads));
     for (int k = 1; k <= d.nbiquads; ++k) {
@@ -494,7 +495,7 @@ TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
     run(reference()[2]);
     testing_support::MessageCapture messages;
     design::set_save_directory(dir_);
-    cascade::ExportCascade(&design::filter[design::inuse]);
+    cascade::ExportCascade(&design::current());
     design::set_save_directory("");
     const std::string said = messages.text();
     EXPECT_EQ(said.rfind("Cascade scaled to linf (the output gain apart):\nSection 1: peak gain 0.00 dB, ", 0), 0u)
@@ -514,10 +515,10 @@ TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
 TEST_F(ExportFiles, TheMenuScriptDoesNotShadowAnOctaveFunction)
 {
     run(reference()[2]);
-    std::snprintf(design::filter[design::inuse].title, sizeof design::filter[design::inuse].title, "filter");
+    std::snprintf(design::current().title, sizeof design::current().title, "filter");
     testing_support::MessageCapture messages;
     design::set_save_directory(dir_);
-    cascade::ExportCascade(&design::filter[design::inuse]);
+    cascade::ExportCascade(&design::current());
     design::set_save_directory("");
     EXPECT_NE(messages.text().find("Cascade for MATLAB/Octave saved in file filter_sos.m\n"), std::string::npos)
         << messages.text();

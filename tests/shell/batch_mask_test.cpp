@@ -9,6 +9,7 @@
 
 #include "approx/z_root_reading.h"
 #include "batch_run.h"
+#include "design/table.h"
 #include "program_run.h"
 #include "shell/layout.h"
 #include "tests/support/fixture_cases.h"
@@ -54,7 +55,7 @@ TEST_F(BatchMask, TooLowAnOrderSaysWhereAndByHowMuchAndEndsWithStatusThree)
                               " dB short\n"),
               std::string::npos)
         << r.messages;
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 // A stopband edge 1e302 times the passband edge overflows the response there: the mask
@@ -65,7 +66,7 @@ TEST_F(BatchMask, AMaskThatReadsNotANumberIsNotPossible)
                                       "60", "--edges", "1e-300,100"});
     EXPECT_EQ(r.status, 1) << r.messages;
     EXPECT_NE(r.messages.find("* The specified design was not possible\n"), std::string::npos) << r.messages;
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
 }
 
 // The mask is met and every file written; the multipliers that reach 1 saturate in q0.15,
@@ -105,7 +106,7 @@ TEST_F(BatchMask, OrderMinFindsSevenAndShowsItInTheOrderField)
     EXPECT_NE(r.messages.find("Minimum order: 7\nDesign cleared\nElliptic filter\n"), std::string::npos)
         << r.messages;
     EXPECT_EQ(shell::torder->int_value, 7);
-    EXPECT_EQ(design::filter[0].order, 7);
+    EXPECT_EQ(design::table().filter[0].order, 7);
 }
 
 // A digital design has no response at or beyond half its sampling frequency, so a
@@ -121,7 +122,7 @@ TEST_F(BatchMask, StopbandBorderBeyondHalfTheSamplingFrequencyIsNotClaimedAsMet)
                                   "sampling frequency\n"),
                   std::string::npos)
             << r.messages;
-        EXPECT_EQ(design::filter[0].designed, 1);
+        EXPECT_EQ(design::table().filter[0].designed, 1);
     }
 }
 
@@ -145,7 +146,7 @@ TEST_F(BatchMask, IrregularOrderMustBeGiven)
     const BatchResult r = run_design({"--approx", "irregular", "--order", "min"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.messages, "* An irregular filter has no minimum order: the order must be given\n");
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
 }
 
 // The s-plane roots behind the design's z-plane roots are the analog filter's, for the
@@ -186,7 +187,7 @@ TEST_P(DigitalRoots, AreTheAnalogRootsTheTransformMapped)
     const FixtureCase c = design_case(GetParam());
     const BatchResult r = run_design(c.lines.at("options"));
     ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     expect_readings(readings(d.poles, d.Ez.degree, d), c.lines.at("pole"));
     expect_readings(readings(d.tzeros, d.Pz.degree, d), c.lines.at("zero"));
     const std::string listing = r.messages.substr(r.messages.find("Design #1"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "program_run.h"
 #include "shell/batch_response.h"
@@ -117,7 +118,7 @@ TEST_F(BatchRun, IrregularAttenuationsShapeTheResponse)
     for (const shell::ResponsePoint& p : shell::response_points())
         worst = std::max(worst, -p.gain);
     EXPECT_NEAR(worst, 0.25, 2e-3);
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.fy[2], 0);
 }
 
@@ -127,7 +128,7 @@ TEST_F(BatchRun, IrregularCountsAndExtremesBeyondTheDesignAreRefused)
     const BatchResult r = run_design({"--approx", "irregular", "--order", "5", "--nx", "2", "--ny", "7", "--fx",
                                       "1,-1,1"});
     EXPECT_EQ(r.status, 1) << r.messages;
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
     EXPECT_NE(r.messages.find("Wrong parity in X(w) roots at 0\n"), std::string::npos) << r.messages;
     EXPECT_NE(r.messages.find("* --ny 7: this design takes 0 to 5\n"), std::string::npos) << r.messages;
     EXPECT_NE(r.messages.find("* --fx: this design has 2 extremes to set; the values from 3 on are not used\n"),

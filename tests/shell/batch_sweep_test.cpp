@@ -7,6 +7,7 @@
 
 #include "batch_run.h"
 #include "cascade/placement.h"
+#include "design/table.h"
 #include "shell/batch_response.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_P(BatchSweep, EveryOrderMeetsItsSpecificationOrSaysItCannot)
         const BatchResult r = run_design({"--type", type.name, "--approx", c.approximation, "--time", c.time,
                                           "--order", std::to_string(order), "--fmin", "0.01", "--fmax", "30",
                                           "--segments", "399", "--biquads"});
-        const design::Design& d = design::filter[0];
+        const design::Design& d = design::table().filter[0];
         if (d.designed) {
             EXPECT_TRUE(d.biquadsdesigned && cascade::roots_placed(d)) << label << "\n" << r.messages;
         }

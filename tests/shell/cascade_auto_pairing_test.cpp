@@ -14,6 +14,7 @@
 #include "cascade/placement.h"
 #include "cascade/section_response.h"
 #include "design/driver.h"
+#include "design/table.h"
 #include "tests/cascade/hand_designs.h"
 #include "plots/evaluate.h"
 #include "plots/frequency_window.h"
@@ -120,7 +121,7 @@ TEST_F(AutoPairing, FifthOrderDigitalElliptic)
     MessagesSince messages;
     play(click(choice_place(shell::srational, 1)) + click(choice_place(shell::sanadig, 2)) +
          click(button_place(shell::bapplyapprox)) + menu_command(8) + click(button_place(shell::bautobiquad)));
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_TRUE(cascade::pairing_complete(d)) << slots(d);
     auto radius = [&](int k) { return std::hypot(d.poles.re[d.biquad[k].pole[0]], d.poles.im[d.biquad[k].pole[0]]); };
@@ -218,7 +219,7 @@ TEST_P(EveryKind, AcceptedAndEqualisedLikeAHandPairing)
     sanadig->value = k.anadig;
     torder->int_value = k.order;
     design::ApplyApprox();
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     if (!d.designed)
         GTEST_SKIP() << "not a possible design: " << messages_.text();
     plots::RedrawFrequency();

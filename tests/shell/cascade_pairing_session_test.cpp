@@ -13,8 +13,8 @@
 #include <string>
 
 #include "cascade/section_response.h"
+#include "design/table.h"
 #include "tests/cascade/cascade_reference.h"
-#include "design/design.h"
 #include "design/files.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
@@ -93,8 +93,8 @@ protected:
     void design_and_pair()
     {
         play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 2)) + click(button_place(bapplyapprox)));
-        ASSERT_EQ(design::filter[0].designed, 1);
-        ASSERT_EQ(design::filter[0].sampling, 10);
+        ASSERT_EQ(design::table().filter[0].designed, 1);
+        ASSERT_EQ(design::table().filter[0].sampling, 10);
         play(menu_command(8));
         ASSERT_EQ(xview::toolkit().active_w, fbiquad);
         play(type_pole(1, 0, "3") + type_pole(2, 0, "2") + type_pole(3, 0, "1") + tick_zero(1, 3) +
@@ -108,7 +108,7 @@ protected:
 TEST_F(PairingSession, TheTableHoldsThePairingTyped)
 {
     design_and_pair();
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.npoles, 5);
     ASSERT_EQ(d.nzeros, 5);
     ASSERT_EQ(d.nbiquads, 3);
@@ -138,7 +138,7 @@ TEST_F(PairingSession, DesignBiquadsEqualisesEverySectionAndDrawsItsOutput)
     const int before[4] = {0, pixels_of(plots::cor[1]), pixels_of(plots::cor[2]), pixels_of(plots::cor[3])};
     MessagesSince messages;
     play(menu_command(8) + click(button_place(bbiquad)));
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
     EXPECT_EQ(xview::toolkit().active_w, ffrequency);
@@ -184,7 +184,7 @@ TEST_F(PairingSession, SavedCoefficientsAndMultipliers)
 {
     design_and_pair();
     play(click(button_place(bbiquad)));
-    ASSERT_EQ(design::filter[0].biquadsdesigned, 1);
+    ASSERT_EQ(design::table().filter[0].biquadsdesigned, 1);
     MessagesSince messages;
     play(menu_command(5) + menu_command(9));
     const std::string biq = read_file(directory_ / "filter1.biq");

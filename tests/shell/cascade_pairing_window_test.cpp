@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cascade/pairing_window.h"
+#include "design/table.h"
 #include "tests/cascade/hand_designs.h"
 #include "tests/shell/started_program.h"
 #include "platform/graphics.h"
@@ -135,21 +136,21 @@ TEST_F(Pairing, AnEntryEndsOnlyInTheDesignItWasTypedIn)
     give(kMove);
     six_poles();
     give({'k', 1, 0, '1'});
-    design::Design& other = design::filter[1];
+    design::Design& other = design::table().filter[1];
     other.designed = 1;
     other.npoles = 6;
     other.nbiquads = 3;
-    other.poles = design::filter[0].poles;
+    other.poles = design::table().filter[0].poles;
     pair(other, 1, 0, 0, 0, 0);
     pair(other, 2, 1, 6, 0, 0);
-    design::inuse = 1;
+    design::table().inuse = 1;
     give(kMove);
     give({'k', 3, 0, '2'});
     give(kMove);
-    design::inuse = 0;
+    design::table().inuse = 0;
     EXPECT_EQ(other.biquad[2].pole[0], 1);
     EXPECT_EQ(other.biquad[3].pole[0], 2) << "a digit in another design continues no number";
-    EXPECT_EQ(design::filter[0].biquad[1].pole[0], 1);
+    EXPECT_EQ(design::table().filter[0].biquad[1].pole[0], 1);
 }
 
 class PairingTable : public StartedProgram {

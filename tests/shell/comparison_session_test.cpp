@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "design/table.h"
 #include "platform/graphics.h"
 #include "plots/colors.h"
 #include "plots/legend.h"
@@ -85,8 +86,8 @@ protected:
         play(click(button_place(bapplyapprox)) + menu_command(1) + type_into(tnumber, "2") +
              click(choice_place(srational, 1)) + type_into(torder, "6") + type_into(ttitle, "ell6") +
              click(button_place(bapplyapprox)));
-        ASSERT_TRUE(design::filter[0].designed);
-        ASSERT_TRUE(design::filter[1].designed);
+        ASSERT_TRUE(design::table().filter[0].designed);
+        ASSERT_TRUE(design::table().filter[1].designed);
         ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     }
     const std::vector<std::pair<int, std::string>> legend{{0, "1 filter1 Butterworth 5"}, {1, "2 ell6 elliptic 6"}};
@@ -150,7 +151,7 @@ TEST_F(ComparisonSession, ClearingADesignRepaintsTheTimeAndPoleZeroWindows)
     const plots::RootsView& rv = plots::views().roots;
     ASSERT_GT(count(plots::cor[1], r.x + rv.rxmin, below_limits, r.x + rv.rxmax, r.y + rv.rymax), 0);
     play(menu_command(1) + click(choice_place(stype, 2)));
-    ASSERT_EQ(design::filter[1].designed, 0);
+    ASSERT_EQ(design::table().filter[1].designed, 0);
     const std::vector<std::pair<int, std::string>> first{legend[0]};
     const plots::TimeView& tv = plots::views().time;
     EXPECT_TRUE(shows_legend(origin_of(ftimeplot), tv.plot.right - 1, tv.plot.top + 1, first));

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/host.h"
 #include "batch_run.h"
 #include "program_run.h"
@@ -100,24 +100,24 @@ TEST_F(DesignFileSession, OpeningSetsEveryWindowAndCompletesTheDesign)
     EXPECT_EQ(tsegmf->int_value, 200);
     EXPECT_EQ(scolor->value, 2);
     EXPECT_EQ(sfunction->value, 2);
-    EXPECT_EQ(design::filter[0].designed, 1) << messages.text();
+    EXPECT_EQ(design::table().filter[0].designed, 1) << messages.text();
     EXPECT_TRUE(fbplimits->is_open) << "the limits window of the file's type is not shown";
 }
 
 TEST_F(DesignFileSession, ABadFileIsRefusedWithItsLineAndTheDesignStays)
 {
     play(type_into(torder, "6") + click(button_place(bapplyapprox)));
-    ASSERT_EQ(design::filter[0].designed, 1);
-    const design::Design before = design::filter[0];
+    ASSERT_EQ(design::table().filter[0].designed, 1);
+    const design::Design before = design::table().filter[0];
     write("filter1.vorin", "vorin-design 1\ntitle a\ntype lowpass\napproximation elliptic\norder 99\n");
     MessagesSince messages;
     play(kOpen);
     EXPECT_NE(messages.text().find("* filter1.vorin line 5: order takes a whole number from 1 to 40\n"),
               std::string::npos)
         << messages.text();
-    EXPECT_EQ(design::filter[0].designed, 1);
-    EXPECT_EQ(design::filter[0].order, 6);
-    EXPECT_EQ(design::filter[0].poles.re[1], before.poles.re[1]);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].order, 6);
+    EXPECT_EQ(design::table().filter[0].poles.re[1], before.poles.re[1]);
     EXPECT_EQ(torder->int_value, 6);
 }
 
@@ -156,8 +156,8 @@ TEST_F(DesignFileSession, AHandedFileOpensUnderItsOwnName)
     play("move 300 300\n");
     EXPECT_NE(messages.text().find("Opening handed.vorin\n"), std::string::npos) << messages.text();
     EXPECT_STREQ(ttitle->text_value, "handed");
-    EXPECT_STREQ(design::filter[0].title, "handed");
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_STREQ(design::table().filter[0].title, "handed");
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 TEST_F(DesignFileSession, HandedCoefficientsAreImportedUnderThePanelsAsTheyStand)
@@ -173,14 +173,14 @@ TEST_F(DesignFileSession, HandedCoefficientsAreImportedUnderThePanelsAsTheyStand
     EXPECT_EQ(tgmin->real_value, -120);
     EXPECT_EQ(spolynomial->value + sinverse->value + srational->value, 0);
     EXPECT_STREQ(mimported->label, "imported: no redesign");
-    EXPECT_EQ(design::filter[0].designed, 1);
-    EXPECT_EQ(design::filter[0].anadig, design::kBilinear);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].anadig, design::kBilinear);
     // "Design" cannot make it again: it says so and the design stays.
     play(click(button_place(bapplyapprox)));
     EXPECT_NE(messages.text().find("* Design 1 is imported: choose an approximation to design a filter in its place\n"),
               std::string::npos)
         << messages.text();
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
     // Choosing an approximation makes it a design like any other.
     play(click(choice_place(spolynomial, 1)));
     EXPECT_STREQ(mimported->label, "");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/memory.h"
 #include "shell/design_table.h"
 #include "tests/support/case_name.h"
@@ -23,7 +23,7 @@ TEST_P(DesignTableMemory, TableEndsWhereTheBuffersRunOut)
     const long other = platform::kDefaultMemoryBudget - platform::maxavail();
     platform::set_memory_budget(other + c.budget);
     EXPECT_EQ(shell::prepare_design_table(), c.prepared);
-    EXPECT_EQ(design::ndesigns, c.ndesigns);
+    EXPECT_EQ(design::table().ndesigns, c.ndesigns);
     // A record that could not get all three buffers gives back those it took.
     const long taken = (c.ndesigns + 1) * kRecordBytes;
     EXPECT_EQ(platform::maxavail(), c.budget - taken);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "scripted_session.h"
 #include "shell/layout.h"
 
@@ -53,7 +53,7 @@ TEST_P(EveryDesign, CompletesFromThePanel)
     if (f.choice == &srational && f.item == 2)
         script += click(button_place(bcomplete));
     play(script);
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.designed, 1) << messages.text();
     EXPECT_EQ(d.type, c.type);
     EXPECT_EQ(d.anadig, c.time);

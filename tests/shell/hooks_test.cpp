@@ -7,7 +7,7 @@
 #include <string>
 
 #include "approx/panel.h"
-#include "design/design.h"
+#include "design/table.h"
 #include "messages/messages.h"
 #include "numeric/precision.h"
 #include "plots/parameters.h"
@@ -64,9 +64,9 @@ TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
     torder->int_value = 7;
     auto passes = [] {
         testing_support::MessageCapture messages;
-        design::filter[0].designed = 0;
+        design::table().filter[0].designed = 0;
         ApplyApprox(bapplyapprox);
-        design::filter[0].nx = 3;
+        design::table().filter[0].nx = 3;
         Complete(bcomplete);
         const std::string& text = messages.text();
         std::size_t at = text.find("LP filter optimized in ");
@@ -86,12 +86,12 @@ TEST_F(Hooks, BandEdgesAndUnitAreReadWhenADesignCompletes)
 {
     tlpf1->real_value = 2;
     ApplyApprox(bapplyapprox);
-    ASSERT_EQ(design::filter[0].designed, 1);
-    EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 2, 1e-15);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_NEAR(static_cast<double>(design::table().filter[0].normalization), 2, 1e-15);
 
     sHertz->value = 1;
     ApplyApprox(bapplyapprox);
-    EXPECT_NEAR(static_cast<double>(design::filter[0].normalization), 4 * std::numbers::pi, 1e-12);
+    EXPECT_NEAR(static_cast<double>(design::table().filter[0].normalization), 4 * std::numbers::pi, 1e-12);
 }
 
 TEST_F(Hooks, PanelValuesAreTheControls)

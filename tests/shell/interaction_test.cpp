@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "platform/beep.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
@@ -122,7 +122,7 @@ TEST_F(Interaction, CursorLeavesNoTraceAfterTheBiquadOutputs)
     const std::string biquads = menu_command(8) + click(button_place(bautobiquad)) + click(button_place(bbiquad));
     MessagesSince messages;
     play(click(button_place(bapplyapprox)) + biquads);
-    ASSERT_EQ(design::filter[0].biquadsdesigned, 1) << messages.text();
+    ASSERT_EQ(design::table().filter[0].biquadsdesigned, 1) << messages.text();
     const int column = ffrequency->viewport[0] + 500;
     const std::vector<uint8_t> clean = screen_rectangle(column - 1, 30, column + 1, 440);
     std::string keys = "move " + std::to_string(column) + " 200\nkey Space\n" + biquads + "move 300 200\n";
@@ -139,8 +139,8 @@ TEST_F(Interaction, PairingWindowShowsTheDesignInUse)
 {
     play(type_into(torder, "3") + click(button_place(bapplyapprox)) + menu_command(1) + type_into(tnumber, "2") +
          type_into(torder, "7") + click(button_place(bapplyapprox)));
-    ASSERT_EQ(design::filter[0].designed, 1);
-    ASSERT_EQ(design::filter[1].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[1].designed, 1);
     const int16_t x = fbiquad->x, y = fbiquad->y;
     fbiquad->x = 180;
     fbiquad->y = 260;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "started_program.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         StartedProgram::SetUp();
-        design::Design& d = design::filter[0];
+        design::Design& d = design::table().filter[0];
         d.n = 5;
         d.nx = d.ny = 1;
         d.epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);
@@ -31,7 +31,7 @@ protected:
         tchangefx->max_value = tchangefy->max_value = 2;
         tchangefx->int_value = tchangefy->int_value = 1;
     }
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     testing_support::MessageCapture messages;
 };
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "design/design.h"
 #include "design/files.h"
+#include "design/table.h"
 #include "mickey/mickey.h"
 #include "plots/frequency_window.h"
 #include "platform/input.h"
@@ -92,9 +92,9 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     keys += walk.type_into(torder, "4");
     keys += walk.click(button_place(bapplyapprox));
     play(keys);
-    EXPECT_EQ(design::filter[0].designed, 1) << messages.text();
-    EXPECT_EQ(design::filter[0].rational, 1);
-    EXPECT_EQ(design::filter[0].order, 4);
+    EXPECT_EQ(design::table().filter[0].designed, 1) << messages.text();
+    EXPECT_EQ(design::table().filter[0].rational, 1);
+    EXPECT_EQ(design::table().filter[0].order, 4);
     EXPECT_NE(messages.text().find("Elliptic filter\n"), std::string::npos);
 
     MessagesSince listing;
@@ -104,7 +104,7 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     keys = walk.menu(1);
     keys += walk.type_into(tnumber, "3");
     play(keys);
-    EXPECT_EQ(design::inuse, 2);
+    EXPECT_EQ(design::table().inuse, 2);
     EXPECT_STREQ(ttitle->text_value, "filter3");
 }
 
@@ -137,7 +137,7 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
     keys += walk.type_into(tfyto, "0");
     keys += walk.click(button_place(bcomplete));
     play(keys);
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.fy[2], 0);
     play(walk.menu(5));
@@ -168,7 +168,7 @@ TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
     EXPECT_LT(presses, 20) << "Tab never reached Design";
     // A script's first key would go to the wait for released buttons that starts a loop.
     play("key PgDn\nkey Enter\n");
-    EXPECT_EQ(design::filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 // F2 gives the arrows to the plot under the pointer, which moves its cursor with them,
@@ -178,7 +178,7 @@ TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
     const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
     play(walk.click(button_place(bapplyapprox)));
-    ASSERT_EQ(design::filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
     ASSERT_EQ(xview::toolkit().active_w, ffrequency);
     play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
     const plots::FrequencyView& fv = plots::views().frequency;

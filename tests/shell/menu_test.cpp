@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -18,7 +18,7 @@ protected:
         menu1->value = static_cast<int16_t>(item);
         ProcessMenu1(menu1);
     }
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     testing_support::MessageCapture messages;
 };
 

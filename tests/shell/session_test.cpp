@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
 #include "design/files.h"
+#include "design/table.h"
 #include "plots/views.h"
 #include "scripted_session.h"
 #include "platform/graphics.h"
@@ -67,8 +67,8 @@ TEST_F(Session, ButterworthFromThePanel)
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
-    EXPECT_EQ(design::filter[0].designed, 1);
-    EXPECT_EQ(design::filter[0].npoles, 5);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].npoles, 5);
     // The repaint after completion leaves the main frame on top.
     EXPECT_EQ(xview::toolkit().active_w, ffrequency);
 }
@@ -82,8 +82,8 @@ TEST_F(Session, MinButtonFillsTheOrderFieldAndDesigns)
                                       "Design complete\n"});
     EXPECT_EQ(torder->int_value, 29);
     EXPECT_STREQ(torder->text_value, "29");
-    EXPECT_EQ(design::filter[0].designed, 1);
-    EXPECT_EQ(design::filter[0].npoles, 29);
+    EXPECT_EQ(design::table().filter[0].designed, 1);
+    EXPECT_EQ(design::table().filter[0].npoles, 29);
     EXPECT_EQ(messages.text().find("* Mask not met"), std::string::npos) << messages.text();
 }
 
@@ -99,7 +99,7 @@ TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
         lines.push_back(l);
     expect_in_order(messages.text(), lines);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.rational, 1);
     EXPECT_EQ(d.polynomial, 0);
@@ -112,11 +112,11 @@ TEST_F(Session, EllipticOfOrderSevenWithOtherAttenuations)
 TEST_F(Session, ChangingTheOrderClearsADesign)
 {
     play(click(button_place(bapplyapprox)));
-    ASSERT_EQ(design::filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
     MessagesSince messages;
     play(menu_command(1) + type_into(torder, "6"));
     EXPECT_EQ(messages.text(), "Design cleared\n");
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_EQ(torder->int_value, 6);
 }
 
@@ -159,14 +159,14 @@ TEST_F(Session, SwitchingDesignsLoadsThePanelAndTheLimitsWindowOfItsType)
 {
     play(type_into(tnumber, "2") + click(choice_place(stype, 2)) + click(choice_place(spolynomial, 2)) +
          type_into(ttitle, "second"));
-    EXPECT_EQ(design::inuse, 1);
+    EXPECT_EQ(design::table().inuse, 1);
     EXPECT_TRUE(fhplimits->is_open);
     play(click(button_place(bapplyapprox)));
-    EXPECT_EQ(design::filter[1].designed, 1);
-    EXPECT_EQ(design::filter[1].type, 2);
-    EXPECT_STREQ(design::filter[1].title, "second");
+    EXPECT_EQ(design::table().filter[1].designed, 1);
+    EXPECT_EQ(design::table().filter[1].type, 2);
+    EXPECT_STREQ(design::table().filter[1].title, "second");
     play(menu_command(1) + type_into(tnumber, "1"));
-    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(design::table().inuse, 0);
     EXPECT_EQ(stype->value, 1);
     EXPECT_EQ(spolynomial->value, 1);
     EXPECT_STREQ(ttitle->text_value, "filter1");
@@ -179,10 +179,10 @@ TEST_F(Session, FifthDesignCannotBeSelected)
     MessagesSince messages;
     play(type_into(tnumber, "5"));
     EXPECT_EQ(messages.text(), "* Design # must be an integer from 1 to 4\n");
-    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(design::table().inuse, 0);
     EXPECT_EQ(tnumber->int_value, 1);
     play(type_into(tnumber, "4"));
-    EXPECT_EQ(design::inuse, 3);
+    EXPECT_EQ(design::table().inuse, 3);
     EXPECT_STREQ(ttitle->text_value, "filter4");
 }
 
@@ -191,7 +191,7 @@ TEST_F(Session, IrregularFilterWithEditedPeaks)
     MessagesSince messages;
     play(click(choice_place(srational, 2)) + click(button_place(bapplyapprox)));
     ASSERT_TRUE(firregular->is_open);
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_EQ(tpx->int_value, 1);
     EXPECT_EQ(tpy->int_value, 1);
     EXPECT_EQ(tchangefx->max_value, 2);
@@ -206,7 +206,7 @@ TEST_F(Session, IrregularFilterWithEditedPeaks)
     MessagesSince edits;
     play(type_into(tchangefy, "2") + type_into(tfyto, "0") + type_into(tpx, "2") + type_into(tpx, "3") +
          click(button_place(blistf)));
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.fy[2], 0);
     EXPECT_DOUBLE_EQ(tchangeAy->real_value, 1000);
     EXPECT_EQ(d.nx, 3);

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_menu.h"
 #include "shell/layout.h"

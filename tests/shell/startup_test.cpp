@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "shell/layout.h"
 #include "started_program.h"
 
@@ -28,7 +28,7 @@ TEST_F(StartUp, MessagesBeginWithTheStartUpText)
 
 TEST_F(StartUp, PanelShowsDesignOne)
 {
-    EXPECT_EQ(design::inuse, 0);
+    EXPECT_EQ(design::table().inuse, 0);
     EXPECT_EQ(stype->value, 1);
     EXPECT_EQ(spolynomial->value, 1);
     EXPECT_EQ(sinverse->value, 0);

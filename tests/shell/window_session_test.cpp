@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/table.h"
 #include "mickey/mickey.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -81,7 +81,7 @@ TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
 {
     play(click(choice_place(stype, 3)) + click(choice_place(spolynomial, 2)) + type_into(torder, "6") +
          design_button());
-    const design::Design& d = design::filter[0];
+    const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
@@ -122,7 +122,7 @@ TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
     const WindowRefusal& r = GetParam();
     MessagesSince messages;
     play(r.script());
-    EXPECT_EQ(design::filter[0].designed, 0);
+    EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
     EXPECT_EQ(xview::toolkit().active_w, fmessages);
     EXPECT_TRUE(fapproximation->is_open);
@@ -155,7 +155,7 @@ class UnchangedValue : public StartedProgram, public ::testing::WithParamInterfa
 TEST_P(UnchangedValue, KeepsTheDesignAndItsPairing)
 {
     play(design_button());
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     d.biquad[1].pole[0] = 1;
     d.biquad[1].pole[1] = 5;
@@ -196,7 +196,7 @@ TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
     play(move(on_canvas(cfrequency, 300, 200)) + "key Space\n");
     ASSERT_GT(canvas_pixels_of(plots::cor[6], ffrequency), 0);
     play(menu_command(1) + click(choice_place(stype, 2)));
-    ASSERT_EQ(design::filter[0].designed, 0);
+    ASSERT_EQ(design::table().filter[0].designed, 0);
     const std::vector<int> after_clearing = canvas_picture(ffrequency);
     xview::redraw_in_place(ffrequency);
     EXPECT_TRUE(after_clearing == canvas_picture(ffrequency));
@@ -206,7 +206,7 @@ TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
 TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 {
     play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 2)) + design_button());
-    design::Design& d = design::filter[0];
+    design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.nbiquads, 3);
     auto pair = [&d](const int16_t (&sections)[4][4]) {
@@ -235,7 +235,7 @@ TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 {
     play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 3)) + design_button());
-    ASSERT_EQ(design::filter[0].designed, 1);
+    ASSERT_EQ(design::table().filter[0].designed, 1);
     play(menu_command(3));
     ASSERT_EQ(xview::toolkit().active_w, froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
@@ -293,7 +293,7 @@ TEST_P(FieldChecks, OneRuleAtEntry)
     MessagesSince messages;
     play(c.script());
     EXPECT_EQ(messages.text(), c.message);
-    EXPECT_STREQ(design::filter[0].title, c.title);
+    EXPECT_STREQ(design::table().filter[0].title, c.title);
     EXPECT_STREQ(ttitle->text_value, c.title);
     EXPECT_EQ(torder->int_value, c.order);
 }

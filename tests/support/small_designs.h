@@ -2,7 +2,8 @@
 // Two small designs filled in by hand, with values every format prints exactly.
 #include <cstdio>
 
-#include "design/design.h"
+#include "design/table.h"
+
 
 namespace testing_support {
 
@@ -10,7 +11,7 @@ namespace testing_support {
 inline design::Design& small_continuous_design()
 {
     design::PrepareDesignTable();
-    design::Design& d = design::filter[1];
+    design::Design& d = design::table().filter[1];
     d.designed = 1;
     d.anadig = 1;
     d.Ps = {};
@@ -34,7 +35,7 @@ inline design::Design& small_continuous_design()
 inline design::Design& small_digital_design()
 {
     design::PrepareDesignTable();
-    design::Design& d = design::filter[2];
+    design::Design& d = design::table().filter[2];
     std::snprintf(d.title, sizeof d.title, "digital");
     d.designed = 1;
     d.anadig = 2;
