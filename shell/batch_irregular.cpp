@@ -17,14 +17,12 @@ using xview::xv_object;
 
 namespace {
 
-approx::IrregularPanelHooks shell_hooks;
-bool opened = false;
-
 void open_and_note()
 {
-    opened = true;
-    if (shell_hooks.open_editor)
-        shell_hooks.open_editor();
+    Session& s = session();
+    s.opened = true;
+    if (s.shell_hooks.open_editor)
+        s.shell_hooks.open_editor();
 }
 
 // A refused value is put back by the field's procedure: the field no longer holds it.
@@ -83,27 +81,29 @@ bool enter_extremes(xv_object* selector, xv_object* field, const std::vector<dou
 
 void watch_irregular_editor()
 {
-    opened = false;
+    Session& s = session();
+    s.opened = false;
     const approx::IrregularPanelHooks current = approx::irregular_panel();
     if (current.open_editor != open_and_note) {
-        shell_hooks = current;
+        s.shell_hooks = current;
         approx::set_irregular_panel({current.set_limits, open_and_note});
     }
 }
 
 bool edit_irregular(const BatchOptions& o)
 {
-    if (!opened)
+    const Panels& p = panels();
+    if (!session().opened)
         return true;
     const IrregularEntries e = irregular_entries(o);
-    bool all = enter_count(tpx, e.nx, "--nx");
-    all = enter_count(tpy, e.ny, "--ny") && all;
-    all = enter_extremes(tchangefx, tfxto, e.fx, "--fx") && all;
-    all = enter_extremes(tchangefx, tchangeAx, e.ax, "--ax") && all;
-    all = enter_extremes(tchangefy, tfyto, e.fy, "--fy") && all;
-    all = enter_extremes(tchangefy, tchangeAy, e.ay, "--ay") && all;
+    bool all = enter_count(p.tpx, e.nx, "--nx");
+    all = enter_count(p.tpy, e.ny, "--ny") && all;
+    all = enter_extremes(p.tchangefx, p.tfxto, e.fx, "--fx") && all;
+    all = enter_extremes(p.tchangefx, p.tchangeAx, e.ax, "--ax") && all;
+    all = enter_extremes(p.tchangefy, p.tfyto, e.fy, "--fy") && all;
+    all = enter_extremes(p.tchangefy, p.tchangeAy, e.ay, "--ay") && all;
     keep_exact_extremes(o);
-    bcomplete->notify_proc(bcomplete);
+    p.bcomplete->notify_proc(p.bcomplete);
     return all;
 }
 

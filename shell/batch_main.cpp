@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/application.h"
 #include "shell/batch_run.h"
 #include "shell/startup.h"
 
@@ -12,43 +13,47 @@ namespace shell {
 namespace {
 
 // The first failure of the stream the messages go to, which is then reported once.
-int message_failure = 0;
+struct Output {
+    int failure = 0;
 
-void print_to(std::FILE* stream, std::string_view text)
-{
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && message_failure == 0)
-        message_failure = errno != 0 ? errno : EIO;
-}
+    void print(std::FILE* stream, std::string_view text)
+    {
+        if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && failure == 0)
+            failure = errno != 0 ? errno : EIO;
+    }
 
-// A full or closed standard output is an output that was not written.
-int with_output_checked(int status)
-{
-    if (std::fflush(stdout) != 0 && message_failure == 0)
-        message_failure = errno;
-    if (message_failure == 0 && !std::ferror(stdout))
-        return status;
-    std::fprintf(stderr, "* Cannot write standard output: %s\n", std::strerror(message_failure ? message_failure : EIO));
-    // A design that only misses its mask has still lost its output.
-    return status == 0 || status == 3 ? 1 : status;
-}
+    // A full or closed standard output is an output that was not written.
+    int checked(int status)
+    {
+        if (std::fflush(stdout) != 0 && failure == 0)
+            failure = errno;
+        if (failure == 0 && !std::ferror(stdout))
+            return status;
+        std::fprintf(stderr, "* Cannot write standard output: %s\n", std::strerror(failure ? failure : EIO));
+        // A design that only misses its mask has still lost its output.
+        return status == 0 || status == 3 ? 1 : status;
+    }
+};
 
 }  // namespace
 
 int batch_main(int argc, const char* const* argv)
 {
+    Application application;
+    Output output;
     BatchOptions options;
     std::string error;
     if (!preload_design_file(argc, argv, options, error)) {
         std::fprintf(stdout, "%s\n", error.c_str());
-        return with_output_checked(1);
+        return output.checked(1);
     }
     if (!parse_batch_options(argc, argv, options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     if (options.help) {
-        print_to(stdout, batch_help());
-        return with_output_checked(0);
+        output.print(stdout, batch_help());
+        return output.checked(0);
     }
     // The start-up text belongs to the interactive screen; only the design's own
     // messages are printed.
@@ -56,7 +61,7 @@ int batch_main(int argc, const char* const* argv)
         return 1;
     // A file written to standard output keeps it to itself.
     std::FILE* messages = writes_standard_output(options) ? stderr : stdout;
-    return with_output_checked(run_batch(options, [messages](std::string_view text) { print_to(messages, text); }));
+    return output.checked(run_batch(options, [&](std::string_view text) { output.print(messages, text); }));
 }
 
 }  // namespace shell

@@ -1,16 +1,17 @@
 #include <cstdio>
 
 #include "design/defaults.h"
+#include "design/design.h"
 #include "shell/batch_steps.h"
 #include "shell/callbacks.h"
 #include "shell/layout.h"
+#include "shell/panel_fields.h"
 
 namespace shell {
 
 using xview::xv_object;
 
 namespace {
-
 
 // A field shows what it holds; the text is what the user would have typed for it.
 void type_real(xv_object* field, double value)
@@ -26,66 +27,86 @@ void type_int(xv_object* field, int value)
     field->int_value = static_cast<int16_t>(value);
 }
 
-void set_approximation(Approximation a)
+void choose_approximation(approx::PanelValues& v, Approximation a)
 {
-    spolynomial->value = a == Approximation::butterworth ? 1 : a == Approximation::chebyshev ? 2 : 0;
-    sinverse->value = a == Approximation::inverse_chebyshev ? 1 : 0;
-    srational->value = a == Approximation::elliptic ? 1 : a == Approximation::irregular ? 2 : 0;
+    v.spolynomial = a == Approximation::butterworth ? design::kButterworth
+                    : a == Approximation::chebyshev ? design::kChebyshev
+                                                    : design::kNoPolynomial;
+    v.sinverse = a == Approximation::inverse_chebyshev ? design::kInverseChebyshev : design::kNoInverse;
+    v.srational = a == Approximation::elliptic    ? design::kElliptic
+                  : a == Approximation::irregular ? design::kIrregular
+                                                  : design::kNoRational;
 }
 
-void set_edges(const BatchOptions& o)
+// The options' panel; the limits windows of the other filter types keep the design
+// file's borders, if there is one, or else their start-up values.
+approx::PanelValues panel_values(const BatchOptions& o)
 {
-    xv_object* const fields[4][4] = {{tlpf1, tlpf2}, {thpf1, thpf2}, {tbpf1, tbpf2, tbpf3, tbpf4},
-                                     {tbrf1, tbrf2, tbrf3, tbrf4}};
+    approx::PanelValues v;
+    v.stype = static_cast<int16_t>(o.type);
+    choose_approximation(v, o.approximation);
+    v.torder = static_cast<int16_t>(o.order);
+    v.sanadig = static_cast<int16_t>(o.time);
+    v.tsampling = o.fs;
+    v.tamin = o.amin;
+    v.tamax = o.amax;
+    v.sHertz = static_cast<int16_t>(o.unit);
     const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
-    const double* const defaults[4] = {base.lowpass, base.highpass, base.bandpass, base.bandreject};
-    for (int type = 0; type < 4; ++type) {
-        const int count = type < 2 ? 2 : 4;
-        const bool given = type == o.type - 1 && !o.edges.empty();
-        for (int i = 0; i < count; ++i)
-            type_real(fields[type][i], given ? o.edges[i] : defaults[type][i]);
+    const double* const saved[] = {base.lowpass, base.highpass, base.bandpass, base.bandreject};
+    int taken[design::kBandReject + 1] = {};
+    for (const RealField& f : kRealFields) {
+        if (f.limits == 0)
+            continue;
+        const int i = taken[f.limits]++;
+        const bool given = f.limits == o.type && !o.edges.empty();
+        v.*f.value = given ? o.edges[i] : saved[f.limits - 1][i];
     }
+    return v;
 }
 
-bool set_approximation_window(const BatchOptions& o)
+void type_panel(Panels& p, const approx::PanelValues& v)
 {
-    stype->value = static_cast<int16_t>(o.type);
-    set_approximation(o.approximation);
-    type_int(torder, o.order);
-    sanadig->value = static_cast<int16_t>(o.time);
-    type_real(tsampling, o.fs);
-    type_real(tamin, o.amin);
-    type_real(tamax, o.amax);
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", o.title.c_str());
-    return take_title(ttitle);
+    for (const ChoiceField& f : kChoiceFields) {
+        if (f.whole_number)
+            type_int(p.*f.control, v.*f.value);
+        else
+            (p.*f.control)->value = v.*f.value;
+    }
+    for (const RealField& f : kRealFields)
+        type_real(p.*f.control, v.*f.value);
+}
+
+bool set_title(Panels& p, const BatchOptions& o)
+{
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", o.title.c_str());
+    return take_title(p.ttitle);
 }
 
 // The settings the command line has no options for come from the design file, if any.
-void set_parameters_window(const BatchOptions& o)
+void set_parameters_window(Panels& p, const BatchOptions& o)
 {
     const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
-    type_real(tgmin, base.gmin);
-    type_real(tgmax, base.gmax);
-    type_real(tdmin, base.dmin);
-    type_real(tdmax, base.dmax);
-    splot->value = base.plot;
-    scolor->value = base.colour;
-    sfunction->value = base.function;
-    sHertz->value = static_cast<int16_t>(o.unit);
-    slog->value = static_cast<int16_t>(o.fscale);
-    type_real(twmin, o.fmin);
-    type_real(twmax, o.fmax);
-    type_int(tsegmf, o.segments);
-    InvalidateFrequency(twmin);
+    type_real(p.tgmin, base.gmin);
+    type_real(p.tgmax, base.gmax);
+    type_real(p.tdmin, base.dmin);
+    type_real(p.tdmax, base.dmax);
+    p.splot->value = base.plot;
+    p.scolor->value = base.colour;
+    p.sfunction->value = base.function;
+    p.slog->value = static_cast<int16_t>(o.fscale);
+    type_real(p.twmin, o.fmin);
+    type_real(p.twmax, o.fmax);
+    type_int(p.tsegmf, o.segments);
+    InvalidateFrequency(p.twmin);
 }
 
-void set_precision_window(const numeric::Precision& p)
+void set_precision_window(Panels& p, const numeric::Precision& precision)
 {
-    type_int(timax, p.timax);
-    type_real(ttolr, p.ttolr);
-    type_real(ttolrmax, p.ttolrmax);
-    type_int(tikmax, p.tikmax);
-    type_real(ttolo, p.ttolo);
+    type_int(p.timax, precision.timax);
+    type_real(p.ttolr, precision.ttolr);
+    type_real(p.ttolrmax, precision.ttolrmax);
+    type_int(p.tikmax, precision.tikmax);
+    type_real(p.ttolo, precision.ttolo);
 }
 
 }  // namespace
@@ -95,10 +116,11 @@ void set_precision_window(const numeric::Precision& p)
 // redrawn, since no window is shown.
 bool set_panels(const BatchOptions& o)
 {
-    const bool title_taken = set_approximation_window(o);
-    set_edges(o);
-    set_parameters_window(o);
-    set_precision_window(o.precision);
+    Panels& p = panels();
+    type_panel(p, panel_values(o));
+    const bool title_taken = set_title(p, o);
+    set_parameters_window(p, o);
+    set_precision_window(p, o.precision);
     return title_taken;
 }
 

@@ -44,25 +44,27 @@ bool write_frequency_picture(const char* path)
 // picture is that window alone, where it was opened.
 bool write_roots_picture(const char* path)
 {
+    const Windows& w = windows();
     if (!designed_for(path))
         return false;
-    menu1->value = 3;
-    menu1->notify_proc(menu1);
+    w.menu1->value = 3;
+    w.menu1->notify_proc(w.menu1);
     std::string failure;
-    return reported(platform::write_screen_area_png(path, froots->x, froots->y, froots->width, froots->height, failure),
-                    failure);
+    const xv_object* f = w.froots;
+    return reported(platform::write_screen_area_png(path, f->x, f->y, f->width, f->height, failure), failure);
 }
 
 // Through the main menu's "time response", as the roots picture is taken.
 bool write_time_picture(const char* path)
 {
+    const Windows& w = windows();
     if (!designed_for(path))
         return false;
-    menu1->value = kMenuTimeResponse;
-    menu1->notify_proc(menu1);
+    w.menu1->value = kMenuTimeResponse;
+    w.menu1->notify_proc(w.menu1);
     std::string failure;
-    return reported(platform::write_screen_area_png(path, ftimeplot->x, ftimeplot->y, ftimeplot->width, ftimeplot->height, failure),
-                    failure);
+    const xv_object* f = w.ftimeplot;
+    return reported(platform::write_screen_area_png(path, f->x, f->y, f->width, f->height, failure), failure);
 }
 
 }  // namespace shell

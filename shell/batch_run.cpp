@@ -32,15 +32,16 @@ namespace {
 // left out: the panels are filled from the options next, every control of it included.
 void start_afresh()
 {
-    for (xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular, fbiquad,
-                         fcircuit, fmessages, ftimeplot})
+    const Windows& w = windows();
+    for (xv_object* f : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision, w.firregular,
+                         w.fbiquad, w.fcircuit, w.fmessages, w.ftimeplot})
         xview::close_window(f);
     // The table keeps the size start-up found the memory for.
     const int16_t prepared = design::table().ndesigns;
     design::PrepareDesignTable();
     design::table().ndesigns = prepared;
     forget_saved_designs();
-    tnumber->int_value = 1;
+    panels().tnumber->int_value = 1;
     numeric::seed_random(1);
 }
 
@@ -53,8 +54,9 @@ bool imports(const BatchOptions& o)
 
 void menu_command(MenuItem item)
 {
-    menu1->value = static_cast<int16_t>(item);
-    menu1->notify_proc(menu1);
+    const Windows& w = windows();
+    w.menu1->value = static_cast<int16_t>(item);
+    w.menu1->notify_proc(w.menu1);
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ bool design_filter(const BatchOptions& o)
         return title_taken && name_usable;
     }
     watch_irregular_editor();
-    press(o.minimum_order ? bminorder : bapplyapprox);
+    press(o.minimum_order ? panels().bminorder : panels().bapplyapprox);
     return edit_irregular(o) && title_taken && name_usable;
 }
 
@@ -81,8 +83,8 @@ bool design_cascade(const BatchOptions& o)
     if (!o.biquads && !o.multipliers && !from_file)
         return true;
     menu_command(kMenuBiquadCascade);
-    if (fbiquad->is_open)
-        press(paired ? bbiquad : bautobiquad);
+    if (windows().fbiquad->is_open)
+        press(paired ? panels().bbiquad : panels().bautobiquad);
     return design::current().biquadsdesigned != 0;
 }
 

@@ -16,7 +16,8 @@ namespace shell {
 int run_batch(const BatchOptions& options, messages::MessageSink print);
 
 // The whole command: argv[0] is "design". Messages go to stdout, refusals of the
-// command line to stderr; the result is the exit status (2 for a bad argument).
+// command line to stderr; the result is the exit status (2 for a bad argument). It runs
+// in an Application of its own, so every call starts from the start-up values.
 int batch_main(int argc, const char* const* argv);
 
 }  // namespace shell

@@ -27,19 +27,20 @@ void redisplay(xv_object* control) { xv_set(control, control->label); }
 // start of a row that selects nothing (its label part) leaves the others as they are.
 void keep_only(xv_object* chosen)
 {
+    const Panels& p = panels();
     if (chosen->value == 0)
         return;
-    for (xv_object* choice : {spolynomial, sinverse, srational}) {
+    for (xv_object* choice : {p.spolynomial, p.sinverse, p.srational}) {
         if (choice == chosen)
             continue;
         choice->value = 0;
         redisplay(choice);
     }
     // The note of an imported design is drawn over: only the whole window takes it away.
-    const bool noted = mimported->label[0] != '\0';
+    const bool noted = p.mimported->label[0] != '\0';
     show_whether_imported();
     if (noted)
-        redraw_in_place(fapproximation);
+        redraw_in_place(windows().fapproximation);
     if (changes_design(chosen))
         clear_design();
 }
@@ -52,52 +53,57 @@ void InvalidateDesign(xv_object* object)
         clear_design();
 }
 
-void ProcessPolynomial(xv_object*) { keep_only(spolynomial); }
-void ProcessInverse(xv_object*) { keep_only(sinverse); }
-void ProcessRational(xv_object*) { keep_only(srational); }
+void ProcessPolynomial(xv_object*) { keep_only(panels().spolynomial); }
+void ProcessInverse(xv_object*) { keep_only(panels().sinverse); }
+void ProcessRational(xv_object*) { keep_only(panels().srational); }
 
 void OpenFrequency(xv_object* object)
 {
-    xv_object* const limits[] = {flplimits, fhplimits, fbplimits, fbrlimits};
+    const Panels& p = panels();
+    const Windows& w = windows();
+    xv_object* const limits[] = {w.flplimits, w.fhplimits, w.fbplimits, w.fbrlimits};
     for (xv_object* frame : limits)
         close_window(frame);
-    if (stype->value >= 1 && stype->value <= 4)
-        open_window(limits[stype->value - 1]);
-    if (object == stype && changes_design(stype))
+    if (p.stype->value >= 1 && p.stype->value <= 4)
+        open_window(limits[p.stype->value - 1]);
+    if (object == p.stype && changes_design(p.stype))
         clear_design();
 }
 
 void SelectDesign(xv_object*)
 {
-    design::table().inuse = static_cast<int16_t>(tnumber->int_value - 1);
+    const Panels& p = panels();
+    const Windows& w = windows();
+    design::table().inuse = static_cast<int16_t>(p.tnumber->int_value - 1);
     const design::Design& d = design::current();
-    stype->value = d.type;
-    spolynomial->value = d.polynomial;
-    sinverse->value = d.inverse;
-    srational->value = d.rational;
-    sanadig->value = d.anadig;
-    torder->int_value = d.order;
-    tsampling->real_value = static_cast<double>(d.sampling);
-    tamax->real_value = static_cast<double>(d.Amax);
-    tamin->real_value = static_cast<double>(d.Amin);
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", d.title);
+    p.stype->value = d.type;
+    p.spolynomial->value = d.polynomial;
+    p.sinverse->value = d.inverse;
+    p.srational->value = d.rational;
+    p.sanadig->value = d.anadig;
+    p.torder->int_value = d.order;
+    p.tsampling->real_value = static_cast<double>(d.sampling);
+    p.tamax->real_value = static_cast<double>(d.Amax);
+    p.tamin->real_value = static_cast<double>(d.Amin);
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", d.title);
     // The windows that belong to one design show the one now in use: the limits window of
     // its type, and the pairing table of its cascade where it lies.
-    xv_object* const limits[] = {flplimits, fhplimits, fbplimits, fbrlimits};
-    if (stype->value >= 1 && stype->value <= 4 && !limits[stype->value - 1]->is_open)
+    xv_object* const limits[] = {w.flplimits, w.fhplimits, w.fbplimits, w.fbrlimits};
+    if (p.stype->value >= 1 && p.stype->value <= 4 && !limits[p.stype->value - 1]->is_open)
         OpenFrequency(nullptr);
-    redraw_in_place(fbiquad);
+    redraw_in_place(w.fbiquad);
     show_whether_imported();
     // Closing the only open frame would end the event loop; the window comes straight
     // back, so the program must go on.
     int16_t ending = toolkit().xv_end;
-    close_window(fapproximation);
-    open_window(fapproximation);
+    close_window(w.fapproximation);
+    open_window(w.fapproximation);
     toolkit().xv_end = ending;
 }
 
 void ApplyMinimumOrder(xv_object*)
 {
+    const Panels& p = panels();
     messages::Recording recording;
     const int order = approx::MinimumOrder(approx::panel());
     if (order == 0) {
@@ -106,11 +112,11 @@ void ApplyMinimumOrder(xv_object*)
     }
     messages::XPRINTF("Minimum order: %d\n", order);
     // The order field changes as if typed, and a new order clears the design as typing does.
-    if (torder->int_value != order) {
-        torder->int_value = static_cast<int16_t>(order);
-        torder->real_value = order;
-        std::snprintf(torder->text_value, sizeof torder->text_value, "%d", order);
-        redisplay(torder);
+    if (p.torder->int_value != order) {
+        p.torder->int_value = static_cast<int16_t>(order);
+        p.torder->real_value = order;
+        std::snprintf(p.torder->text_value, sizeof p.torder->text_value, "%d", order);
+        redisplay(p.torder);
         clear_design();
     }
     design::ApplyApprox();

@@ -8,6 +8,7 @@
 #include "messages/refusals.h"
 #include "platform/escaped.h"
 #include "shell/callbacks.h"
+#include "shell/session.h"
 
 namespace shell {
 
@@ -25,8 +26,7 @@ std::string trimmed(const char* text)
 
 void ChangeMultiplierFormat(xv_object* field)
 {
-    // What the field held last, for a refusal to put back.
-    static std::string kept;
+    std::string& kept = session().multiplier_format;
     const std::string text = trimmed(field->text_value);
     cascade::NumberFormat format;
     if (!text.empty() && !cascade::parse_number_format(text.c_str(), format)) {

@@ -23,9 +23,6 @@ using messages::XREFUSE;
 
 namespace {
 
-// What a record was when it was last saved or opened; empty for one never saved.
-std::string saved_as[design::kTableSize];
-
 // Everything of a record a design file keeps, as text: two records that give the same
 // text would save the same file.
 std::string fingerprint(const design::Design& d)
@@ -59,16 +56,18 @@ std::string fingerprint(const design::Design& d)
 bool changed(int index)
 {
     const design::Design& d = design::table().filter[index];
-    return saved_as[index].empty() ? d.designed != 0 : fingerprint(d) != saved_as[index];
+    const std::string& saved_as = session().saved_as[index];
+    return saved_as.empty() ? d.designed != 0 : fingerprint(d) != saved_as;
 }
 
 // The panels take the file's values as if typed (the title stays the one the file was
 // found by), the design starts afresh, and "Design" completes it.
 void open_into_current(const design::DesignFile& file, const char* name)
 {
+    const Windows& w = windows();
     BatchOptions o;
     options_from_design_file(file, o);
-    o.title = ttitle->text_value;
+    o.title = panels().ttitle->text_value;
     design::Design& d = design::current();
     d.designed = 0;
     d.biquadsdesigned = 0;
@@ -77,11 +76,11 @@ void open_into_current(const design::DesignFile& file, const char* name)
     design_filter(o);
     design_cascade(o);
     check_against_file(file, name);
-    for (xv_object* window : {fparameters, fprecision, fbiquad})
+    for (xv_object* window : {w.fparameters, w.fprecision, w.fbiquad})
         xview::redraw_in_place(window);
     const int16_t ending = xview::toolkit().xv_end;
-    xview::close_window(fapproximation);
-    xview::open_window(fapproximation);
+    xview::close_window(w.fapproximation);
+    xview::open_window(w.fapproximation);
     xview::toolkit().xv_end = ending;
     OpenFrequency(nullptr);
     note_design_saved(design::table().inuse);
@@ -91,7 +90,7 @@ void open_into_current(const design::DesignFile& file, const char* name)
 
 void open_design_file()
 {
-    const char* title = ttitle->text_value;
+    const char* title = panels().ttitle->text_value;
     if (!design::usable_base_name(title))
         return;
     const std::string name = std::string(title) + ".vorin";
@@ -106,7 +105,8 @@ void open_design_file()
 
 void open_handed_file(const char* path)
 {
-    if (fnotice) {
+    const Panels& p = panels();
+    if (session().notice.fnotice) {
         XREFUSE("%s was not opened: the notice waits for an answer\n", path);
         return;
     }
@@ -125,8 +125,8 @@ void open_handed_file(const char* path)
         XREFUSE("%s\n", reason.c_str());
         return;
     }
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", stem.c_str());
-    if (take_title(ttitle))
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", stem.c_str());
+    if (take_title(p.ttitle))
         open_into_current(file, path);
 }
 
@@ -135,15 +135,15 @@ void save_design_file()
     const design::DesignFile f = capture_design_file();
     design::TextFile file;
     file.add_bytes(design::design_file_text(f));
-    if (design::save_text(ttitle->text_value, "vorin", file, "Design"))
+    if (design::save_text(panels().ttitle->text_value, "vorin", file, "Design"))
         note_design_saved(design::table().inuse);
 }
 
-void note_design_saved(int16_t index) { saved_as[index] = fingerprint(design::table().filter[index]); }
+void note_design_saved(int16_t index) { session().saved_as[index] = fingerprint(design::table().filter[index]); }
 
 void forget_saved_designs()
 {
-    for (std::string& saved : saved_as)
+    for (std::string& saved : session().saved_as)
         saved.clear();
 }
 

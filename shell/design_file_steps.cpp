@@ -23,29 +23,31 @@ design::Design& current() { return design::current(); }
 
 int16_t panel_approximation()
 {
-    if (spolynomial->value != 0)
-        return spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
-    if (sinverse->value != 0)
+    const Panels& p = panels();
+    if (p.spolynomial->value != 0)
+        return p.spolynomial->value == 1 ? design::kFileButterworth : design::kFileChebyshev;
+    if (p.sinverse->value != 0)
         return design::kFileInverseChebyshev;
-    if (srational->value != 0)
-        return srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
+    if (p.srational->value != 0)
+        return p.srational->value == 1 ? design::kFileElliptic : design::kFileIrregular;
     return design::kFileImported;
 }
 
 void capture_panel(design::DesignFile& f)
 {
-    f.title = ttitle->text_value;
-    f.type = stype->value;
+    const Panels& p = panels();
+    f.title = p.ttitle->text_value;
+    f.type = p.stype->value;
     f.approximation = panel_approximation();
-    f.order = torder->int_value;
-    f.anadig = sanadig->value;
-    f.sampling = tsampling->real_value;
-    f.amax = tamax->real_value;
-    f.amin = tamin->real_value;
-    xv_object* const lp[] = {tlpf1, tlpf2};
-    xv_object* const hp[] = {thpf1, thpf2};
-    xv_object* const bp[] = {tbpf1, tbpf2, tbpf3, tbpf4};
-    xv_object* const br[] = {tbrf1, tbrf2, tbrf3, tbrf4};
+    f.order = p.torder->int_value;
+    f.anadig = p.sanadig->value;
+    f.sampling = p.tsampling->real_value;
+    f.amax = p.tamax->real_value;
+    f.amin = p.tamin->real_value;
+    xv_object* const lp[] = {p.tlpf1, p.tlpf2};
+    xv_object* const hp[] = {p.thpf1, p.thpf2};
+    xv_object* const bp[] = {p.tbpf1, p.tbpf2, p.tbpf3, p.tbpf4};
+    xv_object* const br[] = {p.tbrf1, p.tbrf2, p.tbrf3, p.tbrf4};
     for (int i = 0; i < 2; ++i) {
         f.lowpass[i] = lp[i]->real_value;
         f.highpass[i] = hp[i]->real_value;
@@ -70,23 +72,24 @@ void capture_irregular(design::DesignFile& f)
 
 void capture_windows(design::DesignFile& f)
 {
-    f.precision.timax = timax->int_value;
-    f.precision.ttolr = ttolr->real_value;
-    f.precision.ttolrmax = ttolrmax->real_value;
-    f.precision.tikmax = tikmax->int_value;
-    f.precision.ttolo = ttolo->real_value;
-    f.wmin = twmin->real_value;
-    f.wmax = twmax->real_value;
-    f.gmin = tgmin->real_value;
-    f.gmax = tgmax->real_value;
-    f.dmin = tdmin->real_value;
-    f.dmax = tdmax->real_value;
-    f.scale = slog->value;
-    f.unit = sHertz->value;
-    f.plot = splot->value;
-    f.segments = tsegmf->int_value;
-    f.colour = scolor->value;
-    f.function = sfunction->value;
+    const Panels& p = panels();
+    f.precision.timax = p.timax->int_value;
+    f.precision.ttolr = p.ttolr->real_value;
+    f.precision.ttolrmax = p.ttolrmax->real_value;
+    f.precision.tikmax = p.tikmax->int_value;
+    f.precision.ttolo = p.ttolo->real_value;
+    f.wmin = p.twmin->real_value;
+    f.wmax = p.twmax->real_value;
+    f.gmin = p.tgmin->real_value;
+    f.gmax = p.tgmax->real_value;
+    f.dmin = p.tdmin->real_value;
+    f.dmax = p.tdmax->real_value;
+    f.scale = p.slog->value;
+    f.unit = p.sHertz->value;
+    f.plot = p.splot->value;
+    f.segments = p.tsegmf->int_value;
+    f.colour = p.scolor->value;
+    f.function = p.sfunction->value;
 }
 
 void capture_design(design::DesignFile& f)

@@ -27,42 +27,46 @@ namespace {
 
 numeric::Precision read_precision()
 {
+    const Panels& fields = panels();
     numeric::Precision p;
-    p.timax = timax->int_value;
-    p.ttolr = ttolr->real_value;
-    p.ttolrmax = ttolrmax->real_value;
-    p.tikmax = tikmax->int_value;
-    p.ttolo = ttolo->real_value;
+    p.timax = fields.timax->int_value;
+    p.ttolr = fields.ttolr->real_value;
+    p.ttolrmax = fields.ttolrmax->real_value;
+    p.tikmax = fields.tikmax->int_value;
+    p.ttolo = fields.ttolo->real_value;
     return p;
 }
 
 approx::PanelValues read_panel()
 {
+    const Panels& fields = panels();
     approx::PanelValues v;
     for (const ChoiceField& f : kChoiceFields)
-        v.*f.value = f.whole_number ? (*f.control)->int_value : (*f.control)->value;
+        v.*f.value = f.whole_number ? (fields.*f.control)->int_value : (fields.*f.control)->value;
     for (const RealField& f : kRealFields)
-        v.*f.value = (*f.control)->real_value;
-    std::snprintf(v.ttitle, sizeof v.ttitle, "%s", ttitle->text_value);
+        v.*f.value = (fields.*f.control)->real_value;
+    std::snprintf(v.ttitle, sizeof v.ttitle, "%s", fields.ttitle->text_value);
     return v;
 }
 
 void set_irregular_limits(const approx::IrregularLimits& limits)
 {
-    tpx->int_value = limits.tpx;
-    tpx->max_value = limits.tpx_max;
-    tpy->int_value = limits.tpy;
-    tpy->max_value = limits.tpy_max;
-    tchangefx->max_value = limits.tchangefx_max;
-    tchangefy->max_value = limits.tchangefy_max;
+    Panels& p = panels();
+    p.tpx->int_value = limits.tpx;
+    p.tpx->max_value = limits.tpx_max;
+    p.tpy->int_value = limits.tpy;
+    p.tpy->max_value = limits.tpy_max;
+    p.tchangefx->max_value = limits.tchangefx_max;
+    p.tchangefy->max_value = limits.tchangefy_max;
 }
 
 void open_irregular_editor()
 {
-    xv_set(tpx, tpx->label);
-    xv_set(tpy, tpy->label);
-    Ntchangefx(tchangefx);
-    Ntchangefy(tchangefy);
+    Panels& p = panels();
+    xv_set(p.tpx, p.tpx->label);
+    xv_set(p.tpy, p.tpy->label);
+    Ntchangefx(p.tchangefx);
+    Ntchangefy(p.tchangefy);
 }
 
 // Each frequency-response parameter beside the control field that shows it, so that
@@ -70,18 +74,19 @@ void open_irregular_editor()
 template <class Visit>
 void pair_frequency_parameters(plots::FrequencyParameters& p, Visit visit)
 {
-    visit(p.twmin, twmin->real_value);
-    visit(p.twmax, twmax->real_value);
-    visit(p.tgmin, tgmin->real_value);
-    visit(p.tgmax, tgmax->real_value);
-    visit(p.tdmin, tdmin->real_value);
-    visit(p.tdmax, tdmax->real_value);
-    visit(p.slog, slog->value);
-    visit(p.sHertz, sHertz->value);
-    visit(p.splot, splot->value);
-    visit(p.tsegmf, tsegmf->int_value);
-    visit(p.scolor, scolor->value);
-    visit(p.sfunction, sfunction->value);
+    const Panels& fields = panels();
+    visit(p.twmin, fields.twmin->real_value);
+    visit(p.twmax, fields.twmax->real_value);
+    visit(p.tgmin, fields.tgmin->real_value);
+    visit(p.tgmax, fields.tgmax->real_value);
+    visit(p.tdmin, fields.tdmin->real_value);
+    visit(p.tdmax, fields.tdmax->real_value);
+    visit(p.slog, fields.slog->value);
+    visit(p.sHertz, fields.sHertz->value);
+    visit(p.splot, fields.splot->value);
+    visit(p.tsegmf, fields.tsegmf->int_value);
+    visit(p.scolor, fields.scolor->value);
+    visit(p.sfunction, fields.sfunction->value);
 }
 
 plots::FrequencyParameters read_frequency_parameters()
@@ -98,7 +103,7 @@ void write_frequency_parameters(const plots::FrequencyParameters& p)
 {
     plots::FrequencyParameters values = p;
     pair_frequency_parameters(values, [](const auto& value, auto& field) { field = value; });
-    redraw_in_place(fparameters);
+    redraw_in_place(windows().fparameters);
 }
 
 // A completed design is shown with the windows put away; one refused or not possible has
@@ -109,7 +114,7 @@ void show_completion()
     if (design::current().designed)
         RedrawFrequency();
     else
-        redraw_in_place(ffrequency);
+        redraw_in_place(windows().ffrequency);
 }
 
 }  // namespace
@@ -121,10 +126,11 @@ void connect_hooks(bool echo_messages)
     approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
     approx::set_redraw_frequency(show_completion);
     plots::set_frequency_parameter_hooks({read_frequency_parameters, write_frequency_parameters});
-    plots::set_plot_windows({ffrequency, cfrequency, froots, croots, ftimeplot, ctimeplot});
+    const Windows& w = windows();
+    plots::set_plot_windows({w.ffrequency, w.cfrequency, w.froots, w.croots, w.ftimeplot, w.ctimeplot});
     design::set_cascade_output({cascade::ListBiquads, cascade::SaveBiquads});
-    cascade::set_help_terminal(tty1);
-    connect_message_terminal(tty1, echo_messages);
+    cascade::set_help_terminal(w.tty1);
+    connect_message_terminal(w.tty1, echo_messages);
     xview::set_report_line([](const char* line) { messages::XPRINTF("%s", line); });
 }
 

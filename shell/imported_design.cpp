@@ -60,17 +60,18 @@ void spread_gain(design::Design& d, long double gain)
 void install_imported(const design::DesignFile& f)
 {
     design::Design& d = design::current();
+    const Panels& fields = panels();
     // Coefficients do not say which map made a digital design: the panel's choice, if digital.
     const bool digital = f.anadig > design::kContinuous;
     int16_t domain = design::kContinuous;
     if (digital)
-        domain = sanadig->value > design::kContinuous ? sanadig->value : int16_t{design::kBilinear};
+        domain = fields.sanadig->value > design::kContinuous ? fields.sanadig->value : int16_t{design::kBilinear};
     d.polynomial = d.inverse = d.rational = 0;
-    d.type = stype->value;
+    d.type = fields.stype->value;
     d.order = static_cast<int16_t>(f.poles.size());
     d.anadig = domain;
-    d.sampling = tsampling->real_value;
-    std::snprintf(d.title, sizeof d.title, "%s", ttitle->text_value);
+    d.sampling = fields.tsampling->real_value;
+    std::snprintf(d.title, sizeof d.title, "%s", fields.ttitle->text_value);
     for (numeric::Polynomial* p : {&d.Es, &d.Ps, &d.Fs, &d.Ez, &d.Pz, &d.Fz})
         set_unit(*p);
     take_roots(f.poles, d.poles, digital ? d.Ez : d.Es, 1);
@@ -82,11 +83,11 @@ void install_imported(const design::DesignFile& f)
     spread_gain(d, f.gain);
     d.designed = 1;
     d.biquadsdesigned = 0;
-    for (xv_object* choice : {spolynomial, sinverse, srational})
+    for (xv_object* choice : {fields.spolynomial, fields.sinverse, fields.srational})
         choice->value = 0;
-    sanadig->value = domain;
-    torder->int_value = d.order;
-    std::snprintf(torder->text_value, sizeof torder->text_value, "%d", d.order);
+    fields.sanadig->value = domain;
+    fields.torder->int_value = d.order;
+    std::snprintf(fields.torder->text_value, sizeof fields.torder->text_value, "%d", d.order);
     messages::XPRINTF("Imported design: %d poles, %d zeros\n", d.npoles, d.nzeros);
     show_whether_imported();
     design::table().frequency_valid = 0;
@@ -95,15 +96,17 @@ void install_imported(const design::DesignFile& f)
 
 bool imported_in_use()
 {
+    const Panels& p = panels();
     const design::Design& d = design::current();
-    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && spolynomial->value == 0 &&
-           sinverse->value == 0 && srational->value == 0;
+    return d.designed && d.polynomial == 0 && d.inverse == 0 && d.rational == 0 && p.spolynomial->value == 0 &&
+           p.sinverse->value == 0 && p.srational->value == 0;
 }
 
 void show_whether_imported()
 {
-    const bool none = spolynomial->value == 0 && sinverse->value == 0 && srational->value == 0;
-    std::snprintf(mimported->label, sizeof mimported->label, "%s", none ? "imported: no redesign" : "");
+    const Panels& p = panels();
+    const bool none = p.spolynomial->value == 0 && p.sinverse->value == 0 && p.srational->value == 0;
+    std::snprintf(p.mimported->label, sizeof p.mimported->label, "%s", none ? "imported: no redesign" : "");
 }
 
 }  // namespace shell

@@ -60,8 +60,8 @@ void set_root_count(xv_object* field, int16_t& count, numeric::PointList& peaks,
 
 }  // namespace
 
-void Npx(xv_object*) { set_root_count(tpx, current().nx, current().fx, approx::words::kWrongParityX); }
-void Npy(xv_object*) { set_root_count(tpy, current().ny, current().fy, approx::words::kWrongParityY); }
+void Npx(xv_object*) { set_root_count(panels().tpx, current().nx, current().fx, approx::words::kWrongParityX); }
+void Npy(xv_object*) { set_root_count(panels().tpy, current().ny, current().fy, approx::words::kWrongParityY); }
 
 namespace {
 
@@ -79,14 +79,16 @@ struct Side {
 
 Side passband()
 {
-    return {tchangefx, tfxto, tchangeAx, &design::Design::fx,
+    const Panels& p = panels();
+    return {p.tchangefx, p.tfxto, p.tchangeAx, &design::Design::fx,
             [](const design::Design& d, long double f) { return passband_attenuation(d.epsilon, f); },
             [](const design::Design& d, long double a) { return passband_peak(d.epsilon, a); }};
 }
 
 Side stopband()
 {
-    return {tchangefy, tfyto, tchangeAy, &design::Design::fy,
+    const Panels& p = panels();
+    return {p.tchangefy, p.tfyto, p.tchangeAy, &design::Design::fy,
             [](const design::Design& d, long double f) { return stopband_attenuation(d.epsilon, d.alpha, f); },
             [](const design::Design& d, long double a) { return stopband_peak(d.epsilon, d.alpha, a); }};
 }
@@ -145,13 +147,13 @@ void change_attenuation(const Side& side)
 void Ntchangefx(xv_object*)
 {
     if (show_selected(passband()))
-        Changefx(tfxto);
+        Changefx(panels().tfxto);
 }
 
 void Ntchangefy(xv_object*)
 {
     if (show_selected(stopband()))
-        Changefy(tfyto);
+        Changefy(panels().tfyto);
 }
 
 void Changefx(xv_object*) { change_peak(passband()); }
@@ -181,8 +183,9 @@ void Complete(xv_object*) { design::set_last_outcome(approx::CompleteDesign(curr
 void HelpIrregular(xv_object*)
 {
     // The help starts on a page of its own.
-    tty1->pen_y = tty1->height;
-    ttysw_output(tty1, "");
+    xv_object* tty = windows().tty1;
+    tty->pen_y = tty->height;
+    ttysw_output(tty, "");
     static const char* const lines[] = {
         "Irregular filters:\n",
         "All the parameters refer to the continuous\n",

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "shell/callbacks.h"
 #include "shell/foreign.h"
+#include "xview/figure.h"
 
 namespace shell {
 
@@ -17,36 +18,13 @@ using namespace xview;
 using design::kDefaults;
 namespace words = approx::words;
 
-xv_object* menu1;
-xv_object *ffrequency, *cfrequency;
-xv_object *fmessages, *tty1;
-xv_object* fapproximation;
-xv_object *stype, *spolynomial, *sinverse, *srational, *tnumber, *torder, *sanadig;
-xv_object *tsampling, *tamin, *tamax, *ttitle, *bapplyapprox, *bminorder, *mimported;
-xv_object *fbplimits, *tbpf1, *tbpf2, *tbpf3, *tbpf4, *bapplyfBP;
-xv_object *fbrlimits, *tbrf1, *tbrf2, *tbrf3, *tbrf4, *bapplyfbr;
-xv_object *flplimits, *tlpf1, *tlpf2, *bapplyflp;
-xv_object *fhplimits, *thpf1, *thpf2, *bapplyfhp;
-xv_object *froots, *croots;
-xv_object* fparameters;
-xv_object *twmin, *twmax, *tgmin, *tgmax, *slog, *sHertz, *tdmin, *tdmax;
-xv_object *splot, *tsegmf, *scolor, *sfunction, *bapplyparameters;
-xv_object *fprecision, *timax, *ttolr, *ttolrmax, *tikmax, *ttolo;
-xv_object* firregular;
-xv_object *tpx, *tpy, *tchangefx, *tfxto, *tchangeAx, *tchangefy, *tfyto, *tchangeAy;
-xv_object *blistf, *bcomplete, *bhelpirr;
-xv_object *fbiquad, *cbiquad, *bbiquad, *bhelpbiquad, *bautobiquad;
-xv_object* tmultiplierformat;
-xv_object *fcircuit, *mcircuit;
-xv_object *ftimeplot, *ctimeplot;
-
 namespace {
 
 // 99 is the toolkit's own minimum height; only the two short limits windows go lower.
 xv_object* frame(const char* label, int x, int y, int width, int height, int min_height = 99)
 {
     return XV_CREATE(nullptr, FRAME, XV_LABEL, label, XV_X, x, XV_Y, y, XV_WIDTH, width,
-                     XV_HEIGHT, height, FRAME_MIN_HEIGHT, min_height, WIN_MENU, menu1, 0);
+                     XV_HEIGHT, height, FRAME_MIN_HEIGHT, min_height, WIN_MENU, windows().menu1, 0);
 }
 
 // A field takes its real value as text; seventeen digits read back as the same double.
@@ -76,114 +54,114 @@ xv_object* button(xv_object* parent, const char* label, int x, int y, xv_proc no
     return XV_CREATE(parent, PANEL_BUTTON, XV_LABEL, label, XV_X, x, XV_Y, y, PANEL_NOTIFY_PROC, notify, 0);
 }
 
-void create_menu()
+void create_menu(Windows& w)
 {
-    menu1 = XV_CREATE(nullptr, MENU, XV_LABEL, "Menu", MENU_STRINGS, "approximation", "frequency response",
-                      "poles and zeros", "list design", "save design", "list all designs",
-                      "save all designs", "design biquad cascade", "biquad multipliers",
-                      "precision control", "messages", "biquad structure", "quit",
-                      "export cascade", "time response", "circuit", "open design file", "save design file",
-                      nullptr,
-                      MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
+    w.menu1 = XV_CREATE(nullptr, MENU, XV_LABEL, "Menu", MENU_STRINGS, "approximation", "frequency response",
+                        "poles and zeros", "list design", "save design", "list all designs",
+                        "save all designs", "design biquad cascade", "biquad multipliers",
+                        "precision control", "messages", "biquad structure", "quit",
+                        "export cascade", "time response", "circuit", "open design file", "save design file",
+                        nullptr,
+                        MENU_DEFAULT, 1, PANEL_NOTIFY_PROC, ProcessMenu1, 0);
 }
 
-void create_main_frame()
+void create_main_frame(Windows& w)
 {
-    ffrequency = frame("Vorin", 0, 0, platform::getmaxx(), platform::getmaxy());
+    w.ffrequency = frame("Vorin", 0, 0, platform::getmaxx(), platform::getmaxy());
     // Nothing reopens the main frame, and every later design would find it closed: the
     // user quits from the menu or the desktop window instead.
-    ffrequency->closable = 0;
-    cfrequency = XV_CREATE(ffrequency, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
-                           PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
-                           WIN_MENU, menu1, 0);
+    w.ffrequency->closable = 0;
+    w.cfrequency = XV_CREATE(w.ffrequency, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
+                             PANEL_NOTIFY_PROC, NotifyFrequency, WIN_EVENT_PROC, EventsFrequency,
+                             WIN_MENU, w.menu1, 0);
 }
 
-void create_messages()
+void create_messages(Windows& w)
 {
-    fmessages = frame("Messages", 330, 240, 309, 239);
-    tty1 = XV_CREATE(fmessages, TTY, 0);
+    w.fmessages = frame("Messages", 330, 240, 309, 239);
+    w.tty1 = XV_CREATE(w.fmessages, TTY, 0);
 }
 
-void create_approximation()
+void create_approximation(Windows& w, Panels& p)
 {
-    fapproximation = frame("Approximation", 7, 24, 445, 177);
-    stype = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Filter type", PANEL_CHOOSE_ONE, 1,
-                      PANEL_CHOICE_STRINGS, "low-pass", "high-pass", "band-pass", "band-reject", nullptr,
-                      PANEL_NOTIFY_PROC, OpenFrequency, 0);
-    spolynomial = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Approximation", XV_Y, 15,
-                            PANEL_CHOOSE_ONE, 1, PANEL_CHOICE_STRINGS, "Butterworth", "Chebyshev", nullptr,
-                            PANEL_NOTIFY_PROC, ProcessPolynomial, 0);
-    sinverse = XV_CREATE(fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 30, PANEL_CHOOSE_ONE, 1,
-                         PANEL_CHOICE_STRINGS, "Inverse Chebyshev", nullptr,
-                         PANEL_NOTIFY_PROC, ProcessInverse, 0);
-    srational = XV_CREATE(fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 45, PANEL_CHOOSE_ONE, 1,
-                          PANEL_CHOICE_STRINGS, "Elliptic", "Irregular", nullptr,
-                          PANEL_NOTIFY_PROC, ProcessRational, 0);
-    tnumber = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, "Design #", XV_X, 310, XV_Y, 135,
-                        WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
-                        PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::table().ndesigns},
-                        PANEL_NOTIFY_PROC, SelectDesign, 0);
-    torder = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kOrder, XV_Y, 60,
-                       PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
-                       PANEL_MAX_VALUE, words::kMostOrder, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    sanadig = XV_CREATE(fapproximation, PANEL_CHOICE, XV_LABEL, "Time", XV_Y, 75, PANEL_CHOOSE_ONE, 1,
-                        PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
-                        PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    tsampling = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kSampling, XV_Y, 90,
-                          PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
+    w.fapproximation = frame("Approximation", 7, 24, 445, 177);
+    p.stype = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Filter type", PANEL_CHOOSE_ONE, 1,
+                        PANEL_CHOICE_STRINGS, "low-pass", "high-pass", "band-pass", "band-reject", nullptr,
+                        PANEL_NOTIFY_PROC, OpenFrequency, 0);
+    p.spolynomial = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Approximation", XV_Y, 15,
+                              PANEL_CHOOSE_ONE, 1, PANEL_CHOICE_STRINGS, "Butterworth", "Chebyshev", nullptr,
+                              PANEL_NOTIFY_PROC, ProcessPolynomial, 0);
+    p.sinverse = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 30, PANEL_CHOOSE_ONE, 1,
+                           PANEL_CHOICE_STRINGS, "Inverse Chebyshev", nullptr,
+                           PANEL_NOTIFY_PROC, ProcessInverse, 0);
+    p.srational = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_X, 104, XV_Y, 45, PANEL_CHOOSE_ONE, 1,
+                            PANEL_CHOICE_STRINGS, "Elliptic", "Irregular", nullptr,
+                            PANEL_NOTIFY_PROC, ProcessRational, 0);
+    p.tnumber = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, "Design #", XV_X, 310, XV_Y, 135,
+                          WIN_FOREGROUND_COLOR, 4, PANEL_VALUE_DISPLAY_LENGTH, 5, PANEL_VALUE_TYPE, VALUE_INT,
+                          PANEL_INT_VALUE, 1, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, int{design::table().ndesigns},
+                          PANEL_NOTIFY_PROC, SelectDesign, 0);
+    p.torder = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kOrder, XV_Y, 60,
+                         PANEL_VALUE_DISPLAY_LENGTH, 4, PANEL_VALUE_TYPE, VALUE_INT, PANEL_MIN_VALUE, 1,
+                         PANEL_MAX_VALUE, words::kMostOrder, PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+    p.sanadig = XV_CREATE(w.fapproximation, PANEL_CHOICE, XV_LABEL, "Time", XV_Y, 75, PANEL_CHOOSE_ONE, 1,
+                          PANEL_CHOICE_STRINGS, "Continuous", "Digital bilinear", "Digital LDI", nullptr,
                           PANEL_NOTIFY_PROC, InvalidateDesign, 0);
-    tamin = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kAmin, XV_Y, 105,
-                      PANEL_VALUE_TYPE, VALUE_REAL, 0);
-    tamax = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kAmax, XV_Y, 120,
-                      PANEL_VALUE_TYPE, VALUE_REAL, 0);
-    ttitle = XV_CREATE(fapproximation, PANEL_TEXT, XV_LABEL, words::kTitle, XV_X, 80, XV_Y, 135,
-                       PANEL_NOTIFY_PROC, AdjustTitle, 0);
-    bapplyapprox = button(fapproximation, "Design", 0, 135, ApplyApprox);
+    p.tsampling = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kSampling, XV_Y, 90,
+                            PANEL_VALUE_DISPLAY_LENGTH, 10, PANEL_VALUE_TYPE, VALUE_REAL,
+                            PANEL_NOTIFY_PROC, InvalidateDesign, 0);
+    p.tamin = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kAmin, XV_Y, 105,
+                        PANEL_VALUE_TYPE, VALUE_REAL, 0);
+    p.tamax = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kAmax, XV_Y, 120,
+                        PANEL_VALUE_TYPE, VALUE_REAL, 0);
+    p.ttitle = XV_CREATE(w.fapproximation, PANEL_TEXT, XV_LABEL, words::kTitle, XV_X, 80, XV_Y, 135,
+                         PANEL_NOTIFY_PROC, AdjustTitle, 0);
+    p.bapplyapprox = button(w.fapproximation, "Design", 0, 135, ApplyApprox);
     // Beside the order field it fills; created last so the controls before it keep their places.
-    bminorder = button(fapproximation, "Min", 330, 60, ApplyMinimumOrder);
+    p.bminorder = button(w.fapproximation, "Min", 330, 60, ApplyMinimumOrder);
     // Beside the approximation choices, for a design none of them made.
-    mimported = XV_CREATE(fapproximation, PANEL_MESSAGE, XV_X, 262, XV_Y, 45, XV_LABEL, "", 0);
+    p.mimported = XV_CREATE(w.fapproximation, PANEL_MESSAGE, XV_X, 262, XV_Y, 45, XV_LABEL, "", 0);
 }
 
-void create_limits()
+void create_limits(Windows& w, Panels& p)
 {
-    fbplimits = frame("Band-Pass frequency limits", 7, 202, 319, 101);
-    tbpf1 = real_field(fbplimits, words::kLowerStopbandBorder, 0, 0, kDefaults.bandpass[0], nothing);
-    tbpf2 = real_field(fbplimits, words::kLowerPassbandBorder, 0, 15, kDefaults.bandpass[1], nothing);
-    tbpf3 = real_field(fbplimits, words::kUpperPassbandBorder, 0, 30, kDefaults.bandpass[2], nothing);
-    tbpf4 = real_field(fbplimits, words::kUpperStopbandBorder, 0, 45, kDefaults.bandpass[3], nothing);
-    bapplyfBP = button(fbplimits, "Apply", 0, 62, ProcessfBP);
+    w.fbplimits = frame("Band-Pass frequency limits", 7, 202, 319, 101);
+    p.tbpf1 = real_field(w.fbplimits, words::kLowerStopbandBorder, 0, 0, kDefaults.bandpass[0], nothing);
+    p.tbpf2 = real_field(w.fbplimits, words::kLowerPassbandBorder, 0, 15, kDefaults.bandpass[1], nothing);
+    p.tbpf3 = real_field(w.fbplimits, words::kUpperPassbandBorder, 0, 30, kDefaults.bandpass[2], nothing);
+    p.tbpf4 = real_field(w.fbplimits, words::kUpperStopbandBorder, 0, 45, kDefaults.bandpass[3], nothing);
+    p.bapplyfBP = button(w.fbplimits, "Apply", 0, 62, ProcessfBP);
 
-    fbrlimits = frame("Band-Reject frequency limits", 7, 202, 319, 100);
-    tbrf1 = real_field(fbrlimits, words::kLowerPassbandBorder, 0, 0, kDefaults.bandreject[0], nothing);
-    tbrf2 = real_field(fbrlimits, words::kLowerStopbandBorder, 0, 15, kDefaults.bandreject[1], nothing);
-    tbrf3 = real_field(fbrlimits, words::kUpperStopbandBorder, 0, 30, kDefaults.bandreject[2], nothing);
-    tbrf4 = real_field(fbrlimits, words::kUpperPassbandBorder, 0, 45, kDefaults.bandreject[3], nothing);
-    bapplyfbr = button(fbrlimits, "Apply", 0, 60, Processfbr);
+    w.fbrlimits = frame("Band-Reject frequency limits", 7, 202, 319, 100);
+    p.tbrf1 = real_field(w.fbrlimits, words::kLowerPassbandBorder, 0, 0, kDefaults.bandreject[0], nothing);
+    p.tbrf2 = real_field(w.fbrlimits, words::kLowerStopbandBorder, 0, 15, kDefaults.bandreject[1], nothing);
+    p.tbrf3 = real_field(w.fbrlimits, words::kUpperStopbandBorder, 0, 30, kDefaults.bandreject[2], nothing);
+    p.tbrf4 = real_field(w.fbrlimits, words::kUpperPassbandBorder, 0, 45, kDefaults.bandreject[3], nothing);
+    p.bapplyfbr = button(w.fbrlimits, "Apply", 0, 60, Processfbr);
 
-    flplimits = frame("Low-Pass filter frequency limits", 7, 202, 319, 69, 27);
-    tlpf1 = real_field(flplimits, words::kPassbandBorder, 0, 0, kDefaults.lowpass[0], nothing);
-    tlpf2 = real_field(flplimits, words::kStopbandBorder, 0, 15, kDefaults.lowpass[1], nothing);
-    bapplyflp = button(flplimits, "Apply", 0, 30, ProcessfLP);
+    w.flplimits = frame("Low-Pass filter frequency limits", 7, 202, 319, 69, 27);
+    p.tlpf1 = real_field(w.flplimits, words::kPassbandBorder, 0, 0, kDefaults.lowpass[0], nothing);
+    p.tlpf2 = real_field(w.flplimits, words::kStopbandBorder, 0, 15, kDefaults.lowpass[1], nothing);
+    p.bapplyflp = button(w.flplimits, "Apply", 0, 30, ProcessfLP);
 
-    fhplimits = frame("High-Pass filter frequency limits", 7, 202, 319, 70, 27);
-    thpf1 = real_field(fhplimits, words::kStopbandBorder, 0, 0, kDefaults.highpass[0], nothing);
-    thpf2 = real_field(fhplimits, words::kPassbandBorder, 0, 15, kDefaults.highpass[1], nothing);
-    bapplyfhp = button(fhplimits, "Apply", 0, 30, ProcessfHP);
+    w.fhplimits = frame("High-Pass filter frequency limits", 7, 202, 319, 70, 27);
+    p.thpf1 = real_field(w.fhplimits, words::kStopbandBorder, 0, 0, kDefaults.highpass[0], nothing);
+    p.thpf2 = real_field(w.fhplimits, words::kPassbandBorder, 0, 15, kDefaults.highpass[1], nothing);
+    p.bapplyfhp = button(w.fhplimits, "Apply", 0, 30, ProcessfHP);
 }
 
-void create_roots()
+void create_roots(Windows& w)
 {
-    froots = frame("Poles and Zeros", 0, 259, 354, 239);
+    w.froots = frame("Poles and Zeros", 0, 259, 354, 239);
     // Narrower, the square plot and its readout could not both fit beside the labels.
-    froots->min_width = 200;
-    croots = XV_CREATE(froots, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
-                       PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, menu1, 0);
+    w.froots->min_width = 200;
+    w.croots = XV_CREATE(w.froots, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0,
+                         PANEL_NOTIFY_PROC, NotifyRoots, WIN_EVENT_PROC, EventsRoots, WIN_MENU, w.menu1, 0);
 }
 
 xv_object* parameter_field(const char* label, int y, double value, xv_proc notify)
 {
-    return XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, label, XV_Y, y, PANEL_VALUE_DISPLAY_LENGTH, 20,
+    return XV_CREATE(windows().fparameters, PANEL_TEXT, XV_LABEL, label, XV_Y, y, PANEL_VALUE_DISPLAY_LENGTH, 20,
                      PANEL_VALUE_TYPE, VALUE_REAL, PANEL_REAL_VALUE, real_text(value).c_str(), PANEL_NOTIFY_PROC,
                      notify, 0);
 }
@@ -191,106 +169,139 @@ xv_object* parameter_field(const char* label, int y, double value, xv_proc notif
 xv_object* parameter_choice(const char* label, int y, const char* first, const char* second, int value,
                             xv_proc notify)
 {
-    return XV_CREATE(fparameters, PANEL_CHOICE, XV_LABEL, label, XV_Y, y, PANEL_CHOOSE_ONE, 1,
+    return XV_CREATE(windows().fparameters, PANEL_CHOICE, XV_LABEL, label, XV_Y, y, PANEL_CHOOSE_ONE, 1,
                      PANEL_CHOICE_STRINGS, first, second, nullptr, PANEL_CHOICE_VALUE, value,
                      PANEL_NOTIFY_PROC, notify, 0);
 }
 
-void create_parameters()
+void create_parameters(Windows& w, Panels& p)
 {
-    fparameters = frame("Frequency response parameters", 314, 39, 319, 219);
-    twmin = parameter_field("Minimum frequency", 0, kDefaults.wmin, InvalidateFrequency);
-    twmax = parameter_field("Maximum frequency", 15, kDefaults.wmax, InvalidateFrequency);
-    tgmin = parameter_field("Minimum gain (dB)", 30, kDefaults.gmin, nothing);
-    tgmax = parameter_field("Maximum gain (dB)", 45, kDefaults.gmax, nothing);
-    slog = parameter_choice("Frequency scale", 90, "linear", "logarithmic", kDefaults.scale,
-                            InvalidateFrequency);
-    sHertz = parameter_choice("Frequency unit ", 105, "Hz", "rd/s", kDefaults.unit, InvalidateFrequency);
-    tdmin = parameter_field("Minimum delay (s)", 60, kDefaults.dmin, nothing);
-    tdmax = parameter_field("Maximum delay (s)", 76, kDefaults.dmax, nothing);
-    splot = XV_CREATE(fparameters, PANEL_CHOICE, XV_LABEL, "Plot", XV_Y, 120, PANEL_CHOICE_STRINGS, "grid",
-                      "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
-    tsegmf = XV_CREATE(fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
-                       PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
-                       PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, 399,
-                       PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
-    scolor = parameter_choice("Color curves", 150, "by type", "by design", kDefaults.colour, nothing);
-    sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", kDefaults.function,
-                                 InvalidateFrequency);
-    bapplyparameters = button(fparameters, "Apply", 0, 180, ApplyParameters);
+    w.fparameters = frame("Frequency response parameters", 314, 39, 319, 219);
+    p.twmin = parameter_field("Minimum frequency", 0, kDefaults.wmin, InvalidateFrequency);
+    p.twmax = parameter_field("Maximum frequency", 15, kDefaults.wmax, InvalidateFrequency);
+    p.tgmin = parameter_field("Minimum gain (dB)", 30, kDefaults.gmin, nothing);
+    p.tgmax = parameter_field("Maximum gain (dB)", 45, kDefaults.gmax, nothing);
+    p.slog = parameter_choice("Frequency scale", 90, "linear", "logarithmic", kDefaults.scale,
+                              InvalidateFrequency);
+    p.sHertz = parameter_choice("Frequency unit ", 105, "Hz", "rd/s", kDefaults.unit, InvalidateFrequency);
+    p.tdmin = parameter_field("Minimum delay (s)", 60, kDefaults.dmin, nothing);
+    p.tdmax = parameter_field("Maximum delay (s)", 76, kDefaults.dmax, nothing);
+    p.splot = XV_CREATE(w.fparameters, PANEL_CHOICE, XV_LABEL, "Plot", XV_Y, 120, PANEL_CHOICE_STRINGS, "grid",
+                        "limits", "phase", "delay", nullptr, PANEL_CHOICE_VALUE, int{kDefaults.plot}, 0);
+    p.tsegmf = XV_CREATE(w.fparameters, PANEL_TEXT, XV_LABEL, "Segments in the plots", XV_Y, 135,
+                         PANEL_VALUE_DISPLAY_LENGTH, 6, PANEL_VALUE_TYPE, VALUE_INT,
+                         PANEL_INT_VALUE, int{kDefaults.segments}, PANEL_MIN_VALUE, 1, PANEL_MAX_VALUE, 399,
+                         PANEL_NOTIFY_PROC, InvalidateFrequency, 0);
+    p.scolor = parameter_choice("Color curves", 150, "by type", "by design", kDefaults.colour, nothing);
+    p.sfunction = parameter_choice("Function to plot", 165, "1/H(jw)", "1/K(jw)", kDefaults.function,
+                                   InvalidateFrequency);
+    p.bapplyparameters = button(w.fparameters, "Apply", 0, 180, ApplyParameters);
 }
 
-void create_precision()
+void create_precision(Windows& w, Panels& p)
 {
     const numeric::Precision precision;
-    fprecision = frame("Precision control parameters", 0, 0, 319, 100);
-    timax = int_field(fprecision, words::kTimax, 0, 5, precision.timax, words::kLeastIterations, nothing);
-    ttolr = real_field(fprecision, words::kTtolr, 0, 15, precision.ttolr, nothing);
-    ttolrmax = real_field(fprecision, words::kTtolrmax, 0, 30, precision.ttolrmax, nothing);
-    tikmax = int_field(fprecision, words::kTikmax, 45, 5, precision.tikmax, words::kLeastIterations, nothing);
-    ttolo = real_field(fprecision, words::kTtolo, 0, 60, precision.ttolo, nothing);
+    w.fprecision = frame("Precision control parameters", 0, 0, 319, 100);
+    p.timax = int_field(w.fprecision, words::kTimax, 0, 5, precision.timax, words::kLeastIterations, nothing);
+    p.ttolr = real_field(w.fprecision, words::kTtolr, 0, 15, precision.ttolr, nothing);
+    p.ttolrmax = real_field(w.fprecision, words::kTtolrmax, 0, 30, precision.ttolrmax, nothing);
+    p.tikmax = int_field(w.fprecision, words::kTikmax, 45, 5, precision.tikmax, words::kLeastIterations, nothing);
+    p.ttolo = real_field(w.fprecision, words::kTtolo, 0, 60, precision.ttolo, nothing);
 }
 
-void create_irregular()
+void create_irregular(Windows& w, Panels& p)
 {
-    firregular = frame("Irregular filter specifications", 56, 63, 278, 129);
-    tpx = int_field(firregular, words::kRootsX, 0, 5, 0, 0, Npx);
-    tpy = int_field(firregular, words::kRootsY, 15, 5, 0, 0, Npy);
-    tchangefx = int_field(firregular, words::kChangeFx, 30, 4, 1, 1, Ntchangefx);
-    tfxto = real_field(firregular, words::kPeakTo, 112, 30, 0, Changefx);
-    tchangeAx = real_field(firregular, "Passband att(dB)", 0, 45, 0, ChangeAx);
-    tchangefy = int_field(firregular, words::kChangeFy, 60, 4, 1, 1, Ntchangefy);
-    tfyto = real_field(firregular, words::kPeakTo, 112, 60, 0, Changefy);
-    tchangeAy = real_field(firregular, "Stopband att(dB)", 0, 75, 0, ChangeAy);
-    blistf = button(firregular, "List extremes", 0, 90, ListExtremes);
-    bcomplete = button(firregular, "Complete design", 114, 90, Complete);
-    bhelpirr = button(firregular, "?", 250, 0, HelpIrregular);
+    w.firregular = frame("Irregular filter specifications", 56, 63, 278, 129);
+    p.tpx = int_field(w.firregular, words::kRootsX, 0, 5, 0, 0, Npx);
+    p.tpy = int_field(w.firregular, words::kRootsY, 15, 5, 0, 0, Npy);
+    p.tchangefx = int_field(w.firregular, words::kChangeFx, 30, 4, 1, 1, Ntchangefx);
+    p.tfxto = real_field(w.firregular, words::kPeakTo, 112, 30, 0, Changefx);
+    p.tchangeAx = real_field(w.firregular, "Passband att(dB)", 0, 45, 0, ChangeAx);
+    p.tchangefy = int_field(w.firregular, words::kChangeFy, 60, 4, 1, 1, Ntchangefy);
+    p.tfyto = real_field(w.firregular, words::kPeakTo, 112, 60, 0, Changefy);
+    p.tchangeAy = real_field(w.firregular, "Stopband att(dB)", 0, 75, 0, ChangeAy);
+    p.blistf = button(w.firregular, "List extremes", 0, 90, ListExtremes);
+    p.bcomplete = button(w.firregular, "Complete design", 114, 90, Complete);
+    p.bhelpirr = button(w.firregular, "?", 250, 0, HelpIrregular);
 }
 
-void create_biquad()
+void create_biquad(Windows& w, Panels& p)
 {
-    fbiquad = frame("Pole-Zero pairing/order", 7, 24, 445, 177);
-    cbiquad = XV_CREATE(fbiquad, CANVAS, XV_Y, 15, PANEL_NOTIFY_PROC, NotifyBiquads,
-                        WIN_EVENT_PROC, EventsBiquads, 0);
-    bbiquad = button(fbiquad, "Design biquads", 0, 0, DesignBiquads);
-    bhelpbiquad = button(fbiquad, "?", 125, 0, HelpBiquad);
-    bautobiquad = button(fbiquad, "Auto", 150, 0, AutoPairBiquads);
+    w.fbiquad = frame("Pole-Zero pairing/order", 7, 24, 445, 177);
+    w.cbiquad = XV_CREATE(w.fbiquad, CANVAS, XV_Y, 15, PANEL_NOTIFY_PROC, NotifyBiquads,
+                          WIN_EVENT_PROC, EventsBiquads, 0);
+    p.bbiquad = button(w.fbiquad, "Design biquads", 0, 0, DesignBiquads);
+    p.bhelpbiquad = button(w.fbiquad, "?", 125, 0, HelpBiquad);
+    p.bautobiquad = button(w.fbiquad, "Auto", 150, 0, AutoPairBiquads);
     // Created last, so the controls before it keep their places.
-    tmultiplierformat = XV_CREATE(fbiquad, PANEL_TEXT, XV_LABEL, "Multipliers in", XV_X, 200, XV_Y, 0,
-                                  PANEL_VALUE_DISPLAY_LENGTH, 8, PANEL_NOTIFY_PROC, ChangeMultiplierFormat, 0);
+    p.tmultiplierformat = XV_CREATE(w.fbiquad, PANEL_TEXT, XV_LABEL, "Multipliers in", XV_X, 200, XV_Y, 0,
+                                    PANEL_VALUE_DISPLAY_LENGTH, 8, PANEL_NOTIFY_PROC, ChangeMultiplierFormat, 0);
 }
 
-void create_circuit()
+void create_circuit(Windows& w)
 {
-    fcircuit = XV_CREATE(nullptr, FRAME, XV_LABEL, "Digital biquad structure", XV_WIDTH, 496, XV_HEIGHT, 168,
-                         FRAME_SHOW_RESIZE_CORNER, 0, 0);
-    mcircuit = XV_CREATE(fcircuit, PANEL_MESSAGE, PANEL_MESSAGE_IMAGE, 1, XV_LABEL, "biquad.bmp", 0);
+    w.fcircuit = XV_CREATE(nullptr, FRAME, XV_LABEL, "Digital biquad structure", XV_WIDTH, 496, XV_HEIGHT, 168,
+                           FRAME_SHOW_RESIZE_CORNER, 0, 0);
+    w.mcircuit = XV_CREATE(w.fcircuit, PANEL_MESSAGE, PANEL_MESSAGE_IMAGE, 1, XV_LABEL, "biquad.bmp", 0);
 }
 
 }  // namespace
 
 // Beside the pole-zero window, so that both can be read at once.
-void create_time_response()
+void create_time_response(Windows& w)
 {
-    ftimeplot = frame("Time response", 240, 0, 399, 259);
-    ctimeplot = XV_CREATE(ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC, NotifyTime,
-                      WIN_EVENT_PROC, EventsTime, WIN_MENU, menu1, 0);
+    w.ftimeplot = frame("Time response", 240, 0, 399, 259);
+    w.ctimeplot = XV_CREATE(w.ftimeplot, CANVAS, WIN_FOREGROUND_COLOR, 15, WIN_BACKGROUND_COLOR, 0, PANEL_NOTIFY_PROC,
+                            NotifyTime, WIN_EVENT_PROC, EventsTime, WIN_MENU, w.menu1, 0);
 }
 
 void create_layout()
 {
-    create_menu();
-    create_main_frame();
-    create_messages();
-    create_approximation();
-    create_limits();
-    create_roots();
-    create_parameters();
-    create_precision();
-    create_irregular();
-    create_biquad();
-    create_circuit();
-    create_time_response();
+    Windows& w = windows();
+    Panels& p = panels();
+    create_menu(w);
+    create_main_frame(w);
+    create_messages(w);
+    create_approximation(w, p);
+    create_limits(w, p);
+    create_roots(w);
+    create_parameters(w, p);
+    create_precision(w, p);
+    create_irregular(w, p);
+    create_biquad(w, p);
+    create_circuit(w);
+    create_time_response(w);
+}
+
+namespace {
+
+void release_object(xv_object* o)
+{
+    if (o->type == FRAME && o->save_area)
+        freefiguremem(o->save_area);
+    if ((o->type == PANEL_MESSAGE || o->type == PANEL_BUTTON) && o->image)
+        freefiguremem(o->image);
+    if (o->type == TTY)
+        delete[] o->buffer;
+    delete o;
+}
+
+}  // namespace
+
+void release_layout(Session& session)
+{
+    Windows& w = session.windows;
+    for (xv_object* frame : {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits,
+                             w.fhplimits, w.froots, w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.fcircuit,
+                             w.ftimeplot})
+        for (xv_object* o = frame; o;) {
+            xv_object* next = o->next;
+            release_object(o);
+            o = next;
+        }
+    delete w.menu1;
+    session.windows = {};
+    session.panels = {};
 }
 
 }  // namespace shell

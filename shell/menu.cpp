@@ -17,26 +17,25 @@ using messages::XPRINTF;
 
 namespace {
 
-bool confirmed = false;
-
 design::Design& current() { return design::current(); }
 
 void show_roots()
 {
+    const Windows& w = windows();
     if (!current().designed) {
         XPRINTF("No filter designed.\n");
         return;
     }
-    bool was_open = froots->is_open;
-    open_window(froots);
+    bool was_open = w.froots->is_open;
+    open_window(w.froots);
     if (was_open && toolkit().xv_ok)
-        NotifyRoots(croots);
+        NotifyRoots(w.croots);
 }
 
 void open_biquad_window()
 {
     if (current().designed)
-        open_window(fbiquad);
+        open_window(windows().fbiquad);
     else
         XPRINTF("No approximation made.\n");
 }
@@ -64,21 +63,22 @@ void export_cascade()
 void ask_to_quit()
 {
     if (notice(quit_question().c_str()) == 1) {
-        confirmed = true;
+        session().confirmed = true;
         toolkit().xv_end = 1;
     }
 }
 
-bool quit_confirmed() { return confirmed; }
+bool quit_confirmed() { return session().confirmed; }
 
 void ProcessMenu1(xv_object* menu)
 {
+    const Windows& w = windows();
     switch (menu->value) {
     case kMenuApproximation:
-        open_window(fapproximation);
+        open_window(w.fapproximation);
         OpenFrequency(nullptr);
         break;
-    case kMenuFrequencyResponse: open_window(fparameters); break;
+    case kMenuFrequencyResponse: open_window(w.fparameters); break;
     case kMenuPolesAndZeros: show_roots(); break;
     case kMenuListDesign: ListDesign(design::table().inuse); break;
     case kMenuSaveDesign: SaveDesign(design::table().inuse); break;
@@ -92,9 +92,9 @@ void ProcessMenu1(xv_object* menu)
         break;
     case kMenuBiquadCascade: open_biquad_window(); break;
     case kMenuBiquadMultipliers: biquad_multipliers(); break;
-    case kMenuPrecisionControl: open_window(fprecision); break;
-    case kMenuMessages: open_window(fmessages); break;
-    case kMenuBiquadStructure: open_window(fcircuit); break;
+    case kMenuPrecisionControl: open_window(w.fprecision); break;
+    case kMenuMessages: open_window(w.fmessages); break;
+    case kMenuBiquadStructure: open_window(w.fcircuit); break;
     case kMenuQuit: ask_to_quit(); break;
     // Added after "quit" so that every earlier item keeps its number.
     case kMenuExportCascade: export_cascade(); break;

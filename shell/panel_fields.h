@@ -5,34 +5,50 @@
 #include <cstdint>
 
 #include "approx/panel.h"
+#include "design/design.h"
 #include "shell/layout.h"
 
 namespace shell {
 
 struct ChoiceField {
-    xview::xv_object* const* control;
+    xview::xv_object* Panels::*control;
     int16_t approx::PanelValues::*value;
     bool whole_number;   // a text field's int_value, not a choice's value
 };
 
 struct RealField {
-    xview::xv_object* const* control;
+    xview::xv_object* Panels::*control;
     double approx::PanelValues::*value;
+    // The filter type whose limits window holds the field, in that window's order; 0 for
+    // the Approximation window.
+    int16_t limits;
 };
 
 using PanelV = approx::PanelValues;
 
 inline const ChoiceField kChoiceFields[] = {
-    {&stype, &PanelV::stype, false},       {&spolynomial, &PanelV::spolynomial, false}, {&sinverse, &PanelV::sinverse, false},
-    {&srational, &PanelV::srational, false}, {&torder, &PanelV::torder, true},        {&sanadig, &PanelV::sanadig, false},
-    {&sHertz, &PanelV::sHertz, false},
+    {&Panels::stype, &PanelV::stype, false},         {&Panels::spolynomial, &PanelV::spolynomial, false},
+    {&Panels::sinverse, &PanelV::sinverse, false},   {&Panels::srational, &PanelV::srational, false},
+    {&Panels::torder, &PanelV::torder, true},        {&Panels::sanadig, &PanelV::sanadig, false},
+    {&Panels::sHertz, &PanelV::sHertz, false},
 };
 
 inline const RealField kRealFields[] = {
-    {&tsampling, &PanelV::tsampling}, {&tamax, &PanelV::tamax}, {&tamin, &PanelV::tamin}, {&tlpf1, &PanelV::tlpf1},
-    {&tlpf2, &PanelV::tlpf2},         {&thpf1, &PanelV::thpf1}, {&thpf2, &PanelV::thpf2}, {&tbpf1, &PanelV::tbpf1},
-    {&tbpf2, &PanelV::tbpf2},         {&tbpf3, &PanelV::tbpf3}, {&tbpf4, &PanelV::tbpf4}, {&tbrf1, &PanelV::tbrf1},
-    {&tbrf2, &PanelV::tbrf2},         {&tbrf3, &PanelV::tbrf3}, {&tbrf4, &PanelV::tbrf4},
+    {&Panels::tsampling, &PanelV::tsampling, 0},
+    {&Panels::tamax, &PanelV::tamax, 0},
+    {&Panels::tamin, &PanelV::tamin, 0},
+    {&Panels::tlpf1, &PanelV::tlpf1, design::kLowPass},
+    {&Panels::tlpf2, &PanelV::tlpf2, design::kLowPass},
+    {&Panels::thpf1, &PanelV::thpf1, design::kHighPass},
+    {&Panels::thpf2, &PanelV::thpf2, design::kHighPass},
+    {&Panels::tbpf1, &PanelV::tbpf1, design::kBandPass},
+    {&Panels::tbpf2, &PanelV::tbpf2, design::kBandPass},
+    {&Panels::tbpf3, &PanelV::tbpf3, design::kBandPass},
+    {&Panels::tbpf4, &PanelV::tbpf4, design::kBandPass},
+    {&Panels::tbrf1, &PanelV::tbrf1, design::kBandReject},
+    {&Panels::tbrf2, &PanelV::tbrf2, design::kBandReject},
+    {&Panels::tbrf3, &PanelV::tbrf3, design::kBandReject},
+    {&Panels::tbrf4, &PanelV::tbrf4, design::kBandReject},
 };
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/script.h"
+#include "shell/application.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_menu.h"
 #include "shell/design_table.h"
@@ -49,13 +50,13 @@ bool start_up(bool echo_messages)
     // A close of the desktop window asks the same question as the menu's "quit".
     tk.quit_proc = ask_to_quit;
     tk.open_proc = open_handed_file;
-    open_window(ffrequency);
-    open_window(flplimits);
+    open_window(windows().ffrequency);
+    open_window(windows().flplimits);
     XPRINTF("Vorin\n");
     XPRINTF("Version %s\n", VORIN_VERSION);
     XPRINTF("Free memory: %ld bytes\n", static_cast<long>(maxavail()));
     XPRINTF("Maximum number of designs: %d\n", design::table().ndesigns);
-    SelectDesign(tnumber);
+    SelectDesign(panels().tnumber);
     return true;
 }
 
@@ -64,7 +65,7 @@ bool start_up(bool echo_messages)
 void run_until_quit()
 {
     while (true) {
-        xv_main_loop(fapproximation);
+        xv_main_loop(windows().fapproximation);
         if (quit_confirmed() || input_over())
             break;
         ask_to_quit();
@@ -76,6 +77,7 @@ void run_until_quit()
 
 int run_interactive(const Options& options)
 {
+    Application application;
     const bool scripted = options.scripted;
     if (scripted && !platform::use_script_host(options.script.c_str()))
         return 1;

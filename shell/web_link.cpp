@@ -6,6 +6,7 @@
 #include "design/table.h"
 #include "shell/design_file_menu.h"
 #include "shell/design_file_steps.h"
+#include "shell/session.h"
 
 // The page's side (assets/web/library.js).
 extern "C" void web_share_design(const char* design_file, int changed);
@@ -14,8 +15,8 @@ namespace shell {
 
 void share_design_with_page()
 {
-    static std::string shared;
-    static bool shared_changed = false;
+    std::string& shared = session().shared;
+    bool& shared_changed = session().shared_changed;
     // Only a completed design is one a link can complete again; until the next one the
     // link keeps the last.
     std::string text = shared;

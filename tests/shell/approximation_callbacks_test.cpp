@@ -31,21 +31,21 @@ struct ExclusiveCase {
 TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDesign)
 {
     const ExclusiveCase cases[] = {
-        {&sinverse, ProcessInverse, 1, 0, 1, 0},
-        {&srational, ProcessRational, 2, 0, 0, 2},
-        {&spolynomial, ProcessPolynomial, 2, 2, 0, 0},
+        {&panels().sinverse, ProcessInverse, 1, 0, 1, 0},
+        {&panels().srational, ProcessRational, 2, 0, 0, 2},
+        {&panels().spolynomial, ProcessPolynomial, 2, 2, 0, 0},
     };
     for (const ExclusiveCase& c : cases) {
         designed();
-        spolynomial->value = 1;
-        sinverse->value = 1;
-        srational->value = 1;
+        panels().spolynomial->value = 1;
+        panels().sinverse->value = 1;
+        panels().srational->value = 1;
         (*c.chosen)->value = static_cast<int16_t>(c.value);
         messages.clear();
         c.notify(*c.chosen);
-        EXPECT_EQ(spolynomial->value, c.expect_polynomial);
-        EXPECT_EQ(sinverse->value, c.expect_inverse);
-        EXPECT_EQ(srational->value, c.expect_rational);
+        EXPECT_EQ(panels().spolynomial->value, c.expect_polynomial);
+        EXPECT_EQ(panels().sinverse->value, c.expect_inverse);
+        EXPECT_EQ(panels().srational->value, c.expect_rational);
         EXPECT_EQ(messages.text(), "Design cleared\n");
         EXPECT_EQ(design::table().filter[0].designed, 0);
         EXPECT_EQ(design::table().filter[0].biquadsdesigned, 0);
@@ -56,14 +56,15 @@ TEST_F(ApproximationCallbacks, EachApproximationChoiceClearsTheOtherTwoAndTheDes
 // The design was made as a low-pass: choosing low-pass again is no change.
 TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesign)
 {
-    xview::xv_object* const windows[] = {flplimits, fhplimits, fbplimits, fbrlimits};
+    xview::xv_object* const limits[] = {windows().flplimits, windows().fhplimits, windows().fbplimits,
+                                        windows().fbrlimits};
     for (int type = 1; type <= 4; ++type) {
         designed();
-        stype->value = static_cast<int16_t>(type);
+        panels().stype->value = static_cast<int16_t>(type);
         messages.clear();
-        OpenFrequency(stype);
+        OpenFrequency(panels().stype);
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(windows[k]->is_open, k == type - 1 ? 1 : 0) << type << " " << windows[k]->label;
+            EXPECT_EQ(limits[k]->is_open, k == type - 1 ? 1 : 0) << type << " " << limits[k]->label;
         EXPECT_EQ(messages.text(), type == 1 ? "" : "Design cleared\n") << type;
         EXPECT_EQ(design::table().filter[0].designed, type == 1 ? 1 : 0) << type;
     }
@@ -71,11 +72,11 @@ TEST_F(ApproximationCallbacks, FilterTypeSwitchesTheLimitsWindowAndClearsTheDesi
 
 TEST_F(ApproximationCallbacks, MenuOpensTheSameLimitsWindowAndKeepsTheDesign)
 {
-    stype->value = 3;
+    panels().stype->value = 3;
     designed();
     OpenFrequency(nullptr);
-    EXPECT_TRUE(fbplimits->is_open);
-    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_TRUE(windows().fbplimits->is_open);
+    EXPECT_FALSE(windows().flplimits->is_open);
     EXPECT_EQ(messages.text(), "");
     EXPECT_EQ(design::table().filter[0].designed, 1);
 }
@@ -89,9 +90,9 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged
         void (*set)(bool changed);
     };
     const Change changes[] = {
-        {torder, [](bool changed) { torder->int_value = changed ? 6 : 5; }},
-        {sanadig, [](bool changed) { sanadig->value = changed ? 2 : 1; }},
-        {tsampling, [](bool changed) { tsampling->real_value = changed ? 8 : 10; }},
+        {panels().torder, [](bool changed) { panels().torder->int_value = changed ? 6 : 5; }},
+        {panels().sanadig, [](bool changed) { panels().sanadig->value = changed ? 2 : 1; }},
+        {panels().tsampling, [](bool changed) { panels().tsampling->real_value = changed ? 8 : 10; }},
     };
     for (const Change& c : changes) {
         for (bool changed : {false, true}) {
@@ -109,6 +110,8 @@ TEST_F(ApproximationCallbacks, OrderTimeAndSamplingClearTheDesignOnlyWhenChanged
 // The limits window follows the design's type; the band edges in it are not touched.
 TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWindow)
 {
+    const shell::Panels& p = shell::panels();
+    const shell::Windows& w = shell::windows();
     design::Design& second = design::table().filter[1];
     second.type = 3;
     second.polynomial = 0;
@@ -118,45 +121,47 @@ TEST_F(ApproximationCallbacks, SelectingADesignLoadsItsSpecificationAndLimitsWin
     second.sampling = 44100;
     second.Amax = 0.5L;
     second.Amin = 60;
-    tlpf1->real_value = 1.5;
-    tnumber->int_value = 2;
-    SelectDesign(tnumber);
+    p.tlpf1->real_value = 1.5;
+    p.tnumber->int_value = 2;
+    SelectDesign(p.tnumber);
     EXPECT_EQ(design::table().inuse, 1);
-    EXPECT_EQ(stype->value, 3);
-    EXPECT_EQ(spolynomial->value, 0);
-    EXPECT_EQ(srational->value, 1);
-    EXPECT_EQ(torder->int_value, 7);
-    EXPECT_EQ(sanadig->value, 2);
-    EXPECT_DOUBLE_EQ(tsampling->real_value, 44100);
-    EXPECT_DOUBLE_EQ(tamax->real_value, 0.5);
-    EXPECT_DOUBLE_EQ(tamin->real_value, 60);
-    EXPECT_STREQ(ttitle->text_value, "filter2");
-    EXPECT_FALSE(flplimits->is_open);
-    EXPECT_TRUE(fbplimits->is_open);
-    EXPECT_DOUBLE_EQ(tlpf1->real_value, 1.5);
-    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
+    EXPECT_EQ(p.stype->value, 3);
+    EXPECT_EQ(p.spolynomial->value, 0);
+    EXPECT_EQ(p.srational->value, 1);
+    EXPECT_EQ(p.torder->int_value, 7);
+    EXPECT_EQ(p.sanadig->value, 2);
+    EXPECT_DOUBLE_EQ(p.tsampling->real_value, 44100);
+    EXPECT_DOUBLE_EQ(p.tamax->real_value, 0.5);
+    EXPECT_DOUBLE_EQ(p.tamin->real_value, 60);
+    EXPECT_STREQ(p.ttitle->text_value, "filter2");
+    EXPECT_FALSE(w.flplimits->is_open);
+    EXPECT_TRUE(w.fbplimits->is_open);
+    EXPECT_DOUBLE_EQ(p.tlpf1->real_value, 1.5);
+    EXPECT_EQ(xview::toolkit().active_w, w.fapproximation);
     EXPECT_EQ(xview::toolkit().xv_end, 0);
-    tlpf1->real_value = 1;
+    p.tlpf1->real_value = 1;
 }
 
 TEST_F(ApproximationCallbacks, SelectingADesignWhenItsWindowIsTheOnlyOneKeepsTheProgramGoing)
 {
-    for (xview::xv_object* f : {ffrequency, flplimits, fmessages})
+    const shell::Windows& w = shell::windows();
+    for (xview::xv_object* f : {w.ffrequency, w.flplimits, w.fmessages})
         xview::close_window(f);
-    ASSERT_EQ(fapproximation->below, fapproximation);
-    SelectDesign(tnumber);
-    EXPECT_TRUE(fapproximation->is_open);
+    ASSERT_EQ(w.fapproximation->below, w.fapproximation);
+    SelectDesign(panels().tnumber);
+    EXPECT_TRUE(w.fapproximation->is_open);
     EXPECT_EQ(xview::toolkit().xv_end, 0);
 }
 
 TEST_F(ApproximationCallbacks, TitleKeepsItsFirstEightCharacters)
 {
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", "lowpass123");
-    AdjustTitle(ttitle);
-    EXPECT_STREQ(ttitle->text_value, "lowpass1");
+    const shell::Panels& p = shell::panels();
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", "lowpass123");
+    AdjustTitle(p.ttitle);
+    EXPECT_STREQ(p.ttitle->text_value, "lowpass1");
     EXPECT_STREQ(design::table().filter[0].title, "lowpass1");
-    std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", "lp");
-    AdjustTitle(ttitle);
+    std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", "lp");
+    AdjustTitle(p.ttitle);
     EXPECT_STREQ(design::table().filter[0].title, "lp");
 }
 
@@ -179,21 +184,23 @@ const TitleCase kTitles[] = {
 
 TEST_F(ApproximationCallbacks, TitleIsCutWholeAndRefusedWhenNoFileName)
 {
+    const shell::Panels& p = shell::panels();
     for (const TitleCase& c : kTitles) {
         std::snprintf(design::table().filter[0].title, sizeof design::table().filter[0].title, "%s", "old");
-        std::snprintf(ttitle->text_value, sizeof ttitle->text_value, "%s", c.typed);
+        std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", c.typed);
         testing_support::MessageCapture messages;
-        AdjustTitle(ttitle);
+        AdjustTitle(p.ttitle);
         EXPECT_STREQ(design::table().filter[0].title, c.title) << c.typed;
-        EXPECT_STREQ(ttitle->text_value, c.title) << c.typed;
+        EXPECT_STREQ(p.ttitle->text_value, c.title) << c.typed;
         EXPECT_EQ(messages.text(), c.message) << c.typed;
     }
 }
 
 TEST_F(ApproximationCallbacks, FrequencyParametersInvalidateOnlyTheCurves)
 {
+    const shell::Panels& p = shell::panels();
     designed();
-    for (xview::xv_object* control : {twmin, twmax, slog, sHertz, tsegmf, sfunction}) {
+    for (xview::xv_object* control : {p.twmin, p.twmax, p.slog, p.sHertz, p.tsegmf, p.sfunction}) {
         design::table().frequency_valid = 1;
         control->notify_proc(control);
         EXPECT_EQ(design::table().frequency_valid, 0) << control->label;

@@ -22,14 +22,15 @@ class BadInput : public StartedProgram {};
 
 TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
 {
-    xview::xv_object* const fields[] = {tsampling, tamin, tamax, tlpf1, tlpf2, ttitle};
+    xview::xv_object* const fields[] = {panels().tsampling, panels().tamin, panels().tamax,
+                                        panels().tlpf1,     panels().tlpf2, panels().ttitle};
     for (xview::xv_object* field : fields) {
         for (const char* text : kTexts) {
             testing_support::reset_designs();
             testing_support::reset_windows();
-            sanadig->value = 2;   // digital, so that the sampling frequency matters
+            panels().sanadig->value = 2;   // digital, so that the sampling frequency matters
             MessagesSince messages;
-            play(type_into(field, text) + click(button_place(bapplyapprox)));
+            play(type_into(field, text) + click(button_place(panels().bapplyapprox)));
             const std::string out = messages.text();
             bool completed = design::table().filter[0].designed == 1;
             bool refused = out.find("\n* ") != std::string::npos || out.rfind("* ", 0) == 0;
@@ -39,7 +40,8 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
     // Sound values again give a sound design.
     testing_support::reset_designs();
     testing_support::reset_windows();
-    play(type_into(tlpf1, "1") + type_into(tlpf2, "1.2") + click(button_place(bapplyapprox)));
+    play(type_into(panels().tlpf1, "1") + type_into(panels().tlpf2, "1.2") +
+         click(button_place(panels().bapplyapprox)));
     EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
@@ -48,12 +50,13 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
 // attenuation.
 TEST_F(BadInput, NonNumbersAreRefusedAndTheFieldKeepsItsValue)
 {
+    const shell::Panels& p = shell::panels();
     MessagesSince messages;
-    play(type_into(tamin, "abc") + type_into(tsampling, "12abc") + menu_command(2) + type_into(twmin, "0x3"));
-    EXPECT_EQ(tamin->real_value, 40);
-    EXPECT_STREQ(tamin->text_value, "40");
-    EXPECT_EQ(tsampling->real_value, 10);
-    EXPECT_EQ(twmin->real_value, 0.2);
+    play(type_into(p.tamin, "abc") + type_into(p.tsampling, "12abc") + menu_command(2) + type_into(p.twmin, "0x3"));
+    EXPECT_EQ(p.tamin->real_value, 40);
+    EXPECT_STREQ(p.tamin->text_value, "40");
+    EXPECT_EQ(p.tsampling->real_value, 10);
+    EXPECT_EQ(p.twmin->real_value, 0.2);
     EXPECT_EQ(messages.text(), "* Min stopband attenuation (dB) must be a number\n"
                                "* Sampling frequency (Hz) must be a number\n"
                                "* Minimum frequency must be a number\n");

@@ -105,7 +105,7 @@ TEST_F(BatchMask, OrderMinFindsSevenAndShowsItInTheOrderField)
     EXPECT_EQ(r.status, 0) << r.messages;
     EXPECT_NE(r.messages.find("Minimum order: 7\nDesign cleared\nElliptic filter\n"), std::string::npos)
         << r.messages;
-    EXPECT_EQ(shell::torder->int_value, 7);
+    EXPECT_EQ(shell::panels().torder->int_value, 7);
     EXPECT_EQ(design::table().filter[0].order, 7);
 }
 

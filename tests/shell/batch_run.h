@@ -70,13 +70,16 @@ protected:
 private:
     static std::vector<xview::xv_object*> touched()
     {
-        using namespace shell;
-        return {stype,  spolynomial, sinverse, srational, torder,    sanadig,   tsampling, tamin,     tamax,
-                ttitle, tlpf1,       tlpf2,    thpf1,     thpf2,     tbpf1,     tbpf2,     tbpf3,     tbpf4,
-                tbrf1,  tbrf2,       tbrf3,    tbrf4,     sHertz,    slog,      twmin,     twmax,     tsegmf,
-                timax,  ttolr,       ttolrmax, tikmax,    ttolo,     tpx,       tpy,       tchangefx, tfxto,
-                tchangeAx, tchangefy, tfyto,   tchangeAy, tgmin,     tgmax,     tdmin,     tdmax,     splot,
-                scolor,    sfunction, froots,  firregular, fbiquad, ftimeplot};
+        const shell::Panels& p = shell::panels();
+        const shell::Windows& w = shell::windows();
+        return {p.stype,   p.spolynomial, p.sinverse,  p.srational, p.torder,    p.sanadig, p.tsampling,
+                p.tamin,   p.tamax,       p.ttitle,    p.tlpf1,     p.tlpf2,     p.thpf1,   p.thpf2,
+                p.tbpf1,   p.tbpf2,       p.tbpf3,     p.tbpf4,     p.tbrf1,     p.tbrf2,   p.tbrf3,
+                p.tbrf4,   p.sHertz,      p.slog,      p.twmin,     p.twmax,     p.tsegmf,  p.timax,
+                p.ttolr,   p.ttolrmax,    p.tikmax,    p.ttolo,     p.tpx,       p.tpy,     p.tchangefx,
+                p.tfxto,   p.tchangeAx,   p.tchangefy, p.tfyto,     p.tchangeAy, p.tgmin,   p.tgmax,
+                p.tdmin,   p.tdmax,       p.splot,     p.scolor,    p.sfunction, w.froots,  w.firregular,
+                w.fbiquad, w.ftimeplot};
     }
     static void restore(xview::xv_object& o, const xview::xv_object& was)
     {

@@ -172,7 +172,8 @@ TEST_F(BatchFiles, SaveAndExportsGoWhereTheyAreAsked)
         ++rows;
     EXPECT_EQ(rows, 21);
     EXPECT_EQ(png_size(dir.path() / "f.png"), (std::pair<int, int>{640, 480}));
-    EXPECT_EQ(png_size(dir.path() / "z.png"), (std::pair<int, int>{shell::froots->width, shell::froots->height}));
+    EXPECT_EQ(png_size(dir.path() / "z.png"),
+              (std::pair<int, int>{shell::windows().froots->width, shell::windows().froots->height}));
 }
 
 // Every field of every row after the header, as numbers.

@@ -115,7 +115,7 @@ TEST_F(BatchTime, PictureOfTheWindow)
     const testing_support::BatchResult r =
         testing_support::run_design({"--approx", "butterworth", "--order", "3", "--plot-time", path("t.png")});
     ASSERT_TRUE(testing_support::completed(r.status)) << r.messages;
-    EXPECT_TRUE(shell::ftimeplot->is_open);
+    EXPECT_TRUE(shell::windows().ftimeplot->is_open);
     EXPECT_GT(std::filesystem::file_size(path("t.png")), 200u);
 }
 

@@ -118,16 +118,17 @@ INSTANTIATE_TEST_SUITE_P(Designs, ScipyPairing,
 // and the section nearest the unit circle last.
 TEST_F(AutoPairing, FifthOrderDigitalElliptic)
 {
+    const shell::Panels& p = shell::panels();
     MessagesSince messages;
-    play(click(choice_place(shell::srational, 1)) + click(choice_place(shell::sanadig, 2)) +
-         click(button_place(shell::bapplyapprox)) + menu_command(8) + click(button_place(shell::bautobiquad)));
+    play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) +
+         click(button_place(p.bapplyapprox)) + menu_command(8) + click(button_place(p.bautobiquad)));
     const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_TRUE(cascade::pairing_complete(d)) << slots(d);
     auto radius = [&](int k) { return std::hypot(d.poles.re[d.biquad[k].pole[0]], d.poles.im[d.biquad[k].pole[0]]); };
     for (int k = 1; k < d.nbiquads; ++k)
         EXPECT_GT(std::fabs(1 - radius(k)), std::fabs(1 - radius(d.nbiquads))) << slots(d);
-    EXPECT_EQ(xview::toolkit().active_w, shell::ffrequency);
+    EXPECT_EQ(xview::toolkit().active_w, shell::windows().ffrequency);
     EXPECT_EQ(testing_support::computation_problems(messages.text()), "") << messages.text();
 }
 
@@ -164,24 +165,26 @@ TEST_F(AutoPairing, ExportKeepsACompletePairingAndReplacesAPartialOneSayingSo)
 // take is refused with one line and the field keeps the one before.
 TEST_F(AutoPairing, TheMultipliersListingReportsTheChosenFormat)
 {
+    const shell::Panels& p = shell::panels();
+    const shell::Windows& w = shell::windows();
     MessagesSince messages;
-    play(click(choice_place(shell::srational, 1)) + click(choice_place(shell::sanadig, 2)) +
-         click(button_place(shell::bapplyapprox)) + menu_command(8) + click(button_place(shell::bautobiquad)) +
+    play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) +
+         click(button_place(p.bapplyapprox)) + menu_command(8) + click(button_place(p.bautobiquad)) +
          // The menu brings the pairing window back over the plot the cascade was drawn on.
-         menu_command(8) + type_into(shell::tmultiplierformat, "q2.13") + type_into(shell::tmultiplierformat, "q9"));
-    EXPECT_STREQ(shell::tmultiplierformat->text_value, "q2.13");
+         menu_command(8) + type_into(p.tmultiplierformat, "q2.13") + type_into(p.tmultiplierformat, "q9"));
+    EXPECT_STREQ(p.tmultiplierformat->text_value, "q2.13");
     EXPECT_NE(messages.text().find("* Multipliers in q9: it takes f32, q15, q31 or qM.N, or nothing for exact "
                                    "values\n"),
               std::string::npos)
         << messages.text();
-    shell::menu1->value = shell::kMenuBiquadMultipliers;
-    shell::menu1->notify_proc(shell::menu1);
+    w.menu1->value = shell::kMenuBiquadMultipliers;
+    w.menu1->notify_proc(w.menu1);
     const std::string said = messages.text();
     const std::size_t listed = said.find("\nH3 "), report = said.find("\nFixed point: multipliers-q2.13 (");
     EXPECT_NE(report, std::string::npos) << said;
     EXPECT_LT(listed, report) << said;
-    std::snprintf(shell::tmultiplierformat->text_value, sizeof shell::tmultiplierformat->text_value, "%s", "");
-    shell::ChangeMultiplierFormat(shell::tmultiplierformat);
+    std::snprintf(p.tmultiplierformat->text_value, sizeof p.tmultiplierformat->text_value, "%s", "");
+    shell::ChangeMultiplierFormat(p.tmultiplierformat);
 }
 
 struct Kind {
@@ -210,14 +213,14 @@ class EveryKind : public AutoPairing, public ::testing::WithParamInterface<Kind>
 
 TEST_P(EveryKind, AcceptedAndEqualisedLikeAHandPairing)
 {
-    using namespace shell;
+    const shell::Panels& p = shell::panels();
     const Kind& k = GetParam();
-    stype->value = k.type;
-    spolynomial->value = k.polynomial;
-    sinverse->value = k.inverse;
-    srational->value = k.rational;
-    sanadig->value = k.anadig;
-    torder->int_value = k.order;
+    p.stype->value = k.type;
+    p.spolynomial->value = k.polynomial;
+    p.sinverse->value = k.inverse;
+    p.srational->value = k.rational;
+    p.sanadig->value = k.anadig;
+    p.torder->int_value = k.order;
     design::ApplyApprox();
     design::Design& d = design::table().filter[0];
     if (!d.designed)

@@ -58,17 +58,18 @@ TEST_F(BiquadPicture, AnUncompressedFourBitBitmapThatFitsItsWindow)
     EXPECT_EQ(u32(b, 10), 118u);  // the pixels follow the 16-entry colour table
     const unsigned width = u32(b, 18), height = u32(b, 22);
     EXPECT_EQ(b.size(), 118 + (width + 7) / 8 * 4 * height);
-    EXPECT_LE(width, static_cast<unsigned>(shell::fcircuit->width - 10));
-    EXPECT_LE(height, static_cast<unsigned>(shell::fcircuit->height - 27));
+    EXPECT_LE(width, static_cast<unsigned>(shell::windows().fcircuit->width - 10));
+    EXPECT_LE(height, static_cast<unsigned>(shell::windows().fcircuit->height - 27));
 }
 
 TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
 {
+    const shell::Windows& w = shell::windows();
     ::setenv("BMP", kPicture.parent_path().c_str(), 1);
-    xview::open_window(shell::fcircuit);
-    ASSERT_EQ(xview::toolkit().active_w, shell::fcircuit);
+    xview::open_window(w.fcircuit);
+    ASSERT_EQ(xview::toolkit().active_w, w.fcircuit);
     const std::vector<unsigned char> b = file_bytes(kPicture);
-    const int left = shell::fcircuit->x + 5 + shell::mcircuit->x, top = shell::fcircuit->y + 22 + shell::mcircuit->y;
+    const int left = w.fcircuit->x + 5 + w.mcircuit->x, top = w.fcircuit->y + 22 + w.mcircuit->y;
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
     int differing = 0;
     for (unsigned y = 0; y < u32(b, 22); ++y)
@@ -76,7 +77,7 @@ TEST_F(BiquadPicture, TheWindowShowsItFromTheDirectoryInBMP)
             differing += platform::getpixel(left + static_cast<int>(x), top + static_cast<int>(y)) !=
                          picture_pixel(b, x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(shell::mcircuit->width, static_cast<int16_t>(u32(b, 18) - 1));
+    EXPECT_EQ(w.mcircuit->width, static_cast<int16_t>(u32(b, 18) - 1));
 }
 
 // Neither "BMP" nor the current directory has it: the copy beside the program is used.

@@ -33,22 +33,22 @@ protected:
     void SetUp() override
     {
         StartedProgram::SetUp();
-        saved_[0] = shell::twmin->real_value;
-        saved_[1] = shell::twmax->real_value;
+        saved_[0] = shell::panels().twmin->real_value;
+        saved_[1] = shell::panels().twmax->real_value;
         plots::RedrawFrequency();
     }
     void TearDown() override
     {
-        shell::twmin->real_value = saved_[0];
-        shell::twmax->real_value = saved_[1];
+        shell::panels().twmin->real_value = saved_[0];
+        shell::panels().twmax->real_value = saved_[1];
         plots::RedrawFrequency();
     }
     // The displayed range, painted so that the grid follows it: the grid is the one of the
     // last painting.
     void show(double wmin, double wmax)
     {
-        shell::twmin->real_value = wmin;
-        shell::twmax->real_value = wmax;
+        shell::panels().twmin->real_value = wmin;
+        shell::panels().twmax->real_value = wmax;
         plots::RedrawFrequency();
     }
     // The largest magnitude at each section's output over the displayed grid.
@@ -213,9 +213,9 @@ TEST_F(DesignBiquadsTest, WarningsComeAfterTheCurves)
     cascade::DesignBiquads(nullptr);
     EXPECT_EQ(messages.text(), "* Section 2 output has no peak on the displayed frequencies: its gain is kept\n"
                                "* Section 3 output has no peak on the displayed frequencies: its gain is kept\n");
-    ASSERT_EQ(xview::toolkit().active_w, shell::fmessages);
+    ASSERT_EQ(xview::toolkit().active_w, shell::windows().fmessages);
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
-    const xview::xv_object* f = shell::fmessages;
+    const xview::xv_object* f = shell::windows().fmessages;
     int curve_pixels = 0;
     for (int y = f->y; y <= f->y + f->height; ++y)
         for (int x = f->x; x <= f->x + f->width; ++x)

@@ -33,7 +33,8 @@ using namespace testing_support;
 // The cell of the table under column `column` (15 pixels each) of row `row` (12 pixels).
 Place table_cell(int row, int column)
 {
-    return {fbiquad->x + 5 + cbiquad->x + 15 * column + 7, fbiquad->y + 22 + cbiquad->y + 12 * row + 6};
+    const shell::Windows& w = shell::windows();
+    return {w.fbiquad->x + 5 + w.cbiquad->x + 15 * column + 7, w.fbiquad->y + 22 + w.cbiquad->y + 12 * row + 6};
 }
 
 std::string type_pole(int row, int slot, const char* number)
@@ -47,7 +48,7 @@ std::string tick_zero(int row, int zero) { return click(table_cell(row, zero + 7
 // Every pixel of the colour inside the response canvas.
 int pixels_of(int colour)
 {
-    const int16_t* v = ffrequency->viewport;
+    const int16_t* v = windows().ffrequency->viewport;
     platform::setviewport(0, 0, platform::getmaxx(), platform::getmaxy(), 0);
     int count = 0;
     for (int y = v[1]; y <= v[3]; ++y)
@@ -92,11 +93,13 @@ protected:
     // section 3 poles 1, 5 with zeros 2, 4. Each conjugate comes by itself.
     void design_and_pair()
     {
-        play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 2)) + click(button_place(bapplyapprox)));
+        const shell::Panels& p = shell::panels();
+        play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) +
+             click(button_place(p.bapplyapprox)));
         ASSERT_EQ(design::table().filter[0].designed, 1);
         ASSERT_EQ(design::table().filter[0].sampling, 10);
         play(menu_command(8));
-        ASSERT_EQ(xview::toolkit().active_w, fbiquad);
+        ASSERT_EQ(xview::toolkit().active_w, windows().fbiquad);
         play(type_pole(1, 0, "3") + type_pole(2, 0, "2") + type_pole(3, 0, "1") + tick_zero(1, 3) +
              tick_zero(2, 1) + tick_zero(3, 2));
     }
@@ -137,11 +140,11 @@ TEST_F(PairingSession, DesignBiquadsEqualisesEverySectionAndDrawsItsOutput)
     plots::RedrawFrequency();
     const int before[4] = {0, pixels_of(plots::cor[1]), pixels_of(plots::cor[2]), pixels_of(plots::cor[3])};
     MessagesSince messages;
-    play(menu_command(8) + click(button_place(bbiquad)));
+    play(menu_command(8) + click(button_place(panels().bbiquad)));
     const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.biquadsdesigned, 1) << messages.text();
     EXPECT_EQ(messages.text().find("* "), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::toolkit().active_w, ffrequency);
+    EXPECT_EQ(xview::toolkit().active_w, windows().ffrequency);
 
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
@@ -183,7 +186,7 @@ TEST_F(PairingSession, DesignBiquadsEqualisesEverySectionAndDrawsItsOutput)
 TEST_F(PairingSession, SavedCoefficientsAndMultipliers)
 {
     design_and_pair();
-    play(click(button_place(bbiquad)));
+    play(click(button_place(panels().bbiquad)));
     ASSERT_EQ(design::table().filter[0].biquadsdesigned, 1);
     MessagesSince messages;
     play(menu_command(5) + menu_command(9));
@@ -215,7 +218,7 @@ TEST_F(PairingSession, SavedCoefficientsAndMultipliers)
 TEST_F(PairingSession, ListingShowsTheCascadeAfterTheDesign)
 {
     design_and_pair();
-    play(click(button_place(bbiquad)));
+    play(click(button_place(panels().bbiquad)));
     MessagesSince messages;
     play(menu_command(4));
     const std::string text = messages.text();
@@ -230,7 +233,7 @@ TEST_F(PairingSession, MenuItemsOnADesignWithoutACascade)
     MessagesSince messages;
     play(menu_command(8) + menu_command(9));
     EXPECT_EQ(messages.text(), "No approximation made.\nNo biquads designed.\n");
-    EXPECT_FALSE(fbiquad->is_open);
+    EXPECT_FALSE(windows().fbiquad->is_open);
 }
 
 }  // namespace

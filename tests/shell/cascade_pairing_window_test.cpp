@@ -71,7 +71,7 @@ void give(const Step& step)
         break;
     default: tk.ie_code = LOC_MOVE;
     }
-    cascade::EventsBiquads(shell::cbiquad);
+    cascade::EventsBiquads(shell::windows().cbiquad);
 }
 
 const Step kMove = {'v', 1, 0, 0};
@@ -174,7 +174,7 @@ TEST_F(PairingTable, EventsOnADesignNotCompletedChangeNothing)
     give({'p', 1, 1, 0});
     EXPECT_EQ(d.biquad[1].pole[0], 0);
     EXPECT_EQ(d.biquad[1].zero[0], 0);
-    cascade::NotifyBiquads(shell::cbiquad);
+    cascade::NotifyBiquads(shell::windows().cbiquad);
     for (int x = 0; x <= 300; ++x)
         for (int y = 0; y <= 60; ++y)
             ASSERT_EQ(platform::getpixel(x, y), 0u) << x << "," << y;
@@ -185,7 +185,7 @@ TEST_F(PairingTable, BoxesInTheSectionColoursAndTickedZeros)
     xview::Toolkit& tk = xview::toolkit();
     design::Design& d = six_poles();
     pair(d, 1, 1, 6, 1, 5);
-    cascade::NotifyBiquads(shell::cbiquad);
+    cascade::NotifyBiquads(shell::windows().cbiquad);
     // Inside corners, clear of the numbers written at the left of each box.
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(platform::getpixel(28, 12 * row + 10), static_cast<unsigned>(plots::cor[row % 7])) << row;

@@ -82,13 +82,14 @@ protected:
     // order 6 with its own title, both through the panel as a user makes them.
     void two_designs()
     {
+        const shell::Panels& p = shell::panels();
         plots::show_all_legends();
-        play(click(button_place(bapplyapprox)) + menu_command(1) + type_into(tnumber, "2") +
-             click(choice_place(srational, 1)) + type_into(torder, "6") + type_into(ttitle, "ell6") +
-             click(button_place(bapplyapprox)));
+        play(click(button_place(p.bapplyapprox)) + menu_command(1) + type_into(p.tnumber, "2") +
+             click(choice_place(p.srational, 1)) + type_into(p.torder, "6") + type_into(p.ttitle, "ell6") +
+             click(button_place(p.bapplyapprox)));
         ASSERT_TRUE(design::table().filter[0].designed);
         ASSERT_TRUE(design::table().filter[1].designed);
-        ASSERT_EQ(xview::toolkit().active_w, ffrequency);
+        ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);
     }
     const std::vector<std::pair<int, std::string>> legend{{0, "1 filter1 Butterworth 5"}, {1, "2 ell6 elliptic 6"}};
 };
@@ -98,7 +99,7 @@ protected:
 TEST_F(ComparisonSession, ResponseWindowHasLegendTicksAndColours)
 {
     two_designs();
-    const Origin o = origin_of(ffrequency);
+    const Origin o = origin_of(windows().ffrequency);
     const plots::FrequencyView& fv = plots::views().frequency;
     EXPECT_TRUE(shows_legend(o, fv.fxmax - 1, fv.fymin + 1, legend));
     const int plot_left = o.x + fv.fxmin + 1, plot_right = o.x + fv.fxmax - 1;
@@ -118,10 +119,11 @@ TEST_F(ComparisonSession, ResponseWindowHasLegendTicksAndColours)
 // The menu's "time response" and "poles and zeros" show the same legend over their plots.
 TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
 {
+    const shell::Windows& w = shell::windows();
     two_designs();
     play(menu_command(kMenuTimeResponse));
-    ASSERT_TRUE(ftimeplot->is_open);
-    const Origin t = origin_of(ftimeplot);
+    ASSERT_TRUE(w.ftimeplot->is_open);
+    const Origin t = origin_of(w.ftimeplot);
     const plots::TimeView& tv = plots::views().time;
     EXPECT_TRUE(shows_legend(t, tv.plot.right - 1, tv.plot.top + 1, legend));
     EXPECT_TRUE(shows_text(t.x + tv.plot.left + 3, t.y + tv.plot.top + 2, "impulse response",
@@ -133,9 +135,9 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
                            platform::DEFAULT_FONT, 1, 15));
 
     play(menu_command(kMenuPolesAndZeros));
-    ASSERT_TRUE(froots->is_open);
+    ASSERT_TRUE(w.froots->is_open);
     const plots::RootsView& rv = plots::views().roots;
-    EXPECT_TRUE(shows_legend(origin_of(froots), rv.rxmax - 1, rv.rymin + 1, legend));
+    EXPECT_TRUE(shows_legend(origin_of(w.froots), rv.rxmax - 1, rv.rymin + 1, legend));
 }
 
 // Clearing design 2 (a new filter type) takes it out of the time and pole-zero windows
@@ -143,19 +145,20 @@ TEST_F(ComparisonSession, TimeAndPoleZeroWindowsHaveTheLegend)
 // design 2 is left in its colour below the limits window that covers the top of the map.
 TEST_F(ComparisonSession, ClearingADesignRepaintsTheTimeAndPoleZeroWindows)
 {
+    const shell::Windows& w = shell::windows();
     two_designs();
     play(menu_command(kMenuTimeResponse) + menu_command(kMenuPolesAndZeros));
-    ASSERT_TRUE(ftimeplot->is_open && froots->is_open);
-    const Origin r = origin_of(froots);
-    const int below_limits = fhplimits->y + fhplimits->height + 1;
+    ASSERT_TRUE(w.ftimeplot->is_open && w.froots->is_open);
+    const Origin r = origin_of(w.froots);
+    const int below_limits = w.fhplimits->y + w.fhplimits->height + 1;
     const plots::RootsView& rv = plots::views().roots;
     ASSERT_GT(count(plots::cor[1], r.x + rv.rxmin, below_limits, r.x + rv.rxmax, r.y + rv.rymax), 0);
-    play(menu_command(1) + click(choice_place(stype, 2)));
+    play(menu_command(1) + click(choice_place(panels().stype, 2)));
     ASSERT_EQ(design::table().filter[1].designed, 0);
     const std::vector<std::pair<int, std::string>> first{legend[0]};
     const plots::TimeView& tv = plots::views().time;
-    EXPECT_TRUE(shows_legend(origin_of(ftimeplot), tv.plot.right - 1, tv.plot.top + 1, first));
-    EXPECT_FALSE(shows_legend(origin_of(ftimeplot), tv.plot.right - 1, tv.plot.top + 1, legend));
+    EXPECT_TRUE(shows_legend(origin_of(w.ftimeplot), tv.plot.right - 1, tv.plot.top + 1, first));
+    EXPECT_FALSE(shows_legend(origin_of(w.ftimeplot), tv.plot.right - 1, tv.plot.top + 1, legend));
     EXPECT_EQ(count(plots::cor[1], r.x + rv.rxmin, below_limits, r.x + rv.rxmax, r.y + rv.rymax), 0);
 }
 

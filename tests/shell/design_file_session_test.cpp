@@ -49,8 +49,9 @@ const std::string kSave = menu_command(kMenuSaveDesignFile);
 
 TEST_F(DesignFileSession, SavedInTheWindowOpensInAFreshProgram)
 {
-    ProgramRun first = dir_.run(type_into(torder, "7") + click(choice_place(spolynomial, 2)) +
-                                click(button_place(bapplyapprox)) + kSave);
+    const shell::Panels& p = shell::panels();
+    ProgramRun first = dir_.run(type_into(p.torder, "7") + click(choice_place(p.spolynomial, 2)) +
+                                click(button_place(p.bapplyapprox)) + kSave);
     ASSERT_EQ(first.status, 0) << first.err;
     const std::string saved = read("filter1.vorin");
     EXPECT_NE(saved.find("\napproximation chebyshev\norder 7\n"), std::string::npos) << saved;
@@ -66,6 +67,7 @@ TEST_F(DesignFileSession, SavedInTheWindowOpensInAFreshProgram)
 
 TEST_F(DesignFileSession, OpeningSetsEveryWindowAndCompletesTheDesign)
 {
+    const shell::Panels& p = shell::panels();
     write("filter1.vorin", "vorin-design 1\ntitle other\ntype bandpass\napproximation elliptic\norder 4\n"
                            "time bilinear\nsampling 20\namax 0.5\namin 50\nlowpass 2 2.5\nhighpass 0.5 0.7\n"
                            "bandpass 0.4 0.8 1.25 2.5\nbandreject 0.3 0.6 1.6 3\nmax-iter 60\ntol-roots 1e-12\n"
@@ -75,38 +77,39 @@ TEST_F(DesignFileSession, OpeningSetsEveryWindowAndCompletesTheDesign)
     MessagesSince messages;
     play(kOpen);
     EXPECT_NE(messages.text().find("Opening filter1.vorin\n"), std::string::npos) << messages.text();
-    EXPECT_STREQ(ttitle->text_value, "filter1") << "the title the file was found by gave way to the file's";
-    EXPECT_EQ(stype->value, 3);
-    EXPECT_EQ(srational->value, 1);
-    EXPECT_EQ(spolynomial->value, 0);
-    EXPECT_EQ(torder->int_value, 4);
-    EXPECT_EQ(sanadig->value, 2);
-    EXPECT_EQ(tsampling->real_value, 20);
-    EXPECT_EQ(tamax->real_value, 0.5);
-    EXPECT_EQ(tamin->real_value, 50);
-    EXPECT_EQ(tlpf2->real_value, 2.5);
-    EXPECT_EQ(thpf1->real_value, 0.5);
-    EXPECT_EQ(tbpf4->real_value, 2.5);
-    EXPECT_EQ(tbrf3->real_value, 1.6);
-    EXPECT_EQ(timax->int_value, 60);
-    EXPECT_EQ(ttolrmax->real_value, 1e-8);
-    EXPECT_EQ(tikmax->int_value, 2);
-    EXPECT_EQ(twmax->real_value, 8);
-    EXPECT_EQ(tgmin->real_value, -90);
-    EXPECT_EQ(tdmax->real_value, 20);
-    EXPECT_EQ(slog->value, 1);
-    EXPECT_EQ(sHertz->value, 1);
-    EXPECT_EQ(splot->value, 1 | 8);
-    EXPECT_EQ(tsegmf->int_value, 200);
-    EXPECT_EQ(scolor->value, 2);
-    EXPECT_EQ(sfunction->value, 2);
+    EXPECT_STREQ(p.ttitle->text_value, "filter1") << "the title the file was found by gave way to the file's";
+    EXPECT_EQ(p.stype->value, 3);
+    EXPECT_EQ(p.srational->value, 1);
+    EXPECT_EQ(p.spolynomial->value, 0);
+    EXPECT_EQ(p.torder->int_value, 4);
+    EXPECT_EQ(p.sanadig->value, 2);
+    EXPECT_EQ(p.tsampling->real_value, 20);
+    EXPECT_EQ(p.tamax->real_value, 0.5);
+    EXPECT_EQ(p.tamin->real_value, 50);
+    EXPECT_EQ(p.tlpf2->real_value, 2.5);
+    EXPECT_EQ(p.thpf1->real_value, 0.5);
+    EXPECT_EQ(p.tbpf4->real_value, 2.5);
+    EXPECT_EQ(p.tbrf3->real_value, 1.6);
+    EXPECT_EQ(p.timax->int_value, 60);
+    EXPECT_EQ(p.ttolrmax->real_value, 1e-8);
+    EXPECT_EQ(p.tikmax->int_value, 2);
+    EXPECT_EQ(p.twmax->real_value, 8);
+    EXPECT_EQ(p.tgmin->real_value, -90);
+    EXPECT_EQ(p.tdmax->real_value, 20);
+    EXPECT_EQ(p.slog->value, 1);
+    EXPECT_EQ(p.sHertz->value, 1);
+    EXPECT_EQ(p.splot->value, 1 | 8);
+    EXPECT_EQ(p.tsegmf->int_value, 200);
+    EXPECT_EQ(p.scolor->value, 2);
+    EXPECT_EQ(p.sfunction->value, 2);
     EXPECT_EQ(design::table().filter[0].designed, 1) << messages.text();
-    EXPECT_TRUE(fbplimits->is_open) << "the limits window of the file's type is not shown";
+    EXPECT_TRUE(windows().fbplimits->is_open) << "the limits window of the file's type is not shown";
 }
 
 TEST_F(DesignFileSession, ABadFileIsRefusedWithItsLineAndTheDesignStays)
 {
-    play(type_into(torder, "6") + click(button_place(bapplyapprox)));
+    const shell::Panels& p = shell::panels();
+    play(type_into(p.torder, "6") + click(button_place(p.bapplyapprox)));
     ASSERT_EQ(design::table().filter[0].designed, 1);
     const design::Design before = design::table().filter[0];
     write("filter1.vorin", "vorin-design 1\ntitle a\ntype lowpass\napproximation elliptic\norder 99\n");
@@ -118,7 +121,7 @@ TEST_F(DesignFileSession, ABadFileIsRefusedWithItsLineAndTheDesignStays)
     EXPECT_EQ(design::table().filter[0].designed, 1);
     EXPECT_EQ(design::table().filter[0].order, 6);
     EXPECT_EQ(design::table().filter[0].poles.re[1], before.poles.re[1]);
-    EXPECT_EQ(torder->int_value, 6);
+    EXPECT_EQ(p.torder->int_value, 6);
 }
 
 TEST_F(DesignFileSession, AMissingFileIsOneLine)
@@ -132,17 +135,18 @@ TEST_F(DesignFileSession, AMissingFileIsOneLine)
 
 TEST_F(DesignFileSession, QuitNamesTheDesignsChangedSinceTheyWereSaved)
 {
+    const shell::Panels& p = shell::panels();
     play(kSave);
     EXPECT_EQ(quit_question(), "Quit?");
-    play(click(button_place(bapplyapprox)));
+    play(click(button_place(p.bapplyapprox)));
     EXPECT_EQ(quit_question(), "Quit? Design 1 was changed since it was last saved");
     play(kSave);
     EXPECT_EQ(quit_question(), "Quit?") << "saving did not count";
     // A design closes the windows over the plot: the menu brings the panel back.
     const std::string approximation = menu_command(kMenuApproximation);
-    play(approximation + type_into(torder, "3"));
+    play(approximation + type_into(p.torder, "3"));
     EXPECT_EQ(quit_question(), "Quit? Design 1 was changed since it was last saved") << "a new order cleared it";
-    play(approximation + type_into(tnumber, "2") + click(button_place(bapplyapprox)));
+    play(approximation + type_into(p.tnumber, "2") + click(button_place(p.bapplyapprox)));
     EXPECT_EQ(quit_question(), "Quit? Designs 1, 2 were changed since they were last saved");
 }
 
@@ -155,35 +159,36 @@ TEST_F(DesignFileSession, AHandedFileOpensUnderItsOwnName)
     platform::request_open("handed.vorin");
     play("move 300 300\n");
     EXPECT_NE(messages.text().find("Opening handed.vorin\n"), std::string::npos) << messages.text();
-    EXPECT_STREQ(ttitle->text_value, "handed");
+    EXPECT_STREQ(panels().ttitle->text_value, "handed");
     EXPECT_STREQ(design::table().filter[0].title, "handed");
     EXPECT_EQ(design::table().filter[0].designed, 1);
 }
 
 TEST_F(DesignFileSession, HandedCoefficientsAreImportedUnderThePanelsAsTheyStand)
 {
+    const shell::Panels& p = shell::panels();
     std::filesystem::copy_file(std::filesystem::path(VORIN_FIXTURES) / "imported" / "ellip5.sos.csv",
                                dir_.path() / "e5.sos.csv");
-    tgmin->real_value = -120;
+    p.tgmin->real_value = -120;
     MessagesSince messages;
     platform::request_open("e5.sos.csv");
     play("move 300 300\n");
     EXPECT_NE(messages.text().find("Imported design: 5 poles, 5 zeros\n"), std::string::npos) << messages.text();
-    EXPECT_STREQ(ttitle->text_value, "e5");
-    EXPECT_EQ(tgmin->real_value, -120);
-    EXPECT_EQ(spolynomial->value + sinverse->value + srational->value, 0);
-    EXPECT_STREQ(mimported->label, "imported: no redesign");
+    EXPECT_STREQ(p.ttitle->text_value, "e5");
+    EXPECT_EQ(p.tgmin->real_value, -120);
+    EXPECT_EQ(p.spolynomial->value + p.sinverse->value + p.srational->value, 0);
+    EXPECT_STREQ(p.mimported->label, "imported: no redesign");
     EXPECT_EQ(design::table().filter[0].designed, 1);
     EXPECT_EQ(design::table().filter[0].anadig, design::kBilinear);
     // "Design" cannot make it again: it says so and the design stays.
-    play(click(button_place(bapplyapprox)));
+    play(click(button_place(p.bapplyapprox)));
     EXPECT_NE(messages.text().find("* Design 1 is imported: choose an approximation to design a filter in its place\n"),
               std::string::npos)
         << messages.text();
     EXPECT_EQ(design::table().filter[0].designed, 1);
     // Choosing an approximation makes it a design like any other.
-    play(click(choice_place(spolynomial, 1)));
-    EXPECT_STREQ(mimported->label, "");
+    play(click(choice_place(p.spolynomial, 1)));
+    EXPECT_STREQ(p.mimported->label, "");
 }
 
 }  // namespace

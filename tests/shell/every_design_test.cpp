@@ -22,8 +22,9 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"Butterworth", &spolynomial, 1}, {"Chebyshev", &spolynomial, 2}, {"Inverse Chebyshev", &sinverse, 1},
-    {"Elliptic", &srational, 1},      {"Irregular", &srational, 2},
+    {"Butterworth", &panels().spolynomial, 1},    {"Chebyshev", &panels().spolynomial, 2},
+    {"Inverse Chebyshev", &panels().sinverse, 1}, {"Elliptic", &panels().srational, 1},
+    {"Irregular", &panels().srational, 2},
 };
 
 struct DesignCase {
@@ -45,13 +46,14 @@ class EveryDesign : public StartedProgram, public ::testing::WithParamInterface<
 
 TEST_P(EveryDesign, CompletesFromThePanel)
 {
+    const shell::Panels& p = shell::panels();
     const DesignCase& c = GetParam();
     const Family& f = kFamilies[c.family];
     MessagesSince messages;
-    std::string script = click(choice_place(stype, c.type)) + click(choice_place(*f.choice, f.item)) +
-                         click(choice_place(sanadig, c.time)) + click(button_place(bapplyapprox));
-    if (f.choice == &srational && f.item == 2)
-        script += click(button_place(bcomplete));
+    std::string script = click(choice_place(p.stype, c.type)) + click(choice_place(*f.choice, f.item)) +
+                         click(choice_place(p.sanadig, c.time)) + click(button_place(p.bapplyapprox));
+    if (f.choice == &p.srational && f.item == 2)
+        script += click(button_place(p.bcomplete));
     play(script);
     const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.designed, 1) << messages.text();

@@ -27,24 +27,25 @@ class Hooks : public testing_support::StartedProgram {
 protected:
     void TearDown() override
     {
-        timax->int_value = 50;
-        ttolr->real_value = 1e-11;
-        ttolrmax->real_value = 1e-9;
-        tikmax->int_value = 1;
-        ttolo->real_value = 1e-11;
-        tlpf1->real_value = 1;
-        sHertz->value = 2;
-        twmax->real_value = 5;
+        const shell::Panels& p = shell::panels();
+        p.timax->int_value = 50;
+        p.ttolr->real_value = 1e-11;
+        p.ttolrmax->real_value = 1e-9;
+        p.tikmax->int_value = 1;
+        p.ttolo->real_value = 1e-11;
+        p.tlpf1->real_value = 1;
+        p.sHertz->value = 2;
+        p.twmax->real_value = 5;
     }
 };
 
 TEST_F(Hooks, PrecisionIsReadFromItsWindow)
 {
-    timax->int_value = 7;
-    ttolr->real_value = 1e-6;
-    ttolrmax->real_value = 1e-3;
-    tikmax->int_value = 3;
-    ttolo->real_value = 0.25;
+    panels().timax->int_value = 7;
+    panels().ttolr->real_value = 1e-6;
+    panels().ttolrmax->real_value = 1e-3;
+    panels().tikmax->int_value = 3;
+    panels().ttolo->real_value = 0.25;
     const numeric::Precision p = numeric::precision();
     EXPECT_EQ(p.timax, 7);
     EXPECT_EQ(p.ttolr, 1e-6);
@@ -58,25 +59,25 @@ TEST_F(Hooks, PrecisionIsReadFromItsWindow)
 // closed form, a coarse tolerance ends it in fewer passes than the default.
 TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
 {
-    const int order = torder->int_value;
-    spolynomial->value = 0;
-    srational->value = 2;
-    torder->int_value = 7;
+    const int order = panels().torder->int_value;
+    panels().spolynomial->value = 0;
+    panels().srational->value = 2;
+    panels().torder->int_value = 7;
     auto passes = [] {
         testing_support::MessageCapture messages;
         design::table().filter[0].designed = 0;
-        ApplyApprox(bapplyapprox);
+        ApplyApprox(panels().bapplyapprox);
         design::table().filter[0].nx = 3;
-        Complete(bcomplete);
+        Complete(panels().bcomplete);
         const std::string& text = messages.text();
         std::size_t at = text.find("LP filter optimized in ");
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + 23));
     };
     int fine = passes();
-    ttolo->real_value = 0.5;
+    panels().ttolo->real_value = 0.5;
     int coarse = passes();
-    torder->int_value = order;
-    srational->value = 1;
+    panels().torder->int_value = order;
+    panels().srational->value = 1;
     ASSERT_GT(fine, 0);
     ASSERT_GT(coarse, 0);
     EXPECT_LT(coarse, fine);
@@ -84,53 +85,55 @@ TEST_F(Hooks, OptimisationToleranceChangesTheNextDesign)
 
 TEST_F(Hooks, BandEdgesAndUnitAreReadWhenADesignCompletes)
 {
-    tlpf1->real_value = 2;
-    ApplyApprox(bapplyapprox);
+    const shell::Panels& p = shell::panels();
+    p.tlpf1->real_value = 2;
+    ApplyApprox(p.bapplyapprox);
     ASSERT_EQ(design::table().filter[0].designed, 1);
     EXPECT_NEAR(static_cast<double>(design::table().filter[0].normalization), 2, 1e-15);
 
-    sHertz->value = 1;
-    ApplyApprox(bapplyapprox);
+    p.sHertz->value = 1;
+    ApplyApprox(p.bapplyapprox);
     EXPECT_NEAR(static_cast<double>(design::table().filter[0].normalization), 4 * std::numbers::pi, 1e-12);
 }
 
 TEST_F(Hooks, PanelValuesAreTheControls)
 {
-    stype->value = 3;
-    sanadig->value = 2;
-    torder->int_value = 9;
-    tbpf2->real_value = 0.7;
+    const shell::Panels& p = shell::panels();
+    p.stype->value = 3;
+    p.sanadig->value = 2;
+    p.torder->int_value = 9;
+    p.tbpf2->real_value = 0.7;
     const approx::PanelValues v = approx::panel();
     EXPECT_EQ(v.stype, 3);
     EXPECT_EQ(v.sanadig, 2);
     EXPECT_EQ(v.torder, 9);
     EXPECT_EQ(v.tbpf2, 0.7);
     EXPECT_STREQ(v.ttitle, "filter1");
-    tbpf2->real_value = 0.8;
+    p.tbpf2->real_value = 0.8;
 }
 
 TEST_F(Hooks, FrequencyParametersAreReadAndWrittenThroughTheirWindow)
 {
-    twmax->real_value = 12;
+    panels().twmax->real_value = 12;
     EXPECT_EQ(plots::frequency_parameters().twmax, 12);
     plots::FrequencyParameters p = plots::frequency_parameters();
     p.twmax = 8;
     p.splot = 15;
     plots::store_frequency_parameters(p);
-    EXPECT_EQ(twmax->real_value, 8);
-    EXPECT_EQ(splot->value, 15);
-    splot->value = 3;
+    EXPECT_EQ(panels().twmax->real_value, 8);
+    EXPECT_EQ(panels().splot->value, 15);
+    panels().splot->value = 3;
 }
 
 // A message longer than XPRINTF's buffer still reaches the terminal whole, line end
 // included, and writing it raises the Messages window.
 TEST_F(Hooks, MessagesGoToTheConnectedTerminal)
 {
-    xview::open_window(fapproximation);
+    xview::open_window(windows().fapproximation);
     testing_support::MessagesSince since;
     messages::XPRINTF("Order: %d\n", 5);
     messages::XPRINTF("%s\n", std::string(300, 'z').c_str());
-    EXPECT_EQ(xview::toolkit().active_w, fmessages);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fmessages);
     EXPECT_EQ(since.text(), "Order: 5\n" + std::string(300, 'z') + "\n");
 }
 

@@ -84,13 +84,14 @@ protected:
 
 TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
 {
+    const shell::Panels& p = shell::panels();
     ASSERT_EQ(mickey::pointer().no_mouse, 1);
     Walk walk;
     MessagesSince messages;
     // The walk follows the pointer, so the keys are built in the order they are pressed.
-    std::string keys = walk.click(choice_place(srational, 1));
-    keys += walk.type_into(torder, "4");
-    keys += walk.click(button_place(bapplyapprox));
+    std::string keys = walk.click(choice_place(p.srational, 1));
+    keys += walk.type_into(p.torder, "4");
+    keys += walk.click(button_place(p.bapplyapprox));
     play(keys);
     EXPECT_EQ(design::table().filter[0].designed, 1) << messages.text();
     EXPECT_EQ(design::table().filter[0].rational, 1);
@@ -102,10 +103,10 @@ TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
     EXPECT_NE(listing.text().find("Polynomial E(s):"), std::string::npos) << listing.text();
 
     keys = walk.menu(1);
-    keys += walk.type_into(tnumber, "3");
+    keys += walk.type_into(p.tnumber, "3");
     play(keys);
     EXPECT_EQ(design::table().inuse, 2);
-    EXPECT_STREQ(ttitle->text_value, "filter3");
+    EXPECT_STREQ(p.ttitle->text_value, "filter3");
 }
 
 // Space opens the menu with its left edge at the pointer; Down walks straight down its
@@ -119,7 +120,7 @@ TEST_F(KeyboardSession, MenuWorksWithDownAndEnter)
     for (int i = 0; i < 4; ++i)
         keys += "key Down\n";
     play(keys + "key Enter\n");
-    EXPECT_TRUE(fparameters->is_open);
+    EXPECT_TRUE(windows().fparameters->is_open);
 }
 
 TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
@@ -129,13 +130,13 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
     const fs::path dir = mkdtemp(dir_template);
     design::set_save_directory(dir.string());
     Walk walk;
-    std::string keys = walk.click(choice_place(srational, 2));
-    keys += walk.click(button_place(bapplyapprox));
+    std::string keys = walk.click(choice_place(panels().srational, 2));
+    keys += walk.click(button_place(panels().bapplyapprox));
     play(keys);
-    ASSERT_TRUE(firregular->is_open);
-    keys = walk.type_into(tchangefy, "2");
-    keys += walk.type_into(tfyto, "0");
-    keys += walk.click(button_place(bcomplete));
+    ASSERT_TRUE(windows().firregular->is_open);
+    keys = walk.type_into(panels().tchangefy, "2");
+    keys += walk.type_into(panels().tfyto, "0");
+    keys += walk.click(button_place(panels().bcomplete));
     play(keys);
     const design::Design& d = design::table().filter[0];
     EXPECT_EQ(d.designed, 1);
@@ -151,16 +152,17 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
 // of a choice and the text of a field each one stop, and comes round to the first.
 TEST_F(KeyboardSession, TabWalksTheControlsOfTheWindowUnderThePointer)
 {
+    const shell::Panels& p = shell::panels();
     const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
-    play(walk.to({fapproximation->x + 440, fapproximation->y + 150}) + "key Tab\n");
-    const Place first = choice_place(stype, 1);
+    play(walk.to({windows().fapproximation->x + 440, windows().fapproximation->y + 150}) + "key Tab\n");
+    const Place first = choice_place(p.stype, 1);
     EXPECT_EQ(mouse.cursor_x, first.x);
     EXPECT_EQ(mouse.cursor_y, first.y);
     play("key Tab\n");
-    EXPECT_EQ(mouse.cursor_x, choice_place(spolynomial, 1).x);
+    EXPECT_EQ(mouse.cursor_x, choice_place(p.spolynomial, 1).x);
     int presses = 2;
-    const Place design_place = button_place(bapplyapprox);
+    const Place design_place = button_place(p.bapplyapprox);
     while (presses < 20 && (mouse.cursor_x != design_place.x || mouse.cursor_y != design_place.y)) {
         play("key Tab\n");
         ++presses;
@@ -177,9 +179,9 @@ TEST_F(KeyboardSession, F2SwitchesTheArrowsBetweenThePointerAndThePlot)
 {
     const mickey::Pointer& mouse = mickey::pointer();
     Walk walk;
-    play(walk.click(button_place(bapplyapprox)));
+    play(walk.click(button_place(panels().bapplyapprox)));
     ASSERT_EQ(design::table().filter[0].designed, 1);
-    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
+    ASSERT_EQ(xview::toolkit().active_w, windows().ffrequency);
     play(walk.to({300, 200}) + "key Esc\nkey Esc\n");
     const plots::FrequencyView& fv = plots::views().frequency;
     const int cursor = fv.fcsr;

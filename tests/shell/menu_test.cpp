@@ -15,8 +15,8 @@ class Menu : public testing_support::StartedProgram {
 protected:
     void choose(int item)
     {
-        menu1->value = static_cast<int16_t>(item);
-        ProcessMenu1(menu1);
+        windows().menu1->value = static_cast<int16_t>(item);
+        ProcessMenu1(windows().menu1);
     }
     design::Design& d = design::table().filter[0];
     testing_support::MessageCapture messages;
@@ -47,8 +47,8 @@ TEST_F(Menu, CommandsThatNeedADesignSaySoAndOpenNothing)
         messages.clear();
         choose(c.item);
         EXPECT_EQ(messages.text(), c.message) << c.item;
-        EXPECT_FALSE(froots->is_open);
-        EXPECT_FALSE(fbiquad->is_open);
+        EXPECT_FALSE(windows().froots->is_open);
+        EXPECT_FALSE(windows().fbiquad->is_open);
     }
 }
 
@@ -61,8 +61,8 @@ TEST_F(Menu, WindowCommandsOpenTheirWindowOnTop)
 {
     d.designed = 1;
     const OpenCase cases[] = {
-        {2, &fparameters}, {3, &froots}, {8, &fbiquad}, {10, &fprecision},
-        {11, &fmessages},  {12, &fcircuit},
+        {2, &windows().fparameters}, {3, &windows().froots}, {8, &windows().fbiquad}, {10, &windows().fprecision},
+        {11, &windows().fmessages},  {12, &windows().fcircuit},
     };
     for (const OpenCase& c : cases) {
         choose(c.item);
@@ -73,13 +73,14 @@ TEST_F(Menu, WindowCommandsOpenTheirWindowOnTop)
 
 TEST_F(Menu, ApproximationReopensTheLimitsWindowOfTheTypeWithoutClearing)
 {
+    const shell::Windows& w = shell::windows();
     d.designed = 1;
-    stype->value = 2;
-    xview::close_window(fapproximation);
+    panels().stype->value = 2;
+    xview::close_window(w.fapproximation);
     choose(1);
-    EXPECT_TRUE(fapproximation->is_open);
-    EXPECT_EQ(xview::toolkit().active_w, fhplimits);
-    EXPECT_FALSE(flplimits->is_open);
+    EXPECT_TRUE(w.fapproximation->is_open);
+    EXPECT_EQ(xview::toolkit().active_w, w.fhplimits);
+    EXPECT_FALSE(w.flplimits->is_open);
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(messages.text(), "");
 }
@@ -89,7 +90,7 @@ TEST_F(Menu, ItemsOutsideTheMenuDoNothing)
     for (int item : {0, shell::kMenuSaveDesignFile + 1, -1}) {
         choose(item);
         EXPECT_EQ(messages.text(), "");
-        EXPECT_EQ(xview::toolkit().active_w, fapproximation);
+        EXPECT_EQ(xview::toolkit().active_w, windows().fapproximation);
     }
 }
 

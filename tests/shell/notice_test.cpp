@@ -32,12 +32,13 @@ int notices_missed = 0;
 testing_support::StepHost::Step press(xview::xv_object* const* button)
 {
     return run([button] {
-        if (!fnotice) {
+        if (!session().notice.fnotice) {
             ++notices_missed;
             return;
         }
         const xview::xv_object* b = *button;
-        platform::feed_pointer(fnotice->x + 5 + b->x + 10, fnotice->y + 22 + b->y + 5);
+        platform::feed_pointer(session().notice.fnotice->x + 5 + b->x + 10,
+                               session().notice.fnotice->y + 22 + b->y + 5);
     });
 }
 
@@ -49,19 +50,20 @@ TEST_F(Notice, NoKeepsEverythingAndYesEndsTheLoop)
     const std::vector<uint8_t> before = screen();
     int width = 0;
     {
-        PlayedSteps steps({run([&] { width = fnotice->width; }), press(&btno), buttons(1), buttons(0)});
+        PlayedSteps steps({run([&] { width = session().notice.fnotice->width; }), press(&session().notice.btno),
+                           buttons(1), buttons(0)});
         ask_to_quit();
     }
     EXPECT_EQ(width, 179);   // "Quit?" is far narrower than the minimum
     EXPECT_FALSE(quit_confirmed());
     EXPECT_EQ(tk.xv_end, 0);
-    EXPECT_EQ(tk.active_w, fapproximation);
+    EXPECT_EQ(tk.active_w, windows().fapproximation);
     EXPECT_EQ(tk.wallpaper, 0);
-    EXPECT_EQ(fnotice, nullptr);
+    EXPECT_EQ(session().notice.fnotice, nullptr);
     EXPECT_TRUE(screen() == before) << "the notice left pixels behind";
 
     {
-        PlayedSteps steps({press(&btyes), buttons(1), buttons(0)});
+        PlayedSteps steps({press(&session().notice.btyes), buttons(1), buttons(0)});
         ask_to_quit();
     }
     EXPECT_TRUE(quit_confirmed());
@@ -76,10 +78,10 @@ TEST_F(Notice, OpensWithThePointerOnNo)
         PlayedSteps steps({run([&] {
                                int b;
                                platform::mouse_status(&b, &x, &y);
-                               no_x = fnotice->x + 5 + btno->x;
-                               no_y = fnotice->y + 22 + btno->y;
+                               no_x = session().notice.fnotice->x + 5 + session().notice.btno->x;
+                               no_y = session().notice.fnotice->y + 22 + session().notice.btno->y;
                            }),
-                           press(&btno), buttons(1), buttons(0)});
+                           press(&session().notice.btno), buttons(1), buttons(0)});
         EXPECT_EQ(notice("Quit?"), 0);
     }
     EXPECT_GE(x, no_x);
@@ -94,11 +96,11 @@ TEST_F(Notice, WideTextWidensTheBoxAndCentresIt)
     int width = 0, x = 0, y = 0;
     {
         PlayedSteps steps({run([&] {
-                               width = fnotice->width;
-                               x = fnotice->x;
-                               y = fnotice->y;
+                               width = session().notice.fnotice->width;
+                               x = session().notice.fnotice->x;
+                               y = session().notice.fnotice->y;
                            }),
-                           press(&btno), buttons(1), buttons(0)});
+                           press(&session().notice.btno), buttons(1), buttons(0)});
         notice(text);
     }
     int expected = platform::textwidth(text) + 20;
@@ -111,7 +113,7 @@ TEST_F(Notice, WithoutInputTheAnswerIsNoAndTheScreenIsRestored)
 {
     const std::vector<uint8_t> before = screen();
     EXPECT_EQ(notice("Quit?"), 0);
-    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fapproximation);
     EXPECT_EQ(xview::toolkit().xv_end, 0);
     EXPECT_TRUE(screen() == before) << "the notice stayed on the screen";
 }
@@ -121,12 +123,13 @@ TEST_F(Notice, DesktopCloseAsksQuitLikeTheMenu)
 {
     notices_missed = 0;
     {
-        PlayedSteps steps({run([] { platform::request_quit(); }), move(300, 100), move(310, 100), press(&btno),
-                           buttons(1), buttons(0), move(176, 52), buttons(1), buttons(0)});
-        xview::xv_main_loop(fapproximation);
+        PlayedSteps steps({run([] { platform::request_quit(); }), move(300, 100), move(310, 100),
+                           press(&session().notice.btno), buttons(1), buttons(0), move(176, 52), buttons(1),
+                           buttons(0)});
+        xview::xv_main_loop(windows().fapproximation);
     }
     EXPECT_EQ(notices_missed, 0) << "no Quit? notice";
-    EXPECT_EQ(stype->value, 2) << "the program did not go on after no";   // "high-pass" was clicked
+    EXPECT_EQ(panels().stype->value, 2) << "the program did not go on after no";   // "high-pass" was clicked
 }
 
 TEST_F(Notice, OnlyOneNoticeAtATime)
@@ -136,18 +139,18 @@ TEST_F(Notice, OnlyOneNoticeAtATime)
     xview::xv_object* during = nullptr;
     {
         PlayedSteps steps({run([&] {
-                               outer = fnotice;
+                               outer = session().notice.fnotice;
                                inner = notice("Again?");
-                               during = fnotice;
+                               during = session().notice.fnotice;
                            }),
-                           press(&btno), buttons(1), buttons(0)});
+                           press(&session().notice.btno), buttons(1), buttons(0)});
         EXPECT_EQ(notice("Quit?"), 0);
     }
     EXPECT_EQ(inner, 0);
     EXPECT_NE(outer, nullptr);
     EXPECT_EQ(during, outer);
-    EXPECT_EQ(fnotice, nullptr);
-    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
+    EXPECT_EQ(session().notice.fnotice, nullptr);
+    EXPECT_EQ(xview::toolkit().active_w, windows().fapproximation);
 }
 
 }  // namespace

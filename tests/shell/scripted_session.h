@@ -63,7 +63,7 @@ inline std::string menu_command(int item)
 inline void play(const std::string& script)
 {
     ASSERT_TRUE(platform::use_script_text(script, "session", [] {}));
-    xview::xv_main_loop(xview::toolkit().active_w ? xview::toolkit().active_w : shell::fapproximation);
+    xview::xv_main_loop(xview::toolkit().active_w ? xview::toolkit().active_w : shell::windows().fapproximation);
     platform::use_headless_host();
 }
 
@@ -71,10 +71,13 @@ inline void play(const std::string& script)
 // message sink again, which a message capture of an earlier test may have taken.
 class MessagesSince {
 public:
-    MessagesSince() : start_(shell::tty1->end_index) { shell::connect_message_terminal(shell::tty1); }
+    MessagesSince() : start_(shell::windows().tty1->end_index)
+    {
+        shell::connect_message_terminal(shell::windows().tty1);
+    }
     std::string text() const
     {
-        const xview::xv_object* tty = shell::tty1;
+        const xview::xv_object* tty = shell::windows().tty1;
         std::string text;
         for (uint16_t i = start_; i != tty->end_index; i = xview::inclim(i, tty->buffer_size))
             text.push_back(tty->buffer[i]);

@@ -35,10 +35,11 @@ inline std::map<const xview::xv_object*, xview::xv_object>& start_up_objects()
 
 inline void keep_start_up_objects()
 {
-    using namespace shell;
-    start_up_objects()[menu1] = *menu1;
-    for (xview::xv_object* frame : {ffrequency, fmessages, fapproximation, fbplimits, fbrlimits, flplimits,
-                                    fhplimits, froots, fparameters, fprecision, firregular, fbiquad, fcircuit, ftimeplot})
+    const shell::Windows& w = shell::windows();
+    start_up_objects()[w.menu1] = *w.menu1;
+    for (xview::xv_object* frame :
+         {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits, w.fhplimits, w.froots,
+          w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
         for (xview::xv_object* o = frame; o; o = o->next)
             start_up_objects()[o] = *o;
 }
@@ -48,7 +49,7 @@ inline void start_program_once()
     static bool started = false;
     if (!started) {
         shell::start_up();
-        start_up_text() = terminal_text(shell::tty1);
+        start_up_text() = terminal_text(shell::windows().tty1);
         keep_start_up_objects();
         started = true;
     }
@@ -66,11 +67,11 @@ inline std::string terminal_text(const xview::xv_object* tty)
 // The windows of the first screen, the Approximation window on top, and nothing else.
 inline void reset_windows()
 {
-    using namespace shell;
-    for (xview::xv_object* f : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision, firregular,
-                                fbiquad, fcircuit, ftimeplot})
+    const shell::Windows& w = shell::windows();
+    for (xview::xv_object* f : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision,
+                                w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
         xview::close_window(f);
-    for (xview::xv_object* f : {ffrequency, flplimits, fmessages, fapproximation})
+    for (xview::xv_object* f : {w.ffrequency, w.flplimits, w.fmessages, w.fapproximation})
         xview::open_window(f);
 }
 
@@ -79,8 +80,8 @@ inline void reset_designs()
 {
     design::PrepareDesignTable();
     shell::forget_saved_designs();
-    shell::tnumber->int_value = 1;
-    shell::SelectDesign(shell::tnumber);
+    shell::panels().tnumber->int_value = 1;
+    shell::SelectDesign(shell::panels().tnumber);
 }
 
 class StartedProgram : public ::testing::Test {

@@ -28,28 +28,30 @@ TEST_F(StartUp, MessagesBeginWithTheStartUpText)
 
 TEST_F(StartUp, PanelShowsDesignOne)
 {
+    const shell::Panels& p = shell::panels();
     EXPECT_EQ(design::table().inuse, 0);
-    EXPECT_EQ(stype->value, 1);
-    EXPECT_EQ(spolynomial->value, 1);
-    EXPECT_EQ(sinverse->value, 0);
-    EXPECT_EQ(srational->value, 0);
-    EXPECT_EQ(sanadig->value, 1);
-    EXPECT_EQ(torder->int_value, 5);
-    EXPECT_DOUBLE_EQ(tsampling->real_value, 10);
-    EXPECT_DOUBLE_EQ(tamin->real_value, 40);
-    EXPECT_DOUBLE_EQ(tamax->real_value, 1);
-    EXPECT_STREQ(ttitle->text_value, "filter1");
+    EXPECT_EQ(p.stype->value, 1);
+    EXPECT_EQ(p.spolynomial->value, 1);
+    EXPECT_EQ(p.sinverse->value, 0);
+    EXPECT_EQ(p.srational->value, 0);
+    EXPECT_EQ(p.sanadig->value, 1);
+    EXPECT_EQ(p.torder->int_value, 5);
+    EXPECT_DOUBLE_EQ(p.tsampling->real_value, 10);
+    EXPECT_DOUBLE_EQ(p.tamin->real_value, 40);
+    EXPECT_DOUBLE_EQ(p.tamax->real_value, 1);
+    EXPECT_STREQ(p.ttitle->text_value, "filter1");
 }
 
 TEST_F(StartUp, FirstWindowsAreOpenWithTheApproximationOnTop)
 {
-    EXPECT_TRUE(ffrequency->is_open);
-    EXPECT_TRUE(flplimits->is_open);
-    EXPECT_TRUE(fmessages->is_open);
-    EXPECT_TRUE(fapproximation->is_open);
-    EXPECT_EQ(xview::toolkit().active_w, fapproximation);
-    for (xview::xv_object* closed : {fhplimits, fbplimits, fbrlimits, froots, fparameters, fprecision,
-                                     firregular, fbiquad, fcircuit})
+    const shell::Windows& w = shell::windows();
+    EXPECT_TRUE(w.ffrequency->is_open);
+    EXPECT_TRUE(w.flplimits->is_open);
+    EXPECT_TRUE(w.fmessages->is_open);
+    EXPECT_TRUE(w.fapproximation->is_open);
+    EXPECT_EQ(xview::toolkit().active_w, w.fapproximation);
+    for (xview::xv_object* closed : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision,
+                                     w.firregular, w.fbiquad, w.fcircuit})
         EXPECT_FALSE(closed->is_open) << closed->label;
 }
 

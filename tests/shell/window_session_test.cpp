@@ -32,7 +32,8 @@ std::string move(Place p) { return "move " + std::to_string(p.x) + " " + std::to
 // The pole cell of the pairing table's row (12 pixels a row, 15 a column, poles from 3).
 Place pole_cell(int row)
 {
-    return {fbiquad->x + 5 + cbiquad->x + 15 * 3 + 7, fbiquad->y + 22 + cbiquad->y + 12 * row + 6};
+    const shell::Windows& w = shell::windows();
+    return {w.fbiquad->x + 5 + w.cbiquad->x + 15 * 3 + 7, w.fbiquad->y + 22 + w.cbiquad->y + 12 * row + 6};
 }
 
 // A point of the canvas in screen pixels.
@@ -71,7 +72,7 @@ std::vector<int> canvas_picture(const xview::xv_object* frame)
     return picture;
 }
 
-std::string design_button() { return click(button_place(bapplyapprox)); }
+std::string design_button() { return click(button_place(panels().bapplyapprox)); }
 
 class WindowSession : public StartedProgram {};
 
@@ -79,15 +80,17 @@ class WindowSession : public StartedProgram {};
 // digits the pointer steps down one row: each digit is a pole number of its own row.
 TEST_F(WindowSession, DigitsTypedOverACoveredTableLandInTheirRows)
 {
-    play(click(choice_place(stype, 3)) + click(choice_place(spolynomial, 2)) + type_into(torder, "6") +
+    const shell::Panels& p = shell::panels();
+    const shell::Windows& w = shell::windows();
+    play(click(choice_place(p.stype, 3)) + click(choice_place(p.spolynomial, 2)) + type_into(p.torder, "6") +
          design_button());
     const design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.npoles, 12);
     // The help's lines raise Messages over the pairing window.
-    play(menu_command(8) + click(button_place(bhelpbiquad)));
-    ASSERT_EQ(xview::toolkit().active_w, fmessages);
-    ASSERT_EQ(fmessages->below, fbiquad);
+    play(menu_command(8) + click(button_place(p.bhelpbiquad)));
+    ASSERT_EQ(xview::toolkit().active_w, w.fmessages);
+    ASSERT_EQ(w.fmessages->below, w.fbiquad);
     std::string keys;
     for (int row = 1; row <= 6; ++row)
         keys += move(pole_cell(row)) + "type \"" + std::to_string(row) + "\"\n";
@@ -107,10 +110,10 @@ struct WindowRefusal {
 
 const WindowRefusal kWindowRefusals[] = {
     {"EllipticWithAminBelowAmax",
-     [] { return click(choice_place(srational, 1)) + type_into(tamin, "0.5") + design_button(); },
+     [] { return click(choice_place(panels().srational, 1)) + type_into(panels().tamin, "0.5") + design_button(); },
      "* Min stopband attenuation"},
     {"BilinearAtSamplingZero",
-     [] { return click(choice_place(sanadig, 2)) + type_into(tsampling, "0") + design_button(); },
+     [] { return click(choice_place(panels().sanadig, 2)) + type_into(panels().tsampling, "0") + design_button(); },
      "* Sampling frequency"},
 };
 
@@ -119,16 +122,17 @@ class RefusedDesign : public StartedProgram, public ::testing::WithParamInterfac
 // With no plot to show, the windows stay, Messages on top showing the refusal's line.
 TEST_P(RefusedDesign, LeavesMessagesOnTopWithItsLine)
 {
+    const shell::Windows& w = shell::windows();
     const WindowRefusal& r = GetParam();
     MessagesSince messages;
     play(r.script());
     EXPECT_EQ(design::table().filter[0].designed, 0);
     EXPECT_NE(messages.text().find(r.line), std::string::npos) << messages.text();
-    EXPECT_EQ(xview::toolkit().active_w, fmessages);
-    EXPECT_TRUE(fapproximation->is_open);
+    EXPECT_EQ(xview::toolkit().active_w, w.fmessages);
+    EXPECT_TRUE(w.fapproximation->is_open);
     // The line is on the screen: text pixels in the terminal's last rows.
-    const int bottom = fmessages->y + 22 + tty1->y + tty1->pen_y;
-    EXPECT_GT(pixels_of(tty1->fg_color, fmessages->x + 8, bottom - 8, fmessages->x + 200, bottom), 10);
+    const int bottom = w.fmessages->y + 22 + w.tty1->y + w.tty1->pen_y;
+    EXPECT_GT(pixels_of(w.tty1->fg_color, w.fmessages->x + 8, bottom - 8, w.fmessages->x + 200, bottom), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RefusedDesign, ::testing::ValuesIn(kWindowRefusals),
@@ -140,14 +144,14 @@ struct Unchanged {
 };
 
 const Unchanged kUnchanged[] = {
-    {"EnterOnTheOrder", [] { return click(field_place(torder)) + "key Enter\n"; }},
-    {"SameOrderTyped", [] { return type_into(torder, "5"); }},
-    {"SameSamplingTyped", [] { return type_into(tsampling, "10"); }},
-    {"SelectedTimeChoice", [] { return click(choice_place(sanadig, 1)); }},
-    {"TimeLabel", [] { return click(in_frame(sanadig, 8)); }},
-    {"SelectedApproximation", [] { return click(choice_place(spolynomial, 1)); }},
-    {"SelectedFilterType", [] { return click(choice_place(stype, 1)); }},
-    {"StartOfAnUnselectedApproximationRow", [] { return click(in_frame(srational, 2)); }},
+    {"EnterOnTheOrder", [] { return click(field_place(panels().torder)) + "key Enter\n"; }},
+    {"SameOrderTyped", [] { return type_into(panels().torder, "5"); }},
+    {"SameSamplingTyped", [] { return type_into(panels().tsampling, "10"); }},
+    {"SelectedTimeChoice", [] { return click(choice_place(panels().sanadig, 1)); }},
+    {"TimeLabel", [] { return click(in_frame(panels().sanadig, 8)); }},
+    {"SelectedApproximation", [] { return click(choice_place(panels().spolynomial, 1)); }},
+    {"SelectedFilterType", [] { return click(choice_place(panels().stype, 1)); }},
+    {"StartOfAnUnselectedApproximationRow", [] { return click(in_frame(panels().srational, 2)); }},
 };
 
 class UnchangedValue : public StartedProgram, public ::testing::WithParamInterface<Unchanged> {};
@@ -165,7 +169,7 @@ TEST_P(UnchangedValue, KeepsTheDesignAndItsPairing)
     EXPECT_EQ(d.designed, 1);
     EXPECT_EQ(d.biquad[1].pole[0], 1);
     EXPECT_EQ(d.biquad[1].pole[1], 5);
-    EXPECT_EQ(spolynomial->value, 1);
+    EXPECT_EQ(panels().spolynomial->value, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged),
@@ -173,39 +177,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnchangedValue, ::testing::ValuesIn(kUnchanged
 
 TEST_F(WindowSession, SegmentCountOutsideItsRangeIsRefused)
 {
+    const shell::Panels& p = shell::panels();
     play(menu_command(2));
-    ASSERT_EQ(xview::toolkit().active_w, fparameters);
+    ASSERT_EQ(xview::toolkit().active_w, windows().fparameters);
     for (const char* typed : {"0", "-5", "400"}) {
         MessagesSince messages;
-        play(type_into(tsegmf, typed));
+        play(type_into(p.tsegmf, typed));
         EXPECT_EQ(messages.text(), "* Segments in the plots must be an integer from 1 to 399\n") << typed;
-        EXPECT_EQ(tsegmf->int_value, 299) << typed;
+        EXPECT_EQ(p.tsegmf->int_value, 299) << typed;
         play(menu_command(2));
     }
-    play(type_into(tsegmf, "1"));
-    EXPECT_EQ(tsegmf->int_value, 1);
-    tsegmf->int_value = 299;
+    play(type_into(p.tsegmf, "1"));
+    EXPECT_EQ(p.tsegmf->int_value, 1);
+    p.tsegmf->int_value = 299;
 }
 
 // A design cleared by a new filter type leaves no curve and no cursor on the plot: the
 // screen is what a fresh repaint under the windows gives.
 TEST_F(WindowSession, ClearingADesignRepaintsThePlot)
 {
+    const shell::Windows& w = shell::windows();
     play(design_button());
-    ASSERT_EQ(xview::toolkit().active_w, ffrequency);
-    play(move(on_canvas(cfrequency, 300, 200)) + "key Space\n");
-    ASSERT_GT(canvas_pixels_of(plots::cor[6], ffrequency), 0);
-    play(menu_command(1) + click(choice_place(stype, 2)));
+    ASSERT_EQ(xview::toolkit().active_w, w.ffrequency);
+    play(move(on_canvas(w.cfrequency, 300, 200)) + "key Space\n");
+    ASSERT_GT(canvas_pixels_of(plots::cor[6], w.ffrequency), 0);
+    play(menu_command(1) + click(choice_place(panels().stype, 2)));
     ASSERT_EQ(design::table().filter[0].designed, 0);
-    const std::vector<int> after_clearing = canvas_picture(ffrequency);
-    xview::redraw_in_place(ffrequency);
-    EXPECT_TRUE(after_clearing == canvas_picture(ffrequency));
+    const std::vector<int> after_clearing = canvas_picture(w.ffrequency);
+    xview::redraw_in_place(w.ffrequency);
+    EXPECT_TRUE(after_clearing == canvas_picture(w.ffrequency));
 }
 
 // A second cascade with another pairing is drawn on a clean plot.
 TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
 {
-    play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 2)) + design_button());
+    const shell::Panels& p = shell::panels();
+    play(click(choice_place(p.srational, 1)) + click(choice_place(p.sanadig, 2)) + design_button());
     design::Design& d = design::table().filter[0];
     ASSERT_EQ(d.designed, 1);
     ASSERT_EQ(d.nbiquads, 3);
@@ -220,27 +227,28 @@ TEST_F(WindowSession, ASecondCascadeLeavesNoCurveOfTheFirst)
     const int16_t first[4][4] = {{}, {3, 0, 3, 0}, {1, 5, 1, 5}, {2, 4, 2, 4}};
     const int16_t second[4][4] = {{}, {3, 0, 3, 0}, {2, 4, 1, 5}, {1, 5, 2, 4}};
     pair(first);
-    play(menu_command(8) + click(button_place(bbiquad)));
+    play(menu_command(8) + click(button_place(p.bbiquad)));
     ASSERT_EQ(d.biquadsdesigned, 1);
     pair(second);
-    play(menu_command(8) + click(button_place(bbiquad)));
-    const std::vector<int> after_both = canvas_picture(ffrequency);
+    play(menu_command(8) + click(button_place(p.bbiquad)));
+    const std::vector<int> after_both = canvas_picture(windows().ffrequency);
     plots::RedrawFrequency();
-    play(menu_command(8) + click(button_place(bbiquad)));
-    EXPECT_TRUE(after_both == canvas_picture(ffrequency));
+    play(menu_command(8) + click(button_place(p.bbiquad)));
+    EXPECT_TRUE(after_both == canvas_picture(windows().ffrequency));
 }
 
 // Zoomed in on the unit circle of an LDI design, nothing of it passes into the margin
 // of labels left of the plot's square.
 TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 {
-    play(click(choice_place(srational, 1)) + click(choice_place(sanadig, 3)) + design_button());
+    const shell::Windows& w = shell::windows();
+    play(click(choice_place(panels().srational, 1)) + click(choice_place(panels().sanadig, 3)) + design_button());
     ASSERT_EQ(design::table().filter[0].designed, 1);
     play(menu_command(3));
-    ASSERT_EQ(xview::toolkit().active_w, froots);
+    ASSERT_EQ(xview::toolkit().active_w, w.froots);
     // The view from -0.5 to 1.5 and -1 to 1: the left of the circle lies beyond the view.
-    play(move(on_canvas(croots, 150, 100)) + "type \"+\"\nkey Right\n");
-    const int left = froots->viewport[0], top = froots->viewport[1];
+    play(move(on_canvas(w.croots, 150, 100)) + "type \"+\"\nkey Right\n");
+    const int left = w.froots->viewport[0], top = w.froots->viewport[1];
     const plots::RootsView& rv = plots::views().roots;
     EXPECT_EQ(pixels_of(plots::cor[5], left, top, left + rv.rxmin - 1, top + rv.rymax), 0);
     EXPECT_GT(pixels_of(plots::cor[5], left + rv.rxmin, top, left + rv.rxmax, top + rv.rymax), 20);
@@ -250,9 +258,10 @@ TEST_F(WindowSession, UnitCircleStaysInsideThePoleZeroPlot)
 // border, and a gain limit just below zero reads 0.0.
 TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
 {
-    play(design_button() + menu_command(2) + type_into(twmax, "1.1") + type_into(tgmax, "-0.01") +
-         click(button_place(bapplyparameters)));
-    const int left = ffrequency->viewport[0], top = ffrequency->viewport[1];
+    const shell::Panels& p = shell::panels();
+    play(design_button() + menu_command(2) + type_into(p.twmax, "1.1") + type_into(p.tgmax, "-0.01") +
+         click(button_place(p.bapplyparameters)));
+    const int left = windows().ffrequency->viewport[0], top = windows().ffrequency->viewport[1];
     const plots::FrequencyView& fv = plots::views().frequency;
     EXPECT_EQ(pixels_of(plots::cor[5], left + fv.fxmax, top + fv.fymin, left + fv.fxmax,
                         top + fv.fymax),
@@ -262,8 +271,8 @@ TEST_F(WindowSession, MaskOutsideTheViewAndLabelsNearZero)
               100);
     EXPECT_EQ(pixels_of(15, left, top + fv.fymin, left + 7, top + fv.fymin + 7), 0)
         << "a minus sign before 0.0";
-    play(menu_command(2) + type_into(twmax, "10") +
-         type_into(tgmax, "10") + click(button_place(bapplyparameters)));
+    play(menu_command(2) + type_into(p.twmax, "10") +
+         type_into(p.tgmax, "10") + click(button_place(p.bapplyparameters)));
 }
 
 struct FieldCheck {
@@ -275,14 +284,14 @@ struct FieldCheck {
 };
 
 const FieldCheck kFieldChecks[] = {
-    {"TitleWithAPathSeparator", [] { return type_into(ttitle, "a/b"); },
+    {"TitleWithAPathSeparator", [] { return type_into(panels().ttitle, "a/b"); },
      "* Title a/b is not a file name: it holds a path separator\n", "filter1", 5},
-    {"TitleOfDots", [] { return type_into(ttitle, ".."); }, "* Title .. is not a file name: it is only dots\n",
+    {"TitleOfDots", [] { return type_into(panels().ttitle, ".."); }, "* Title .. is not a file name: it is only dots\n",
      "filter1", 5},
-    {"TitleWithBlanksAround", [] { return type_into(ttitle, " ab "); }, "", "ab", 5},
-    {"OrderNotWhole", [] { return type_into(torder, "2.5"); },
+    {"TitleWithBlanksAround", [] { return type_into(panels().ttitle, " ab "); }, "", "ab", 5},
+    {"OrderNotWhole", [] { return type_into(panels().torder, "2.5"); },
      "* Order of low-pass prototype must be an integer from 1 to 40\n", "filter1", 5},
-    {"OrderWithALeadingBlank", [] { return type_into(torder, " 7"); }, "Design cleared\n", "filter1", 7},
+    {"OrderWithALeadingBlank", [] { return type_into(panels().torder, " 7"); }, "Design cleared\n", "filter1", 7},
 };
 
 class FieldChecks : public StartedProgram, public ::testing::WithParamInterface<FieldCheck> {};
@@ -294,8 +303,8 @@ TEST_P(FieldChecks, OneRuleAtEntry)
     play(c.script());
     EXPECT_EQ(messages.text(), c.message);
     EXPECT_STREQ(design::table().filter[0].title, c.title);
-    EXPECT_STREQ(ttitle->text_value, c.title);
-    EXPECT_EQ(torder->int_value, c.order);
+    EXPECT_STREQ(panels().ttitle->text_value, c.title);
+    EXPECT_EQ(panels().torder->int_value, c.order);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FieldChecks, ::testing::ValuesIn(kFieldChecks),
