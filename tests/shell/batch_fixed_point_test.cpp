@@ -29,7 +29,7 @@ const std::vector<FixtureCase>& fixed_point_reference()
     return cases;
 }
 
-class BatchFixedPoint : public testing_support::BatchSession {};
+class BatchFixedPoint : public testing_support::StartedProgram {};
 
 struct ReportedSection {
     double peak_db = 0, l1 = 0, l2 = 0, safe_dbfs = 0;
