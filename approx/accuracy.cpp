@@ -45,28 +45,75 @@ bool beyond_resolution(const Design& d, const DesignPoint& point, long double of
     return !(off > kRoundingsAccepted * attenuation_rounding(d, point.v));
 }
 
-void compare(const Design& d, long double omega, long double specified, int16_t type, long double b,
-             bool hertz, AccuracyReport& report, bool passband = false)
+// An attenuation the specification states, in dB and as the power ratio it stands for.
+struct Specified {
+    long double db;
+    long double ratio;
+};
+
+Specified from_db(long double db) { return {db, std::exp(db * (std::log(10.0L) / 10))}; }
+
+// The attenuation 10 log10(1 + k^2) of a peak k; its logarithm is only taken for the
+// report.
+Specified from_peak(long double k) { return {NAN, 1 + k * k}; }
+
+// |10 log10(got / target)|: near 1 by the series of ln(1 + x), to the rounding of x, and
+// without the two logarithms whose difference would cancel.
+long double deviation_db(long double got, long double target)
 {
-    for (long double w : prototype_images(omega, type, b)) {
+    const long double q = got / target, x = q - 1;
+    if (std::fabs(x) < 0x1p-16L)
+        return 10 / std::log(10.0L) * std::fabs(x * (1 - x * (0.5L - x * (1.0L / 3 - x / 4))));
+    return std::fabs(10 * std::log10(q));
+}
+
+long double db_of(long double ratio) { return 10 * std::log10(ratio); }
+
+// The worst deviation found so far; its attenuations in dB are worked out once, at the end.
+struct Worst {
+    long double ratio = 0;
+    Specified specified = {0, 0};
+};
+
+struct Reading {
+    const Design& d;
+    const PowerRatio& response;
+    int16_t type;
+    long double b;
+    AccuracyReport& report;
+    Worst& worst;
+    long double& passband_ratio;   // the largest power ratio of the passband points
+};
+
+void compare(const Reading& r, long double omega, const Specified& specified, bool passband = false)
+{
+    AccuracyReport& report = r.report;
+    for (long double w : prototype_images(omega, r.type, r.b)) {
         DesignPoint point;
-        if (!place(d, w, point))
+        if (!place(r.d, w, point))
             continue;
-        const long double got = attenuation_at(d, point);
+        const long double got = r.response.at(point);
         if (passband)
-            report.passband_largest = std::max(report.passband_largest, got);
-        if (!std::isfinite(specified) || std::isnan(got) || (std::isinf(got) && !beyond_resolution(d, point, got))) {
+            r.passband_ratio = std::max(r.passband_ratio, got);
+        const bool stated = std::isfinite(specified.ratio) || std::isfinite(specified.db);
+        const bool got_finite = std::isfinite(got) && got > 0;
+        // An infinite attenuation within the rounding of a root on the point is no fault,
+        // and says nothing of a deviation either.
+        if (!stated || std::isnan(got) || (!got_finite && !beyond_resolution(r.d, point, db_of(got)))) {
             report.finite = false;
             continue;
         }
-        const long double off = std::fabs(got - specified);
-        if (off > kAcceptedDeviationDb && beyond_resolution(d, point, off))
+        if (!got_finite)
+            continue;
+        const long double off = std::isfinite(specified.ratio) ? deviation_db(got, specified.ratio)
+                                                               : std::fabs(db_of(got) - specified.db);
+        if (off > kAcceptedDeviationDb && beyond_resolution(r.d, point, off))
             continue;
         if (off > report.worst_db) {
             report.worst_db = off;
-            report.worst_frequency = hertz ? point.frequency / (2 * kPi) : point.frequency;
-            report.worst_attenuation = got;
-            report.worst_specified = specified;
+            const long double f = physical_frequency(r.d, w);
+            report.worst_frequency = report.hertz ? f / (2 * kPi) : f;
+            r.worst = {got, specified};
         }
     }
 }
@@ -87,23 +134,26 @@ AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool 
         report.finite = false;
         return report;
     }
-    compare(d, 1, d.Amax, type, b, hertz, report, true);
-    // The default peaks are all of one magnitude: one logarithm serves them all.
-    long double peak = NAN, peak_db = 0;
+    const PowerRatio response(d);
+    Worst worst;
+    long double passband_ratio = 0;
+    const Reading reading{d, response, type, b, report, worst, passband_ratio};
+    compare(reading, 1, from_db(d.Amax), true);
     for (int i = 1; i <= (d.n - d.nx) / 2; ++i) {
-        if (std::fabs(d.fx[i]) != peak) {
-            peak = std::fabs(d.fx[i]);
-            peak_db = decibels(d.epsilon * d.fx[i]);
-        }
         const long double omega = d.wx[i] / w0;
-        compare(d, omega, peak_db, type, b, hertz, report, omega <= 1);
+        compare(reading, omega, from_peak(d.epsilon * d.fx[i]), omega <= 1);
     }
     for (int j = 1; j <= (d.n - d.ny) / 2; ++j) {
         // A zero peak is a double transmission zero: its attenuation is infinite.
         if (d.fy[j] == 0)
             continue;
         const long double stopband = d.wy[j] == 0 ? INFINITY : 1 / (d.wy[j] * w0);
-        compare(d, stopband, decibels(d.epsilon * d.alpha * d.alpha / d.fy[j]), type, b, hertz, report);
+        compare(reading, stopband, from_peak(d.epsilon * d.alpha * d.alpha / d.fy[j]));
+    }
+    report.passband_largest = db_of(passband_ratio);
+    if (report.worst_db > 0) {
+        report.worst_attenuation = db_of(worst.ratio);
+        report.worst_specified = std::isnan(worst.specified.db) ? db_of(worst.specified.ratio) : worst.specified.db;
     }
     return report;
 }

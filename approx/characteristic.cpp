@@ -23,8 +23,13 @@ void chebyshev_roots(int16_t r, long double w1, ProductForm& p)
     // cos((2i - 1) pi / (2r)) taken as the sine of the complement, so that the roots
     // nearest the origin keep their digits.
     p.count = static_cast<int16_t>(r / 2);
+    // Without roots (the start w^n of a Butterworth side) the table of the design's own
+    // order is left as it is.
+    if (p.count == 0)
+        return;
+    const numeric::QuarterTurn& turn = numeric::quarter_turn(r);
     for (int j = 0; j < p.count; ++j) {
-        const long double w = numeric::sin_cos_pi(2 * j + 1 + r % 2, 2 * r).sin * w1;
+        const long double w = turn.sin[2 * j + 1 + r % 2] * w1;
         p.u[j] = w * w;
     }
 }

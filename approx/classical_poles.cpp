@@ -23,15 +23,14 @@ bool default_peaks(int16_t n, int16_t k, const numeric::PointList& v)
     return true;
 }
 
-// The angle (2i - 1) pi / (2n) of the Butterworth and Chebyshev poles.
-numeric::SinCos angle(int i, int n) { return numeric::sin_cos_pi(2 * i - 1, 2 * n); }
-
 // Pole n + 1 - i is the conjugate of pole i: its angle reduces on the integers to the
 // same one, so the mirror is what sin_cos_pi would give, at half the sines and cosines.
+// The angle (2i - 1) pi / (2n) is the one the characteristic's zeros have.
 void ellipse(int n, long double across, long double along, Value* poles)
 {
+    const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     for (int i = 1; 2 * i <= n + 1; ++i) {
-        const numeric::SinCos t = angle(i, n);
+        const numeric::SinCos t = turn.at(2 * i - 1);
         // The real pole of an odd order is its own mirror and keeps its +0.
         poles[n - i] = Value(-across * t.sin, -(along * t.cos));
         poles[i - 1] = Value(-across * t.sin, along * t.cos);
@@ -63,18 +62,18 @@ void inverse_chebyshev(int n, long double epsilon, long double alpha, Value* pol
 }
 
 // j cd((u_i - j v0) K, k) with u_i = (2i - 1)/n, and j sn(j v0 K, k) for odd n, where
-// sn(j n v0 K1, k1) = j / epsilon.
+// sn(j n v0 K1, k1) = j / epsilon. The angles u_i pi/2 are those of the zeros.
 void elliptic(int n, long double epsilon, long double alpha, Value* poles)
 {
     const EllipticParameters e = elliptic_parameters(static_cast<int16_t>(n), alpha);
-    const long double v0 = inverse_sn_imaginary(1 / epsilon, landen_moduli(e.discrimination)) / n;
-    const LandenModuli moduli = landen_moduli(e.selectivity);
+    const long double v0 = inverse_sn_imaginary(1 / epsilon, e.discrimination_moduli) / n;
+    const numeric::QuarterTurn& turn = numeric::quarter_turn(n);
     const Value j(0, 1);
-    long double u[numeric::kMaxDegree / 2];
+    numeric::SinCos angles[numeric::kMaxDegree / 2];
     Value cd[numeric::kMaxDegree / 2];
     for (int i = 1; i <= n / 2; ++i)
-        u[i - 1] = static_cast<long double>(2 * i - 1) / n;
-    cd_quarter_row(u, n / 2, v0, moduli, cd);
+        angles[i - 1] = turn.at(2 * i - 1);
+    cd_quarter_row(angles, n / 2, v0, e.selectivity_moduli, cd);
     // From the highest frequency down, as the poles are sorted: mirror images last.
     for (int i = 0; i < n / 2; ++i) {
         const Value p = j * cd[i];
@@ -82,7 +81,7 @@ void elliptic(int n, long double epsilon, long double alpha, Value* poles)
         poles[n - 1 - i] = std::conj(p);
     }
     if (n % 2)
-        poles[n / 2] = Value((j * sn_quarter(Value(0, v0), moduli)).real(), 0);
+        poles[n / 2] = Value(-sn_imaginary_quarter(v0, e.selectivity_moduli), 0);
 }
 
 }  // namespace

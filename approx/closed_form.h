@@ -21,11 +21,17 @@ Counts counts_of(int16_t n, int16_t nx, int16_t ny);
 struct EllipticParameters {
     Modulus selectivity;
     Modulus discrimination;
+    LandenModuli selectivity_moduli;       // landen_moduli of each, which the zeros and
+    LandenModuli discrimination_moduli;    // the poles both read
 };
 EllipticParameters elliptic_parameters(int16_t n, long double alpha);
 
-// d.Xroots and d.Yroots <- the start for the design's counts, and their coefficients
-// into d.Xw and d.Yw; a closed form puts its extremes into d.wx or d.wy as the seeds of
+// The u = w^2 where alpha X meets the reflected Y, for a Chebyshev start (w1^2) or an
+// elliptic one (the selectivity); 0 for any other counts.
+long double closed_form_edge(const design::Design& d);
+
+// d.Xroots and d.Yroots <- the start for the design's counts (their coefficients d.Xw
+// and d.Yw follow once the optimisation has settled them); a closed form puts its extremes into d.wx or d.wy as the seeds of
 // their search (the others are left as they are); writes one "X(w): Initial approximation: ..." and one "Y(w): ..."
 // line naming the start. Closed forms need a finite alpha above 1; otherwise the
 // start is AproxInic's.

@@ -44,7 +44,7 @@ long double transform_type(Design& d, const PanelValues& v)
         d.normalization = w0;
         b = (wh - wl) / w0;
     };
-    const std::vector<long double> edges = passband_borders(v);
+    const Borders edges = passband_borders(v);
     switch (v.stype) {
     case design::kLowPass:
         d.normalization = warp_for(edges[0], d.anadig, d.sampling, hertz);

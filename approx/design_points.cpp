@@ -32,40 +32,63 @@ Images prototype_images(long double omega, int16_t type, long double b)
     }
 }
 
+namespace {
+
+// e^(j 2 atan h) in its rational form, and e^(j 2 asin h) by one square root: no
+// transcendental function at each point the checks read.
+Cx bilinear_point(long double h)
+{
+    const long double h2 = h * h;
+    if (!std::isfinite(h2))
+        return {-1, 0};
+    const long double r = 1 / (1 + h2);
+    return {(1 - h2) * r, 2 * h * r};
+}
+
+Cx ldi_point(long double h) { return {1 - 2 * h * h, 2 * h * std::sqrt((1 - h) * (1 + h))}; }
+
+}  // namespace
+
 bool place(const Design& d, long double w, DesignPoint& point)
 {
     if (d.anadig <= design::kContinuous) {
         // No finite frequency stands for infinity: beyond transmission zeros far out the
         // response is still far from its limit.
         if (std::isinf(w))
-            point = {Cx(0, 0), static_cast<long double>(INFINITY), true};
+            point = {Cx(0, 0), true};
         else
-            point = {Cx(0, w), w * d.normalization};
+            point = {Cx(0, w)};
         return true;
     }
     const long double half = w * d.normalization / (2 * d.sampling);
-    long double theta;
     if (d.anadig == design::kBilinear) {
-        theta = 2 * std::atan(half);
-    } else {
-        if (half > 1)
-            return false;
-        theta = 2 * std::asin(half);
+        point = {bilinear_point(half)};
+        return true;
     }
-    point = {std::polar(1.0L, theta), theta * d.sampling};
+    if (half > 1)
+        return false;
+    point = {ldi_point(half)};
     return true;
+}
+
+long double physical_frequency(const Design& d, long double w)
+{
+    if (d.anadig <= design::kContinuous)
+        return std::isinf(w) ? static_cast<long double>(INFINITY) : w * d.normalization;
+    const long double half = w * d.normalization / (2 * d.sampling);
+    return 2 * (d.anadig == design::kBilinear ? std::atan(half) : std::asin(half)) * d.sampling;
 }
 
 bool place_physical(const Design& d, long double radians_per_second, DesignPoint& point)
 {
     if (d.anadig <= design::kContinuous) {
-        point = {Cx(0, radians_per_second / d.normalization), radians_per_second};
+        point = {Cx(0, radians_per_second / d.normalization)};
         return true;
     }
     const long double theta = radians_per_second / d.sampling;
     if (!(theta < numeric::kPi))
         return false;
-    point = {std::polar(1.0L, theta), radians_per_second};
+    point = {std::polar(1.0L, theta)};
     return true;
 }
 
@@ -137,4 +160,17 @@ long double attenuation_at(const Design& d, const DesignPoint& point)
     return 20 * std::log10(std::fabs(E.cte / P.cte));
 }
 
+PowerRatio::PowerRatio(const Design& d)
+    : continuous_(d.anadig <= design::kContinuous),
+      poles_count_(continuous_ ? d.Es.degree : d.Ez.degree), zeros_count_(continuous_ ? d.Ps.degree : d.Pz.degree),
+      gain2_(0), poles_(d.poles, continuous_ ? poles_count_ : 0), zeros_(d.tzeros, continuous_ ? zeros_count_ : 0),
+      digital_poles_(d.poles, continuous_ ? 0 : poles_count_), digital_zeros_(d.tzeros, continuous_ ? 0 : zeros_count_)
+{
+    const numeric::Polynomial& E = continuous_ ? d.Es : d.Ez;
+    const numeric::Polynomial& P = continuous_ ? d.Ps : d.Pz;
+    const long double gain = E.cte / P.cte;
+    gain2_ = gain * gain;
+}
+
 }  // namespace approx
+

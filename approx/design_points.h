@@ -3,9 +3,12 @@
 // design that correspond to one frequency of its low-pass prototype, the point of the
 // design's own plane (s or z) for each, and the attenuation there from the roots and
 // constant factors, the product form the response is drawn from.
+#include <cmath>
 #include <complex>
 #include <cstdint>
 
+#include "approx/axis_product.h"
+#include "approx/circle_product.h"
 #include "design/design.h"
 
 namespace approx {
@@ -31,13 +34,14 @@ Images prototype_images(long double omega, int16_t type, long double b);
 
 struct DesignPoint {
     std::complex<long double> v;   // where the product form is evaluated
-    long double frequency;         // in rad/s
     bool infinite = false;         // the continuous response at infinite frequency: its limit
 };
 
 // Maps a normalised continuous frequency to the design's own variable; false when the
 // domain has no image of it (beyond the fold of the LDI map).
 bool place(const design::Design& d, long double w, DesignPoint& point);
+// The frequency in rad/s of the point place gives for w, for a report.
+long double physical_frequency(const design::Design& d, long double w);
 
 // The point of a frequency given in rad/s; false at or beyond half the sampling
 // frequency of a digital design.
@@ -55,5 +59,37 @@ long double attenuation_rounding(const design::Design& d, std::complex<long doub
 // The same at a placed point; at infinite frequency the limit of the continuous
 // response, which the constant factors and the degrees give exactly.
 long double attenuation_at(const design::Design& d, const DesignPoint& point);
+
+// |E|^2 / |P|^2 with the constant factors, the power ratio 10^(A/10) of the attenuation
+// A, at placed points: what the accuracy check compares with the specification, with no
+// logarithm at each point. The products are read in conjugate pairs.
+class PowerRatio {
+public:
+    explicit PowerRatio(const design::Design& d);
+    // At infinite frequency the limit, as attenuation_at gives it. Inline, as the products
+    // it reads are.
+    long double at(const DesignPoint& point) const;
+
+private:
+    bool continuous_;
+    int poles_count_, zeros_count_;
+    long double gain2_;
+    AxisProduct poles_, zeros_;
+    CircleProduct digital_poles_, digital_zeros_;
+};
+
+inline long double PowerRatio::at(const DesignPoint& point) const
+{
+    if (point.infinite) {
+        if (poles_count_ != zeros_count_)
+            return poles_count_ > zeros_count_ ? INFINITY : 0;
+        return gain2_;
+    }
+    if (continuous_) {
+        const long double w = point.v.imag(), u = w * w;
+        return gain2_ * poles_.at(w, u) / zeros_.at(w, u);
+    }
+    return gain2_ * digital_poles_.at(point.v) / digital_zeros_.at(point.v);
+}
 
 }  // namespace approx

@@ -90,7 +90,7 @@ LandenModuli landen_moduli(Modulus m)
     moduli.k[0] = m.k;
     // One step at least: the inverse of sn at a large imaginary value feels even a tiny
     // modulus (k y near 1), and the first step squares it away.
-    while (m.k > 0 && (moduli.count == 0 || m.k > kNegligibleModulus) && moduli.count < 15) {
+    while (m.k > 0 && (moduli.count == 0 || m.k > kNegligibleModulus) && moduli.count < numeric::kLandenCapacity - 1) {
         const Modulus next{(m.k / (1 + m.kc)) * (m.k / (1 + m.kc)), 2 * std::sqrt(m.kc) / (1 + m.kc)};
         m = next;
         moduli.k[++moduli.count] = m.k;
@@ -98,43 +98,35 @@ LandenModuli landen_moduli(Modulus m)
     return moduli;
 }
 
-long double cd_quarter(long double u, const LandenModuli& moduli)
-{
-    // cos(u pi/2) near u = 1 is taken as a sine, so that small values keep their digits.
-    const long double w = u > 0.5L ? std::sin((1 - u) * kPi / 2) : std::cos(u * kPi / 2);
-    return ascend(w, moduli);
-}
+long double cd_of_cosine(long double w, const LandenModuli& moduli) { return ascend(w, moduli); }
 
-std::complex<long double> cd_quarter(std::complex<long double> u, const LandenModuli& moduli)
-{
-    return ascend(std::cos(u * (kPi / 2)), moduli);
-}
-
-std::complex<long double> sn_quarter(std::complex<long double> u, const LandenModuli& moduli)
-{
-    return ascend(std::sin(u * (kPi / 2)), moduli);
-}
-
-void cd_quarter_row(const long double* u, int count, long double v, const LandenModuli& moduli,
+void cd_quarter_row(const numeric::SinCos* angles, int count, long double v, const LandenModuli& moduli,
                     std::complex<long double>* out)
 {
     // cos(x - j y) = cos x cosh y + j sin x sinh y: the hyperbolic pair once for the row,
-    // the circular pair taken below pi/4 so that small values keep their digits.
-    const long double y = v * kPi / 2, cosh_y = std::cosh(y), sinh_y = std::sinh(y);
+    // from one exponential taken less one, so that a small y keeps its digits.
+    const long double y = v * kPi / 2, e = std::expm1(y), half = 1 / (2 * (e + 1));
+    const long double sinh_y = e * (e + 2) * half, cosh_y = sinh_y + 2 * half;
     for (int i = 0; i < count; ++i) {
-        const bool high = u[i] > 0.5L;
-        const long double x = (high ? 1 - u[i] : u[i]) * kPi / 2;
-        const long double sin_x = std::sin(x), cos_x = std::cos(x);
-        std::complex<long double> w(high ? sin_x : cos_x, high ? cos_x : sin_x);
-        w = {w.real() * cosh_y, w.imag() * sinh_y};
-        // The ascending steps with the plain quotient: 1 + k w^2 stays near 1.
+        std::complex<long double> w(angles[i].cos * cosh_y, angles[i].sin * sinh_y);
+        // The ascending steps with the plain quotient: 1 + k w^2 stays near 1, and one
+        // division gives the factor (1 + k) / |1 + k w^2|^2 of both parts.
         for (int m = moduli.count; m >= 1; --m) {
             const long double k = moduli.k[m];
             const std::complex<long double> den = 1.0L + k * numeric::plain_product(w, w);
-            w = numeric::plain_product((1 + k) * w, std::conj(den)) / std::norm(den);
+            w = numeric::plain_product(w, std::conj(den)) * ((1 + k) / std::norm(den));
         }
         out[i] = w;
     }
+}
+
+long double sn_imaginary_quarter(long double v, const LandenModuli& moduli)
+{
+    // sin(j y) = j sinh y, and (1 + k) j t / (1 + k (j t)^2) = j (1 + k) t / (1 - k t^2).
+    long double t = std::sinh(v * kPi / 2);
+    for (int m = moduli.count; m >= 1; --m)
+        t = (1 + moduli.k[m]) * t / (1 - moduli.k[m] * t * t);
+    return t;
 }
 
 long double inverse_sn_imaginary(long double y, const LandenModuli& moduli)

@@ -6,6 +6,9 @@
 // discrimination below 1e-10: either one computed from the other would lose its digits.
 #include <complex>
 
+#include "numeric/pi_fractions.h"
+#include "numeric/workspace.h"
+
 namespace approx {
 
 struct Modulus {
@@ -20,18 +23,19 @@ long double EllipticK(long double k, long double kc);
 // rounding of an extended real, where sn and cd are sin and cos.
 struct LandenModuli {
     int count = 0;
-    long double k[16] = {};
+    long double k[numeric::kLandenCapacity] = {};
 };
 LandenModuli landen_moduli(Modulus m);
 
-// cd(u K, k) for real u: u is in quarter periods, so u = 1 is the first zero.
-long double cd_quarter(long double u, const LandenModuli& moduli);
-// cd(u K, k) and sn(u K, k) for complex u, in quarter periods of the real axis.
-std::complex<long double> cd_quarter(std::complex<long double> u, const LandenModuli& moduli);
-std::complex<long double> sn_quarter(std::complex<long double> u, const LandenModuli& moduli);
-// cd((u[i] - j v) K, k) for count values u[i] in (0, 1) that share v, into out.
-void cd_quarter_row(const long double* u, int count, long double v, const LandenModuli& moduli,
+// cd(u K, k) from w = cos(u pi/2), u in quarter periods of the real axis (u = 1 is the
+// first zero): the closed forms take their cosines from one table.
+long double cd_of_cosine(long double w, const LandenModuli& moduli);
+// cd((u[i] - j v) K, k) for count values u[i] in (0, 1) that share v, given as the sine
+// and cosine of u[i] pi/2, into out.
+void cd_quarter_row(const numeric::SinCos* angles, int count, long double v, const LandenModuli& moduli,
                     std::complex<long double>* out);
+// t with sn(j v K, k) = j t for real v: every ascending step stays on the imaginary axis.
+long double sn_imaginary_quarter(long double v, const LandenModuli& moduli);
 
 // v with sn(j v K, k) = j y for real y >= 0, in quarter periods of the real axis.
 long double inverse_sn_imaginary(long double y, const LandenModuli& moduli);

@@ -40,7 +40,7 @@ long double log_slope(const Side& side, long double u, long double& slope)
     return g;
 }
 
-long double log_value(const Side& side, long double u, long double alpha)
+long double magnitude_value(const Side& side, long double u, long double alpha)
 {
     const numeric::ProductForm& num = *side.num;
     const numeric::ProductForm& den = *side.den;
@@ -57,7 +57,12 @@ long double log_value(const Side& side, long double u, long double alpha)
         for (int k = 0; k < num.origin; ++k)
             value *= w;
     }
-    return std::log(std::fabs(value / divisor));
+    return std::fabs(value / divisor);
+}
+
+long double log_value(const Side& side, long double u, long double alpha)
+{
+    return std::log(magnitude_value(side, u, alpha));
 }
 
 long double extreme_between(const Side& side, long double lower, long double upper, long double seed)

@@ -19,7 +19,8 @@ struct Side {
 // d/du ln|f(u)| and its slope.
 long double log_slope(const Side& side, long double u, long double& slope);
 
-// ln|alpha f(u)|.
+// |alpha f(u)|, and its logarithm.
+long double magnitude_value(const Side& side, long double u, long double alpha);
 long double log_value(const Side& side, long double u, long double alpha);
 
 // The zero in (a, b) of f, positive towards a and negative towards b: Newton's method

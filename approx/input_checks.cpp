@@ -1,7 +1,6 @@
 #include "approx/input_checks.h"
 
 #include <cmath>
-#include <vector>
 
 #include "approx/band_edges.h"
 #include "messages/messages.h"
@@ -104,7 +103,7 @@ bool completion_inputs_usable(const Design& d, const PanelValues& v)
         return false;
     if (!peaks_finite(d.fx, (d.n - d.nx) / 2) || !peaks_finite(d.fy, (d.n - d.ny) / 2))
         return false;
-    const std::vector<long double> edges = passband_borders(v);
+    const Borders edges = passband_borders(v);
     if (edges.size() == 1)
         return border_usable(d, v, edges[0], "Passband border");
     if (edges.size() == 2)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "approx/band_edges.h"
 #include "approx/elliptic_functions.h"
@@ -48,7 +47,7 @@ bool attenuations_give_mask(const PanelValues& v)
     return true;
 }
 
-bool borders_usable(const PanelValues& v, const std::vector<long double>& borders)
+bool borders_usable(const PanelValues& v, const Borders& borders)
 {
     const bool digital = v.sanadig > design::kContinuous;
     if (digital && !(std::isfinite(v.tsampling) && v.tsampling > 0)) {
@@ -71,7 +70,7 @@ bool borders_usable(const PanelValues& v, const std::vector<long double>& border
 
 // Low-pass: stopband above the passband; high-pass: below; band-pass: outside the
 // passband; band-reject: inside the two passband borders.
-bool stopband_beyond(const PanelValues& v, const std::vector<long double>& p, const std::vector<long double>& s)
+bool stopband_beyond(const PanelValues& v, const Borders& p, const Borders& s)
 {
     switch (v.stype) {
     case 1: return s[0] > p[0];
@@ -83,7 +82,7 @@ bool stopband_beyond(const PanelValues& v, const std::vector<long double>& p, co
 }
 
 // The prototype frequency (passband border at 1) of the nearest stopband border.
-long double prototype_stopband(const PanelValues& v, std::vector<long double> p, std::vector<long double> s)
+long double prototype_stopband(const PanelValues& v, Borders p, Borders s)
 {
     const bool hertz = design::in_hertz(v.sHertz);
     for (auto* list : {&p, &s})
@@ -131,7 +130,7 @@ int MinimumOrder(const PanelValues& v)
         XREFUSE("An irregular filter has no minimum order: the order must be given\n");
         return 0;
     }
-    const std::vector<long double> p = passband_borders(v), s = stopband_borders(v);
+    const Borders p = passband_borders(v), s = stopband_borders(v);
     if (p.empty() || !attenuations_give_mask(v) || !borders_usable(v, p) || !borders_usable(v, s))
         return 0;
     if (!stopband_beyond(v, p, s)) {

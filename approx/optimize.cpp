@@ -168,15 +168,39 @@ long double rounding_floor(const LinearSystem& m, int row, int q)
     return 8 * LDBL_EPSILON * sum;
 }
 
-// Minus the residuals of one side's equations, from row first; returns the next free row.
-int fill_residuals(LinearSystem& m, int first, const SideState& s, long double alpha, int q)
+// |alpha f(e_i)| at each extreme of the side that is an equation, by extreme.
+void peak_magnitudes(const SideState& s, long double alpha, numeric::PointList& out)
+{
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i))
+            out[i] = magnitude_value(s.side, s.e[i], alpha);
+    }
+}
+
+// Minus the residuals of one side's equations, from row first, from the side's peak
+// magnitudes; returns the next free row.
+int fill_residuals(LinearSystem& m, int first, const SideState& s, const numeric::PointList& magnitude, int q)
 {
     int row = first;
     for (int i = 1; i <= s.layout->extremes; ++i) {
-        if (is_equation(s, i))
-            m[row++][q + 1] = std::log(std::fabs(s.v[i])) - log_value(s.side, s.e[i], alpha);
+        // A peak of 1, every default one, has the logarithm 0 without computing it.
+        if (is_equation(s, i)) {
+            const long double peak = std::fabs(s.v[i]);
+            m[row++][q + 1] = (peak == 1 ? 0 : std::log(peak)) - std::log(magnitude[i]);
+        }
     }
     return row;
+}
+
+// Whether every peak equation of the side holds within half the tolerance as a ratio,
+// |alpha f(e)| / |v| - 1: its logarithm, the residual, is then within the tolerance.
+bool ratios_within(const SideState& s, const numeric::PointList& magnitude, long double tolerance)
+{
+    for (int i = 1; i <= s.layout->extremes; ++i) {
+        if (is_equation(s, i) && !(std::fabs(magnitude[i] / std::fabs(s.v[i]) - 1) <= tolerance / 2))
+            return false;
+    }
+    return true;
 }
 
 // The slopes of the same rows.
@@ -225,21 +249,60 @@ long double movement(const ProductForm& before, const ProductForm& after)
 struct Problem {
     Layout lx, ly;
     SideState sx, sy;
+    bool mirrored = false;             // Y is X and so are its peaks: one side serves both
+                                       // (found anew each pass: a step may part them)
     int q = 0;
     long double residual = INFINITY;   // the largest peak residual of the last pass
     int passes = 0;                    // made before this one
     bool stepped = false;              // whether the last pass moved the roots
 };
 
+bool same_roots(const ProductForm& a, const ProductForm& b)
+{
+    return a.origin == b.origin && a.count == b.count && a.c == b.c && std::equal(a.u, a.u + a.count, b.u);
+}
+
+// The elliptic start: X and Y the same roots, peaks and extremes, so that each number of
+// the Y side is the one the X side computes.
+bool mirrored(const design::Design& d, const Problem& pb)
+{
+    const int e = pb.lx.extremes;
+    return d.nx == d.ny && same_roots(d.Xroots, d.Yroots) && std::equal(d.fx + 1, d.fx + e + 1, d.fy + 1) &&
+           std::equal(d.wx + 1, d.wx + e + 1, d.wy + 1);
+}
+
 // The extremes of both sides into pb and, in w, into d.wx and d.wy.
 void record_extremes(design::Design& d, Problem& pb)
 {
     locate_extremes(pb.sx, d.wx);
-    locate_extremes(pb.sy, d.wy);
+    if (pb.mirrored)
+        std::copy(pb.sx.e + 1, pb.sx.e + pb.lx.extremes + 1, pb.sy.e + 1);
+    else
+        locate_extremes(pb.sy, d.wy);
     for (int i = 1; i <= pb.lx.extremes; ++i)
         d.wx[i] = std::sqrt(pb.sx.e[i]);
     for (int i = 1; i <= pb.ly.extremes; ++i)
         d.wy[i] = std::sqrt(pb.sy.e[i]);
+}
+
+// The slopes of one row alone, the rounding floor of its residual needs no other.
+void fill_row(LinearSystem& m, const Problem& pb, int row)
+{
+    int k = row;
+    for (const SideState* s : {&pb.sx, &pb.sy}) {
+        const bool on_x = s == &pb.sx;
+        const Layout& other = on_x ? pb.ly : pb.lx;
+        for (int i = 1; i <= s->layout->extremes; ++i) {
+            if (!is_equation(*s, i) || --k > 0)
+                continue;
+            EdgeTerms edge;
+            edge_terms(*s->side.num, *s->layout, edge.own);
+            edge_terms(*s->side.den, other, edge.other);
+            const int ycol = 1 + pb.lx.clusters;
+            fill_slopes(m, row, *s, other, edge, i, on_x ? 1 : ycol, on_x ? ycol : 1);
+            return;
+        }
+    }
 }
 
 // One Newton pass on every root of X and Y together. False on a singular system.
@@ -247,12 +310,29 @@ bool newton_pass(design::Design& d, Problem& pb)
 {
     int16_t& convergiu_direto = numeric::workspace().convergiu_direto;
     pb.stepped = false;
+    pb.mirrored = mirrored(d, pb);
     record_extremes(d, pb);
     if (pb.q == 0)
         return true;
+    const long double tolerance = numeric::precision().ttolo;
+    // Each peak is evaluated once, for the ratio test and for the residual. A start whose
+    // peaks already hold as ratios needs no residuals, and so no logarithms: it counts as
+    // met at once, as below. A mirrored side has the very rows of the other.
+    numeric::PointList mx, my;
+    peak_magnitudes(pb.sx, d.alpha, mx);
+    if (!pb.mirrored)
+        peak_magnitudes(pb.sy, d.alpha, my);
+    if (pb.passes == 0 && ratios_within(pb.sx, mx, tolerance) && (pb.mirrored || ratios_within(pb.sy, my, tolerance)))
+        return true;
     LinearSystem m;
     const int ycol = 1 + pb.lx.clusters;
-    fill_residuals(m, fill_residuals(m, 1, pb.sx, d.alpha, pb.q), pb.sy, d.alpha, pb.q);
+    const int yrow = fill_residuals(m, 1, pb.sx, mx, pb.q);
+    if (pb.mirrored) {
+        for (int row = 1; row < yrow; ++row)
+            m[yrow - 1 + row][pb.q + 1] = m[row][pb.q + 1];
+    } else {
+        fill_residuals(m, yrow, pb.sy, my, pb.q);
+    }
     // The slopes are needed for a step, or for the rounding floor of a residual above
     // the tolerance; a closed-form start needs neither.
     bool sloped = false;
@@ -265,7 +345,6 @@ bool newton_pass(design::Design& d, Problem& pb)
     // the peak values themselves must be met too.
     // A peak counts as met within the tolerance, or within the rounding of its roots
     // once the passes stop improving it.
-    const long double tolerance = numeric::precision().ttolo;
     long double residual = 0;
     bool within_rounding = true;
     for (int row = 1; row <= pb.q; ++row) {
@@ -273,7 +352,8 @@ bool newton_pass(design::Design& d, Problem& pb)
         residual = std::max(residual, r);
         if (r <= tolerance)
             continue;
-        slopes();
+        if (!sloped)
+            fill_row(m, pb, row);
         within_rounding = within_rounding && r <= tolerance + rounding_floor(m, row, pb.q);
     }
     // Peaks met to the rounding of their roots need no step: it would only move rounding
@@ -336,10 +416,15 @@ bool OptimizeCharacteristic(design::Design& d)
     // The extremes of the roots as they now are: near a crowded band edge even the last
     // small step moves them by more than its own size. A last pass that took no step
     // found them for these very roots.
-    if (ok && pb.stepped)
+    if (ok && pb.stepped) {
+        pb.mirrored = mirrored(d, pb);
         record_extremes(d, pb);
+    }
     numeric::expand(d.Xroots, d.Xw);
-    numeric::expand(d.Yroots, d.Yw);
+    if (pb.mirrored && same_roots(d.Xroots, d.Yroots))
+        d.Yw = d.Xw;
+    else
+        numeric::expand(d.Yroots, d.Yw);
     if (!ok)
         return false;
     if (convergiu_direto == 0)

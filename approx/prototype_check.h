@@ -23,15 +23,17 @@ constexpr long double kClosedFormTolerance = 1e-15L;
 constexpr long double kClosedFormRoundings = 1e2L;
 
 struct PrototypeCheck {
-    long double response_error = 0;   // the largest relative mismatch found
+    // The largest relative mismatch found; one of F or P with their coefficients that is
+    // within the tolerance as measured against |E| alone is taken so.
+    long double response_error = 0;
     bool accurate = true;             // every mismatch within what long double reaches there
     bool exact = true;                // accurate, and |E| within kClosedFormTolerance or kClosedFormRoundings
 };
 
 // Differences between |E|, |P| and |F| on the imaginary axis evaluated from the root
 // lists (poles, tzeros, azeros) and from F and P, the E side taken from the Feldtkeller
-// equation; relative to |E(jw)|, on frequencies from 0 towards infinity and at every pole
-// frequency, where a wrong pole shows most. Accurate when each is below
+// equation; relative to |E(jw)|, on frequencies from 0 towards infinity, and |E| also at
+// every pole frequency, where a wrong pole shows most. Accurate when each is below
 // kPrototypeTolerance or below kRoundingsAccepted roundings of the roots at its frequency.
 PrototypeCheck check_prototype(const design::Design& d);
 

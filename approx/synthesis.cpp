@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "approx/classical_poles.h"
+#include "approx/closed_form.h"
 #include "approx/extremes.h"
 #include "approx/feldtkeller.h"
 #include "approx/listing.h"
@@ -75,19 +76,22 @@ FeldtkellerTerms terms_of(const design::Design& d, long double w0)
     return g;
 }
 
-// Each square root of z as the pair +j sqrt(z), -j sqrt(z); the origin first.
-void axis_roots(int origin, const long double* z, int count, RootList& list)
+// Each square root of z as the pair +j sqrt(z), -j sqrt(z), written in the order they are
+// sorted to before the cascade (by falling imaginary part, the origin between), so that
+// the sort leaves them in place; each conjugate lies at its root's mirror, where the
+// products look first. z rises (the attenuation zeros) or falls (the transmission zeros).
+void axis_roots(int origin, const long double* z, int count, bool rising, RootList& list)
 {
-    int k = 1;
-    for (int i = 0; i < origin; ++i, ++k)
-        list.re[k] = list.im[k] = 0;
+    const int last = origin + 2 * count;
     for (int i = 0; i < count; ++i) {
+        const int k = rising ? count - i : i + 1;
         const long double w = std::sqrt(z[i]);
-        list.re[k] = 0;
-        list.im[k++] = w;
-        list.re[k] = 0;
-        list.im[k++] = -w;
+        list.re[k] = list.re[last + 1 - k] = 0;
+        list.im[k] = w;
+        list.im[last + 1 - k] = -w;
     }
+    for (int k = count + 1; k <= count + origin; ++k)
+        list.re[k] = list.im[k] = 0;
 }
 
 // d.Es and d.poles from the Feldtkeller equation: solved from start (nullptr: from a
@@ -114,12 +118,17 @@ long double power_seed(const design::Design& d)
     return std::exp(2 * std::log(d.Yroots.c / (d.alpha * X.c)) / X.origin);
 }
 
-// Where Newton's method starts on the band edge: beyond the largest root of X by a third
-// of its distance from the extreme below it, as the equal ripples of the Chebyshev
-// polynomial space them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The
-// middle of the bracket when there is no such extreme.
+// Where Newton's method starts on the band edge: where the closed form puts it, when the
+// start was one (one step then confirms it; after an optimisation that moved the roots a
+// near start still). Otherwise beyond the largest root of X by a third of its distance
+// from the extreme below it, as the equal ripples of the Chebyshev polynomial space
+// them, w1 (1 - cos(x)) against w1 (cos(x) - cos(2x)) for small x. The middle of the
+// bracket when there is no such extreme.
 long double edge_seed(const design::Design& d, long double lower)
 {
+    const long double closed = closed_form_edge(d);
+    if (closed > lower && closed < 1)
+        return closed;
     if (!(lower > 0))
         return power_seed(d);
     const int last = (d.n - d.nx) / 2;
@@ -180,10 +189,10 @@ bool NormalizedLPApproximation(design::Design& d, long double& w0)
         return false;
     if (d.Ps.degree > 0) {
         XPRINTF("Computing transmission zeros...\n");
-        axis_roots(0, g.b, g.nb, d.tzeros);
+        axis_roots(0, g.b, g.nb, false, d.tzeros);
     }
     XPRINTF("Computing attenuation zeros...\n");
-    axis_roots(g.nf, g.a, g.na, d.azeros);
+    axis_roots(g.nf, g.a, g.na, true, d.azeros);
     PrototypeCheck check = check_prototype(d);
     // The closed form describes the starting characteristic: after an optimisation that
     // moved it, the poles are solved for from there.

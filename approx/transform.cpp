@@ -27,23 +27,26 @@ numeric::Complex complex_sqrt(long double re, long double im)
 // Keeps every entry a stored list can hold; the count is the polynomial's business.
 void keep(RootList& list) { numeric::store_roots(list, numeric::workspace().zt, numeric::kMaxDegree); }
 
-void set_root(int i, long double re, long double im)
+void set_root(numeric::WorkRootList& zt, int i, long double re, long double im)
 {
-    numeric::workspace().zt.re[i] = re;
-    numeric::workspace().zt.im[i] = im;
+    zt.re[i] = re;
+    zt.im[i] = im;
 }
+
+void set_root(int i, long double re, long double im) { set_root(numeric::workspace().zt, i, re, im); }
 
 // The two images of a root multiply to 1: the smaller is taken as the reciprocal of the
 // larger, since as a difference it cancels for a root far from the band (a transmission
 // zero at 1e25 leaves nothing of its image near the origin).
-void set_band_pair(int i, std::complex<long double> first, std::complex<long double> second)
+void set_band_pair(numeric::WorkRootList& zt, int i, std::complex<long double> first,
+                   std::complex<long double> second)
 {
     if (std::norm(first) >= std::norm(second))
         second = 1.0L / first;
     else
         first = 1.0L / second;
-    set_root(i, first.real(), first.imag());
-    set_root(i + 1, second.real(), second.imag());
+    set_root(zt, i, first.real(), first.imag());
+    set_root(zt, i + 1, second.real(), second.imag());
 }
 
 // |v - r_1| |v - r_2| ... over the first count roots, v = (re, im).
@@ -111,22 +114,27 @@ void InvertRoots(Polynomial& p, const RootList& r)
 
 void LpBpRoots(const Polynomial& p, const RootList& r, long double b)
 {
+    numeric::WorkRootList& zt = numeric::workspace().zt;
     for (int i = 1; i <= p.degree; ++i) {
-        long double br = b * r.re[i], bi = b * r.im[i];
-        long double qr = numeric::Cmult(br, bi, br, bi) - 4;
-        long double qi = numeric::Imag;
-        numeric::Complex root = complex_sqrt(qr, qi);
-        set_band_pair(2 * i - 1, {(br + root.re) / 2, (bi + root.im) / 2}, {(br - root.re) / 2, (bi - root.im) / 2});
+        const std::complex<long double> bs(b * r.re[i], b * r.im[i]);
+        const std::complex<long double> q = numeric::plain_product(bs, bs) - 4.0L;
+        numeric::Complex root = complex_sqrt(q.real(), q.imag());
+        set_band_pair(zt, 2 * i - 1, {(bs.real() + root.re) / 2, (bs.imag() + root.im) / 2},
+                      {(bs.real() - root.re) / 2, (bs.imag() - root.im) / 2});
     }
 }
 
 void bilinear_roots(const Design& d, const Polynomial& p, const RootList& r)
 {
-    long double k = d.normalization / (2 * d.sampling);
+    // (1 + k s) / (1 - k s) as the product with the conjugate over its norm: one division
+    // where the overflow-guarded quotient takes five, for k s far inside the extended range.
+    const long double k = d.normalization / (2 * d.sampling);
+    numeric::WorkRootList& zt = numeric::workspace().zt;
     for (int i = 1; i <= p.degree; ++i) {
-        long double kr = k * r.re[i], ki = k * r.im[i];
-        numeric::workspace().zt.re[i] = numeric::Cdiv(1 + kr, ki, 1 - kr, -ki);
-        numeric::workspace().zt.im[i] = numeric::Imag;
+        const long double kr = k * r.re[i], ki = k * r.im[i];
+        const long double g = 1 - kr, m = 1 / (g * g + ki * ki);
+        zt.re[i] = ((1 + kr) * g - ki * ki) * m;
+        zt.im[i] = (ki * g + (1 + kr) * ki) * m;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/pi.h"
+#include "numeric/workspace.h"
 
 namespace numeric {
 
@@ -28,6 +29,28 @@ SinCos sin_cos_pi(long m, long d)
     if (half_turn)
         r = {-r.sin, -r.cos};
     return r;
+}
+
+const QuarterTurn& quarter_turn(int n)
+{
+    static const QuarterTurn none{};
+    if (n < 1 || n > kMaxQuarterOrder)
+        return none;
+    QuarterTurn& last = workspace().quarter_turn;
+    if (last.n == n)
+        return last;
+    last.n = n;
+    // The angle m pi/(2n) up to pi/4 gives its own pair and its complement's, exchanged:
+    // both as sin_cos_pi reduces them, at half its sines and cosines.
+    for (int m = 0; 2 * m <= n; ++m) {
+        const long double angle = m * kPi / (2 * n);
+        const long double s = std::sin(angle), c = std::cos(angle);
+        last.sin[n - m] = c;
+        last.cos[n - m] = s;
+        last.sin[m] = s;
+        last.cos[m] = c;
+    }
+    return last;
 }
 
 }  // namespace numeric

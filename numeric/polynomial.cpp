@@ -166,10 +166,8 @@ template void Produto(const Register&);
 namespace {
 
 // x + j y, of degree m, times (s - r).
-void times_root(int m, long double rr, long double ri)
+void times_root(Register& x, Register& y, int m, long double rr, long double ri)
 {
-    Register& x = workspace().x;
-    Register& y = workspace().y;
     for (int d = m + 1; d >= 1; --d) {
         const long double xd = x.a[d - 1] - rr * x.a[d] + ri * y.a[d];
         const long double yd = y.a[d - 1] - rr * y.a[d] - ri * x.a[d];
@@ -185,10 +183,8 @@ void times_root(int m, long double rr, long double ri)
 // x + j y, of degree m, times (s - r)(s - conj r) = s^2 - 2 rr s + |r|^2: real factors,
 // a third of the multiplications of the two roots one by one. A zero y stays zero under
 // real factors and is left alone.
-void times_pair(int m, long double rr, long double ri, bool imaginary)
+void times_pair(Register& x, Register& y, int m, long double rr, long double ri, bool imaginary)
 {
-    Register& x = workspace().x;
-    Register& y = workspace().y;
     const long double b = -2 * rr, c = rr * rr + ri * ri;
     for (int d = m + 2; d >= 2; --d)
         x.a[d] = x.a[d - 2] + b * x.a[d - 1] + c * x.a[d];
@@ -203,15 +199,17 @@ void times_pair(int m, long double rr, long double ri, bool imaginary)
 }
 
 // The index above i of the exact conjugate of root i not yet used, 0 when there is none.
-int conjugate_of(int i, int n, const bool* used)
+int conjugate_of(const WorkRootList& zt, int i, int n, const bool* used)
 {
-    WorkRootList& zt = workspace().zt;
     if (zt.im[i] == 0)
         return 0;
-    // Sorted by frequency, a pair lies mirrored about the middle of the list.
+    // Sorted by frequency, a pair lies mirrored about the middle of the list; the band
+    // images of a sorted list lie a place beside the mirror (an image pair for each root).
     const int mirror = n + 1 - i;
-    if (mirror > i && !used[mirror] && zt.re[mirror] == zt.re[i] && zt.im[mirror] == -zt.im[i])
-        return mirror;
+    for (const int j : {mirror, mirror - 1, mirror + 1}) {
+        if (j > i && j <= n && !used[j] && zt.re[j] == zt.re[i] && zt.im[j] == -zt.im[i])
+            return j;
+    }
     for (int j = i + 1; j <= n; ++j) {
         if (!used[j] && zt.re[j] == zt.re[i] && zt.im[j] == -zt.im[i])
             return j;
@@ -243,17 +241,20 @@ void BuildPolynomial(int16_t n, long double k)
     for (int i = 1; i <= n; ++i) {
         if (used[i])
             continue;
-        const int partner = conjugate_of(i, n, used);
+        const int partner = conjugate_of(zt, i, n, used);
         if (partner != 0) {
             used[partner] = true;
-            times_pair(degree, zt.re[i], zt.im[i], y_used);
+            times_pair(x, y, degree, zt.re[i], zt.im[i], y_used);
             degree += 2;
         } else {
-            times_root(degree, zt.re[i], zt.im[i]);
+            times_root(x, y, degree, zt.re[i], zt.im[i]);
             y_used = y_used || zt.im[i] != 0;
             ++degree;
         }
     }
+    // Without a complex root unpaired, y holds only zeros (or NaNs): nothing to compare.
+    if (!y_used)
+        return;
     long double imaginary = 0, real = 1;
     for (int i = 0; i <= n; ++i) {
         imaginary = std::max(imaginary, std::fabs(y.a[i]));

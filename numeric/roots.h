@@ -26,23 +26,38 @@ void Resolve();
 
 // Mode 1 by ascending real part, mode 2 by descending imaginary part, any other mode
 // changes nothing. A stable sort: equal keys keep their order, as in the bubble sort it
-// stands for; by insertion, which moves each entry once into place.
+// stands for; by insertion on the positions, each entry then moved once: an extended
+// real is dear to store, and the axis zeros come in pairs a whole list apart.
 template <class L>
 void SortRoots(L& list, int16_t count, int16_t mode)
 {
-    if (mode != 1 && mode != 2) {
+    if ((mode != 1 && mode != 2) || count < 2)
         return;
-    }
-    for (int k = 2; k <= count; ++k) {
-        const long double re = list.re[k], im = list.im[k];
+    constexpr int kSize = static_cast<int>(sizeof list.re / sizeof list.re[0]);
+    const int n = count < kSize ? count : kSize - 1;
+    const long double* key = mode == 1 ? list.re : list.im;
+    int order[kSize];
+    bool moved = false;
+    for (int k = 1; k <= n; ++k) {
+        const long double here = key[k];
         int j = k - 1;
-        while (j >= 1 && (mode == 1 ? list.re[j] > re : list.im[j] < im)) {
-            list.re[j + 1] = list.re[j];
-            list.im[j + 1] = list.im[j];
+        while (j >= 1 && (mode == 1 ? key[order[j]] > here : key[order[j]] < here)) {
+            order[j + 1] = order[j];
             --j;
         }
-        list.re[j + 1] = re;
-        list.im[j + 1] = im;
+        order[j + 1] = k;
+        moved = moved || j + 1 != k;
+    }
+    if (!moved)
+        return;
+    long double re[kSize], im[kSize];
+    for (int k = 1; k <= n; ++k) {
+        re[k] = list.re[order[k]];
+        im[k] = list.im[order[k]];
+    }
+    for (int k = 1; k <= n; ++k) {
+        list.re[k] = re[k];
+        list.im[k] = im[k];
     }
 }
 

@@ -2,7 +2,8 @@
 // The working storage of one design: the four registers of the reverse-Polish stack, the
 // working root list and the failure flag of the register operations, with the pass
 // count and convergence flag of the optimisation, the root finders' state and the
-// sequence they restart from, and the last degree equation an elliptic design solved.
+// sequence they restart from, and the last degree equation, Chebyshev edge and table of
+// quarter turns a design asked for.
 // A call that designs owns one for its life (WorkspaceScope); the carried-over routines
 // (Somar, Enter, HdeK ...) work on the one the running call owns on this thread, so
 // designs on several threads, or a design started while another is under way, never
@@ -11,11 +12,15 @@
 
 #include <optional>
 
+#include "numeric/pi_fractions.h"
 #include "numeric/polynomial.h"
 #include "numeric/precision.h"
 #include "numeric/root_finder_state.h"
 
 namespace numeric {
+
+// The most descending Landen steps a modulus takes (approx/elliptic_functions.h).
+constexpr int kLandenCapacity = 16;
 
 struct Workspace {
     Register x, y, z, t;   // x on top
@@ -39,7 +44,19 @@ struct Workspace {
         int16_t n = 0;
         long double alpha = 0;
         long double k = 0, kc = 1;
+        // The descending Landen moduli of k and of k1 (approx/elliptic_functions.h),
+        // which the zeros and the poles read as well.
+        int16_t selectivity_steps, discrimination_steps;
+        long double selectivity_landen[kLandenCapacity], discrimination_landen[kLandenCapacity];
     } degree_equation;
+    // The Chebyshev start and the band edge of its design both ask for w1, with
+    // T_n(1/w1) = alpha.
+    struct ChebyshevEdge {
+        int16_t n = 0;
+        long double alpha = 0, w1 = 0;
+    } chebyshev_edge;
+    // The sines and cosines the closed-form zeros, extremes and poles of one order read.
+    QuarterTurn quarter_turn;
 };
 
 // The workspace of the call running on this thread; outside any WorkspaceScope, one the

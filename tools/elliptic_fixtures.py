@@ -6,7 +6,6 @@ Writes tests/fixtures/elliptic_functions.txt, one case a line, 25 significant di
     K <k> <kc> <K(k)>
     cd <k> <kc> <u> <cd(u K, k)>                  (real u, in quarter periods)
     cdc <k> <kc> <ur> <ui> <re> <im>               (cd at complex u)
-    snc <k> <kc> <ur> <ui> <re> <im>               (sn at complex u)
     asn <k> <kc> <y> <v>                           (sn(j v K, k) = j y)
     degree <n> <k1> <k1c> <k> <kc>                 (n K'(k)/K(k) = K'(k1)/K(k1))
 Every modulus is given beside its complement. The free input of each case is a binary
@@ -77,9 +76,8 @@ def main():
             lines.append("cd %s %s %s %s" % (g(k), g(kc), g(u), g(mp.ellipfun("cd", u * K(k, kc), m=m))))
         for ur, ui in COMPLEX_QUARTERS:
             arg = mp.mpc(ur, ui) * K(k, kc)
-            for name in ("cd", "sn"):
-                v = mp.ellipfun(name, arg, m=m)
-                lines.append("%sc %s %s %s %s %s %s" % (name, g(k), g(kc), g(ur), g(ui), g(v.real), g(v.imag)))
+            v = mp.ellipfun("cd", arg, m=m)
+            lines.append("cdc %s %s %s %s %s %s" % (g(k), g(kc), g(ur), g(ui), g(v.real), g(v.imag)))
         for y in IMAGINARY:
             # sn(j x, k) = j sc(x, k'), and sc = tan of the amplitude.
             v = mp.ellipf(mp.atan(y), kc * kc) / K(k, kc)

@@ -64,24 +64,10 @@ TEST(JacobiFunctions, CdAtRealQuarterPeriodsKeepsItsDigitsNearTheZero)
         std::istringstream in(text);
         long double k, kc, u, want;
         in >> k >> kc >> u >> want;
-        EXPECT_LT(relative(approx::cd_quarter(u, approx::landen_moduli({k, kc})), want), kTolerance) << text;
-    }
-}
-
-TEST(JacobiFunctions, CdAndSnAtComplexArguments)
-{
-    for (const char* kind : {"cdc", "snc"}) {
-        const auto cases = fixture_lines(kind);
-        ASSERT_FALSE(cases.empty());
-        for (const auto& text : cases) {
-            std::istringstream in(text);
-            long double k, kc, ur, ui, re, im;
-            in >> k >> kc >> ur >> ui >> re >> im;
-            const auto moduli = approx::landen_moduli({k, kc});
-            const Value u(ur, ui);
-            const Value got = kind[0] == 'c' ? approx::cd_quarter(u, moduli) : approx::sn_quarter(u, moduli);
-            EXPECT_LT(relative(got, Value(re, im)), kComplexTolerance) << kind << " " << text;
-        }
+        // cos(u pi/2) near u = 1 as the sine of the complement, as the closed forms keep it.
+        const long double half_pi = std::acos(-1.0L) / 2;
+        const long double w = u > 0.5L ? std::sin((1 - u) * half_pi) : std::cos(u * half_pi);
+        EXPECT_LT(relative(approx::cd_of_cosine(w, approx::landen_moduli({k, kc})), want), kTolerance) << text;
     }
 }
 
@@ -92,9 +78,29 @@ TEST(JacobiFunctions, CdAlongARowAgreesWithTheReference)
         std::istringstream in(text);
         long double k, kc, ur, ui, re, im;
         in >> k >> kc >> ur >> ui >> re >> im;
+        // cos(u pi/2) near u = 1 as the sine of the complement, as the closed forms keep it.
+        const long double half_pi = std::acos(-1.0L) / 2, x = (ur > 0.5L ? 1 - ur : ur) * half_pi;
+        const numeric::SinCos angle = ur > 0.5L ? numeric::SinCos{std::cos(x), std::sin(x)}
+                                                : numeric::SinCos{std::sin(x), std::cos(x)};
         Value got;
-        approx::cd_quarter_row(&ur, 1, -ui, approx::landen_moduli({k, kc}), &got);
+        approx::cd_quarter_row(&angle, 1, -ui, approx::landen_moduli({k, kc}), &got);
         EXPECT_LT(relative(got, Value(re, im)), kComplexTolerance) << text;
+    }
+}
+
+// The real pole of an odd order: sn(j v K) = j y, read the other way round. Near the
+// pole of sn (y = 1e6) the rounding of v itself is magnified about y times.
+TEST(JacobiFunctions, SnOfAnImaginaryArgument)
+{
+    const auto cases = fixture_lines("asn");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& text : cases) {
+        std::istringstream in(text);
+        long double k, kc, y, v;
+        in >> k >> kc >> y >> v;
+        EXPECT_LT(relative(approx::sn_imaginary_quarter(v, approx::landen_moduli({k, kc})), y),
+                  kComplexTolerance * (1 + y))
+            << text;
     }
 }
 

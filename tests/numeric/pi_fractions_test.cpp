@@ -39,4 +39,19 @@ TEST(SinCosPi, GivesTheExactValuesOnTheAxes)
     EXPECT_EQ(numeric::sin_cos_pi(10, 10).cos, -1);
 }
 
+// The closed forms read the table where they used to call sin_cos_pi: the listings of
+// their designs stay as they were only if every entry is the very same number.
+TEST(QuarterTurn, HoldsWhatSinCosPiGivesForEveryOrder)
+{
+    for (int n : {1, 2, 3, 7, 10, 31, 40, 64}) {
+        const numeric::QuarterTurn& table = numeric::quarter_turn(n);
+        ASSERT_EQ(table.n, n);
+        for (int m = 0; m <= n; ++m) {
+            const numeric::SinCos want = numeric::sin_cos_pi(m, 2 * n);
+            EXPECT_EQ(table.sin[m], want.sin) << m << "/" << 2 * n;
+            EXPECT_EQ(table.cos[m], want.cos) << m << "/" << 2 * n;
+        }
+    }
+}
+
 }  // namespace
