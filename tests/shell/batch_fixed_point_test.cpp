@@ -261,7 +261,8 @@ TEST_F(BatchFixedPoint, ASimulationThatMissesTheMaskExitsThree)
 TEST_F(BatchFixedPoint, ASaturatedCoefficientExitsThreeWithTheOutputsWritten)
 {
     const std::string csv = path("vorin_saturated.csv");
-    const std::string design = "--approx elliptic --order 5 --amax 0.5 --amin 40 --time bilinear --fs 10 ";
+    const std::string design = "--approx elliptic --order 5 --amax 0.5 --amin 40 --time bilinear --fs 10 --dir " +
+                               directory.path().string() + " ";
     for (const std::string& asked :
          {"--quantize q0.15 --sos " + csv, "--simulate multipliers-q0.15 --test-vectors " + csv,
           "--quantize q0.15 --multipliers --response " + csv}) {
@@ -280,7 +281,8 @@ TEST_F(BatchFixedPoint, ASaturatedCoefficientExitsThreeWithTheOutputsWritten)
 TEST_F(BatchFixedPoint, TheMultiplierStructureWithTheBitsItNeedsKeepsThePassband)
 {
     const std::string design = "--type highpass --approx chebyshev --order 6 --amax 0.5 --edges 0.8,1.2 --time "
-                               "bilinear --fs 10 ";
+                               "bilinear --fs 10 --dir " +
+                               directory.path().string() + " ";
     BatchResult r = run_design(split_words(design + "--simulate multipliers-q4.27"));
     const std::size_t at = r.messages.find("\nPassband: the measured gain is within ");
     ASSERT_NE(at, std::string::npos) << r.messages;
