@@ -20,20 +20,18 @@ namespace {
 using namespace shell;
 using namespace testing_support;
 
-// The run works in a directory of its own, where TITLE.vorin is looked for; the panels
-// an opened file sets are put back afterwards, as a batch run's are.
-class DesignFileSession : public BatchSession {
+// The run works in a directory of its own, where TITLE.vorin is looked for.
+class DesignFileSession : public StartedProgram {
 protected:
     void SetUp() override
     {
-        BatchSession::SetUp();
+        StartedProgram::SetUp();
         before_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
     }
     void TearDown() override
     {
         std::filesystem::current_path(before_);
-        BatchSession::TearDown();
     }
     std::string read(const char* name) const { return ProgramDirectory::read(dir_.path() / name); }
     void write(const char* name, const std::string& text) const { std::ofstream(dir_.path() / name) << text; }
