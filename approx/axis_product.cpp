@@ -13,10 +13,10 @@ bool conjugates(const numeric::RootList& roots, int i, int j)
 
 int conjugate_partner(const numeric::RootList& roots, int count, int i, const bool* used)
 {
-    if (i + 1 <= count && !used[i + 1] && conjugates(roots, i, i + 1))
-        return i + 1;
     if (count + 1 - i > i && !used[count + 1 - i] && conjugates(roots, i, count + 1 - i))
         return count + 1 - i;
+    if (i + 1 <= count && !used[i + 1] && conjugates(roots, i, i + 1))
+        return i + 1;
     for (int j = i + 2; j <= count; ++j) {
         if (!used[j] && conjugates(roots, i, j))
             return j;
