@@ -6,6 +6,8 @@
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "shell/panel_fields.h"
+#include "shell/parameter_fields.h"
+#include "shell/precision_fields.h"
 
 namespace shell {
 
@@ -25,6 +27,14 @@ void type_int(xv_object* field, int value)
     std::snprintf(field->text_value, sizeof field->text_value, "%d", value);
     field->real_value = value;
     field->int_value = static_cast<int16_t>(value);
+}
+
+void type_choice(xv_object* field, int16_t value, bool whole_number)
+{
+    if (whole_number)
+        type_int(field, value);
+    else
+        field->value = value;
 }
 
 void choose_approximation(approx::PanelValues& v, Approximation a)
@@ -50,28 +60,20 @@ approx::PanelValues panel_values(const BatchOptions& o)
     v.tsampling = o.fs;
     v.tamin = o.amin;
     v.tamax = o.amax;
-    v.sHertz = static_cast<int16_t>(o.unit);
     const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
-    const double* const saved[] = {base.lowpass, base.highpass, base.bandpass, base.bandreject};
-    int taken[design::kBandReject + 1] = {};
     for (const RealField& f : kRealFields) {
         if (f.limits == 0)
             continue;
-        const int i = taken[f.limits]++;
         const bool given = f.limits == o.type && !o.edges.empty();
-        v.*f.value = given ? o.edges[i] : saved[f.limits - 1][i];
+        v.*f.value = given ? o.edges[f.border] : saved_value(base, f);
     }
     return v;
 }
 
 void type_panel(Panels& p, const approx::PanelValues& v)
 {
-    for (const ChoiceField& f : kChoiceFields) {
-        if (f.whole_number)
-            type_int(p.*f.control, v.*f.value);
-        else
-            (p.*f.control)->value = v.*f.value;
-    }
+    for (const ChoiceField& f : kChoiceFields)
+        type_choice(p.*f.control, v.*f.value, f.whole_number);
     for (const RealField& f : kRealFields)
         type_real(p.*f.control, v.*f.value);
 }
@@ -86,27 +88,29 @@ bool set_title(Panels& p, const BatchOptions& o)
 void set_parameters_window(Panels& p, const BatchOptions& o)
 {
     const design::DesignFile base = o.design_file ? *o.design_file : design::DesignFile{};
-    type_real(p.tgmin, base.gmin);
-    type_real(p.tgmax, base.gmax);
-    type_real(p.tdmin, base.dmin);
-    type_real(p.tdmax, base.dmax);
-    p.splot->value = base.plot;
-    p.scolor->value = base.colour;
-    p.sfunction->value = base.function;
-    p.slog->value = static_cast<int16_t>(o.fscale);
-    type_real(p.twmin, o.fmin);
-    type_real(p.twmax, o.fmax);
-    type_int(p.tsegmf, o.segments);
+    plots::FrequencyParameters v;
+    for (const ParameterReal& f : kParameterReals)
+        v.*f.value = base.*f.saved;
+    for (const ParameterChoice& f : kParameterChoices)
+        v.*f.value = base.*f.saved;
+    v.twmin = o.fmin;
+    v.twmax = o.fmax;
+    v.slog = static_cast<int16_t>(o.fscale);
+    v.sHertz = static_cast<int16_t>(o.unit);
+    v.tsegmf = static_cast<int16_t>(o.segments);
+    for (const ParameterReal& f : kParameterReals)
+        type_real(p.*f.control, v.*f.value);
+    for (const ParameterChoice& f : kParameterChoices)
+        type_choice(p.*f.control, v.*f.value, f.whole_number);
     InvalidateFrequency(p.twmin);
 }
 
 void set_precision_window(Panels& p, const numeric::Precision& precision)
 {
-    type_int(p.timax, precision.timax);
-    type_real(p.ttolr, precision.ttolr);
-    type_real(p.ttolrmax, precision.ttolrmax);
-    type_int(p.tikmax, precision.tikmax);
-    type_real(p.ttolo, precision.ttolo);
+    for (const PrecisionWhole& f : kPrecisionWholes)
+        type_int(p.*f.control, precision.*f.value);
+    for (const PrecisionReal& f : kPrecisionReals)
+        type_real(p.*f.control, precision.*f.value);
 }
 
 }  // namespace

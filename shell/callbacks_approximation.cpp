@@ -13,6 +13,7 @@
 #include "shell/callbacks.h"
 #include "shell/imported_design.h"
 #include "shell/layout.h"
+#include "shell/panel_fields.h"
 #include "shell/specification_change.h"
 
 namespace shell {
@@ -76,15 +77,11 @@ void SelectDesign(xv_object*)
     const Windows& w = windows();
     design::table().inuse = static_cast<int16_t>(p.tnumber->int_value - 1);
     const design::Design& d = design::current();
-    p.stype->value = d.type;
-    p.spolynomial->value = d.polynomial;
-    p.sinverse->value = d.inverse;
-    p.srational->value = d.rational;
-    p.sanadig->value = d.anadig;
-    p.torder->int_value = d.order;
-    p.tsampling->real_value = static_cast<double>(d.sampling);
-    p.tamax->real_value = static_cast<double>(d.Amax);
-    p.tamin->real_value = static_cast<double>(d.Amin);
+    for (const ChoiceField& c : kChoiceFields)
+        (c.whole_number ? (p.*c.control)->int_value : (p.*c.control)->value) = d.*c.record;
+    for (const RealField& r : kRealFields)
+        if (r.record)
+            (p.*r.control)->real_value = static_cast<double>(d.*r.record);
     std::snprintf(p.ttitle->text_value, sizeof p.ttitle->text_value, "%s", d.title);
     // The windows that belong to one design show the one now in use: the limits window of
     // its type, and the pairing table of its cascade where it lies.

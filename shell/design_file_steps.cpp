@@ -11,6 +11,9 @@
 #include "messages/messages.h"
 #include "messages/refusals.h"
 #include "shell/layout.h"
+#include "shell/panel_fields.h"
+#include "shell/parameter_fields.h"
+#include "shell/precision_fields.h"
 
 namespace shell {
 
@@ -37,25 +40,12 @@ void capture_panel(design::DesignFile& f)
 {
     const Panels& p = panels();
     f.title = p.ttitle->text_value;
-    f.type = p.stype->value;
     f.approximation = panel_approximation();
-    f.order = p.torder->int_value;
-    f.anadig = p.sanadig->value;
-    f.sampling = p.tsampling->real_value;
-    f.amax = p.tamax->real_value;
-    f.amin = p.tamin->real_value;
-    xv_object* const lp[] = {p.tlpf1, p.tlpf2};
-    xv_object* const hp[] = {p.thpf1, p.thpf2};
-    xv_object* const bp[] = {p.tbpf1, p.tbpf2, p.tbpf3, p.tbpf4};
-    xv_object* const br[] = {p.tbrf1, p.tbrf2, p.tbrf3, p.tbrf4};
-    for (int i = 0; i < 2; ++i) {
-        f.lowpass[i] = lp[i]->real_value;
-        f.highpass[i] = hp[i]->real_value;
-    }
-    for (int i = 0; i < 4; ++i) {
-        f.bandpass[i] = bp[i]->real_value;
-        f.bandreject[i] = br[i]->real_value;
-    }
+    for (const ChoiceField& c : kChoiceFields)
+        if (c.saved)
+            f.*c.saved = c.whole_number ? (p.*c.control)->int_value : (p.*c.control)->value;
+    for (const RealField& r : kRealFields)
+        saved_value(f, r) = (p.*r.control)->real_value;
 }
 
 // The extremes belong to the panel only once "Design" has prepared them for its order.
@@ -73,23 +63,11 @@ void capture_irregular(design::DesignFile& f)
 void capture_windows(design::DesignFile& f)
 {
     const Panels& p = panels();
-    f.precision.timax = p.timax->int_value;
-    f.precision.ttolr = p.ttolr->real_value;
-    f.precision.ttolrmax = p.ttolrmax->real_value;
-    f.precision.tikmax = p.tikmax->int_value;
-    f.precision.ttolo = p.ttolo->real_value;
-    f.wmin = p.twmin->real_value;
-    f.wmax = p.twmax->real_value;
-    f.gmin = p.tgmin->real_value;
-    f.gmax = p.tgmax->real_value;
-    f.dmin = p.tdmin->real_value;
-    f.dmax = p.tdmax->real_value;
-    f.scale = p.slog->value;
-    f.unit = p.sHertz->value;
-    f.plot = p.splot->value;
-    f.segments = p.tsegmf->int_value;
-    f.colour = p.scolor->value;
-    f.function = p.sfunction->value;
+    f.precision = read_precision(p);
+    for (const ParameterReal& r : kParameterReals)
+        f.*r.saved = (p.*r.control)->real_value;
+    for (const ParameterChoice& c : kParameterChoices)
+        f.*c.saved = c.whole_number ? (p.*c.control)->int_value : (p.*c.control)->value;
 }
 
 void capture_design(design::DesignFile& f)
@@ -112,19 +90,24 @@ void capture_design(design::DesignFile& f)
     f.biquads = d.biquadsdesigned != 0;
 }
 
+// What the design is completed from: the Approximation and limits windows, the
+// irregular peaks, the unit the edges are given in and the precision.
 bool same_specification(const design::DesignFile& a, const design::DesignFile& b)
 {
-    auto borders = [](const design::DesignFile& f) {
-        return std::vector<double>{f.lowpass[0],   f.lowpass[1],   f.highpass[0],  f.highpass[1],
-                                   f.bandpass[0],  f.bandpass[1],  f.bandpass[2],  f.bandpass[3],
-                                   f.bandreject[0], f.bandreject[1], f.bandreject[2], f.bandreject[3]};
-    };
-    const numeric::Precision &p = a.precision, &q = b.precision;
-    return a.type == b.type && a.approximation == b.approximation && a.order == b.order && a.anadig == b.anadig &&
-           a.sampling == b.sampling && a.amax == b.amax && a.amin == b.amin && borders(a) == borders(b) &&
-           a.nx == b.nx && a.ny == b.ny && a.fx == b.fx && a.fy == b.fy && a.unit == b.unit &&
-           p.timax == q.timax && p.ttolr == q.ttolr && p.ttolrmax == q.ttolrmax && p.tikmax == q.tikmax &&
-           p.ttolo == q.ttolo;
+    for (const ChoiceField& c : kChoiceFields)
+        if (c.saved && a.*c.saved != b.*c.saved)
+            return false;
+    for (const RealField& r : kRealFields)
+        if (saved_value(a, r) != saved_value(b, r))
+            return false;
+    for (const PrecisionWhole& w : kPrecisionWholes)
+        if (a.precision.*w.value != b.precision.*w.value)
+            return false;
+    for (const PrecisionReal& r : kPrecisionReals)
+        if (a.precision.*r.value != b.precision.*r.value)
+            return false;
+    return a.approximation == b.approximation && a.nx == b.nx && a.ny == b.ny && a.fx == b.fx && a.fy == b.fy &&
+           a.unit == b.unit;
 }
 
 // Rounding apart, a reopened design is the saved one; another machine's arithmetic

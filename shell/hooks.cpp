@@ -17,6 +17,8 @@
 #include "shell/layout.h"
 #include "shell/message_terminal.h"
 #include "shell/panel_fields.h"
+#include "shell/parameter_fields.h"
+#include "shell/precision_fields.h"
 #include "xview/event.h"
 
 namespace shell {
@@ -25,15 +27,16 @@ using namespace xview;
 
 namespace {
 
-numeric::Precision read_precision()
+numeric::Precision precision_window() { return read_precision(panels()); }
+
+plots::FrequencyParameters read_frequency_parameters()
 {
     const Panels& fields = panels();
-    numeric::Precision p;
-    p.timax = fields.timax->int_value;
-    p.ttolr = fields.ttolr->real_value;
-    p.ttolrmax = fields.ttolrmax->real_value;
-    p.tikmax = fields.tikmax->int_value;
-    p.ttolo = fields.ttolo->real_value;
+    plots::FrequencyParameters p;
+    for (const ParameterReal& f : kParameterReals)
+        p.*f.value = (fields.*f.control)->real_value;
+    for (const ParameterChoice& f : kParameterChoices)
+        p.*f.value = f.whole_number ? (fields.*f.control)->int_value : (fields.*f.control)->value;
     return p;
 }
 
@@ -45,6 +48,7 @@ approx::PanelValues read_panel()
         v.*f.value = f.whole_number ? (fields.*f.control)->int_value : (fields.*f.control)->value;
     for (const RealField& f : kRealFields)
         v.*f.value = (fields.*f.control)->real_value;
+    v.sHertz = read_frequency_parameters().sHertz;
     std::snprintf(v.ttitle, sizeof v.ttitle, "%s", fields.ttitle->text_value);
     return v;
 }
@@ -69,40 +73,16 @@ void open_irregular_editor()
     Ntchangefy(p.tchangefy);
 }
 
-// Each frequency-response parameter beside the control field that shows it, so that
-// reading and writing the window walk one list.
-template <class Visit>
-void pair_frequency_parameters(plots::FrequencyParameters& p, Visit visit)
-{
-    const Panels& fields = panels();
-    visit(p.twmin, fields.twmin->real_value);
-    visit(p.twmax, fields.twmax->real_value);
-    visit(p.tgmin, fields.tgmin->real_value);
-    visit(p.tgmax, fields.tgmax->real_value);
-    visit(p.tdmin, fields.tdmin->real_value);
-    visit(p.tdmax, fields.tdmax->real_value);
-    visit(p.slog, fields.slog->value);
-    visit(p.sHertz, fields.sHertz->value);
-    visit(p.splot, fields.splot->value);
-    visit(p.tsegmf, fields.tsegmf->int_value);
-    visit(p.scolor, fields.scolor->value);
-    visit(p.sfunction, fields.sfunction->value);
-}
-
-plots::FrequencyParameters read_frequency_parameters()
-{
-    plots::FrequencyParameters p;
-    pair_frequency_parameters(p, [](auto& value, const auto& field) { value = field; });
-    return p;
-}
-
 // An open parameters window is drawn again where it lies, so that it never shows values
 // other than those in force (its "Apply" would use the hidden ones); raising it would
 // put it over the plot that changed them.
 void write_frequency_parameters(const plots::FrequencyParameters& p)
 {
-    plots::FrequencyParameters values = p;
-    pair_frequency_parameters(values, [](const auto& value, auto& field) { field = value; });
+    const Panels& fields = panels();
+    for (const ParameterReal& f : kParameterReals)
+        (fields.*f.control)->real_value = p.*f.value;
+    for (const ParameterChoice& f : kParameterChoices)
+        (f.whole_number ? (fields.*f.control)->int_value : (fields.*f.control)->value) = p.*f.value;
     redraw_in_place(windows().fparameters);
 }
 
@@ -121,7 +101,7 @@ void show_completion()
 
 void connect_hooks(bool echo_messages)
 {
-    numeric::set_precision_source(read_precision);
+    numeric::set_precision_source(precision_window);
     approx::set_panel_source(read_panel);
     approx::set_irregular_panel({set_irregular_limits, open_irregular_editor});
     approx::set_redraw_frequency(show_completion);

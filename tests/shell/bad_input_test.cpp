@@ -20,14 +20,29 @@ const char* const kTexts[] = {
 
 class BadInput : public StartedProgram {};
 
+// Each try starts from a fresh design table with design 1 in the panel and the windows of
+// the first screen, in the same run: the run must come through every one of them.
+void start_again()
+{
+    design::PrepareDesignTable();
+    shell::forget_saved_designs();
+    panels().tnumber->int_value = 1;
+    SelectDesign(panels().tnumber);
+    const Windows& w = windows();
+    for (xview::xv_object* f : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision,
+                                w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
+        xview::close_window(f);
+    for (xview::xv_object* f : {w.ffrequency, w.flplimits, w.fmessages, w.fapproximation})
+        xview::open_window(f);
+}
+
 TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
 {
     xview::xv_object* const fields[] = {panels().tsampling, panels().tamin, panels().tamax,
                                         panels().tlpf1,     panels().tlpf2, panels().ttitle};
     for (xview::xv_object* field : fields) {
         for (const char* text : kTexts) {
-            testing_support::reset_designs();
-            testing_support::reset_windows();
+            start_again();
             panels().sanadig->value = 2;   // digital, so that the sampling frequency matters
             MessagesSince messages;
             play(type_into(field, text) + click(button_place(panels().bapplyapprox)));
@@ -38,8 +53,7 @@ TEST_F(BadInput, AnyTextInAnyFieldThenDesign)
         }
     }
     // Sound values again give a sound design.
-    testing_support::reset_designs();
-    testing_support::reset_windows();
+    start_again();
     play(type_into(panels().tlpf1, "1") + type_into(panels().tlpf2, "1.2") +
          click(button_place(panels().bapplyapprox)));
     EXPECT_EQ(design::table().filter[0].designed, 1);

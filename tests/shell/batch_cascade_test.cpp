@@ -20,7 +20,7 @@ using testing_support::BatchResult;
 using testing_support::run_design;
 using testing_support::split_words;
 
-class BatchCascade : public testing_support::BatchSession {};
+class BatchCascade : public testing_support::StartedProgram {};
 
 TEST_F(BatchCascade, AutomaticPairingPlacesEveryRoot)
 {

@@ -188,7 +188,7 @@ std::vector<long double> cmsis_q15(const std::vector<std::string>& values, int s
     return signal;
 }
 
-class Exports : public testing_support::BatchSession {
+class Exports : public testing_support::StartedProgram {
 protected:
     const design::Design& design() { return design::current(); }
     ExportedCascade exported()
@@ -496,7 +496,6 @@ TEST_F(ExportFiles, TheMenuCommandWritesTheThreeFiles)
     testing_support::MessageCapture messages;
     design::set_save_directory(dir_);
     cascade::ExportCascade(&design::current());
-    design::set_save_directory("");
     const std::string said = messages.text();
     EXPECT_EQ(said.rfind("Cascade scaled to linf (the output gain apart):\nSection 1: peak gain 0.00 dB, ", 0), 0u)
         << said;
@@ -519,7 +518,6 @@ TEST_F(ExportFiles, TheMenuScriptDoesNotShadowAnOctaveFunction)
     testing_support::MessageCapture messages;
     design::set_save_directory(dir_);
     cascade::ExportCascade(&design::current());
-    design::set_save_directory("");
     EXPECT_NE(messages.text().find("Cascade for MATLAB/Octave saved in file filter_sos.m\n"), std::string::npos)
         << messages.text();
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/filter.m"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "program_run.h"
 #include "tests/support/fixture_cases.h"
 
 namespace {
@@ -29,7 +30,12 @@ const std::vector<FixtureCase>& fixed_point_reference()
     return cases;
 }
 
-class BatchFixedPoint : public testing_support::BatchSession {};
+// The files go to a directory of the test's own: test programs run side by side.
+class BatchFixedPoint : public testing_support::StartedProgram {
+protected:
+    testing_support::ProgramDirectory directory;
+    std::string path(const char* name) const { return (directory.path() / name).string(); }
+};
 
 struct ReportedSection {
     double peak_db = 0, l1 = 0, l2 = 0, safe_dbfs = 0;
@@ -55,7 +61,7 @@ std::vector<ReportedSection> reported_sections(const std::string& messages)
 // the norm the scaling makes 1; the safe level is the L1 norm in dBFS.
 TEST_F(BatchFixedPoint, ScalingReportsTheNormsScipyMeasures)
 {
-    const std::string csv = testing::TempDir() + "/vorin_scaling.csv";
+    const std::string csv = path("vorin_scaling.csv");
     for (const FixtureCase& c : fixed_point_reference()) {
         if (!c.has("norms1"))
             continue;
@@ -134,8 +140,8 @@ long double header_macro(const std::string& path, const std::string& name)
 // the round-off model predicts for fixed point, within float32's steps for float32.
 TEST_F(BatchFixedPoint, TestVectorsFollowScipyOnTheRoundedCoefficients)
 {
-    const std::string csv = testing::TempDir() + "/vorin_vectors.csv";
-    const std::string header = testing::TempDir() + "/vorin_vectors.h";
+    const std::string csv = path("vorin_vectors.csv");
+    const std::string header = path("vorin_vectors.h");
     for (const FixtureCase& c : fixed_point_reference()) {
         if (!c.has("format"))
             continue;
@@ -223,7 +229,7 @@ TEST_F(BatchFixedPoint, LimitCyclesAndHeadroomOfTheQ15Example)
 // outputs written, exit 3; the same design in q31 keeps it and exits 0.
 TEST_F(BatchFixedPoint, ASimulationThatMissesTheMaskExitsThree)
 {
-    const std::string csv = testing::TempDir() + "/vorin_missed.csv";
+    const std::string csv = path("vorin_missed.csv");
     std::filesystem::remove(csv);
     const std::vector<std::string> narrow = split_words(
         "--approx elliptic --order 20 --amax 0.1 --amin 100 --time bilinear --fs 48000 --unit hz --edges 1000,1050");
@@ -254,8 +260,9 @@ TEST_F(BatchFixedPoint, ASimulationThatMissesTheMaskExitsThree)
 // are still written and the run exits 3, short of what was asked, not 1.
 TEST_F(BatchFixedPoint, ASaturatedCoefficientExitsThreeWithTheOutputsWritten)
 {
-    const std::string csv = testing::TempDir() + "/vorin_saturated.csv";
-    const std::string design = "--approx elliptic --order 5 --amax 0.5 --amin 40 --time bilinear --fs 10 ";
+    const std::string csv = path("vorin_saturated.csv");
+    const std::string design = "--approx elliptic --order 5 --amax 0.5 --amin 40 --time bilinear --fs 10 --dir " +
+                               directory.path().string() + " ";
     for (const std::string& asked :
          {"--quantize q0.15 --sos " + csv, "--simulate multipliers-q0.15 --test-vectors " + csv,
           "--quantize q0.15 --multipliers --response " + csv}) {
@@ -274,12 +281,13 @@ TEST_F(BatchFixedPoint, ASaturatedCoefficientExitsThreeWithTheOutputsWritten)
 TEST_F(BatchFixedPoint, TheMultiplierStructureWithTheBitsItNeedsKeepsThePassband)
 {
     const std::string design = "--type highpass --approx chebyshev --order 6 --amax 0.5 --edges 0.8,1.2 --time "
-                               "bilinear --fs 10 ";
+                               "bilinear --fs 10 --dir " +
+                               directory.path().string() + " ";
     BatchResult r = run_design(split_words(design + "--simulate multipliers-q4.27"));
     const std::size_t at = r.messages.find("\nPassband: the measured gain is within ");
     ASSERT_NE(at, std::string::npos) << r.messages;
     EXPECT_LT(std::stod(r.messages.substr(at + 39)), 1e-4) << r.messages;
-    const std::string csv = testing::TempDir() + "/vorin_multipliers.csv";
+    const std::string csv = path("vorin_multipliers.csv");
     r = run_design(split_words(design + "--quantize q15 --response " + csv));
     std::ifstream in(csv);
     std::string first;

@@ -22,7 +22,7 @@ using testing_support::FixtureCase;
 using testing_support::run_design;
 using testing_support::split_words;
 
-class BatchMask : public testing_support::BatchSession {};
+class BatchMask : public testing_support::StartedProgram {};
 
 FixtureCase design_case(const std::string& name)
 {

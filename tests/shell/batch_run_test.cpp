@@ -22,7 +22,7 @@ using testing_support::BatchResult;
 using testing_support::run_design;
 using testing_support::split_words;
 
-class BatchRun : public testing_support::BatchSession {};
+class BatchRun : public testing_support::StartedProgram {};
 
 // The window's log grid from fmin to fmax; a gain this deep is a transmission zero,
 // where neither phase nor gain has a value worth comparing.

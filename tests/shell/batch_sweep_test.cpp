@@ -106,7 +106,7 @@ std::string case_name(const testing::TestParamInfo<SweepCase>& info)
 }
 
 // One case per type, approximation and time, so that the runner spreads the sweep.
-class BatchSweep : public testing_support::BatchSession, public testing::WithParamInterface<SweepCase> {};
+class BatchSweep : public testing_support::StartedProgram, public testing::WithParamInterface<SweepCase> {};
 
 // Every completed design is also paired automatically and its cascade designed.
 TEST_P(BatchSweep, EveryOrderMeetsItsSpecificationOrSaysItCannot)

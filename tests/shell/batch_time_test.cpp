@@ -41,7 +41,7 @@ std::vector<FixtureCase> batch_cases()
     return out;
 }
 
-class BatchTime : public testing_support::BatchSession {
+class BatchTime : public testing_support::StartedProgram {
 protected:
     ProgramDirectory directory;
     std::string path(const char* name) const { return (directory.path() / name).string(); }

@@ -22,6 +22,7 @@
 #include "shell/callbacks.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
+#include "tests/shell/program_run.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/fixture_cases.h"
 #include "tests/support/message_capture.h"
@@ -177,14 +178,15 @@ TEST_F(AutoPairing, TheMultipliersListingReportsTheChosenFormat)
                                    "values\n"),
               std::string::npos)
         << messages.text();
+    // The listing also saves the multipliers' file.
+    const testing_support::ProgramDirectory files;
+    design::set_save_directory(files.path().string());
     w.menu1->value = shell::kMenuBiquadMultipliers;
     w.menu1->notify_proc(w.menu1);
     const std::string said = messages.text();
     const std::size_t listed = said.find("\nH3 "), report = said.find("\nFixed point: multipliers-q2.13 (");
     EXPECT_NE(report, std::string::npos) << said;
     EXPECT_LT(listed, report) << said;
-    std::snprintf(p.tmultiplierformat->text_value, sizeof p.tmultiplierformat->text_value, "%s", "");
-    shell::ChangeMultiplierFormat(p.tmultiplierformat);
 }
 
 struct Kind {

@@ -33,14 +33,6 @@ protected:
     void SetUp() override
     {
         StartedProgram::SetUp();
-        saved_[0] = shell::panels().twmin->real_value;
-        saved_[1] = shell::panels().twmax->real_value;
-        plots::RedrawFrequency();
-    }
-    void TearDown() override
-    {
-        shell::panels().twmin->real_value = saved_[0];
-        shell::panels().twmax->real_value = saved_[1];
         plots::RedrawFrequency();
     }
     // The displayed range, painted so that the grid follows it: the grid is the one of the
@@ -65,7 +57,6 @@ protected:
         }
         return highest;
     }
-    double saved_[2] = {};
     MessageCapture messages_;
 };
 

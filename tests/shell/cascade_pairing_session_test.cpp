@@ -84,7 +84,6 @@ protected:
     }
     void TearDown() override
     {
-        design::set_save_directory("");
         fs::remove_all(directory_);
     }
 

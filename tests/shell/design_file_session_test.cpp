@@ -20,20 +20,18 @@ namespace {
 using namespace shell;
 using namespace testing_support;
 
-// The run works in a directory of its own, where TITLE.vorin is looked for; the panels
-// an opened file sets are put back afterwards, as a batch run's are.
-class DesignFileSession : public BatchSession {
+// The run works in a directory of its own, where TITLE.vorin is looked for.
+class DesignFileSession : public StartedProgram {
 protected:
     void SetUp() override
     {
-        BatchSession::SetUp();
+        StartedProgram::SetUp();
         before_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
     }
     void TearDown() override
     {
         std::filesystem::current_path(before_);
-        BatchSession::TearDown();
     }
     std::string read(const char* name) const { return ProgramDirectory::read(dir_.path() / name); }
     void write(const char* name, const std::string& text) const { std::ofstream(dir_.path() / name) << text; }
@@ -104,6 +102,22 @@ TEST_F(DesignFileSession, OpeningSetsEveryWindowAndCompletesTheDesign)
     EXPECT_EQ(p.sfunction->value, 2);
     EXPECT_EQ(design::table().filter[0].designed, 1) << messages.text();
     EXPECT_TRUE(windows().fbplimits->is_open) << "the limits window of the file's type is not shown";
+}
+
+// Every field of every window away from its start-up value: a field that the panels
+// take from a file but do not give back (or give back into another's place) shows.
+TEST_F(DesignFileSession, SavedAgainEveryFieldIsTheOneOpened)
+{
+    const std::string fields =
+        "type bandpass\napproximation elliptic\norder 4\ntime bilinear\nsampling 20\namax 0.5\namin 50\n"
+        "lowpass 2 2.5\nhighpass 0.5 0.7\nbandpass 0.4 0.9 1.2 2.5\nbandreject 0.3 0.6 1.6 3\nmax-iter 60\n"
+        "tol-roots 1e-12\ntol-roots-max 1e-08\niter-before-inversion 2\ntol-opt 1e-12\nfmin 0.1\nfmax 8\n"
+        "gmin -90\ngmax 5\ndmin -1\ndmax 20\nscale lin\nunit hz\nplot grid delay\nsegments 200\n"
+        "colour type\nfunction K\n";
+    write("filter1.vorin", "vorin-design 1\ntitle filter1\n" + fields + "end\n");
+    play(kOpen + kSave);
+    const std::string saved = read("filter1.vorin");
+    EXPECT_EQ(saved.substr(0, saved.find("function K\n") + 11), "vorin-design 1\ntitle filter1\n" + fields);
 }
 
 TEST_F(DesignFileSession, ABadFileIsRefusedWithItsLineAndTheDesignStays)

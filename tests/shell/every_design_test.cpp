@@ -17,14 +17,14 @@ using namespace testing_support;
 
 struct Family {
     const char* name;
-    xview::xv_object* const* choice;
+    xview::xv_object* Panels::*choice;
     int item;
 };
 
 const Family kFamilies[] = {
-    {"Butterworth", &panels().spolynomial, 1},    {"Chebyshev", &panels().spolynomial, 2},
-    {"Inverse Chebyshev", &panels().sinverse, 1}, {"Elliptic", &panels().srational, 1},
-    {"Irregular", &panels().srational, 2},
+    {"Butterworth", &Panels::spolynomial, 1},    {"Chebyshev", &Panels::spolynomial, 2},
+    {"Inverse Chebyshev", &Panels::sinverse, 1}, {"Elliptic", &Panels::srational, 1},
+    {"Irregular", &Panels::srational, 2},
 };
 
 struct DesignCase {
@@ -50,9 +50,9 @@ TEST_P(EveryDesign, CompletesFromThePanel)
     const DesignCase& c = GetParam();
     const Family& f = kFamilies[c.family];
     MessagesSince messages;
-    std::string script = click(choice_place(p.stype, c.type)) + click(choice_place(*f.choice, f.item)) +
+    std::string script = click(choice_place(p.stype, c.type)) + click(choice_place(p.*f.choice, f.item)) +
                          click(choice_place(p.sanadig, c.time)) + click(button_place(p.bapplyapprox));
-    if (f.choice == &p.srational && f.item == 2)
+    if (f.choice == &Panels::srational && f.item == 2)
         script += click(button_place(p.bcomplete));
     play(script);
     const design::Design& d = design::table().filter[0];

@@ -23,21 +23,7 @@ namespace {
 
 using namespace shell;
 
-class Hooks : public testing_support::StartedProgram {
-protected:
-    void TearDown() override
-    {
-        const shell::Panels& p = shell::panels();
-        p.timax->int_value = 50;
-        p.ttolr->real_value = 1e-11;
-        p.ttolrmax->real_value = 1e-9;
-        p.tikmax->int_value = 1;
-        p.ttolo->real_value = 1e-11;
-        p.tlpf1->real_value = 1;
-        p.sHertz->value = 2;
-        p.twmax->real_value = 5;
-    }
-};
+class Hooks : public testing_support::StartedProgram {};
 
 TEST_F(Hooks, PrecisionIsReadFromItsWindow)
 {

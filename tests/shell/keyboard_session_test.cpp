@@ -75,11 +75,6 @@ protected:
         platform::set_mouse_driver_installed(false);
         mickey::mouse_init();
     }
-    void TearDown() override
-    {
-        platform::set_mouse_driver_installed(true);
-        mickey::mouse_init();
-    }
 };
 
 TEST_F(KeyboardSession, EllipticDesignListAndSwitch)
@@ -144,7 +139,6 @@ TEST_F(KeyboardSession, IrregularFilterCompletedAndSaved)
     play(walk.menu(5));
     EXPECT_TRUE(fs::exists(dir / "filter1.ps"));
     EXPECT_TRUE(fs::exists(dir / "filter1.rps"));
-    design::set_save_directory("");
     fs::remove_all(dir);
 }
 

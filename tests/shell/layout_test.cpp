@@ -12,90 +12,87 @@ using namespace shell;
 using namespace xview;
 
 struct LayoutRow {
-    xv_object* const* object;
+    testing_support::SessionObject object;
     int16_t type;
     const char* label;
     int x, y;
-    xv_object* const* frame;   // the owner; a frame owns itself
+    testing_support::SessionObject frame;   // the owner; a frame owns itself
     xv_proc notify;            // nullptr: the toolkit's nothing
 };
 
 const LayoutRow kRows[] = {
-    {&windows().ffrequency, FRAME, "Vorin", 0, 0, &windows().ffrequency, nullptr},
-    {&windows().fmessages, FRAME, "Messages", 330, 240, &windows().fmessages, nullptr},
-    {&windows().tty1, TTY, "", 0, 0, &windows().fmessages, nullptr},
-    {&windows().fapproximation, FRAME, "Approximation", 7, 24, &windows().fapproximation, nullptr},
-    {&panels().stype, PANEL_CHOICE, "Filter type", 0, 0, &windows().fapproximation, OpenFrequency},
-    {&panels().spolynomial, PANEL_CHOICE, "Approximation", 0, 15, &windows().fapproximation, ProcessPolynomial},
-    {&panels().sinverse, PANEL_CHOICE, "", 104, 30, &windows().fapproximation, ProcessInverse},
-    {&panels().srational, PANEL_CHOICE, "", 104, 45, &windows().fapproximation, ProcessRational},
-    {&panels().tnumber, PANEL_TEXT, "Design #", 310, 135, &windows().fapproximation, SelectDesign},
-    {&panels().torder, PANEL_TEXT, "Order of low-pass prototype", 0, 60, &windows().fapproximation, InvalidateDesign},
-    {&panels().sanadig, PANEL_CHOICE, "Time", 0, 75, &windows().fapproximation, InvalidateDesign},
-    {&panels().tsampling, PANEL_TEXT, "Sampling frequency (Hz)", 0, 90, &windows().fapproximation, InvalidateDesign},
-    {&panels().tamin, PANEL_TEXT, "Min stopband attenuation (dB)", 0, 105, &windows().fapproximation, nullptr},
-    {&panels().tamax, PANEL_TEXT, "Max passband attenuation (dB)", 0, 120, &windows().fapproximation, nullptr},
-    {&panels().ttitle, PANEL_TEXT, "Title", 80, 135, &windows().fapproximation, AdjustTitle},
-    {&panels().bapplyapprox, PANEL_BUTTON, "Design", 0, 135, &windows().fapproximation, nullptr},
-    {&panels().bminorder, PANEL_BUTTON, "Min", 330, 60, &windows().fapproximation, ApplyMinimumOrder},
-    {&windows().fbplimits, FRAME, "Band-Pass frequency limits", 7, 202, &windows().fbplimits, nullptr},
-    {&panels().tbpf4, PANEL_TEXT, "upper stopband border", 0, 45, &windows().fbplimits, nullptr},
-    {&panels().bapplyfBP, PANEL_BUTTON, "Apply", 0, 62, &windows().fbplimits, ProcessfBP},
-    {&windows().fbrlimits, FRAME, "Band-Reject frequency limits", 7, 202, &windows().fbrlimits, nullptr},
-    {&panels().tbrf1, PANEL_TEXT, "lower passband border", 0, 0, &windows().fbrlimits, nullptr},
-    {&panels().bapplyfbr, PANEL_BUTTON, "Apply", 0, 60, &windows().fbrlimits, Processfbr},
-    {&windows().flplimits, FRAME, "Low-Pass filter frequency limits", 7, 202, &windows().flplimits, nullptr},
-    {&panels().tlpf2, PANEL_TEXT, "stopband border", 0, 15, &windows().flplimits, nullptr},
-    {&panels().bapplyflp, PANEL_BUTTON, "Apply", 0, 30, &windows().flplimits, ProcessfLP},
-    {&windows().fhplimits, FRAME, "High-Pass filter frequency limits", 7, 202, &windows().fhplimits, nullptr},
-    {&panels().thpf2, PANEL_TEXT, "passband border", 0, 15, &windows().fhplimits, nullptr},
-    {&panels().bapplyfhp, PANEL_BUTTON, "Apply", 0, 30, &windows().fhplimits, ProcessfHP},
-    {&windows().froots, FRAME, "Poles and Zeros", 0, 259, &windows().froots, nullptr},
-    {&windows().croots, CANVAS, "", 0, 0, &windows().froots, nullptr},
-    {&windows().fparameters, FRAME, "Frequency response parameters", 314, 39, &windows().fparameters, nullptr},
-    {&panels().twmin, PANEL_TEXT, "Minimum frequency", 0, 0, &windows().fparameters, InvalidateFrequency},
-    {&panels().tgmax, PANEL_TEXT, "Maximum gain (dB)", 0, 45, &windows().fparameters, nullptr},
-    {&panels().slog, PANEL_CHOICE, "Frequency scale", 0, 90, &windows().fparameters, InvalidateFrequency},
-    {&panels().sHertz, PANEL_CHOICE, "Frequency unit ", 0, 105, &windows().fparameters, InvalidateFrequency},
-    {&panels().tdmax, PANEL_TEXT, "Maximum delay (s)", 0, 76, &windows().fparameters, nullptr},
-    {&panels().splot, PANEL_CHOICE, "Plot", 0, 120, &windows().fparameters, nullptr},
-    {&panels().tsegmf, PANEL_TEXT, "Segments in the plots", 0, 135, &windows().fparameters, InvalidateFrequency},
-    {&panels().scolor, PANEL_CHOICE, "Color curves", 0, 150, &windows().fparameters, nullptr},
-    {&panels().sfunction, PANEL_CHOICE, "Function to plot", 0, 165, &windows().fparameters, InvalidateFrequency},
-    {&panels().bapplyparameters, PANEL_BUTTON, "Apply", 0, 180, &windows().fparameters, ApplyParameters},
-    {&windows().fprecision, FRAME, "Precision control parameters", 0, 0, &windows().fprecision, nullptr},
-    {&panels().tikmax, PANEL_TEXT, "Max. iter. before inversion", 0, 45, &windows().fprecision, nullptr},
-    {&panels().ttolo, PANEL_TEXT, "Tol. for optimization", 0, 60, &windows().fprecision, nullptr},
-    {&windows().firregular, FRAME, "Irregular filter specifications", 56, 63, &windows().firregular, nullptr},
-    {&panels().tpx, PANEL_TEXT, "Atten. zeros at zero    ", 0, 0, &windows().firregular, Npx},
-    {&panels().tpy, PANEL_TEXT, "Trans. zeros at infinity", 0, 15, &windows().firregular, Npy},
-    {&panels().tchangefx, PANEL_TEXT, "Change fx", 0, 30, &windows().firregular, Ntchangefx},
-    {&panels().tfxto, PANEL_TEXT, "to", 112, 30, &windows().firregular, Changefx},
-    {&panels().tchangeAx, PANEL_TEXT, "Passband att(dB)", 0, 45, &windows().firregular, ChangeAx},
-    {&panels().tchangefy, PANEL_TEXT, "Change fy", 0, 60, &windows().firregular, Ntchangefy},
-    {&panels().tfyto, PANEL_TEXT, "to", 112, 60, &windows().firregular, Changefy},
-    {&panels().tchangeAy, PANEL_TEXT, "Stopband att(dB)", 0, 75, &windows().firregular, ChangeAy},
-    {&panels().blistf, PANEL_BUTTON, "List extremes", 0, 90, &windows().firregular, ListExtremes},
-    {&panels().bcomplete, PANEL_BUTTON, "Complete design", 114, 90, &windows().firregular, Complete},
-    {&panels().bhelpirr, PANEL_BUTTON, "?", 250, 0, &windows().firregular, HelpIrregular},
-    {&windows().fbiquad, FRAME, "Pole-Zero pairing/order", 7, 24, &windows().fbiquad, nullptr},
-    {&windows().cbiquad, CANVAS, "", 0, 15, &windows().fbiquad, nullptr},
-    {&panels().bbiquad, PANEL_BUTTON, "Design biquads", 0, 0, &windows().fbiquad, nullptr},
-    {&panels().bhelpbiquad, PANEL_BUTTON, "?", 125, 0, &windows().fbiquad, nullptr},
-    {&windows().fcircuit, FRAME, "Digital biquad structure", 0, 0, &windows().fcircuit, nullptr},
-    {&windows().mcircuit, PANEL_MESSAGE, "biquad.bmp", 0, 0, &windows().fcircuit, nullptr},
+    {&Windows::ffrequency, FRAME, "Vorin", 0, 0, &Windows::ffrequency, nullptr},
+    {&Windows::fmessages, FRAME, "Messages", 330, 240, &Windows::fmessages, nullptr},
+    {&Windows::tty1, TTY, "", 0, 0, &Windows::fmessages, nullptr},
+    {&Windows::fapproximation, FRAME, "Approximation", 7, 24, &Windows::fapproximation, nullptr},
+    {&Panels::stype, PANEL_CHOICE, "Filter type", 0, 0, &Windows::fapproximation, OpenFrequency},
+    {&Panels::spolynomial, PANEL_CHOICE, "Approximation", 0, 15, &Windows::fapproximation, ProcessPolynomial},
+    {&Panels::sinverse, PANEL_CHOICE, "", 104, 30, &Windows::fapproximation, ProcessInverse},
+    {&Panels::srational, PANEL_CHOICE, "", 104, 45, &Windows::fapproximation, ProcessRational},
+    {&Panels::tnumber, PANEL_TEXT, "Design #", 310, 135, &Windows::fapproximation, SelectDesign},
+    {&Panels::torder, PANEL_TEXT, "Order of low-pass prototype", 0, 60, &Windows::fapproximation, InvalidateDesign},
+    {&Panels::sanadig, PANEL_CHOICE, "Time", 0, 75, &Windows::fapproximation, InvalidateDesign},
+    {&Panels::tsampling, PANEL_TEXT, "Sampling frequency (Hz)", 0, 90, &Windows::fapproximation, InvalidateDesign},
+    {&Panels::tamin, PANEL_TEXT, "Min stopband attenuation (dB)", 0, 105, &Windows::fapproximation, nullptr},
+    {&Panels::tamax, PANEL_TEXT, "Max passband attenuation (dB)", 0, 120, &Windows::fapproximation, nullptr},
+    {&Panels::ttitle, PANEL_TEXT, "Title", 80, 135, &Windows::fapproximation, AdjustTitle},
+    {&Panels::bapplyapprox, PANEL_BUTTON, "Design", 0, 135, &Windows::fapproximation, nullptr},
+    {&Panels::bminorder, PANEL_BUTTON, "Min", 330, 60, &Windows::fapproximation, ApplyMinimumOrder},
+    {&Windows::fbplimits, FRAME, "Band-Pass frequency limits", 7, 202, &Windows::fbplimits, nullptr},
+    {&Panels::tbpf4, PANEL_TEXT, "upper stopband border", 0, 45, &Windows::fbplimits, nullptr},
+    {&Panels::bapplyfBP, PANEL_BUTTON, "Apply", 0, 62, &Windows::fbplimits, ProcessfBP},
+    {&Windows::fbrlimits, FRAME, "Band-Reject frequency limits", 7, 202, &Windows::fbrlimits, nullptr},
+    {&Panels::tbrf1, PANEL_TEXT, "lower passband border", 0, 0, &Windows::fbrlimits, nullptr},
+    {&Panels::bapplyfbr, PANEL_BUTTON, "Apply", 0, 60, &Windows::fbrlimits, Processfbr},
+    {&Windows::flplimits, FRAME, "Low-Pass filter frequency limits", 7, 202, &Windows::flplimits, nullptr},
+    {&Panels::tlpf2, PANEL_TEXT, "stopband border", 0, 15, &Windows::flplimits, nullptr},
+    {&Panels::bapplyflp, PANEL_BUTTON, "Apply", 0, 30, &Windows::flplimits, ProcessfLP},
+    {&Windows::fhplimits, FRAME, "High-Pass filter frequency limits", 7, 202, &Windows::fhplimits, nullptr},
+    {&Panels::thpf2, PANEL_TEXT, "passband border", 0, 15, &Windows::fhplimits, nullptr},
+    {&Panels::bapplyfhp, PANEL_BUTTON, "Apply", 0, 30, &Windows::fhplimits, ProcessfHP},
+    {&Windows::froots, FRAME, "Poles and Zeros", 0, 259, &Windows::froots, nullptr},
+    {&Windows::croots, CANVAS, "", 0, 0, &Windows::froots, nullptr},
+    {&Windows::fparameters, FRAME, "Frequency response parameters", 314, 39, &Windows::fparameters, nullptr},
+    {&Panels::twmin, PANEL_TEXT, "Minimum frequency", 0, 0, &Windows::fparameters, InvalidateFrequency},
+    {&Panels::tgmax, PANEL_TEXT, "Maximum gain (dB)", 0, 45, &Windows::fparameters, nullptr},
+    {&Panels::slog, PANEL_CHOICE, "Frequency scale", 0, 90, &Windows::fparameters, InvalidateFrequency},
+    {&Panels::sHertz, PANEL_CHOICE, "Frequency unit ", 0, 105, &Windows::fparameters, InvalidateFrequency},
+    {&Panels::tdmax, PANEL_TEXT, "Maximum delay (s)", 0, 76, &Windows::fparameters, nullptr},
+    {&Panels::splot, PANEL_CHOICE, "Plot", 0, 120, &Windows::fparameters, nullptr},
+    {&Panels::tsegmf, PANEL_TEXT, "Segments in the plots", 0, 135, &Windows::fparameters, InvalidateFrequency},
+    {&Panels::scolor, PANEL_CHOICE, "Color curves", 0, 150, &Windows::fparameters, nullptr},
+    {&Panels::sfunction, PANEL_CHOICE, "Function to plot", 0, 165, &Windows::fparameters, InvalidateFrequency},
+    {&Panels::bapplyparameters, PANEL_BUTTON, "Apply", 0, 180, &Windows::fparameters, ApplyParameters},
+    {&Windows::fprecision, FRAME, "Precision control parameters", 0, 0, &Windows::fprecision, nullptr},
+    {&Panels::tikmax, PANEL_TEXT, "Max. iter. before inversion", 0, 45, &Windows::fprecision, nullptr},
+    {&Panels::ttolo, PANEL_TEXT, "Tol. for optimization", 0, 60, &Windows::fprecision, nullptr},
+    {&Windows::firregular, FRAME, "Irregular filter specifications", 56, 63, &Windows::firregular, nullptr},
+    {&Panels::tpx, PANEL_TEXT, "Atten. zeros at zero    ", 0, 0, &Windows::firregular, Npx},
+    {&Panels::tpy, PANEL_TEXT, "Trans. zeros at infinity", 0, 15, &Windows::firregular, Npy},
+    {&Panels::tchangefx, PANEL_TEXT, "Change fx", 0, 30, &Windows::firregular, Ntchangefx},
+    {&Panels::tfxto, PANEL_TEXT, "to", 112, 30, &Windows::firregular, Changefx},
+    {&Panels::tchangeAx, PANEL_TEXT, "Passband att(dB)", 0, 45, &Windows::firregular, ChangeAx},
+    {&Panels::tchangefy, PANEL_TEXT, "Change fy", 0, 60, &Windows::firregular, Ntchangefy},
+    {&Panels::tfyto, PANEL_TEXT, "to", 112, 60, &Windows::firregular, Changefy},
+    {&Panels::tchangeAy, PANEL_TEXT, "Stopband att(dB)", 0, 75, &Windows::firregular, ChangeAy},
+    {&Panels::blistf, PANEL_BUTTON, "List extremes", 0, 90, &Windows::firregular, ListExtremes},
+    {&Panels::bcomplete, PANEL_BUTTON, "Complete design", 114, 90, &Windows::firregular, Complete},
+    {&Panels::bhelpirr, PANEL_BUTTON, "?", 250, 0, &Windows::firregular, HelpIrregular},
+    {&Windows::fbiquad, FRAME, "Pole-Zero pairing/order", 7, 24, &Windows::fbiquad, nullptr},
+    {&Windows::cbiquad, CANVAS, "", 0, 15, &Windows::fbiquad, nullptr},
+    {&Panels::bbiquad, PANEL_BUTTON, "Design biquads", 0, 0, &Windows::fbiquad, nullptr},
+    {&Panels::bhelpbiquad, PANEL_BUTTON, "?", 125, 0, &Windows::fbiquad, nullptr},
+    {&Windows::fcircuit, FRAME, "Digital biquad structure", 0, 0, &Windows::fcircuit, nullptr},
+    {&Windows::mcircuit, PANEL_MESSAGE, "biquad.bmp", 0, 0, &Windows::fcircuit, nullptr},
 };
 
 class Layout : public testing_support::StartedProgram {};
-
-// An object as start-up created it.
-const xv_object* created(const xv_object* o) { return &testing_support::start_up_objects().at(o); }
 
 TEST_F(Layout, EveryObjectHasItsKindLabelPlaceOwnerAndNotify)
 {
     for (const LayoutRow& row : kRows) {
         ASSERT_NE(*row.object, nullptr) << row.label;
-        const xv_object* o = created(*row.object);
+        const xv_object* o = *row.object;
         EXPECT_EQ(o->type, row.type) << row.label;
         EXPECT_STREQ(o->label, row.label);
         EXPECT_EQ(o->x, row.x) << row.label;
@@ -134,7 +131,7 @@ TEST_F(Layout, MenuHasItsCommandsAndSitsOnEveryFrameButThePicture)
     EXPECT_STREQ(w.menu1->strings[15], "circuit");
     EXPECT_STREQ(w.menu1->strings[16], "open design file");
     EXPECT_STREQ(w.menu1->strings[17], "save design file");
-    EXPECT_EQ(created(w.menu1)->value, 1);
+    EXPECT_EQ(w.menu1->value, 1);
     EXPECT_EQ(w.menu1->notify_proc, ProcessMenu1);
     for (xv_object* f : {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits,
                          w.fhplimits, w.froots, w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.ftimeplot})
@@ -150,31 +147,31 @@ TEST_F(Layout, DefaultsOfTheFieldsAndChoices)
 {
     const shell::Panels& p = shell::panels();
     const shell::Windows& w = shell::windows();
-    EXPECT_EQ(created(p.tnumber)->min_value, 1);
-    EXPECT_EQ(created(p.tnumber)->max_value, 4);   // ndesigns: the fifth record is never selected
-    EXPECT_EQ(created(p.torder)->max_value, 40);
-    EXPECT_DOUBLE_EQ(created(p.tlpf1)->real_value, 1);
-    EXPECT_DOUBLE_EQ(created(p.tlpf2)->real_value, 1.2);
-    EXPECT_DOUBLE_EQ(created(p.tbpf3)->real_value, 1.25);
-    EXPECT_DOUBLE_EQ(created(p.tbrf4)->real_value, 2);
-    EXPECT_DOUBLE_EQ(created(p.twmin)->real_value, 0.2);
-    EXPECT_DOUBLE_EQ(created(p.tgmin)->real_value, -80);
-    EXPECT_EQ(created(p.slog)->value, 2);
-    EXPECT_EQ(created(p.sHertz)->value, 2);
-    EXPECT_EQ(created(p.splot)->value, 3);
-    EXPECT_EQ(created(p.splot)->choose_one, 0);
-    EXPECT_EQ(created(p.tsegmf)->int_value, 299);
-    EXPECT_EQ(created(p.tsegmf)->max_value, 399);
-    EXPECT_EQ(created(p.timax)->int_value, 50);
-    EXPECT_DOUBLE_EQ(created(p.ttolr)->real_value, 1e-11);
-    EXPECT_DOUBLE_EQ(created(p.ttolrmax)->real_value, 1e-9);
-    EXPECT_EQ(created(p.tikmax)->int_value, 1);
-    EXPECT_EQ(created(p.tchangefx)->int_value, 1);
-    EXPECT_EQ(created(p.tchangefx)->min_value, 1);
-    EXPECT_EQ(created(w.flplimits)->min_height, 27);
-    EXPECT_EQ(created(w.ffrequency)->width, 639);
-    EXPECT_EQ(created(w.ffrequency)->height, 479);
-    EXPECT_EQ(created(w.mcircuit)->image_flag, 1);
+    EXPECT_EQ(p.tnumber->min_value, 1);
+    EXPECT_EQ(p.tnumber->max_value, 4);   // ndesigns: the fifth record is never selected
+    EXPECT_EQ(p.torder->max_value, 40);
+    EXPECT_DOUBLE_EQ(p.tlpf1->real_value, 1);
+    EXPECT_DOUBLE_EQ(p.tlpf2->real_value, 1.2);
+    EXPECT_DOUBLE_EQ(p.tbpf3->real_value, 1.25);
+    EXPECT_DOUBLE_EQ(p.tbrf4->real_value, 2);
+    EXPECT_DOUBLE_EQ(p.twmin->real_value, 0.2);
+    EXPECT_DOUBLE_EQ(p.tgmin->real_value, -80);
+    EXPECT_EQ(p.slog->value, 2);
+    EXPECT_EQ(p.sHertz->value, 2);
+    EXPECT_EQ(p.splot->value, 3);
+    EXPECT_EQ(p.splot->choose_one, 0);
+    EXPECT_EQ(p.tsegmf->int_value, 299);
+    EXPECT_EQ(p.tsegmf->max_value, 399);
+    EXPECT_EQ(p.timax->int_value, 50);
+    EXPECT_DOUBLE_EQ(p.ttolr->real_value, 1e-11);
+    EXPECT_DOUBLE_EQ(p.ttolrmax->real_value, 1e-9);
+    EXPECT_EQ(p.tikmax->int_value, 1);
+    EXPECT_EQ(p.tchangefx->int_value, 1);
+    EXPECT_EQ(p.tchangefx->min_value, 1);
+    EXPECT_EQ(w.flplimits->min_height, 27);
+    EXPECT_EQ(w.ffrequency->width, 639);
+    EXPECT_EQ(w.ffrequency->height, 479);
+    EXPECT_EQ(w.mcircuit->image_flag, 1);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ inline void play(const std::string& script)
 }
 
 // What the Messages terminal received since the mark was taken. The terminal becomes the
-// message sink again, which a message capture of an earlier test may have taken.
+// message sink again, which a message capture in the same test may have taken.
 class MessagesSince {
 public:
     MessagesSince() : start_(shell::windows().tty1->end_index)

@@ -257,7 +257,6 @@ TEST_F(Session, SaveWritesTheFilesOfTheDesignsThatAreDesigned)
         ++files;
     }
     EXPECT_EQ(files, 4u);
-    design::set_save_directory("");
     fs::remove_all(dir);
 }
 

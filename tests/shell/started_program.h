@@ -1,59 +1,19 @@
 #pragma once
-// The program as start-up leaves it, on the headless device. Start-up creates objects
-// that live for the whole run, so it runs once per test program; each test puts back
-// what it changes through reset_designs.
+// The program as start-up leaves it, on the headless device, for each test: every test
+// runs in an Application of its own, started afresh, so that nothing an earlier test in
+// the same process changed (values, windows, designs, the pointer, the screen) meets it.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "design/table.h"
+#include "shell/application.h"
 #include "shell/callbacks.h"
 #include "shell/design_file_menu.h"
 #include "shell/layout.h"
 #include "shell/startup.h"
 
 namespace testing_support {
-
-// Every character the Messages terminal still holds, oldest first.
-inline std::string terminal_text(const xview::xv_object* tty);
-
-// What the Messages terminal held right after start-up: later tests fill its ring.
-inline std::string& start_up_text()
-{
-    static std::string text;
-    return text;
-}
-
-// Every object as start-up left it: opening a window may move it onto the screen, and
-// later tests change values.
-inline std::map<const xview::xv_object*, xview::xv_object>& start_up_objects()
-{
-    static std::map<const xview::xv_object*, xview::xv_object> objects;
-    return objects;
-}
-
-inline void keep_start_up_objects()
-{
-    const shell::Windows& w = shell::windows();
-    start_up_objects()[w.menu1] = *w.menu1;
-    for (xview::xv_object* frame :
-         {w.ffrequency, w.fmessages, w.fapproximation, w.fbplimits, w.fbrlimits, w.flplimits, w.fhplimits, w.froots,
-          w.fparameters, w.fprecision, w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
-        for (xview::xv_object* o = frame; o; o = o->next)
-            start_up_objects()[o] = *o;
-}
-
-inline void start_program_once()
-{
-    static bool started = false;
-    if (!started) {
-        shell::start_up();
-        start_up_text() = terminal_text(shell::windows().tty1);
-        keep_start_up_objects();
-        started = true;
-    }
-}
 
 // Every character the Messages terminal still holds, oldest first.
 inline std::string terminal_text(const xview::xv_object* tty)
@@ -64,34 +24,38 @@ inline std::string terminal_text(const xview::xv_object* tty)
     return text;
 }
 
-// The windows of the first screen, the Approximation window on top, and nothing else.
-inline void reset_windows()
-{
-    const shell::Windows& w = shell::windows();
-    for (xview::xv_object* f : {w.fhplimits, w.fbplimits, w.fbrlimits, w.froots, w.fparameters, w.fprecision,
-                                w.firregular, w.fbiquad, w.fcircuit, w.ftimeplot})
-        xview::close_window(f);
-    for (xview::xv_object* f : {w.ffrequency, w.flplimits, w.fmessages, w.fapproximation})
-        xview::open_window(f);
-}
+// One run of the program, started, in force while it lives.
+class StartedRun {
+public:
+    StartedRun() : started_(shell::start_up()) {}
+    bool started() const { return started_; }
 
-// A fresh design table with design 1 loaded into the panel.
-inline void reset_designs()
-{
-    design::PrepareDesignTable();
-    shell::forget_saved_designs();
-    shell::panels().tnumber->int_value = 1;
-    shell::SelectDesign(shell::panels().tnumber);
-}
+private:
+    shell::Application application_;
+    bool started_;
+};
 
+// A control or window of whichever run is in force, named in a table before any run
+// exists: `*object` is the object itself.
+class SessionObject {
+public:
+    constexpr SessionObject(xview::xv_object* shell::Windows::*window) : window_(window) {}
+    constexpr SessionObject(xview::xv_object* shell::Panels::*panel) : panel_(panel) {}
+    xview::xv_object* operator*() const { return window_ ? shell::windows().*window_ : shell::panels().*panel_; }
+
+private:
+    xview::xv_object* shell::Windows::*window_ = nullptr;
+    xview::xv_object* shell::Panels::*panel_ = nullptr;
+};
+
+// The run is built before the members of a derived fixture, so that a message capture
+// among them takes the messages over from start-up's terminal.
 class StartedProgram : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { start_program_once(); }
-    void SetUp() override
-    {
-        reset_designs();
-        reset_windows();
-    }
+    void SetUp() override { ASSERT_TRUE(run_.started()); }
+
+private:
+    StartedRun run_;
 };
 
 }  // namespace testing_support

@@ -15,7 +15,7 @@ class StartUp : public testing_support::StartedProgram {};
 
 TEST_F(StartUp, MessagesBeginWithTheStartUpText)
 {
-    const std::string& text = testing_support::start_up_text();
+    const std::string text = testing_support::terminal_text(shell::windows().tty1);
     const std::string version = "Vorin\nVersion " VORIN_VERSION "\nFree memory: ";
     ASSERT_EQ(text.compare(0, version.size(), version), 0) << text.substr(0, 80);
     long bytes = -1;
