@@ -4,24 +4,35 @@ namespace approx {
 
 namespace {
 
-bool conjugates(const numeric::RootList& roots, int i, int j)
+// Root j is the conjugate of re + j im, im nonzero.
+bool conjugate_of(const numeric::RootList& roots, int j, long double re, long double im)
 {
-    return roots.im[i] != 0 && roots.re[j] == roots.re[i] && roots.im[j] == -roots.im[i];
+    return roots.re[j] == re && roots.im[j] == -im;
+}
+
+// conjugate_partner with root i already read: each list a design check makes is paired
+// here, and an extended real read again costs more than the comparison.
+inline int partner_of(const numeric::RootList& roots, int count, int i, long double re, long double im,
+                      const bool* used)
+{
+    if (im == 0)
+        return 0;
+    if (count + 1 - i > i && !used[count + 1 - i] && conjugate_of(roots, count + 1 - i, re, im))
+        return count + 1 - i;
+    if (i + 1 <= count && !used[i + 1] && conjugate_of(roots, i + 1, re, im))
+        return i + 1;
+    for (int j = i + 2; j <= count; ++j) {
+        if (!used[j] && conjugate_of(roots, j, re, im))
+            return j;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int conjugate_partner(const numeric::RootList& roots, int count, int i, const bool* used)
 {
-    if (i + 1 <= count && !used[i + 1] && conjugates(roots, i, i + 1))
-        return i + 1;
-    if (count + 1 - i > i && !used[count + 1 - i] && conjugates(roots, i, count + 1 - i))
-        return count + 1 - i;
-    for (int j = i + 2; j <= count; ++j) {
-        if (!used[j] && conjugates(roots, i, j))
-            return j;
-    }
-    return 0;
+    return partner_of(roots, count, i, roots.re[i], roots.im[i], used);
 }
 
 AxisProduct::AxisProduct(const numeric::RootList& roots, int count)
@@ -31,18 +42,18 @@ AxisProduct::AxisProduct(const numeric::RootList& roots, int count)
         if (used[i])
             continue;
         used[i] = true;
-        if (roots.re[i] == 0 && roots.im[i] == 0) {
+        const long double re = roots.re[i], im = roots.im[i];
+        if (re == 0 && im == 0) {
             ++origin_;
             continue;
         }
-        const int partner = conjugate_partner(roots, count, i, used);
+        const int partner = partner_of(roots, count, i, re, im, used);
         if (partner == 0) {
-            re_[singles_] = roots.re[i];
-            im_[singles_++] = roots.im[i];
+            re_[singles_] = re;
+            im_[singles_++] = im;
             continue;
         }
         used[partner] = true;
-        const long double re = roots.re[i], im = roots.im[i];
         square_re_[pairs_] = re * re - im * im;
         const long double twice = 2 * re * im;
         square_im2_[pairs_++] = twice * twice;

@@ -9,8 +9,8 @@
 
 namespace approx {
 
-// The conjugate of root i among the roots after it not yet used, looked for first next
-// to it and at its mirror place, where a list sorted by imaginary part holds it; 0 when
+// The conjugate of root i among the roots after it not yet used, looked for first at its
+// mirror place, where a list sorted by imaginary part holds it, then next to it; 0 when
 // there is none.
 int conjugate_partner(const numeric::RootList& roots, int count, int i, const bool* used);
 

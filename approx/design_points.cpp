@@ -14,24 +14,6 @@ using Cx = std::complex<long double>;
 
 long double normalising_frequency(const Design& d) { return ReEscalar(d); }
 
-Images prototype_images(long double omega, int16_t type, long double b)
-{
-    switch (type) {
-    case 2: return {1, {1 / omega}};
-    case 3: {
-        const long double upper = (b * omega + std::sqrt(b * b * omega * omega + 4)) / 2;
-        return {2, {1 / upper, upper}};
-    }
-    case 4: {
-        if (std::isinf(omega))
-            return {1, {1}};
-        const long double lower = 2 * omega / (b + std::sqrt(b * b + 4 * omega * omega));
-        return {2, {lower, 1 / lower}};
-    }
-    default: return {1, {omega}};
-    }
-}
-
 namespace {
 
 // e^(j 2 atan h) in its rational form, and e^(j 2 asin h) by one square root: no
@@ -49,17 +31,8 @@ Cx ldi_point(long double h) { return {1 - 2 * h * h, 2 * h * std::sqrt((1 - h) *
 
 }  // namespace
 
-bool place(const Design& d, long double w, DesignPoint& point)
+bool place_digital(const Design& d, long double w, DesignPoint& point)
 {
-    if (d.anadig <= design::kContinuous) {
-        // No finite frequency stands for infinity: beyond transmission zeros far out the
-        // response is still far from its limit.
-        if (std::isinf(w))
-            point = {Cx(0, 0), true};
-        else
-            point = {Cx(0, w)};
-        return true;
-    }
     const long double half = w * d.normalization / (2 * d.sampling);
     if (d.anadig == design::kBilinear) {
         point = {bilinear_point(half)};

@@ -29,8 +29,26 @@ struct Images {
 
 // The normalised frequencies of the transformed continuous design where the prototype
 // has frequency omega (infinite allowed), both sides of the band centre when there are
-// two; b is the relative bandwidth of a band type.
-Images prototype_images(long double omega, int16_t type, long double b);
+// two; b is the relative bandwidth of a band type. Inline, as place is for a continuous
+// design: the checks call both at every point, and an extended real passed out of line
+// goes through memory.
+inline Images prototype_images(long double omega, int16_t type, long double b)
+{
+    switch (type) {
+    case 2: return {1, {1 / omega}};
+    case 3: {
+        const long double upper = (b * omega + std::sqrt(b * b * omega * omega + 4)) / 2;
+        return {2, {1 / upper, upper}};
+    }
+    case 4: {
+        if (std::isinf(omega))
+            return {1, {1}};
+        const long double lower = 2 * omega / (b + std::sqrt(b * b + 4 * omega * omega));
+        return {2, {lower, 1 / lower}};
+    }
+    default: return {1, {omega}};
+    }
+}
 
 struct DesignPoint {
     std::complex<long double> v;   // where the product form is evaluated
@@ -40,6 +58,8 @@ struct DesignPoint {
 // Maps a normalised continuous frequency to the design's own variable; false when the
 // domain has no image of it (beyond the fold of the LDI map).
 bool place(const design::Design& d, long double w, DesignPoint& point);
+// place for a digital design.
+bool place_digital(const design::Design& d, long double w, DesignPoint& point);
 // The frequency in rad/s of the point place gives for w, for a report.
 long double physical_frequency(const design::Design& d, long double w);
 
@@ -90,6 +110,19 @@ inline long double PowerRatio::at(const DesignPoint& point) const
         return gain2_ * poles_.at(w, u) / zeros_.at(w, u);
     }
     return gain2_ * digital_poles_.at(point.v) / digital_zeros_.at(point.v);
+}
+
+inline bool place(const design::Design& d, long double w, DesignPoint& point)
+{
+    if (d.anadig > design::kContinuous)
+        return place_digital(d, w, point);
+    // No finite frequency stands for infinity: beyond transmission zeros far out the
+    // response is still far from its limit.
+    if (std::isinf(w))
+        point = {std::complex<long double>(0, 0), true};
+    else
+        point = {std::complex<long double>(0, w)};
+    return true;
 }
 
 }  // namespace approx

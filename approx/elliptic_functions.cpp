@@ -107,16 +107,19 @@ void cd_quarter_row(const numeric::SinCos* angles, int count, long double v, con
     // from one exponential taken less one, so that a small y keeps its digits.
     const long double y = v * kPi / 2, e = std::expm1(y), half = 1 / (2 * (e + 1));
     const long double sinh_y = e * (e + 2) * half, cosh_y = sinh_y + 2 * half;
-    for (int i = 0; i < count; ++i) {
-        std::complex<long double> w(angles[i].cos * cosh_y, angles[i].sin * sinh_y);
-        // The ascending steps with the plain quotient: 1 + k w^2 stays near 1, and one
-        // division gives the factor (1 + k) / |1 + k w^2|^2 of both parts.
-        for (int m = moduli.count; m >= 1; --m) {
-            const long double k = moduli.k[m];
+    for (int i = 0; i < count; ++i)
+        out[i] = {angles[i].cos * cosh_y, angles[i].sin * sinh_y};
+    // The ascending steps with the plain quotient: 1 + k w^2 stays near 1, and one
+    // division gives the factor (1 + k) / |1 + k w^2|^2 of both parts. A step at a time
+    // over the row: the points do not depend on each other, so their divisions overlap
+    // where one point's chain of steps would wait on each.
+    for (int m = moduli.count; m >= 1; --m) {
+        const long double k = moduli.k[m], rise = 1 + k;
+        for (int i = 0; i < count; ++i) {
+            const std::complex<long double> w = out[i];
             const std::complex<long double> den = 1.0L + k * numeric::plain_product(w, w);
-            w = numeric::plain_product(w, std::conj(den)) * ((1 + k) / std::norm(den));
+            out[i] = numeric::plain_product(w, std::conj(den)) * (rise / std::norm(den));
         }
-        out[i] = w;
     }
 }
 

@@ -1,17 +1,35 @@
 #include "approx/outcome.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace approx {
 
 namespace {
 
+// An x87 extended real is an infinity or a NaN exactly when its 15 exponent bits, after
+// the 64 of the significand, are all ones. Read as an integer they spare the 80-bit load
+// std::isfinite makes of each value, which costs more than the test: a design holds a
+// few hundred values.
+bool value_finite(const long double& v)
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        std::uint16_t top;
+        std::memcpy(&top, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof top);
+        return (top & 0x7fff) != 0x7fff;
+    } else {
+        return std::isfinite(v);
+    }
+}
+
 bool finite(const numeric::Polynomial& p)
 {
-    if (!std::isfinite(p.cte))
+    if (!value_finite(p.cte))
         return false;
     for (int i = 0; i <= p.degree; ++i) {
-        if (!std::isfinite(p.a[i]))
+        if (!value_finite(p.a[i]))
             return false;
     }
     return true;
@@ -20,7 +38,7 @@ bool finite(const numeric::Polynomial& p)
 bool finite(const numeric::RootList& r, int count)
 {
     for (int i = 1; i <= count && i <= numeric::kMaxDegree; ++i) {
-        if (!std::isfinite(r.re[i]) || !std::isfinite(r.im[i]))
+        if (!value_finite(r.re[i]) || !value_finite(r.im[i]))
             return false;
     }
     return true;

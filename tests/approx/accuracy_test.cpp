@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "approx/accuracy.h"
 #include "approx/characteristic.h"
 #include "approx/complete.h"
+#include "approx/outcome.h"
 #include "design/table.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/test_panel.h"
@@ -99,6 +103,47 @@ INSTANTIATE_TEST_SUITE_P(Table, Spoiled, ::testing::ValuesIn(kSpoiled),
                              const auto& p = info.param;
                              return testing_support::case_name(p.what);
                          });
+
+// Each value a design holds, set to each kind of extended real: only infinities and NaNs
+// (of either sign, quiet or signalling) make it not finite; the largest value, the
+// smallest subnormal and a negative zero are numbers.
+TEST_F(Accuracy, DesignFiniteTellsEveryNonFiniteValueApart)
+{
+    struct Value {
+        const char* what;
+        long double v;
+        bool finite;
+    };
+    const Value values[] = {
+        {"largest", LDBL_MAX, true},         {"smallest subnormal", LDBL_TRUE_MIN, true},
+        {"negative zero", -0.0L, true},      {"negative largest", -LDBL_MAX, true},
+        {"infinity", INFINITY, false},       {"negative infinity", -INFINITY, false},
+        {"quiet NaN", NAN, false},           {"negative NaN", -NAN, false},
+        {"signalling NaN", std::numeric_limits<long double>::signaling_NaN(), false},
+    };
+    using Place = long double& (*)(Design&);
+    const std::pair<const char*, Place> places[] = {
+        {"E constant", [](Design& d) -> long double& { return d.Es.cte; }},
+        {"highest P coefficient", [](Design& d) -> long double& { return d.Ps.a[d.Ps.degree]; }},
+        {"lowest F coefficient", [](Design& d) -> long double& { return d.Fs.a[0]; }},
+        {"last pole's imaginary part", [](Design& d) -> long double& { return d.poles.im[d.Es.degree]; }},
+        {"first transmission zero", [](Design& d) -> long double& { return d.tzeros.re[1]; }},
+        {"last attenuation zero", [](Design& d) -> long double& { return d.azeros.im[d.Fs.degree]; }},
+        {"normalisation", [](Design& d) -> long double& { return d.normalization; }},
+    };
+    Design& d = completed(1);
+    ASSERT_EQ(d.designed, 1);
+    ASSERT_TRUE(design_finite(d));
+    for (const auto& [where, place] : places) {
+        for (const Value& value : values) {
+            long double& slot = place(d);
+            const long double kept = slot;
+            slot = value.v;
+            EXPECT_EQ(design_finite(d), value.finite) << value.what << " as the " << where;
+            slot = kept;
+        }
+    }
+}
 
 TEST_F(Accuracy, DeviationIsReportedInThePanelsUnit)
 {
