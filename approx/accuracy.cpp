@@ -19,12 +19,20 @@ namespace {
 
 constexpr long double kPi = numeric::kPi;
 
+// A squared modulus this far below 1, rounded as the sum of two squares is, belongs to a
+// pole whose modulus hypot also puts inside: the guarded modulus is taken only near the
+// circle and beyond, where its figure may be reported.
+constexpr long double kClearlyInside = 1 - 0x1p-60L;
+
 void find_unstable_pole(const Design& d, AccuracyReport& report)
 {
     const bool digital = d.anadig > design::kContinuous;
     const int count = digital ? d.Ez.degree : d.Es.degree;
     for (int i = 1; i <= count; ++i) {
-        const long double measure = digital ? std::hypot(d.poles.re[i], d.poles.im[i]) : d.poles.re[i];
+        const long double re = d.poles.re[i], im = d.poles.im[i];
+        if (digital && re * re + im * im < kClearlyInside)
+            continue;
+        const long double measure = digital ? std::hypot(re, im) : re;
         if (!std::isfinite(measure) || !std::isfinite(d.poles.im[i]))
             report.finite = false;
         else if (measure >= (digital ? 1 : 0) && report.unstable_pole == 0) {
@@ -73,6 +81,7 @@ long double db_of(long double ratio) { return 10 * std::log10(ratio); }
 struct Worst {
     long double ratio = 0;
     Specified specified = {0, 0};
+    long double w = 0;   // the normalised frequency, mapped to the report's only at the end
 };
 
 struct Reading {
@@ -111,9 +120,7 @@ void compare(const Reading& r, long double omega, const Specified& specified, bo
             continue;
         if (off > report.worst_db) {
             report.worst_db = off;
-            const long double f = physical_frequency(r.d, w);
-            report.worst_frequency = report.hertz ? f / (2 * kPi) : f;
-            r.worst = {got, specified};
+            r.worst = {got, specified, w};
         }
     }
 }
@@ -152,6 +159,8 @@ AccuracyReport CheckAccuracy(const Design& d, int16_t type, long double b, bool 
     }
     report.passband_largest = db_of(passband_ratio);
     if (report.worst_db > 0) {
+        const long double f = physical_frequency(d, worst.w);
+        report.worst_frequency = hertz ? f / (2 * kPi) : f;
         report.worst_attenuation = db_of(worst.ratio);
         report.worst_specified = std::isnan(worst.specified.db) ? db_of(worst.specified.ratio) : worst.specified.db;
     }

@@ -81,18 +81,26 @@ void transform_domain(Design& d)
     }
 }
 
+// By descending imaginary part, the order the cascade pairs them in. Sorted as soon as
+// the design's own roots are there, each root's conjugate lies at its mirror for the
+// checks that read them in pairs; a list sorted already is passed over once.
+void sort_root_lists(Design& d)
+{
+    const bool digital = d.anadig > design::kContinuous;
+    numeric::SortRoots(d.tzeros, (digital ? d.Pz : d.Ps).degree, 2);
+    numeric::SortRoots(d.poles, (digital ? d.Ez : d.Es).degree, 2);
+    numeric::SortRoots(d.azeros, (digital ? d.Fz : d.Fs).degree, 2);
+}
+
 void prepare_cascade(Design& d)
 {
     XPRINTF("Preparing cascade design...\n");
     const bool digital = d.anadig > design::kContinuous;
     const numeric::Polynomial& E = digital ? d.Ez : d.Es;
     const numeric::Polynomial& P = digital ? d.Pz : d.Ps;
-    const numeric::Polynomial& F = digital ? d.Fz : d.Fs;
     d.npoles = E.degree;
     d.nzeros = P.degree;
-    numeric::SortRoots(d.tzeros, d.nzeros, 2);
-    numeric::SortRoots(d.poles, d.npoles, 2);
-    numeric::SortRoots(d.azeros, F.degree, 2);
+    sort_root_lists(d);
     d.nbiquads = static_cast<int16_t>((d.npoles + 1) / 2);
     // The cascade starts with nothing assigned and the overall gain spread evenly (the
     // root by logarithms: the extended pow costs as much as a low-order design).
@@ -157,6 +165,7 @@ Outcome complete(Design& d, const PanelValues& v, bool window, MaskReport* measu
         if (design::in_hertz(v.sHertz))
             d.normalization *= 2 * numeric::kPi;
         transform_domain(d);
+        sort_root_lists(d);
         const bool digital = d.anadig > design::kContinuous;
         // The transformations leave X and Y as they are, so w0 still normalises them.
         const AccuracyReport accuracy = CheckAccuracy(d, v.stype, b, design::in_hertz(v.sHertz), w0);

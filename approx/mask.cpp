@@ -192,14 +192,20 @@ bool ReportMask(const MaskReport& report)
     if (!report.passband_met())
         XSHORTFALL("Mask not met in the passband: %.4Lg dB above the max\n",
                 report.passband_reached - report.passband_max);
+    // The border's frequency only for a line that is read: as an argument its text would
+    // be built even while messages are discarded.
+    const bool wanted = messages::messages_wanted();
+    auto where = [&](const MaskBorder& border) {
+        return wanted ? frequency_text(border.frequency, report.hertz) : std::string();
+    };
     for (const MaskBorder& border : report.stopband) {
         if (border.beyond_half_sampling)
             XSHORTFALL("Mask not checked at the stopband border %s: it lies at or beyond half the sampling "
                     "frequency\n",
-                    frequency_text(border.frequency, report.hertz).c_str());
+                    where(border).c_str());
         else if (!report.border_met(border))
             XSHORTFALL("Mask not met at the stopband border %s: %.2Lf dB short\n",
-                    frequency_text(border.frequency, report.hertz).c_str(), report.stopband_min - border.reached);
+                    where(border).c_str(), report.stopband_min - border.reached);
     }
     return report.met();
 }

@@ -27,12 +27,11 @@ std::string formatted(const char* format, va_list args)
     return text;
 }
 
-void refuse(std::vector<std::string> RefusalRecord::*kind, const char* format, va_list args)
+std::string print_refusal(const char* format, va_list args)
 {
-    const std::string text = formatted(format, args);
+    std::string text = formatted(format, args);
     XPRINTF("* %s\n", text.c_str());
-    for (Recording* r = open_recording; r; r = r->outer())
-        r->keep(kind, text);
+    return text;
 }
 
 }  // namespace
@@ -41,16 +40,21 @@ void XREFUSE(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    refuse(&RefusalRecord::failures, format, args);
+    const std::string text = print_refusal(format, args);
     va_end(args);
+    for (Recording* r = open_recording; r; r = r->outer())
+        r->keep(text);
 }
 
 void XSHORTFALL(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    refuse(&RefusalRecord::shortfalls, format, args);
+    if (messages_wanted())
+        print_refusal(format, args);
     va_end(args);
+    for (Recording* r = open_recording; r; r = r->outer())
+        r->count_shortfall();
 }
 
 Recording::Recording() : outer_(open_recording) { open_recording = this; }

@@ -11,12 +11,14 @@ namespace messages {
 
 struct RefusalRecord {
     std::vector<std::string> failures;     // what could not be done
-    std::vector<std::string> shortfalls;   // done, but short of what was asked
+    int shortfalls = 0;                    // done, but short of what was asked: counted, as
+                                           // nobody decides by their words
 };
 
 // "* " and the formatted text through the sink, kept as a failure.
 void XREFUSE(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// "* " and the formatted text through the sink, kept as a shortfall.
+// "* " and the formatted text through the sink, counted as a shortfall; formatted only
+// while messages are wanted.
 void XSHORTFALL(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Keeps every refusal made on this thread while it lives; recordings nest, and each
@@ -30,7 +32,8 @@ public:
     const RefusalRecord& record() const { return record_; }
     void clear() { record_ = {}; }
     Recording* outer() const { return outer_; }
-    void keep(std::vector<std::string> RefusalRecord::*kind, std::string text) { (record_.*kind).push_back(std::move(text)); }
+    void keep(std::string text) { record_.failures.push_back(std::move(text)); }
+    void count_shortfall() { ++record_.shortfalls; }
 
 private:
     RefusalRecord record_;

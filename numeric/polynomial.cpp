@@ -180,22 +180,31 @@ void times_root(Register& x, Register& y, int m, long double rr, long double ri)
     y.a[0] = y0;
 }
 
+// r, of degree m, times s^2 + b s + c. The two coefficients below the one written are
+// carried in registers: an extended real is dear to load and store, and each is read
+// three times.
+void times_quadratic(Register& r, int m, long double b, long double c)
+{
+    long double here = r.a[m + 2], below = r.a[m + 1];
+    for (int d = m + 2; d >= 2; --d) {
+        const long double lower = r.a[d - 2];
+        r.a[d] = lower + b * below + c * here;
+        here = below;
+        below = lower;
+    }
+    r.a[1] = below * b + c * here;
+    r.a[0] = below * c;
+}
+
 // x + j y, of degree m, times (s - r)(s - conj r) = s^2 - 2 rr s + |r|^2: real factors,
 // a third of the multiplications of the two roots one by one. A zero y stays zero under
 // real factors and is left alone.
 void times_pair(Register& x, Register& y, int m, long double rr, long double ri, bool imaginary)
 {
     const long double b = -2 * rr, c = rr * rr + ri * ri;
-    for (int d = m + 2; d >= 2; --d)
-        x.a[d] = x.a[d - 2] + b * x.a[d - 1] + c * x.a[d];
-    x.a[1] = x.a[0] * b + c * x.a[1];
-    x.a[0] *= c;
-    if (!imaginary)
-        return;
-    for (int d = m + 2; d >= 2; --d)
-        y.a[d] = y.a[d - 2] + b * y.a[d - 1] + c * y.a[d];
-    y.a[1] = y.a[0] * b + c * y.a[1];
-    y.a[0] *= c;
+    times_quadratic(x, m, b, c);
+    if (imaginary)
+        times_quadratic(y, m, b, c);
 }
 
 // The index above i of the exact conjugate of root i not yet used, 0 when there is none.

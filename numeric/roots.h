@@ -5,6 +5,7 @@
 // keep their state (tolr1, ul, vl ...) in its roots (numeric/root_finder_state.h).
 // Resolve splits the factor s^2 + ul s + vl into zt[nl - 1] and zt[nl].
 #include <cstdint>
+#include <cstring>
 
 #include "numeric/polynomial.h"
 
@@ -50,15 +51,15 @@ void SortRoots(L& list, int16_t count, int16_t mode)
     }
     if (!moved)
         return;
+    // Moved as bytes: as values each would pass through the x87 stack, whose 80-bit
+    // stores are the dearest part of the sort.
     long double re[kSize], im[kSize];
     for (int k = 1; k <= n; ++k) {
-        re[k] = list.re[order[k]];
-        im[k] = list.im[order[k]];
+        std::memcpy(&re[k], &list.re[order[k]], sizeof re[k]);
+        std::memcpy(&im[k], &list.im[order[k]], sizeof im[k]);
     }
-    for (int k = 1; k <= n; ++k) {
-        list.re[k] = re[k];
-        list.im[k] = im[k];
-    }
+    std::memcpy(&list.re[1], &re[1], n * sizeof re[1]);
+    std::memcpy(&list.im[1], &im[1], n * sizeof im[1]);
 }
 
 }  // namespace numeric

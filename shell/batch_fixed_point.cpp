@@ -116,7 +116,7 @@ cascade::Target vector_target(const BatchOptions& o)
 
 ShortfallCount::ShortfallCount(int& count) : count_(count) {}
 
-ShortfallCount::~ShortfallCount() { count_ += static_cast<int>(recording_.record().shortfalls.size()); }
+ShortfallCount::~ShortfallCount() { count_ += recording_.record().shortfalls; }
 
 bool simulate_outputs(const BatchOptions& o, CascadeExport& e, int& shortfalls)
 {

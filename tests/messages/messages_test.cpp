@@ -60,7 +60,7 @@ TEST(Messages, TentativeRefusalsAreNeitherPrintedNorKept)
     messages::XSHORTFALL("Mask not met\n");
     EXPECT_EQ(messages.text(), "* Mask not met\n");
     EXPECT_TRUE(recording.record().failures.empty());
-    EXPECT_EQ(recording.record().shortfalls.size(), 1u);
+    EXPECT_EQ(recording.record().shortfalls, 1);
 }
 
 TEST(Messages, AnEmptySinkDiscardsAndTheOldOneCanBePutBack)
