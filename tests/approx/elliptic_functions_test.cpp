@@ -39,6 +39,14 @@ std::vector<std::string> fixture_lines(const std::string& kind)
 long double relative(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 long double relative(Value got, Value want) { return std::abs(got - want) / std::abs(want); }
 
+// The sine and cosine of u pi/2, the one that is small near u = 1 taken as the sine of the
+// complement, as the closed forms keep them.
+numeric::SinCos quarter_turn(long double u)
+{
+    const long double x = (u > 0.5L ? 1 - u : u) * std::acos(-1.0L) / 2;
+    return u > 0.5L ? numeric::SinCos{std::cos(x), std::sin(x)} : numeric::SinCos{std::sin(x), std::cos(x)};
+}
+
 TEST(EllipticK, MatchesTheReferenceFromTinyModuliToModuliWithinUlpsOfOne)
 {
     const auto cases = fixture_lines("K");
@@ -64,9 +72,7 @@ TEST(JacobiFunctions, CdAtRealQuarterPeriodsKeepsItsDigitsNearTheZero)
         std::istringstream in(text);
         long double k, kc, u, want;
         in >> k >> kc >> u >> want;
-        // cos(u pi/2) near u = 1 as the sine of the complement, as the closed forms keep it.
-        const long double half_pi = std::acos(-1.0L) / 2;
-        const long double w = u > 0.5L ? std::sin((1 - u) * half_pi) : std::cos(u * half_pi);
+        const long double w = quarter_turn(u).cos;
         EXPECT_LT(relative(approx::cd_of_cosine(w, approx::landen_moduli({k, kc})), want), kTolerance) << text;
     }
 }
@@ -78,10 +84,7 @@ TEST(JacobiFunctions, CdAlongARowAgreesWithTheReference)
         std::istringstream in(text);
         long double k, kc, ur, ui, re, im;
         in >> k >> kc >> ur >> ui >> re >> im;
-        // cos(u pi/2) near u = 1 as the sine of the complement, as the closed forms keep it.
-        const long double half_pi = std::acos(-1.0L) / 2, x = (ur > 0.5L ? 1 - ur : ur) * half_pi;
-        const numeric::SinCos angle = ur > 0.5L ? numeric::SinCos{std::cos(x), std::sin(x)}
-                                                : numeric::SinCos{std::sin(x), std::cos(x)};
+        const numeric::SinCos angle = quarter_turn(ur);
         Value got;
         approx::cd_quarter_row(&angle, 1, -ui, approx::landen_moduli({k, kc}), &got);
         EXPECT_LT(relative(got, Value(re, im)), kComplexTolerance) << text;
