@@ -41,7 +41,7 @@ long double relative(Value got, Value want) { return std::abs(got - want) / std:
 
 // The sine and cosine of u pi/2, the one that is small near u = 1 taken as the sine of the
 // complement, as the closed forms keep them.
-numeric::SinCos quarter_turn(long double u)
+numeric::SinCos quarter_angle(long double u)
 {
     const long double x = (u > 0.5L ? 1 - u : u) * std::acos(-1.0L) / 2;
     return u > 0.5L ? numeric::SinCos{std::cos(x), std::sin(x)} : numeric::SinCos{std::sin(x), std::cos(x)};
@@ -72,7 +72,7 @@ TEST(JacobiFunctions, CdAtRealQuarterPeriodsKeepsItsDigitsNearTheZero)
         std::istringstream in(text);
         long double k, kc, u, want;
         in >> k >> kc >> u >> want;
-        const long double w = quarter_turn(u).cos;
+        const long double w = quarter_angle(u).cos;
         EXPECT_LT(relative(approx::cd_of_cosine(w, approx::landen_moduli({k, kc})), want), kTolerance) << text;
     }
 }
@@ -84,7 +84,7 @@ TEST(JacobiFunctions, CdAlongARowAgreesWithTheReference)
         std::istringstream in(text);
         long double k, kc, ur, ui, re, im;
         in >> k >> kc >> ur >> ui >> re >> im;
-        const numeric::SinCos angle = quarter_turn(ur);
+        const numeric::SinCos angle = quarter_angle(ur);
         Value got;
         approx::cd_quarter_row(&angle, 1, -ui, approx::landen_moduli({k, kc}), &got);
         EXPECT_LT(relative(got, Value(re, im)), kComplexTolerance) << text;
