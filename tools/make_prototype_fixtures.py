@@ -168,8 +168,7 @@ def band_images(roots):
     return images
 
 
-def design_lines(family, order, amax, amin, band):
-    poles, zeros = (snap(r) for r in prototype(family, order, amax, amin))
+def design_lines(family, order, amax, amin, poles, zeros, band):
     lines = ["design %s %d %r %r" % (family, order, amax, amin)]
     upper = sorted((p for p in poles if p.imag >= 0), key=lambda p: float(p.imag))
     lines.append("poles %d" % len(upper))
@@ -197,7 +196,8 @@ def write_extremes(root):
         for family in FAMILIES:
             for order in range(1, HIGHEST_ORDER + 1):
                 band = amin >= 150 and order <= HIGHEST_BAND_ORDER
-                lines.extend(design_lines(family, order, amax, amin, band))
+                poles, zeros = (snap(r) for r in prototype(family, order, amax, amin))
+                lines.extend(design_lines(family, order, amax, amin, poles, zeros, band))
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")
 
@@ -215,16 +215,7 @@ def main():
                     p, z = scipy_prototype(family, order, amax, amin)
                     off = max(worst_match(poles, p), worst_match(zeros, z))
                     assert off < 1e-9, (family, order, amax, amin, off)
-                upper = sorted((p for p in poles if p.imag >= 0), key=lambda p: float(p.imag))
-                lines.append("design %s %d %r %r" % (family, order, amax, amin))
-                lines.append("poles %d" % len(upper))
-                lines.extend("%s %s" % (number(p.real), number(p.imag)) for p in upper)
-                upper_zeros = sorted((z.imag for z in zeros if z.imag > 0), key=float)
-                lines.append("zeros %d" % len(upper_zeros))
-                lines.extend(number(z) for z in upper_zeros)
-                azeros = sorted(attenuation_zeros(family, order, amax, amin))
-                lines.append("azeros %d" % len(azeros))
-                lines.extend(number(z) for z in azeros)
+                lines.extend(design_lines(family, order, amax, amin, poles, zeros, False))
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")
     write_extremes(root)
