@@ -1,5 +1,6 @@
 #include "approx/outcome.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +16,9 @@ namespace {
 // few hundred values.
 bool value_finite(const long double& v)
 {
-    if constexpr (std::numeric_limits<long double>::digits == 64) {
+    // Only where the exponent sits after the significand: little-endian x87 layout (the
+    // 64-bit significand of m68k's extended real comes after its exponent).
+    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
         std::uint16_t top;
         std::memcpy(&top, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof top);
         return (top & 0x7fff) != 0x7fff;
